@@ -1,0 +1,1 @@
+namespace vindel { const char* appName() { return "vindel"; } }

@@ -1,0 +1,97 @@
+#pragma once
+// HTTP client driven by the event loop (libcurl multi underneath).
+//
+// Guarantees:
+//  - send() never calls back inside itself; every callback runs from a later loop turn;
+//  - per request: onStatus once with the first response status and its headers, then exactly one
+//    of onComplete (body as text) or onFailure;
+//  - redirects are never followed: a 301 is reported as a 301 (the caller may resend());
+//  - the idle time-out counts from the last byte received (or from the start while nothing came);
+//    it fails as an I/O failure with number 2032;
+//  - any number of requests may overlap; a request handle may be dropped at any time (its
+//    callbacks then never run).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vindel::platform::runtime { class EventLoop; }
+
+namespace vindel::platform::http {
+
+struct Header {
+    std::string name;
+    std::string value;
+};
+using Headers = std::vector<Header>;
+
+// Last header of that name (case-insensitive), or nullopt.
+std::optional<std::string> findHeader(const Headers& headers, std::string_view name);
+
+enum class FailureKind {
+    Generic,   // malformed URL, unsupported scheme, anything else
+    IO,        // connection refused, reset, DNS, idle time-out: number 2032
+    Async,     // failure reported after the transfer started that is not I/O
+    Security,  // TLS/certificate failures
+};
+
+struct Failure {
+    FailureKind kind = FailureKind::Generic;
+    int number = 0;       // 2032 for I/O; otherwise the kind's own number
+    std::string text;     // human-readable detail
+};
+
+constexpr int kIOErrorNumber = 2032;
+
+struct Request {
+    std::string url;
+    std::string method = "GET";                  // "GET" or "POST" (others are passed through)
+    Headers headers;                              // sent in this order
+    std::string contentType;                      // empty: no Content-Type header
+    std::optional<std::string> body;              // UTF-8; nullopt: no body
+    std::int64_t idleTimeoutMs = 0;               // 0: none
+};
+
+struct Callbacks {
+    std::function<void(int status, const Headers& headers)> onStatus;
+    std::function<void(const std::string& body)> onComplete;
+    std::function<void(const Failure& failure)> onFailure;
+};
+
+class HttpClient;
+
+// The handle of one request. Destroying the last handle cancels the transfer.
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+public:
+    virtual ~HttpRequest() = default;
+    virtual const Request& request() const = 0;
+    // Sends the same request (method, headers, body, time-out) to another URL, with the same
+    // callbacks. Allowed once the previous transfer reported its status or ended.
+    virtual void resend(const std::string& url) = 0;
+    virtual void cancel() = 0;
+    virtual bool isActive() const = 0;
+};
+
+class HttpClient {
+public:
+    explicit HttpClient(runtime::EventLoop& loop);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    std::shared_ptr<HttpRequest> send(Request request, Callbacks callbacks);
+
+    std::size_t activeCount() const;
+    void setUserAgent(std::string agent);  // default when a request carries no "User-Agent" header
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vindel::platform::http

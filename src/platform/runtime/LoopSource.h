@@ -1,0 +1,23 @@
+#pragma once
+// Something the loop polls each turn: sockets, HTTP transfers, the window's event queue.
+//
+// prepare() adds the file descriptors it waits on and may lower the wait (ms; -1 = no limit);
+// dispatch() runs after the wait with the poll results of its own descriptors (revents filled in).
+// dispatch() is called every turn, also when none of its descriptors is ready, so a source
+// with internal time-outs can act on them.
+
+#include <poll.h>
+
+#include <span>
+#include <vector>
+
+namespace vindel::platform::runtime {
+
+class LoopSource {
+public:
+    virtual ~LoopSource() = default;
+    virtual void prepare(std::vector<pollfd>& fds, int& timeoutMs) = 0;
+    virtual void dispatch(std::span<const pollfd> fds) = 0;
+};
+
+}  // namespace vindel::platform::runtime
