@@ -1,0 +1,21 @@
+#pragma once
+// Body of every performance operation: the user, the node kind and the level of a report.
+
+namespace vindel::business::service::vo::apps::performance {
+
+struct PerformanceRequestVO {
+    // Node kinds of a report.
+    static constexpr int DISCIPLINE = 1;
+    static constexpr int LEVEL = 6;
+    static constexpr int AXIS = 9;
+    static constexpr int SKILL = 3;
+    static constexpr int MODULE = 2;
+
+    int UserId = 0;
+    int Node = 0;
+    int Level = 0;
+    bool SelectiveAccess = false;
+    int BaseProductClientId = 0;
+};
+
+}  // namespace vindel::business::service::vo::apps::performance

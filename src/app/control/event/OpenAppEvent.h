@@ -1,0 +1,38 @@
+#pragma once
+// An order to open an internal or external app. `app` is the AbstractApp descriptor (std::any until
+// that class exists).
+
+#include <any>
+#include <functional>
+#include <string>
+
+#include "app/control/event/EventClass.h"
+
+namespace vindel::control::event {
+
+class OpenAppEvent final : public EventClass<OpenAppEvent> {
+public:
+    static constexpr std::string_view CLASS_NAME = "OpenAppEvent";
+    static inline const std::string OPEN_APP_EVENT = "VDL1.OPEN_APP_EVENT";
+
+    explicit OpenAppEvent(std::any app, Point anchorPoint = {}, std::function<void()> errorCallbackHandler = {})
+        : EventClass<OpenAppEvent>(OPEN_APP_EVENT, false, {}) {
+        this->app = std::move(app);
+        this->anchorPoint = std::move(anchorPoint);
+        this->errorCallbackHandler = std::move(errorCallbackHandler);
+    }
+
+    std::any app;
+    Point anchorPoint;
+    std::function<void()> errorCallbackHandler;
+
+    static const std::vector<EventField<OpenAppEvent>>& fields() {
+        static const std::vector<EventField<OpenAppEvent>> table = {
+            field<OpenAppEvent>("app", &OpenAppEvent::app),
+            field<OpenAppEvent>("anchorPoint", &OpenAppEvent::anchorPoint),
+            field<OpenAppEvent>("errorCallbackHandler", &OpenAppEvent::errorCallbackHandler)};
+        return table;
+    }
+};
+
+}  // namespace vindel::control::event
