@@ -32,8 +32,8 @@ function(vindel_test target)
     return()
   endif()
   add_executable(${target} ${srcs})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} vindel_testsupport GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} vindel_testmain vindel_testsupport GTest::gmock GTest::gtest)
   vindel_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VINDEL_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  # The test main sets the headless defaults (offscreen video, dummy audio, the build dir).
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
