@@ -9,9 +9,12 @@ EventDispatcher::~EventDispatcher() {
     for (auto& r : records_) r->removed = true;
 }
 
-ListenerId EventDispatcher::addEventListener(std::string type, Listener listener) {
+ListenerId EventDispatcher::addEventListener(std::string type, Listener listener, int priority) {
     auto id = nextId_++;
-    records_.push_back(std::make_shared<Record>(Record{id, std::move(type), std::move(listener)}));
+    auto record = std::make_shared<Record>(Record{id, std::move(type), std::move(listener), false, priority});
+    // After every listener of the same or a higher priority.
+    auto at = std::find_if(records_.begin(), records_.end(), [priority](const auto& r) { return r->priority < priority; });
+    records_.insert(at, std::move(record));
     return id;
 }
 
@@ -39,8 +42,8 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
     return std::any_of(records_.begin(), records_.end(), [type](const auto& r) { return r->type == type; });
 }
 
-Subscription EventDispatcher::on(std::string type, Listener listener) {
-    auto id = addEventListener(std::move(type), std::move(listener));
+Subscription EventDispatcher::on(std::string type, Listener listener, int priority) {
+    auto id = addEventListener(std::move(type), std::move(listener), priority);
     WeakRef<EventDispatcher> self(this);
     return Subscription([self, id] {
         if (auto* d = self.get()) d->removeEventListener(id);

@@ -2,7 +2,7 @@
 // A synchronous, re-entrant event dispatcher with optional bubbling.
 //
 // Guarantees:
-//  - listeners run in registration order, at the time of dispatch;
+//  - listeners run by priority (higher first), equal priorities in registration order;
 //  - a listener added during a dispatch is not called by that dispatch; one removed during it
 //    is not called afterwards;
 //  - the dispatcher, or any ancestor on the bubbling path, may be destroyed by a handler: the
@@ -34,14 +34,14 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // Adds a listener; returns its id (for removeEventListener). The listener lives until removed.
-    ListenerId addEventListener(std::string type, Listener listener);
+    ListenerId addEventListener(std::string type, Listener listener, int priority = 0);
     void removeEventListener(ListenerId id);
     void removeEventListeners(std::string_view type);  // every listener of that type
     void removeEventListeners();                       // every listener
     bool hasEventListener(std::string_view type) const;
 
     // Adds a listener that ends with the returned Subscription.
-    [[nodiscard]] Subscription on(std::string type, Listener listener);
+    [[nodiscard]] Subscription on(std::string type, Listener listener, int priority = 0);
 
     // Typed form: the listener only sees events of class E (others of the same type are skipped).
     template <typename E>
@@ -65,6 +65,7 @@ private:
         std::string type;
         Listener listener;
         bool removed = false;
+        int priority = 0;
     };
     void invoke(Event& event);
 

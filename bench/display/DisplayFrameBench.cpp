@@ -1,0 +1,93 @@
+// One frame of a 1024x768 stage with 500 atlas images and 2,000 glyphs of text, on the accelerated
+// renderer (offscreen window; falls back to software without a GPU) and on the software renderer,
+// next to an empty frame. Run: SDL_VIDEODRIVER=offscreen ./bench_display
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/display/BitmapFont.h"
+#include "platform/display/BitmapTextRenderer.h"
+#include "platform/display/FontRegistry.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/render/Renderer.h"
+
+using namespace vindel::platform::display;
+namespace render = vindel::platform::render;
+
+namespace {
+
+struct Scene {
+    FontRegistry fonts;
+    Stage stage{1024, 768, 0x336699};
+    std::shared_ptr<TextureAtlas> atlas;
+
+    explicit Scene(bool populated) {
+        render::Bitmap img(256, 256);
+        for (int i = 0; i < 16; ++i)
+            img.fillRect((i % 4) * 32, (i / 4) * 32, 30, 30, 0x204060ffu + (static_cast<std::uint32_t>(i) << 24));
+        std::string chars;
+        for (int c = 32; c < 127; ++c) {
+            int x = (c - 32) % 16 * 8, y = 128 + (c - 32) / 16 * 12;
+            img.fillRect(x, y, 7, 11, 0xffffffff);
+            chars += "<char id=\"" + std::to_string(c) + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+                     std::to_string(y - 128) + "\" width=\"7\" height=\"11\" xoffset=\"0\" yoffset=\"0\" xadvance=\"8\"/>";
+        }
+        atlas = std::make_shared<TextureAtlas>(Texture::fromBitmap(std::move(img)));
+        for (int i = 0; i < 16; ++i) atlas->addRegion("r" + std::to_string(i), {double(i % 4 * 32), double(i / 4 * 32), 30, 30});
+        atlas->addRegion("font", {0, 128, 128, 96});
+        std::string xml = "<font><info face=\"B\" size=\"12\"/><common lineHeight=\"12\" base=\"10\"/>"
+                          "<pages><page id=\"0\" file=\"font.png\"/></pages><chars>" + chars + "</chars></font>";
+        fonts.add("font", BitmapFont::parse(xml, atlas->texture("font")));
+        if (!populated) return;
+        for (int i = 0; i < 500; ++i) {
+            auto& im = stage.addChild(std::make_unique<Image>(atlas->texture("r" + std::to_string(i % 16))));
+            im.setPosition((i * 37) % 1000, (i * 53) % 740);
+            im.setRotation(i * 0.01);
+        }
+        const std::string line = "The quick brown fox jumps over the lazy dog, again and again, 0123456789 times..";
+        for (int i = 0; i < 25; ++i) {  // 25 x 80 = 2,000 glyphs
+            auto& t = stage.addChild(std::make_unique<BitmapTextRenderer>(&fonts));
+            t.setTextFormat({"font"});
+            t.setText(line.substr(0, 80));
+            t.setPosition(10, 10 + i * 30);
+        }
+    }
+};
+
+void frame(benchmark::State& state, render::Backend backend, bool populated) {
+    auto renderer = render::Renderer::createHeadless(1024, 768, backend);
+    if (!renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    Scene scene(populated);
+    scene.stage.renderFrame(*renderer);  // uploads and lays out once
+    for (auto _ : state) scene.stage.renderFrame(*renderer);
+    state.SetLabel(renderer->backendName() + ", draw calls " + std::to_string(renderer->drawCallCount()) +
+                   ", triangles " + std::to_string(renderer->triangleCount()));
+}
+
+void BM_FrameAccelerated(benchmark::State& s) { frame(s, render::Backend::Accelerated, true); }
+void BM_EmptyFrameAccelerated(benchmark::State& s) { frame(s, render::Backend::Accelerated, false); }
+void BM_FrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software, true); }
+void BM_EmptyFrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software, false); }
+
+BENCHMARK(BM_EmptyFrameAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,217 @@
+#include "platform/display/AssetManager.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+#include "platform/display/FontRegistry.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace vindel::platform::display {
+
+namespace {
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string lowerExtension(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+}  // namespace
+
+AssetManager::AssetManager(FontRegistry* fonts) : fonts_(fonts ? fonts : &FontRegistry::global()) {}
+AssetManager::~AssetManager() = default;
+
+void AssetManager::enqueue(const std::filesystem::path& fileOrFolder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileOrFolder, ec)) {
+        std::vector<std::filesystem::path> files;
+        for (auto& entry : std::filesystem::recursive_directory_iterator(fileOrFolder, ec))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) enqueue(f.stem().string(), f);
+        return;
+    }
+    enqueue(fileOrFolder.stem().string(), fileOrFolder);
+}
+
+void AssetManager::enqueue(std::string name, const std::filesystem::path& file) {
+    queue_.push_back({std::move(name), file, Kind::Other, {}});
+}
+
+void AssetManager::prepare() {
+    loadingItems_ = std::move(queue_);
+    queue_.clear();
+    loaded_ = 0;
+    for (Item& item : loadingItems_) {
+        std::string ext = lowerExtension(item.file);
+        if (ext == ".png") {
+            item.kind = Kind::Image;
+        } else if (ext == ".xml" || ext == ".fnt" || ext == ".pex") {
+            auto text = readFile(item.file);
+            item.text = text.value_or("");
+            pugi::xml_document doc;
+            std::string root = doc.load_buffer(item.text.data(), item.text.size()) ? doc.document_element().name() : "";
+            item.kind = root == "atlas" ? Kind::Atlas : root == "font" ? Kind::Font : Kind::Xml;
+        } else if (ext == ".json") {
+            item.kind = Kind::Json;
+        } else if (ext == ".wav" || ext == ".ogg" || ext == ".mp3") {
+            item.kind = Kind::Sound;
+        }
+    }
+    // Images before the atlases over them, atlases before fonts whose pages are regions.
+    std::stable_sort(loadingItems_.begin(), loadingItems_.end(),
+                     [](const Item& a, const Item& b) { return static_cast<int>(a.kind) < static_cast<int>(b.kind); });
+}
+
+void AssetManager::load(Item& item) {
+    std::string error;
+    auto fail = [&](const std::string& why) { errors_.push_back(item.file.string() + ": " + why); };
+    switch (item.kind) {
+        case Kind::Image: {
+            if (auto tex = Texture::fromPngFile(item.file, &error)) textures_[item.name] = std::move(tex);
+            else fail(error);
+            break;
+        }
+        case Kind::Atlas: {
+            auto imageFile = TextureAtlas::imageFileOf(item.text);
+            if (!imageFile) return fail("atlas without an image attribute");
+            std::string imageName = std::filesystem::path(*imageFile).stem().string();
+            TexturePtr image = texture(imageName);
+            if (!image) image = Texture::fromPngFile(item.file.parent_path() / *imageFile, &error);
+            if (!image) return fail("atlas image: " + error);
+            if (auto atlas = TextureAtlas::parse(item.text, image, &error)) atlases_[item.name] = std::move(atlas);
+            else fail(error);
+            break;
+        }
+        case Kind::Font: {
+            std::string pageFile = BitmapFont::pageFileOf(item.text);
+            std::string pageName = std::filesystem::path(pageFile).stem().string();
+            TexturePtr page = texture(pageName);
+            if (!page && !pageFile.empty()) page = Texture::fromPngFile(item.file.parent_path() / pageFile, &error);
+            if (!page) return fail("font page \"" + pageName + "\" not found");
+            auto font = BitmapFont::parse(item.text, page, &error);
+            if (!font) return fail(error);
+            fonts_->add(font->pageName(), font);
+            fonts2_[item.name] = font;
+            fonts2_[font->pageName()] = font;
+            break;
+        }
+        case Kind::Xml: xml_[item.name] = std::move(item.text); break;
+        case Kind::Json: {
+            if (auto text = readFile(item.file)) json_[item.name] = std::move(*text);
+            else fail("cannot read");
+            break;
+        }
+        case Kind::Sound: {
+            auto bytes = readFile(item.file);
+            if (!bytes) return fail("cannot read");
+            sounds_[item.name] = SoundAsset{item.file, std::vector<std::uint8_t>(bytes->begin(), bytes->end())};
+            break;
+        }
+        case Kind::Other: break;
+    }
+}
+
+void AssetManager::loadQueue(const std::function<void(double)>& onProgress) {
+    prepare();
+    loading_ = true;
+    std::size_t total = loadingItems_.size();
+    for (Item& item : loadingItems_) {
+        load(item);
+        ++loaded_;
+        if (onProgress && loaded_ < total) onProgress(static_cast<double>(loaded_) / total);
+    }
+    loadingItems_.clear();
+    loading_ = false;
+    if (onProgress) onProgress(1.0);
+}
+
+void AssetManager::loadQueue(runtime::EventLoop& loop, std::function<void(double)> onProgress) {
+    prepare();
+    loading_ = true;
+    events::WeakRef<EventDispatcher> self(this);
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [this, self, step, &loop, onProgress = std::move(onProgress)] {
+        if (!self) {
+            *step = nullptr;
+            return;
+        }
+        std::size_t total = loadingItems_.size();
+        if (loaded_ < total) {
+            load(loadingItems_[loaded_]);
+            ++loaded_;
+        }
+        if (loaded_ >= total) {
+            loadingItems_.clear();
+            loading_ = false;
+            auto fn = onProgress;
+            *step = nullptr;  // breaks the self-reference; this lambda's captures stay alive in fn
+            if (fn) fn(1.0);
+            return;
+        }
+        if (onProgress) onProgress(static_cast<double>(loaded_) / total);
+        loop.defer(*step);
+    };
+    loop.defer(*step);
+}
+
+TexturePtr AssetManager::texture(const std::string& name) const {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    for (auto& [n, atlas] : atlases_)
+        if (auto tex = atlas->texture(name)) return tex;
+    return nullptr;
+}
+
+std::vector<TexturePtr> AssetManager::textures(const std::string& prefix) const {
+    std::map<std::string, TexturePtr> found;
+    for (auto& [n, atlas] : atlases_)
+        for (auto& name : atlas->names(prefix)) found.emplace(name, atlas->texture(name));
+    for (auto& [n, tex] : textures_)
+        if (n.starts_with(prefix)) found.emplace(n, tex);
+    std::vector<TexturePtr> out;
+    for (auto& [n, tex] : found) out.push_back(tex);
+    return out;
+}
+
+TextureAtlasPtr AssetManager::atlas(const std::string& name) const {
+    auto it = atlases_.find(name);
+    return it == atlases_.end() ? nullptr : it->second;
+}
+
+BitmapFontPtr AssetManager::font(const std::string& name) const {
+    auto it = fonts2_.find(name);
+    return it == fonts2_.end() ? nullptr : it->second;
+}
+
+const SoundAsset* AssetManager::sound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : &it->second;
+}
+
+const std::string* AssetManager::xml(const std::string& name) const {
+    auto it = xml_.find(name);
+    return it == xml_.end() ? nullptr : &it->second;
+}
+
+const std::string* AssetManager::json(const std::string& name) const {
+    auto it = json_.find(name);
+    return it == json_.end() ? nullptr : &it->second;
+}
+
+void AssetManager::purge() {
+    textures_.clear();
+    atlases_.clear();
+    fonts2_.clear();
+    sounds_.clear();
+    xml_.clear();
+    json_.clear();
+    errors_.clear();
+}
+
+}  // namespace vindel::platform::display

@@ -1,0 +1,91 @@
+#include "platform/render/Bitmap.h"
+
+#include <png.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace vindel::platform::render {
+
+Bitmap::Bitmap(int width, int height, std::uint32_t rgba)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
+    assert(width >= 0 && height >= 0);
+    if (rgba != 0) fillRect(0, 0, width, height, rgba);
+}
+
+std::uint32_t Bitmap::pixel(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+void Bitmap::setPixel(int x, int y, std::uint32_t rgba) {
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = rgba >> 24;
+    p[1] = (rgba >> 16) & 0xff;
+    p[2] = (rgba >> 8) & 0xff;
+    p[3] = rgba & 0xff;
+}
+
+void Bitmap::fillRect(int x, int y, int w, int h, std::uint32_t rgba) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx) setPixel(xx, yy, rgba);
+}
+
+void Bitmap::blit(const Bitmap& src, int x, int y) {
+    for (int sy = 0; sy < src.height_; ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= height_) continue;
+        int sx0 = std::max(0, -x), sx1 = std::min(src.width_, width_ - x);
+        if (sx1 <= sx0) continue;
+        std::memcpy(&pixels_[(static_cast<std::size_t>(dy) * width_ + x + sx0) * 4],
+                    &src.pixels_[(static_cast<std::size_t>(sy) * src.width_ + sx0) * 4],
+                    static_cast<std::size_t>(sx1 - sx0) * 4);
+    }
+}
+
+std::optional<Bitmap> Bitmap::decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        if (error) *error = image.message;
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        if (error) *error = image.message;
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<Bitmap> Bitmap::loadPng(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open " + file.string();
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodePng(bytes, error);
+}
+
+bool Bitmap::savePng(const std::filesystem::path& file) const {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&image, file.string().c_str(), 0, pixels_.data(), 0, nullptr) != 0;
+}
+
+}  // namespace vindel::platform::render

@@ -1,0 +1,374 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <cstddef>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+namespace vindel::platform::render {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+// Uploaded textures not drawn for this many frames are released (their source may be gone).
+constexpr std::uint64_t kEvictAfterFrames = 300;
+
+SDL_BlendMode toSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::None: return SDL_BLENDMODE_NONE;
+        case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case BlendMode::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Window* window = nullptr;
+    bool ownsWindow = false;
+    SDL_Surface* surface = nullptr;  // headless software target
+    SDL_Renderer* sdl = nullptr;
+    bool videoInit = false;
+
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, Cached> cache;
+    std::uint64_t frame = 0;
+
+    // Current batch.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    bool batchSmoothing = true;
+    BlendMode batchBlend = BlendMode::Normal;
+    bool batchOpen = false;
+    std::optional<ClipRect> clip;
+
+    int drawCalls = 0;
+    int triangles = 0;
+
+    bool lost = false;
+    bool deviceLost = false;
+    struct Listener {
+        std::uint64_t id;
+        std::function<void()> fn;
+    };
+    std::vector<Listener> listeners;
+    std::uint64_t nextListener = 1;
+    std::shared_ptr<char> life = std::make_shared<char>(0);
+
+    ~Impl() {
+        SDL_DelEventWatch(&Impl::watch, this);
+        dropTextures();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        if (window && ownsWindow) SDL_DestroyWindow(window);
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+
+    static int SDLCALL watch(void* self, SDL_Event* event) {
+        if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+            auto* impl = static_cast<Impl*>(self);
+            impl->lost = true;
+            if (event->type == SDL_RENDER_DEVICE_RESET) impl->deviceLost = true;
+        }
+        return 0;
+    }
+
+    void dropTextures() {
+        for (auto& [id, c] : cache)
+            if (c.texture) SDL_DestroyTexture(c.texture);
+        cache.clear();
+    }
+
+    bool createSdlRenderer(bool accelerated) {
+        if (surface) {
+            sdl = SDL_CreateSoftwareRenderer(surface);
+        } else if (window) {
+            Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+            sdl = SDL_CreateRenderer(window, -1, flags);
+            if (!sdl && accelerated) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        return sdl != nullptr;
+    }
+
+    SDL_Texture* textureFor(const TextureSource& source) {
+        auto& c = cache[source.id()];
+        c.lastFrame = frame;
+        if (c.texture && c.version == source.version()) return c.texture;
+        if (c.texture) {
+            SDL_DestroyTexture(c.texture);
+            c.texture = nullptr;
+        }
+        const Bitmap& px = source.pixels();
+        if (px.empty()) return nullptr;
+        c.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
+        if (!c.texture) return nullptr;
+        SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
+        c.version = source.version();
+        return c.texture;
+    }
+
+    void flush() {
+        if (!batchOpen || indices.empty()) {
+            vertices.clear();
+            indices.clear();
+            batchOpen = false;
+            return;
+        }
+        if (batchTexture) {
+            SDL_SetTextureBlendMode(batchTexture, toSdl(batchBlend));
+            SDL_SetTextureScaleMode(batchTexture, batchSmoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl, toSdl(batchBlend));
+        }
+        SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        ++drawCalls;
+        triangles += static_cast<int>(indices.size() / 3);
+        vertices.clear();
+        indices.clear();
+        batchOpen = false;
+    }
+
+    void applyClip() {
+        if (clip) {
+            SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+            SDL_RenderSetClipRect(sdl, &r);
+        } else {
+            SDL_RenderSetClipRect(sdl, nullptr);
+        }
+    }
+
+    void restoreIfLost() {
+        if (!lost) return;
+        dropTextures();
+        if (deviceLost) {
+            if (sdl) SDL_DestroyRenderer(sdl);
+            sdl = nullptr;
+            createSdlRenderer(true);
+        }
+        lost = deviceLost = false;
+        auto snapshot = listeners;
+        for (auto& l : snapshot) l.fn();
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    SDL_AddEventWatch(&Impl::watch, impl_.get());
+}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height, Backend backend) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    auto impl = std::make_unique<Impl>();
+    if (backend == Backend::Accelerated) {
+        bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!ok && !std::getenv("SDL_VIDEODRIVER")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        }
+        if (ok) {
+            impl->videoInit = true;
+            impl->window = SDL_CreateWindow("vindel", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+            impl->ownsWindow = impl->window != nullptr;
+            if (impl->window) {
+                Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+                impl->sdl = SDL_CreateRenderer(impl->window, -1, flags);
+            }
+            if (impl->sdl) {
+                SDL_RendererInfo info;
+                SDL_GetRendererInfo(impl->sdl, &info);
+                if (!(info.flags & SDL_RENDERER_ACCELERATED)) {
+                    SDL_DestroyRenderer(impl->sdl);
+                    impl->sdl = nullptr;
+                }
+            }
+            if (!impl->sdl && impl->window) {
+                SDL_DestroyWindow(impl->window);
+                impl->window = nullptr;
+                impl->ownsWindow = false;
+            }
+        }
+        if (impl->sdl) return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+    }
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!impl->surface || !impl->createSdlRenderer(false)) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow, Backend backend) {
+    assert(sdlWindow);
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    auto impl = std::make_unique<Impl>();
+    impl->window = static_cast<SDL_Window*>(sdlWindow);
+    if (!impl->createSdlRenderer(backend == Backend::Accelerated)) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+int Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
+    return w;
+}
+
+int Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
+    return h;
+}
+
+bool Renderer::isAccelerated() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl_->sdl, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+std::string Renderer::backendName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl_->sdl, &info) != 0) return "unknown";
+    return info.name ? info.name : "unknown";
+}
+
+void Renderer::beginFrame(std::uint32_t clearRgb, float clearAlpha) {
+    impl_->restoreIfLost();
+    ++impl_->frame;
+    if (impl_->frame % 60 == 0) {
+        for (auto it = impl_->cache.begin(); it != impl_->cache.end();) {
+            if (impl_->frame - it->second.lastFrame > kEvictAfterFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = impl_->cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    impl_->drawCalls = 0;
+    impl_->triangles = 0;
+    impl_->clip.reset();
+    impl_->applyClip();
+    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->sdl, (clearRgb >> 16) & 0xff, (clearRgb >> 8) & 0xff, clearRgb & 0xff,
+                           static_cast<Uint8>(std::clamp(clearAlpha, 0.0f, 1.0f) * 255.0f + 0.5f));
+    SDL_RenderClear(impl_->sdl);
+}
+
+void Renderer::endFrame() {
+    impl_->flush();
+    SDL_RenderPresent(impl_->sdl);
+}
+
+void Renderer::flush() { impl_->flush(); }
+
+void Renderer::draw(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex> vertices,
+                    std::span<const int> indices) {
+    if (vertices.empty()) return;
+    SDL_Texture* texture = source ? impl_->textureFor(*source) : nullptr;
+    if (source && !texture) return;
+    auto& im = *impl_;
+    if (im.batchOpen && (im.batchTexture != texture || im.batchBlend != blend || im.batchSmoothing != smoothing))
+        im.flush();
+    im.batchOpen = true;
+    im.batchTexture = texture;
+    im.batchBlend = blend;
+    im.batchSmoothing = smoothing;
+    int base = static_cast<int>(im.vertices.size());
+    const auto* sdlVerts = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    im.vertices.insert(im.vertices.end(), sdlVerts, sdlVerts + vertices.size());
+    if (indices.empty()) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) im.indices.push_back(base + static_cast<int>(i));
+    } else {
+        for (int i : indices) im.indices.push_back(base + i);
+    }
+}
+
+void Renderer::setClip(std::optional<ClipRect> clip) {
+    if (clip == impl_->clip) return;
+    impl_->flush();
+    impl_->clip = clip;
+    impl_->applyClip();
+}
+
+std::optional<ClipRect> Renderer::clip() const { return impl_->clip; }
+
+void Renderer::renderInto(TextureSource& target, const std::function<void()>& drawing) {
+    auto& im = *impl_;
+    im.flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(im.sdl);
+    auto savedClip = im.clip;
+    SDL_Texture* texture =
+        SDL_CreateTexture(im.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.width(), target.height());
+    if (!texture) return;
+    SDL_SetRenderTarget(im.sdl, texture);
+    SDL_SetRenderDrawBlendMode(im.sdl, SDL_BLENDMODE_NONE);
+    // Start from the current content so repeated draws accumulate.
+    SDL_Texture* old = im.textureFor(target);
+    SDL_SetRenderDrawColor(im.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(im.sdl);
+    if (old) {
+        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(im.sdl, old, nullptr, nullptr);
+    }
+    im.clip.reset();
+    im.applyClip();
+    drawing();
+    im.flush();
+    Bitmap out(target.width(), target.height());
+    SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.width() * 4);
+    SDL_SetRenderTarget(im.sdl, previous);
+    SDL_DestroyTexture(texture);
+    im.clip = savedClip;
+    im.applyClip();
+    target.replacePixels(std::move(out));
+}
+
+Bitmap Renderer::readPixels() {
+    impl_->flush();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
+    Bitmap out(w, h);
+    auto savedClip = impl_->clip;
+    SDL_RenderSetClipRect(impl_->sdl, nullptr);
+    SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    impl_->clip = savedClip;
+    impl_->applyClip();
+    return out;
+}
+
+int Renderer::drawCallCount() const { return impl_->drawCalls; }
+int Renderer::triangleCount() const { return impl_->triangles; }
+
+void Renderer::handleDeviceReset() {
+    impl_->lost = true;
+    impl_->deviceLost = true;
+}
+
+events::Subscription Renderer::onContextRestored(std::function<void()> listener) {
+    auto id = impl_->nextListener++;
+    impl_->listeners.push_back({id, std::move(listener)});
+    std::weak_ptr<char> life = impl_->life;
+    Impl* im = impl_.get();
+    return events::Subscription([life, im, id] {
+        if (life.expired()) return;
+        std::erase_if(im->listeners, [id](const Impl::Listener& l) { return l.id == id; });
+    });
+}
+
+int Renderer::uploadedTextureCount() const {
+    int n = 0;
+    for (auto& [id, c] : impl_->cache)
+        if (c.texture) ++n;
+    return n;
+}
+
+}  // namespace vindel::platform::render

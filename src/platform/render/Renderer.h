@@ -1,0 +1,79 @@
+#pragma once
+// The one drawing back end: an SDL_Renderer behind an SDL-free interface.
+//
+// Draw calls are batched: consecutive draw() calls with the same texture source, smoothing, blend
+// mode and clip rectangle go out as one geometry call when anything changes or on flush(). Textures
+// are uploaded on first use from their TextureSource and cached while the source lives.
+//
+// A lost graphics context (device or targets reset) is noticed through an SDL event watch or told by
+// handleDeviceReset(); at the next beginFrame() every texture is dropped (and re-uploaded on use) and
+// the listeners of onContextRestored() run. Everything runs on the loop thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/events/Subscription.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/TextureSource.h"
+#include "platform/render/Vertex.h"
+
+namespace vindel::platform::render {
+
+class Renderer {
+public:
+    // Draws into an offscreen surface of the given size. Software: no window or video driver needed.
+    // Accelerated: a hidden window on the current video driver (set SDL_VIDEODRIVER=offscreen when
+    // there is no display); falls back to software. nullptr only when nothing works.
+    static std::unique_ptr<Renderer> createHeadless(int width, int height, Backend backend = Backend::Software);
+    // Draws into an existing SDL_Window (passed as void*: callers do not see SDL). Falls back to software.
+    static std::unique_ptr<Renderer> createForWindow(void* sdlWindow, Backend backend = Backend::Accelerated);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    int outputWidth() const;
+    int outputHeight() const;
+    bool isAccelerated() const;
+    std::string backendName() const;  // the driver's name ("software", "opengl", ...)
+
+    // ---- Frames ------------------------------------------------------------------------------
+    void beginFrame(std::uint32_t clearRgb = 0x000000, float clearAlpha = 1.0f);
+    void endFrame();  // flush and present
+    void flush();
+
+    // Adds triangles to the batch. source may be null for untextured (solid) geometry.
+    // indices: three per triangle into vertices; empty means vertices are already a triangle list.
+    void draw(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex> vertices,
+              std::span<const int> indices = {});
+    void setClip(std::optional<ClipRect> clip);  // nullopt = whole target
+    std::optional<ClipRect> clip() const;
+
+    // Runs drawing() with output going into target's pixels (size = the target's size); the target is
+    // cleared to transparent first. Nested calls are not supported.
+    void renderInto(TextureSource& target, const std::function<void()>& drawing);
+
+    // The current target's pixels (what has been drawn so far this frame, after a flush).
+    Bitmap readPixels();
+
+    // ---- Statistics (per frame, reset by beginFrame) ----------------------------------------
+    int drawCallCount() const;       // geometry calls sent
+    int triangleCount() const;
+
+    // ---- Lost context ------------------------------------------------------------------------
+    void handleDeviceReset();  // drop GPU textures (and the renderer when the device went away)
+    [[nodiscard]] events::Subscription onContextRestored(std::function<void()> listener);
+    int uploadedTextureCount() const;
+
+    struct Impl;
+
+private:
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vindel::platform::render

@@ -1,0 +1,89 @@
+#include "platform/skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Painter.h"
+
+namespace vindel::platform::skeleton {
+
+RegionResolver atlasRegions(std::shared_ptr<const display::TextureAtlas> atlas) {
+    return [atlas = std::move(atlas)](const std::string& name) -> std::optional<AtlasRegion> {
+        display::TexturePtr texture = atlas ? atlas->texture(name) : nullptr;
+        if (!texture) return std::nullopt;
+        AtlasRegion r;
+        r.width = static_cast<float>(texture->width());
+        r.height = static_cast<float>(texture->height());
+        r.texture = std::move(texture);  // u, v 0..1 cover the region
+        return r;
+    };
+}
+
+SkeletonReadResult SkeletonAnimation::readData(std::string_view json,
+                                               std::shared_ptr<const display::TextureAtlas> atlas, float scale) {
+    return SkeletonJson::read(json, scale, atlasRegions(std::move(atlas)));
+}
+
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : skeleton_(data), state_(data) {
+    notices_ = state_.addListener([this](const AnimationNotice& n) {
+        const char* type = n.kind == AnimationNotice::Kind::Start      ? ANIMATION_START
+                           : n.kind == AnimationNotice::Kind::Complete ? ANIMATION_COMPLETE
+                                                                       : ANIMATION_END;
+        dispatchEventWith(type, false, n.entry->name());
+    });
+}
+
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+void SkeletonAnimation::refreshPose() {
+    state_.apply(skeleton_);
+    skeleton_.updateWorldTransform();
+}
+
+void SkeletonAnimation::advanceTime(double seconds) {
+    const std::weak_ptr<void> alive = lifeToken();
+    state_.update(seconds);
+    if (alive.expired()) return;
+    refreshPose();
+}
+
+namespace {
+
+std::uint32_t rgb(const Color& c) {
+    auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+}  // namespace
+
+void SkeletonAnimation::render(display::Painter& painter, double parentAlpha) {
+    const double alphaHere = parentAlpha * alpha();
+    for (const auto& q : skeleton_.quads()) {
+        const auto* texture = static_cast<const display::Texture*>(q.region->texture.get());
+        const auto& v = q.vertices;
+        auto corner = [](const SkeletonVertex& s) {
+            return display::MeshVertex{s.x, s.y, s.u, s.v, rgb(s.color), std::clamp(s.color.a, 0.0f, 1.0f)};
+        };
+        // Painter corners: top-left, top-right, bottom-left, bottom-right.
+        const display::MeshVertex corners[4] = {corner(v[0]), corner(v[1]), corner(v[3]), corner(v[2])};
+        painter.drawQuad(texture, corners, alphaHere);
+    }
+}
+
+display::Rectangle SkeletonAnimation::localBounds() const { return boundsUnder(display::Matrix{}); }
+
+display::Rectangle SkeletonAnimation::boundsUnder(const display::Matrix& toTarget) const {
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const auto& q : skeleton_.quads())
+        for (const auto& v : q.vertices) {
+            const display::Point p = toTarget.apply({v.x, v.y});
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    if (minX > maxX) return {toTarget.tx, toTarget.ty, 0, 0};
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace vindel::platform::skeleton

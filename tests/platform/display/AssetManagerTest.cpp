@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "TestAssets.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/FontRegistry.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+
+using namespace vindel::platform::display;
+namespace runtime = vindel::platform::runtime;
+
+namespace {
+
+class Assets : public ::testing::Test {
+protected:
+    Assets() : assets(&fonts) {
+        std::filesystem::create_directories(files.dir / "more");
+        std::ofstream(files.dir / "more" / "bird.json") << R"({"bones":[]})";
+        std::ofstream(files.dir / "more" / "config.xml") << "<config demo=\"1\"/>";
+        std::ofstream(files.dir / "more" / "chirp.wav") << "RIFF....";
+        std::ofstream(files.dir / "more" / "broken.png") << "not a png";
+    }
+    vindel::testsupport::TestAssets files;
+    FontRegistry fonts;
+    AssetManager assets;
+};
+
+TEST_F(Assets, LoadsEveryKindAndAnswersByName) {
+    assets.enqueue(files.fontXml);  // queued before its page: the loader orders by kind
+    assets.enqueue(files.atlasXml);
+    assets.enqueue("mainImage", files.atlasPng);
+    assets.enqueue(files.dir / "more");
+    EXPECT_EQ(assets.numQueuedAssets(), 7u);
+    assets.loadQueue();
+
+    ASSERT_NE(assets.atlas("atlas"), nullptr);
+    ASSERT_NE(assets.texture("red"), nullptr);         // an atlas region
+    EXPECT_NE(assets.texture("mainImage"), nullptr);   // the loose image under its given name
+    EXPECT_EQ(assets.texture("red")->width(), 16);
+    auto trimmed = assets.texture("trimmed");
+    ASSERT_NE(trimmed, nullptr);
+    EXPECT_EQ(trimmed->width(), 16);  // the untrimmed frame
+    EXPECT_EQ(trimmed->region().width, 8);
+    EXPECT_NE(fonts.find("sans"), nullptr);
+    ASSERT_NE(assets.json("bird"), nullptr);
+    EXPECT_EQ(*assets.json("bird"), R"({"bones":[]})");
+    ASSERT_NE(assets.xml("config"), nullptr);
+    ASSERT_NE(assets.sound("chirp"), nullptr);
+    EXPECT_EQ(assets.sound("chirp")->bytes.size(), 8u);
+    EXPECT_EQ(assets.texture("nothing"), nullptr);
+    ASSERT_EQ(assets.errors().size(), 1u);  // broken.png
+    EXPECT_NE(assets.errors()[0].find("broken.png"), std::string::npos);
+}
+
+TEST_F(Assets, ProgressRisesAndReachesOneExactlyOnce) {
+    assets.enqueue(files.dir.path());
+    std::vector<double> progress;
+    assets.loadQueue([&](double r) { progress.push_back(r); });
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
+    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+
+    progress.clear();
+    assets.loadQueue([&](double r) { progress.push_back(r); });  // an empty queue still finishes
+    EXPECT_EQ(progress, (std::vector<double>{1.0}));
+}
+
+TEST_F(Assets, LoadsOneFilePerLoopTurn) {
+    runtime::ManualClock clock;
+    runtime::EventLoop loop(clock);
+    assets.enqueue(files.atlasPng);
+    assets.enqueue(files.atlasXml);
+    assets.enqueue(files.fontXml);
+    std::vector<double> progress;
+    assets.loadQueue(loop, [&](double r) { progress.push_back(r); });
+    EXPECT_TRUE(progress.empty());  // never inside the call
+    EXPECT_TRUE(loop.runUntil([&] { return !assets.isLoading(); }, 1000));
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_NEAR(progress[0], 1.0 / 3, 1e-12);
+    EXPECT_EQ(progress[2], 1.0);
+    EXPECT_NE(assets.texture("green"), nullptr);
+}
+
+}  // namespace
