@@ -1,0 +1,138 @@
+#include "platform/json/Mapper.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vindel::platform::json {
+
+void MappingError::prependKey(std::string_view key) {
+    if (path.empty() || path.front() == '[') path.insert(0, key);
+    else path.insert(0, std::string(key) + ".");
+}
+
+void MappingError::prependIndex(std::size_t index) {
+    std::string segment = "[" + std::to_string(index) + "]";
+    if (path.empty() || path.front() == '[') path.insert(0, segment);
+    else path.insert(0, segment + ".");
+}
+
+namespace detail {
+
+MappingError typeError(const char* expected, const nlohmann::json& got) {
+    return MappingError{MappingError::Kind::Type, {}, std::string("expected ") + expected + ", got " + got.type_name()};
+}
+
+MappingError rangeError(const nlohmann::json& got) {
+    return MappingError{MappingError::Kind::Type, {}, "number " + got.dump() + " out of range"};
+}
+
+}  // namespace detail
+
+void ValueTraits<nlohmann::json>::visit(const nlohmann::json& v, ValueVisitor& out) {
+    using Kind = nlohmann::json::value_t;
+    switch (v.type()) {
+    case Kind::null:
+    case Kind::discarded: out.null(); break;
+    case Kind::boolean: out.boolean(v.get<bool>()); break;
+    case Kind::number_integer: out.integer(v.get<std::int64_t>()); break;
+    case Kind::number_unsigned: {
+        const auto n = v.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            out.integer(static_cast<std::int64_t>(n));
+        else
+            out.number(static_cast<double>(n));
+        break;
+    }
+    case Kind::number_float: out.number(v.get<double>()); break;
+    case Kind::string: out.text(v.get_ref<const std::string&>()); break;
+    default: out.any(v); break;
+    }
+}
+
+namespace {
+
+template <typename J>
+std::optional<MappingError> mapFieldsOf(Record& record, J& object) {
+    const RecordInfo& info = record.recordInfo();
+    const std::vector<Field>& fields = info.fields();
+
+    // Match keys to members in one pass over both sorted sequences, then assign in declaration
+    // order, so a setter may rely on the members declared before it.
+    constexpr std::size_t kInline = 64;
+    J* inlineFound[kInline];
+    std::vector<J*> heapFound;
+    J** found = inlineFound;
+    if (fields.size() > kInline) {
+        heapFound.resize(fields.size());
+        found = heapFound.data();
+    }
+    std::fill(found, found + fields.size(), nullptr);
+
+    auto& members = object.template get_ref<std::conditional_t<std::is_const_v<J>, const nlohmann::json::object_t&,
+                                                                nlohmann::json::object_t&>>();
+    auto member = members.begin();
+    for (std::size_t index : info.writableByKey()) {
+        const std::string& key = fields[index].name();
+        int order = 1;
+        while (member != members.end() && (order = member->first.compare(key)) < 0) ++member;
+        if (member == members.end()) break;
+        if (order == 0) found[index] = &member->second;
+    }
+
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        if (!field.isWritable()) continue;
+        if (!found[i]) {
+            if (field.isRequired()) return MappingError{MappingError::Kind::Required, field.name(), "required key missing"};
+            continue;
+        }
+        if (auto e = field.assign(record, *found[i])) {
+            e->prependKey(field.name());
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MappingError> mapFields(Record& record, const nlohmann::json& object) {
+    return mapFieldsOf(record, object);
+}
+
+std::optional<MappingError> mapFields(Record& record, nlohmann::json& object) { return mapFieldsOf(record, object); }
+
+Result<nlohmann::json> decode(std::string_view text) {
+    bool blank = true;
+    for (char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            blank = false;
+            break;
+        }
+    }
+    if (blank) return nlohmann::json::object();
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        return MappingError{MappingError::Kind::Syntax, {}, "malformed JSON at byte " + std::to_string(e.byte)};
+    }
+}
+
+std::optional<MappingError> mapInto(Record& record, const nlohmann::json& value) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_object()) return detail::typeError("object", value);
+    return mapFields(record, value);
+}
+
+std::optional<MappingError> mapInto(Record& record, nlohmann::json&& value) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_object()) return detail::typeError("object", value);
+    return mapFields(record, value);
+}
+
+Result<bool> mapBoolean(const nlohmann::json& value) {
+    if (!value.is_boolean()) return detail::typeError("boolean", value);
+    return value.get<bool>();
+}
+
+}  // namespace vindel::platform::json

@@ -1,0 +1,51 @@
+#pragma once
+// Decoding JSON text and mapping decoded values onto declared records.
+//
+// Mapping fills every writable member (data fields, properties, setters) whose key is present with
+// exactly the same letter case; unknown keys are ignored and missing keys keep the member's initial
+// value; a missing Required key fails. Conversion rules are those of ValueTraits.h. Failures come back
+// as MappingError values, never as exceptions, and a failed mapping leaves the record partly filled
+// (parse() and map() then give no record at all).
+
+#include <string_view>
+
+#include "platform/json/MappingError.h"
+#include "platform/json/Record.h"
+
+namespace vindel::platform::json {
+
+// Text to a value tree. Empty or all-blank text is an empty object.
+Result<nlohmann::json> decode(std::string_view text);
+
+// Fills `record` from an object; null leaves it as it is, any other kind of value fails.
+std::optional<MappingError> mapInto(Record& record, const nlohmann::json& value);
+// The same for a value that is no longer needed: texts and free values are moved out of it.
+std::optional<MappingError> mapInto(Record& record, nlohmann::json&& value);
+
+template <typename T>
+Result<T> map(const nlohmann::json& value) {
+    static_assert(std::is_base_of_v<Record, T>, "map<T> makes a declared record");
+    T record{};
+    if (auto e = mapInto(record, value)) return std::move(*e);
+    return record;
+}
+
+template <typename T>
+Result<T> map(nlohmann::json&& value) {
+    static_assert(std::is_base_of_v<Record, T>, "map<T> makes a declared record");
+    T record{};
+    if (auto e = mapInto(record, std::move(value))) return std::move(*e);
+    return record;
+}
+
+template <typename T>
+Result<T> parse(std::string_view text) {
+    auto decoded = decode(text);
+    if (!decoded) return decoded.error();
+    return map<T>(std::move(*decoded));
+}
+
+// Answers whose type is the truth value: the decoded value must be true or false.
+Result<bool> mapBoolean(const nlohmann::json& value);
+
+}  // namespace vindel::platform::json

@@ -1,0 +1,154 @@
+#pragma once
+// Field tables of wire records: the one declaration that the mapper, the writer, the query writer,
+// the flattener and stringify all read.
+//
+// A record lists its members once, with VINDEL_RECORD (Record.h). Each member is a Field: the JSON
+// key (exact case), its kind, the static type of its value and its flags. RecordInfo::fields() gives
+// the inherited members first, then each class's own in declaration order.
+//
+// Reading a member goes through ValueVisitor, so consumers need no templates: the visitor is told the
+// value's shape (null, truth value, integer, number, text, nested record, list, free JSON value, or an
+// opaque object that has no declared members, e.g. a holder of callbacks). Writing a member goes
+// through Field::assign, which converts one decoded JSON value and reports a MappingError.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/MappingError.h"
+
+namespace vindel::platform::json {
+
+class Record;
+class ListView;
+
+enum class FieldKind {
+    Data,      // a declared data member: read and written by every consumer
+    Property,  // getter and setter: mapped and written as JSON, not a data field
+    Setter,    // write-only: only the mapper uses it
+    Getter,    // read-only: only the JSON writer uses it
+};
+
+// Static type of a member as declared (an empty optional<string> is still Text).
+enum class ValueType { Bool, Integer, Number, Text, Record, List, Any, Opaque };
+
+enum class FieldFlag : unsigned {
+    None = 0,
+    Transient = 1u << 0,  // left out of the JSON writer's output
+    Required = 1u << 1,   // the mapper fails when the key is missing
+};
+constexpr FieldFlag operator|(FieldFlag a, FieldFlag b) {
+    return static_cast<FieldFlag>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool hasFlag(FieldFlag set, FieldFlag flag) {
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) != 0;
+}
+
+class ValueVisitor {
+public:
+    virtual ~ValueVisitor() = default;
+    virtual void null() = 0;
+    virtual void boolean(bool value) = 0;
+    virtual void integer(std::int64_t value) = 0;
+    virtual void number(double value) = 0;
+    virtual void text(std::string_view value) = 0;
+    virtual void record(const Record& value) = 0;
+    virtual void list(const ListView& value) = 0;
+    virtual void any(const nlohmann::json& value) = 0;  // a free value: never null/scalar, those use the calls above
+    virtual void opaque() = 0;                           // an object without declared members
+};
+
+class ListView {
+public:
+    virtual ~ListView() = default;
+    virtual std::size_t size() const = 0;
+    virtual void visit(std::size_t index, ValueVisitor& visitor) const = 0;
+};
+
+// The typed half of a Field; made by the declaration helpers of Record.h.
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+    virtual void visit(const Record& owner, ValueVisitor& visitor) const = 0;
+    virtual std::optional<MappingError> assign(Record& owner, const nlohmann::json& value) const = 0;
+    virtual std::optional<MappingError> assign(Record& owner, nlohmann::json& value) const = 0;  // may move from it
+};
+
+class Field {
+public:
+    Field(std::string name, FieldKind kind, ValueType type, FieldFlag flags, std::shared_ptr<const FieldAccess> access)
+        : name_(std::move(name)), kind_(kind), type_(type), flags_(flags), access_(std::move(access)) {}
+
+    const std::string& name() const { return name_; }
+    FieldKind kind() const { return kind_; }
+    ValueType type() const { return type_; }
+    FieldFlag flags() const { return flags_; }
+
+    bool isDataField() const { return kind_ == FieldKind::Data; }
+    bool isReadable() const { return kind_ != FieldKind::Setter; }
+    bool isWritable() const { return kind_ != FieldKind::Getter; }
+    bool isTransient() const { return hasFlag(flags_, FieldFlag::Transient); }
+    bool isRequired() const { return hasFlag(flags_, FieldFlag::Required); }
+
+    // Only for readable fields.
+    void visit(const Record& owner, ValueVisitor& visitor) const { access_->visit(owner, visitor); }
+    // Only for writable fields. A null value leaves a non-optional member as it was.
+    std::optional<MappingError> assign(Record& owner, const nlohmann::json& value) const {
+        return access_->assign(owner, value);
+    }
+    // The same, moving texts and free values out of `value`.
+    std::optional<MappingError> assign(Record& owner, nlohmann::json& value) const {
+        return access_->assign(owner, value);
+    }
+
+private:
+    std::string name_;
+    FieldKind kind_;
+    ValueType type_;
+    FieldFlag flags_;
+    std::shared_ptr<const FieldAccess> access_;
+};
+
+class RecordInfo {
+public:
+    RecordInfo(std::string name, const RecordInfo* base, std::vector<Field> own);
+
+    const std::string& name() const { return name_; }  // the class name as declared
+    const RecordInfo* base() const { return base_; }
+    const std::vector<Field>& ownFields() const { return own_; }
+    const std::vector<Field>& fields() const { return all_; }  // inherited first
+    const Field* find(std::string_view name) const;
+
+    // Positions in fields() of the writable members, ordered by key bytes (the order of a decoded
+    // object's keys), so the mapper can walk both in one pass.
+    const std::vector<std::size_t>& writableByKey() const { return writableByKey_; }
+
+private:
+    std::string name_;
+    const RecordInfo* base_;
+    std::vector<Field> own_;
+    std::vector<Field> all_;
+    std::vector<std::size_t> writableByKey_;
+};
+
+// Base of every declared record. Records are copyable values; a subclass extends its base's table.
+class Record {
+public:
+    Record() = default;
+    Record(const Record&) = default;
+    Record(Record&&) = default;
+    Record& operator=(const Record&) = default;
+    Record& operator=(Record&&) = default;
+    virtual ~Record() = default;
+
+    static const RecordInfo& describe();  // the empty root table
+    virtual const RecordInfo& recordInfo() const { return describe(); }
+};
+
+}  // namespace vindel::platform::json
