@@ -9,7 +9,10 @@
 //  - the idle time-out counts from the last byte received (or from the start while nothing came);
 //    it fails as an I/O failure with number 2032;
 //  - any number of requests may overlap; a request handle may be dropped at any time (its
-//    callbacks then never run).
+//    callbacks then never run);
+//  - an interim 1xx answer (100 Continue) is not reported; trailers are not reported.
+// Destroying the client silences every request it made; do not destroy it from one of its callbacks.
+// A callback that throws is caught at the loop's dispatch boundary; the other reports still run.
 
 #include <cstdint>
 #include <functional>
@@ -33,10 +36,10 @@ using Headers = std::vector<Header>;
 std::optional<std::string> findHeader(const Headers& headers, std::string_view name);
 
 enum class FailureKind {
-    Generic,   // malformed URL, unsupported scheme, anything else
-    IO,        // connection refused, reset, DNS, idle time-out: number 2032
-    Async,     // failure reported after the transfer started that is not I/O
-    Security,  // TLS/certificate failures
+    Generic,   // malformed URL, unsupported scheme: the request could not be made (2000)
+    IO,        // connection refused, reset, DNS, idle time-out, broken answer (2032)
+    Async,     // another failure after the transfer started (2001)
+    Security,  // TLS/certificate failures (2048)
 };
 
 struct Failure {
@@ -45,7 +48,10 @@ struct Failure {
     std::string text;     // human-readable detail
 };
 
-constexpr int kIOErrorNumber = 2032;
+constexpr int kIOErrorNumber = 2032;        // refused, reset, DNS, connect or idle time-out, broken answer
+constexpr int kGenericErrorNumber = 2000;   // the request could not be made: bad URL, unsupported scheme
+constexpr int kAsyncErrorNumber = 2001;     // the transfer failed for another reason after it started
+constexpr int kSecurityErrorNumber = 2048;  // TLS handshake or certificate
 
 struct Request {
     std::string url;

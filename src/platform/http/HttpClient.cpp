@@ -1,0 +1,434 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+#include <sys/select.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "platform/http/CurlFailure.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/LoopSource.h"
+
+namespace vindel::platform::http {
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool hasHeader(const Headers& headers, std::string_view name) {
+    return std::any_of(headers.begin(), headers.end(), [&](const Header& h) { return sameName(h.name, name); });
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+std::optional<std::string> findHeader(const Headers& headers, std::string_view name) {
+    for (auto it = headers.rbegin(); it != headers.rend(); ++it)
+        if (sameName(it->name, name)) return it->value;
+    return std::nullopt;
+}
+
+// ---- One request -------------------------------------------------------------------------------
+
+class RequestImpl final : public HttpRequest {
+public:
+    RequestImpl(HttpClient::Impl* client, Request request, Callbacks callbacks)
+        : client_(client), request_(std::move(request)), callbacks_(std::move(callbacks)) {}
+    ~RequestImpl() override;
+
+    const Request& request() const override { return request_; }
+    void resend(const std::string& url) override;
+    void cancel() override;
+    bool isActive() const override { return phase_ == Phase::Running || phase_ == Phase::Finished; }
+
+    // Called by the client.
+    void start();
+    void finish(CURLcode code);   // the transfer ended; its outcome is reported by deliver()
+    void detachFromClient();      // the client goes away first
+    void deliver(runtime::EventLoop& loop);
+    bool hasPendingReport() const { return (statusReady_ && !statusReported_) || phase_ == Phase::Finished; }
+    // Ends the transfer as an idle time-out when it passed; answers the ms until it would (-1: none).
+    std::int64_t checkIdle(std::int64_t nowMs);
+    CURL* easy() const { return easy_; }
+
+private:
+    enum class Phase { Idle, Running, Finished, Done };
+
+    static size_t onHeaderData(char* data, size_t size, size_t count, void* self);
+    static size_t onBodyData(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
+    void headerLine(std::string_view line);
+    void markReceived();
+    bool idleExpired(std::int64_t nowMs) const {
+        return request_.idleTimeoutMs > 0 && nowMs - lastByteMs_ >= request_.idleTimeoutMs;
+    }
+    void releaseTransfer();
+    bool setUp();
+
+    HttpClient::Impl* client_;
+    Request request_;
+    Callbacks callbacks_;
+
+    Phase phase_ = Phase::Idle;
+    std::uint64_t generation_ = 0;  // bumped by every send, resend and cancel
+    CURL* easy_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+
+    // State of the current transfer.
+    int status_ = 0;              // of the header block being read
+    Headers responseHeaders_;
+    bool statusReady_ = false;    // a final (non-1xx) header block is complete
+    bool statusReported_ = false;
+    std::string body_;
+    std::int64_t lastByteMs_ = 0;
+    curl_off_t lastDlNow_ = 0;
+    bool idleAbort_ = false;
+    std::optional<Failure> failure_;  // outcome once Finished; nullopt = completed
+};
+
+// ---- The client --------------------------------------------------------------------------------
+
+struct HttpClient::Impl final : runtime::LoopSource {
+    explicit Impl(runtime::EventLoop& l) : loop(l) {
+        initCurlOnce();
+        multi = curl_multi_init();
+        assert(multi);
+        loop.addSource(this);
+    }
+    ~Impl() override {
+        loop.removeSource(this);
+        for (auto* r : std::vector<RequestImpl*>(requests)) r->detachFromClient();
+        curl_multi_cleanup(multi);
+    }
+
+    void prepare(std::vector<pollfd>& fds, int& timeoutMs) override;
+    void dispatch(std::span<const pollfd> fds) override;
+
+    void attach(RequestImpl* r) { requests.push_back(r); }
+    void detach(RequestImpl* r) { std::erase(requests, r); }
+    void wake() { wakeUp = true; }
+
+    runtime::EventLoop& loop;
+    CURLM* multi = nullptr;
+    std::string userAgent = "vindel-http/1";
+    std::vector<RequestImpl*> requests;  // every live request of this client
+    int running = 0;                     // transfers inside curl
+    bool wakeUp = false;                 // a report is waiting: do not sleep
+};
+
+void HttpClient::Impl::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
+    if (wakeUp) {
+        timeoutMs = 0;
+        return;
+    }
+    fd_set readSet, writeSet, errorSet;
+    FD_ZERO(&readSet);
+    FD_ZERO(&writeSet);
+    FD_ZERO(&errorSet);
+    int maxFd = -1;
+    curl_multi_fdset(multi, &readSet, &writeSet, &errorSet, &maxFd);
+    for (int fd = 0; fd <= maxFd; ++fd) {
+        short events = 0;
+        if (FD_ISSET(fd, &readSet)) events |= POLLIN;
+        if (FD_ISSET(fd, &writeSet)) events |= POLLOUT;
+        if (FD_ISSET(fd, &errorSet)) events |= POLLPRI;
+        if (events) fds.push_back(pollfd{fd, events, 0});
+    }
+
+    long curlTimeout = -1;
+    curl_multi_timeout(multi, &curlTimeout);
+    std::int64_t wait = curlTimeout;
+    if (running > 0 && maxFd < 0) wait = wait < 0 ? 50 : std::min<std::int64_t>(wait, 50);  // curl waits on nothing we can poll
+    auto now = loop.nowMs();
+    for (auto* r : requests) {
+        auto idle = r->checkIdle(now);
+        if (idle >= 0) wait = wait < 0 ? idle : std::min(wait, idle);
+    }
+    timeoutMs = static_cast<int>(std::min<std::int64_t>(wait, 60'000));
+}
+
+void HttpClient::Impl::dispatch(std::span<const pollfd>) {
+    wakeUp = false;
+    if (running > 0 || !requests.empty()) {
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            void* owner = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+            if (owner) static_cast<RequestImpl*>(owner)->finish(msg->data.result);
+        }
+        auto now = loop.nowMs();
+        for (auto* r : requests) r->checkIdle(now);
+    }
+
+    // Report outside curl's own calls: a callback may drop, cancel or resend any request.
+    std::vector<std::weak_ptr<HttpRequest>> pending;
+    for (auto* r : requests)
+        if (r->hasPendingReport()) pending.push_back(r->weak_from_this());
+    for (auto& weak : pending)
+        if (auto locked = weak.lock()) static_cast<RequestImpl*>(locked.get())->deliver(loop);
+}
+
+// ---- RequestImpl -------------------------------------------------------------------------------
+
+RequestImpl::~RequestImpl() {
+    releaseTransfer();
+    if (client_) client_->detach(this);
+}
+
+void RequestImpl::detachFromClient() {
+    releaseTransfer();
+    phase_ = Phase::Done;
+    client_ = nullptr;
+}
+
+void RequestImpl::releaseTransfer() {
+    if (easy_) {
+        if (client_) curl_multi_remove_handle(client_->multi, easy_);
+        curl_easy_cleanup(easy_);
+        easy_ = nullptr;
+    }
+    if (headerList_) {
+        curl_slist_free_all(headerList_);
+        headerList_ = nullptr;
+    }
+}
+
+void RequestImpl::cancel() {
+    releaseTransfer();
+    ++generation_;
+    phase_ = Phase::Idle;
+    statusReady_ = statusReported_ = false;
+}
+
+void RequestImpl::resend(const std::string& url) {
+    assert(phase_ != Phase::Running || statusReported_);  // resend only after the status or the end
+    request_.url = url;
+    start();
+}
+
+void RequestImpl::start() {
+    releaseTransfer();
+    ++generation_;
+    status_ = 0;
+    responseHeaders_.clear();
+    statusReady_ = statusReported_ = false;
+    body_.clear();
+    lastDlNow_ = 0;
+    idleAbort_ = false;
+    failure_.reset();
+    errorBuffer_[0] = '\0';
+    if (!client_) {
+        phase_ = Phase::Done;
+        return;
+    }
+    lastByteMs_ = client_->loop.nowMs();
+    phase_ = Phase::Running;
+    if (!setUp()) {
+        releaseTransfer();
+        phase_ = Phase::Finished;
+        if (!failure_) failure_ = failureFromCurl(CURLE_FAILED_INIT, "cannot start the transfer");
+    }
+    client_->wake();
+}
+
+bool RequestImpl::setUp() {
+    easy_ = curl_easy_init();
+    if (!easy_) return false;
+    auto fail = [&](CURLcode code) {
+        failure_ = failureFromCurl(code, request_.url);
+        return false;
+    };
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, static_cast<void*>(this));
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+    if (auto rc = curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https"); rc != CURLE_OK) return fail(rc);
+    if (auto rc = curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()); rc != CURLE_OK) return fail(rc);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &RequestImpl::onHeaderData);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, static_cast<void*>(this));
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &RequestImpl::onBodyData);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, static_cast<void*>(this));
+    if (request_.idleTimeoutMs > 0) {
+        curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &RequestImpl::onProgress);
+        curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+    }
+
+    // Headers in the caller's order; curl's own defaults only where the caller gave none.
+    for (const auto& h : request_.headers) {
+        // "Name;" is how curl sends a header with an empty value.
+        auto line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    if (!hasHeader(request_.headers, "Content-Type")) {
+        if (!request_.contentType.empty())
+            headerList_ = curl_slist_append(headerList_, ("Content-Type: " + request_.contentType).c_str());
+        else if (request_.body)
+            headerList_ = curl_slist_append(headerList_, "Content-Type:");  // no form type by default
+    }
+    if (!hasHeader(request_.headers, "User-Agent"))
+        curl_easy_setopt(easy_, CURLOPT_USERAGENT, client_->userAgent.c_str());
+    if (headerList_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+
+    const auto& method = request_.method;
+    if (method == "HEAD") {
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+    } else if (method == "POST" || request_.body) {
+        const std::string& body = request_.body ? *request_.body : std::string();
+        static const char kEmpty[] = "";
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body ? request_.body->data() : kEmpty);
+        if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (method == "GET") {
+        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    if (auto rc = curl_multi_add_handle(client_->multi, easy_); rc != CURLM_OK) {
+        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, curl_multi_strerror(rc)};
+        return false;
+    }
+    return true;
+}
+
+size_t RequestImpl::onHeaderData(char* data, size_t size, size_t count, void* self) {
+    auto* r = static_cast<RequestImpl*>(self);
+    r->markReceived();
+    r->headerLine(std::string_view(data, size * count));
+    return size * count;
+}
+
+void RequestImpl::headerLine(std::string_view raw) {
+    if (statusReady_) return;  // trailers, or a second block we do not report
+    auto line = trim(raw);
+    if (line.starts_with("HTTP/")) {
+        auto space = line.find(' ');
+        status_ = space == std::string_view::npos ? 0 : std::atoi(std::string(line.substr(space + 1)).c_str());
+        responseHeaders_.clear();
+        return;
+    }
+    if (line.empty()) {
+        // End of a header block; an interim 1xx answer is followed by the real one.
+        if (status_ >= 200) statusReady_ = true;
+        return;
+    }
+    if (status_ < 200) return;
+    if ((raw.front() == ' ' || raw.front() == '\t') && !responseHeaders_.empty()) {
+        responseHeaders_.back().value += " ";  // folded continuation line
+        responseHeaders_.back().value += line;
+        return;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    responseHeaders_.push_back(Header{std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+}
+
+size_t RequestImpl::onBodyData(char* data, size_t size, size_t count, void* self) {
+    auto* r = static_cast<RequestImpl*>(self);
+    r->markReceived();
+    r->body_.append(data, size * count);
+    return size * count;
+}
+
+int RequestImpl::onProgress(void* self, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    auto* r = static_cast<RequestImpl*>(self);
+    if (dlNow != r->lastDlNow_) {
+        r->lastDlNow_ = dlNow;
+        r->markReceived();
+    }
+    if (r->client_ && r->idleExpired(r->client_->loop.nowMs())) {
+        r->idleAbort_ = true;
+        return 1;  // ends the transfer with CURLE_ABORTED_BY_CALLBACK
+    }
+    return 0;
+}
+
+void RequestImpl::markReceived() {
+    if (client_) lastByteMs_ = client_->loop.nowMs();
+}
+
+std::int64_t RequestImpl::checkIdle(std::int64_t nowMs) {
+    if (phase_ != Phase::Running || request_.idleTimeoutMs <= 0) return -1;
+    if (!idleExpired(nowMs)) return lastByteMs_ + request_.idleTimeoutMs - nowMs;
+    idleAbort_ = true;
+    finish(CURLE_ABORTED_BY_CALLBACK);
+    return 0;
+}
+
+void RequestImpl::finish(CURLcode code) {
+    if (phase_ != Phase::Running) return;
+    releaseTransfer();
+    phase_ = Phase::Finished;
+    if (idleAbort_) {
+        failure_ = idleTimeoutFailure(request_.idleTimeoutMs);
+    } else if (code != CURLE_OK) {
+        failure_ = failureFromCurl(code, errorBuffer_);
+    }
+    if (client_) client_->wake();
+}
+
+void RequestImpl::deliver(runtime::EventLoop& loop) {
+    auto generation = generation_;
+    if (statusReady_ && !statusReported_) {
+        statusReported_ = true;
+        if (auto fn = callbacks_.onStatus) {
+            loop.guard([&] { fn(status_, responseHeaders_); });
+            if (generation != generation_) return;  // resent or cancelled from the handler
+        }
+    }
+    if (phase_ != Phase::Finished) return;
+    phase_ = Phase::Done;
+    if (failure_) {
+        auto failure = std::move(*failure_);
+        failure_.reset();
+        if (auto fn = callbacks_.onFailure) loop.guard([&] { fn(failure); });
+    } else {
+        auto body = std::move(body_);
+        body_.clear();
+        if (auto fn = callbacks_.onComplete) loop.guard([&] { fn(body); });
+    }
+}
+
+// ---- HttpClient --------------------------------------------------------------------------------
+
+HttpClient::HttpClient(runtime::EventLoop& loop) : impl_(std::make_unique<Impl>(loop)) {}
+
+HttpClient::~HttpClient() = default;
+
+std::shared_ptr<HttpRequest> HttpClient::send(Request request, Callbacks callbacks) {
+    auto r = std::make_shared<RequestImpl>(impl_.get(), std::move(request), std::move(callbacks));
+    impl_->attach(r.get());
+    r->start();
+    return r;
+}
+
+std::size_t HttpClient::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(impl_->requests.begin(), impl_->requests.end(), [](auto* r) { return r->isActive(); }));
+}
+
+void HttpClient::setUserAgent(std::string agent) { impl_->userAgent = std::move(agent); }
+
+}  // namespace vindel::platform::http
