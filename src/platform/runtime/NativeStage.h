@@ -1,0 +1,27 @@
+#pragma once
+// The window's dispatcher for everything the platform tells the app: life cycle, keys, text and
+// raw pointer input (see NativeEvents.h). Owned by its Window; its figures follow the window.
+
+#include "platform/events/EventDispatcher.h"
+
+namespace vindel::platform::runtime {
+
+enum class DisplayState { Normal, FullScreen };
+
+class NativeStage : public events::EventDispatcher {
+public:
+    int stageWidth() const { return width_; }    // window pixels
+    int stageHeight() const { return height_; }
+    bool isActive() const { return active_; }    // has the input focus
+    DisplayState displayState() const { return displayState_; }
+
+private:
+    friend class Window;
+    friend class SdlEventSource;
+    int width_ = 0;
+    int height_ = 0;
+    bool active_ = false;
+    DisplayState displayState_ = DisplayState::Normal;
+};
+
+}  // namespace vindel::platform::runtime
