@@ -1,0 +1,84 @@
+#include "Faults.h"
+
+namespace schoolserver {
+
+namespace {
+
+const std::map<std::string, FaultKind> kKinds{
+    {"delay", FaultKind::Delay},   {"stall", FaultKind::Stall},         {"cut", FaultKind::Cut},
+    {"close", FaultKind::Close},   {"status", FaultKind::Status},       {"malformed", FaultKind::Malformed},
+    {"truncated", FaultKind::Truncated}, {"coded", FaultKind::Coded},
+};
+
+}  // namespace
+
+FaultParse parseFault(const nlohmann::json& spec) {
+    FaultParse r;
+    if (!spec.is_object()) return r.error = "a fault is a JSON object", r;
+    Fault f;
+    auto text = [&](const char* key, std::string& out) {
+        if (!spec.contains(key)) return true;
+        if (!spec[key].is_string()) return r.error = std::string("\"") + key + "\" must be a string", false;
+        out = spec[key].get<std::string>();
+        return true;
+    };
+    auto number = [&](const char* key, auto& out) {
+        if (!spec.contains(key)) return true;
+        if (!spec[key].is_number_integer() || spec[key].get<long long>() < -1)
+            return r.error = std::string("\"") + key + "\" must be an integer", false;
+        out = static_cast<std::remove_reference_t<decltype(out)>>(spec[key].get<long long>());
+        return true;
+    };
+    std::string kind;
+    if (!text("route", f.route) || !text("method", f.method) || !text("kind", kind) || !text("body", f.body) ||
+        !text("contentType", f.contentType) || !number("times", f.times) || !number("delayMs", f.delayMs) ||
+        !number("afterBytes", f.afterBytes) || !number("status", f.status))
+        return r;
+    if (f.route.empty()) return r.error = "\"route\" is required (a path such as /api/User/v1/app/list, or \"*\")", r;
+    auto k = kKinds.find(kind);
+    if (k == kKinds.end()) return r.error = "unknown \"kind\" \"" + kind + "\"", r;
+    f.kind = k->second;
+    if (spec.contains("headers")) {
+        if (!spec["headers"].is_object()) return r.error = "\"headers\" must be an object of texts", r;
+        for (auto& [name, value] : spec["headers"].items()) {
+            if (!value.is_string()) return r.error = "\"headers\" must be an object of texts", r;
+            f.headers[name] = value.get<std::string>();
+        }
+    }
+    if (f.kind == FaultKind::Status && !spec.contains("status")) return r.error = "kind \"status\" needs \"status\"", r;
+    if ((f.kind == FaultKind::Stall || f.kind == FaultKind::Cut) && !spec.contains("afterBytes"))
+        return r.error = "kinds \"stall\" and \"cut\" need \"afterBytes\"", r;
+    if (f.kind == FaultKind::Malformed && f.body.empty()) f.body = "<<this is not JSON>>";
+    if (f.kind == FaultKind::Coded) {
+        std::string code = "004.1", message = "Sessão expirada";
+        if (!text("code", code) || !text("message", message)) return r;
+        f.body = code + "#" + message;
+    }
+    if (f.times == 0) return r.error = "\"times\" must be above 0 (or -1 for every request)", r;
+    r.fault = std::move(f);
+    return r;
+}
+
+void FaultTable::add(Fault fault) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(std::move(fault));
+}
+
+void FaultTable::clear() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::optional<Fault> FaultTable::take(const std::string& method, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    for (auto it = faults_.rbegin(); it != faults_.rend(); ++it) {
+        if (it->route != "*" && it->route != path) continue;
+        if (!it->method.empty() && it->method != method) continue;
+        Fault taken = *it;
+        if (it->times > 0 && --it->times == 0) faults_.erase(std::next(it).base());
+        return taken;
+    }
+    return std::nullopt;
+}
+
+}  // namespace schoolserver

@@ -1,0 +1,49 @@
+#pragma once
+// Faults on demand, per route: what the next matching requests get instead of their answer.
+// Thread-safe: the HTTP worker threads take faults while the control route installs them.
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace schoolserver {
+
+enum class FaultKind { Delay, Stall, Cut, Close, Status, Malformed, Truncated, Coded };
+
+struct Fault {
+    std::string route;     // exact path without query, or "*" for every served route
+    std::string method;    // empty = any
+    FaultKind kind = FaultKind::Delay;
+    int times = -1;        // requests left; -1 = every request
+    int delayMs = 0;       // wait before the fault acts (or before the normal answer for Delay)
+    std::size_t afterBytes = 0;
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::map<std::string, std::string> headers;
+};
+
+struct FaultParse {
+    std::optional<Fault> fault;
+    std::string error;
+};
+
+FaultParse parseFault(const nlohmann::json& spec);
+
+class FaultTable {
+public:
+    void add(Fault fault);
+    void clear();
+    // The newest fault that matches, used up by one request.
+    std::optional<Fault> take(const std::string& method, const std::string& path);
+
+private:
+    std::mutex mutex_;
+    std::vector<Fault> faults_;
+};
+
+}  // namespace schoolserver
