@@ -1,0 +1,594 @@
+#include "app/business/service/HTTPService.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "app/brevio/utils/Information.h"
+#include "app/business/service/CodedMessage.h"
+#include "app/business/service/vo/apps/performance/PerformanceRequestVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/business/service/ServiceFault.h"
+#include "app/business/service/ServiceResult.h"
+#include "app/business/service/UrlParts.h"
+#include "app/control/util/Trace.h"
+#include "app/model/Constants.h"
+#include "platform/http/HttpClient.h"
+#include "platform/json/Mapper.h"
+#include "platform/json/NumberText.h"
+#include "platform/json/QueryWriter.h"
+#include "platform/json/Writer.h"
+#include "platform/runtime/Capabilities.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace vindel::business::service {
+
+using platform::json::MappingError;
+using Json = nlohmann::json;
+namespace http = platform::http;
+
+// ---- Answer types -------------------------------------------------------------------------------
+
+AnswerType AnswerType::plainObject() {
+    return AnswerType{"Object", [](Json&& value) -> Decoded { return {std::move(value), std::nullopt}; }};
+}
+
+AnswerType AnswerType::truthValue() {
+    return AnswerType{"Boolean", [](Json&& value) -> Decoded {
+                          auto b = platform::json::mapBoolean(value);
+                          if (!b) return {{}, b.error()};
+                          return {*b, std::nullopt};
+                      }};
+}
+
+namespace {
+
+const std::string kNoRedirectTarget = "Não existe local para redirecionar a requisição.";
+const std::string kTooManyRedirects = "TooManyRedirects#Redirecionamentos demais para a requisição.";
+const std::string kUnexpectedHtml = "UnexpectedHtml#Html no retorno do erro.";
+const std::string kNoMatchingRequest = "Não existe requisição compatível no serviço.(";
+const std::string kServerErrorKind = "Server Error";
+
+bool containsNoCase(std::string_view text, std::string_view needle) {
+    auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+    return it != text.end();
+}
+
+const char* kindName(http::FailureKind kind) {
+    switch (kind) {
+        case http::FailureKind::IO: return "IOError";
+        case http::FailureKind::Async: return "AsyncError";
+        case http::FailureKind::Security: return "SecurityError";
+        case http::FailureKind::Generic: break;
+    }
+    return "Error";
+}
+
+std::string summary(const ServiceFault& f) {
+    return "Fault code=\"" + f.faultCode + "\" kind=\"" + f.faultString + "\" detail=\"" +
+           f.faultDetail.value_or("") + "\"";
+}
+
+// The text form of a JSON member as the error texts show it; absent gives "undefined".
+std::string memberText(const Json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) return "undefined";
+    const Json& v = object[key];
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number()) return platform::json::numberText(v.get<double>());
+    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    if (v.is_null()) return "null";
+    return v.dump();
+}
+
+// ---- One request ------------------------------------------------------------------------------
+
+class PendingRequest : public std::enable_shared_from_this<PendingRequest> {
+public:
+    PendingRequest(HttpTransport transport, ServiceCallPtr call, AnswerType answer, std::string serviceName,
+                   std::string builtUrl)
+        : transport_(transport),
+          call_(std::move(call)),
+          answer_(std::move(answer)),
+          serviceName_(std::move(serviceName)),
+          builtUrl_(std::move(builtUrl)),
+          currentUrl_(builtUrl_) {}
+
+    void start(http::Request request) { handle_ = transport_.client.send(std::move(request), callbacks()); }
+
+private:
+    enum class Phase { Waiting, Success, ErrorStatus, Unexpected };
+
+    http::Callbacks callbacks() {
+        auto self = shared_from_this();
+        return http::Callbacks{
+            [self](int status, const http::Headers& headers) { self->onStatus(status, headers); },
+            [self](const std::string& body) { self->onComplete(body); },
+            [self](const http::Failure& failure) { self->onFailure(failure); },
+        };
+    }
+
+    bool isLoginCall() const {
+        return serviceName_ == "authV1" || call_->operation == "authentication/";
+    }
+
+    void onStatus(int status, const http::Headers& headers) {
+        if (done_) return;
+        status_ = status;
+        if (status == HTTPService::HTTP_SUCCESS_200) {
+            phase_ = Phase::Success;
+        } else if (status == HTTPService::HTTP_REDIRECT_301 || status == HTTPService::HTTP_REDIRECT_307) {
+            redirect(status, http::findHeader(headers, "Location").value_or(""));
+        } else if (status >= HTTPService::HTTP_NOT_FOUND_400) {
+            errorStatus_ = status;
+            phase_ = Phase::ErrorStatus;
+        } else {
+            phase_ = Phase::Unexpected;
+        }
+    }
+
+    void redirect(int status, const std::string& location) {
+        if (location.empty()) {
+            handle_->cancel();
+            fail(std::to_string(status), kNoRedirectTarget, status, {}, false);
+            return;
+        }
+        if (redirects_ >= HTTPService::kMaxRedirects) {
+            handle_->cancel();
+            fail(std::to_string(status), kTooManyRedirects, status, {}, false);
+            return;
+        }
+        const auto target = UrlParts::resolve(currentUrl_, location);
+        if (!target) {
+            handle_->cancel();
+            fail(std::to_string(status), kNoRedirectTarget, status, {}, false);
+            return;
+        }
+        ++redirects_;
+        http::Request again = handle_->request();
+        if (!keepsToken(currentUrl_, *target)) {
+            std::erase_if(again.headers, [](const http::Header& h) { return h.name == "Token"; });
+        }
+        again.url = *target;
+        currentUrl_ = *target;
+        phase_ = Phase::Waiting;
+        auto previous = std::move(handle_);
+        previous->cancel();
+        release(std::move(previous));
+        handle_ = transport_.client.send(std::move(again), callbacks());
+    }
+
+    // The session token follows a redirect only to the same host and never from https to http.
+    static bool keepsToken(const std::string& from, const std::string& to) {
+        const auto a = UrlParts::parse(from);
+        const auto b = UrlParts::parse(to);
+        if (!a || !b) return false;
+        if (a->host != b->host) return false;
+        return !(a->scheme == "https" && b->scheme != "https");
+    }
+
+    void onComplete(const std::string& body) {
+        if (done_) return;
+        if (!call_->firstResponder()) {  // nobody listens: the body is not even decoded
+            finish();
+            return;
+        }
+        switch (phase_) {
+            case Phase::Success:
+                if (isLoginCall()) onAuthenticationResult(body);
+                else if (serviceName_ == "Viewer") onQuestionViewResult();
+                else onResult(body);
+                break;
+            case Phase::ErrorStatus:
+                onStatusFault(body);
+                break;
+            case Phase::Waiting:
+            case Phase::Unexpected:
+                onUnexpectedStatus(body);
+                break;
+        }
+    }
+
+    void onFailure(const http::Failure& failure) {
+        if (done_) return;
+        fail(kindName(failure.kind), failure.text, failure.number, {}, failure.kind == http::FailureKind::IO);
+    }
+
+    // ---- 200 answers --------------------------------------------------------------------------
+
+    void onResult(const std::string& body) {
+        const bool local = HTTPService::isLocalServerUrl(currentUrl_);
+        if (local && !model::Constants::SERVIDOR_LOCAL) model::Constants::SERVIDOR_LOCAL = true;
+        auto decoded = platform::json::decode(body);
+        std::optional<MappingError> error;
+        std::any value;
+        if (!decoded) {
+            error = decoded.error();
+        } else {
+            auto mapped = answer_.decode(std::move(*decoded));
+            if (mapped.error) error = mapped.error;
+            else value = std::move(mapped.value);
+        }
+        if (error) {
+            if (!local) {
+                fail(error->name(), error->message(), error->number(), body, false);
+                return;
+            }
+            // A school server's unreadable answer counts as an empty one.
+            auto empty = answer_.decode(Json::object());
+            value = std::move(empty.value);
+        }
+        succeed(std::move(value));
+    }
+
+    void onQuestionViewResult() { succeed(std::any(builtUrl_)); }
+
+    void onAuthenticationResult(const std::string& body) {
+        auto unwrapped = HTTPService::unstringfy(body);
+        if (unwrapped.failure) {
+            fail(unwrapped.failure->name(), unwrapped.failure->message(), unwrapped.failure->number(), body, false);
+            return;
+        }
+        if (!unwrapped.object) {
+            ServiceFault fault;
+            fault.faultDetail = unwrapped.errorText;
+            deliverFault(std::move(fault));
+            return;
+        }
+        auto built = authenticationExtract(*unwrapped.object);
+        if (!built.error) {
+            succeed(std::move(built.value));
+            return;
+        }
+        fail(built.error->name(), built.error->message(), built.error->number(), body, false);
+    }
+
+    static AnswerType::Decoded authenticationExtract(const Json& object);
+
+    // ---- Error answers ------------------------------------------------------------------------
+
+    void onStatusFault(std::string body) {
+        const int status = errorStatus_;
+        errorStatus_ = 0;
+        if (!body.empty() && HTTPService::isHtml(body)) {
+            fail(kServerErrorKind, kUnexpectedHtml, status, body, false);
+        } else if (serviceName_ == "authV1") {
+            auto decoded = platform::json::decode(body);
+            const std::string text = decoded && decoded->is_object()
+                                         ? "Auth" + memberText(*decoded, "tipo") + "#" + memberText(*decoded, "msg")
+                                     : decoded ? "Authundefined#undefined"
+                                               : "AuthUnreadable#Resposta de erro ilegível.";
+            fail(kServerErrorKind, text, status, body, false);
+        } else if (CodedMessage::matches(body) || status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401) {
+            if (status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401 && brevio::utils::Information::isMobile())
+                body = "004.2#Timeout";
+            fail(kServerErrorKind, body, status, body, false);
+        } else {
+            fail(kServerErrorKind, kNoMatchingRequest + currentUrl_ + ")", status, body, false);
+        }
+    }
+
+    // Statuses the protocol gives no meaning (204, 302, 304, ...): the server answered, so no retry.
+    void onUnexpectedStatus(const std::string& body) {
+        ServiceFault fault;
+        fault.faultCode = std::to_string(status_);
+        fault.faultString = HTTPService::SEND_SUCCESS;
+        fault.faultDetail = "UnexpectedStatus#Status HTTP " + std::to_string(status_) + " sem tratamento.";
+        deliverFault(std::move(fault));
+    }
+
+    // The one place transport and answer failures become faults.
+    void fail(const std::string& kind, const std::string& text, int number, const std::string& body, bool ioFailure) {
+        ServiceFault fault;
+        if (!body.empty()) {
+            if (CodedMessage::matches(body)) {
+                fault.faultString = HTTPService::SEND_SUCCESS;
+                fault.faultDetail = body;
+            } else {
+                fault.faultCode = std::to_string(number);
+                fault.faultString = CodedMessage::matches(text) ? HTTPService::SEND_SUCCESS : HTTPService::SEND_FAILED;
+                fault.faultDetail = text;
+            }
+        } else {
+            fault.faultCode = std::to_string(number);
+            fault.faultString = HTTPService::SEND_FAILED;
+            fault.faultDetail = text;
+        }
+        if (ioFailure && HTTPService::isLocalServerUrl(currentUrl_)) {
+            fault.faultCode.clear();
+            fault.faultString = HTTPService::SEND_SUCCESS;
+            fault.faultDetail = "";
+        }
+        control::util::trace("HTTPService fault", kind, fault.faultCode, fault.faultDetail.value_or(""));
+        deliverFault(std::move(fault));
+    }
+
+    // ---- Ending -------------------------------------------------------------------------------
+
+    void succeed(std::any value) {
+        auto responder = finish();
+        if (!responder) return;
+        responder->callResult(ServiceResult{std::move(value), call_});
+    }
+
+    void deliverFault(ServiceFault fault) {
+        auto responder = finish();
+        if (!responder) return;
+        fault.call = call_;
+        fault.message = summary(fault);
+        responder->callFault(fault);
+    }
+
+    // Marks the request answered and lets go of its transfer; the caller then runs the responder,
+    // whose exceptions go on to the loop's dispatch boundary.
+    ServiceResponderPtr finish() {
+        done_ = true;
+        if (handle_) release(std::move(handle_));
+        return call_->firstResponder();
+    }
+
+    // A handle is dropped on the next turn, never inside its own callback.
+    void release(std::shared_ptr<http::HttpRequest> handle) {
+        transport_.loop.defer([h = std::move(handle)]() mutable { h.reset(); });
+    }
+
+    HttpTransport transport_;
+    ServiceCallPtr call_;
+    AnswerType answer_;
+    std::string serviceName_;
+    std::string builtUrl_;    // as _request built it, before any redirect
+    std::string currentUrl_;  // where the last send went
+    std::shared_ptr<http::HttpRequest> handle_;
+    Phase phase_ = Phase::Waiting;
+    int status_ = 0;
+    int errorStatus_ = 0;
+    int redirects_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace
+
+namespace {
+
+const char* const kLoginUserKeys[] = {
+    "UserSabiotalId", "LevelId",     "ClassId",  "UserName",       "SchoolId",           "SchoolName",
+    "RoleTypeId",     "NotificationCount", "TaskCount", "HasManager", "Atualizado",      "SelectiveAccess",
+    "BaseProductClientId", "fpc",    "Ranking",  "Eula",           "AccessMobile",       "ClientVersion"};
+
+std::optional<std::string> optionalText(const Json& object, const char* key) {
+    if (!object.contains(key)) return std::nullopt;
+    const Json& v = object[key];
+    if (v.is_null()) return std::nullopt;
+    if (v.is_string()) return v.get<std::string>();
+    return memberText(object, key);
+}
+
+int integerOf(const Json& object, const char* key) {
+    if (!object.contains(key)) return 0;
+    const Json& v = object[key];
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) ? static_cast<int>(std::trunc(d)) : 0;
+    }
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        char* end = nullptr;
+        const long n = std::strtol(s.c_str(), &end, 10);
+        return end == s.c_str() ? 0 : static_cast<int>(n);
+    }
+    return 0;
+}
+
+MappingError missing(std::string path) {
+    MappingError e;
+    e.kind = MappingError::Kind::Required;
+    e.path = std::move(path);
+    e.detail = "missing in the login answer";
+    return e;
+}
+
+AnswerType::Decoded PendingRequest::authenticationExtract(const Json& object) {
+    using vo::user::AuthorizationResponseVO;
+    using vo::user::LoginResponseVO;
+    using vo::user::UserVO;
+    if (!object.is_object() || !object.contains("jds") || !object["jds"].is_object()) return {{}, missing("jds")};
+    const Json& jds = object["jds"];
+    if (!jds.contains("User") || !jds["User"].is_object()) return {{}, missing("jds.User")};
+    const Json& user = jds["User"];
+
+    Json picked = Json::object();
+    for (const char* key : kLoginUserKeys)
+        if (user.contains(key)) picked[key] = user[key];
+    auto userVO = platform::json::map<UserVO>(picked);
+    if (!userVO) {
+        auto e = userVO.error();
+        e.prependKey("User");
+        e.prependKey("jds");
+        return {{}, e};
+    }
+    const Json* date = user.contains("ServerDate") ? &user["ServerDate"] : nullptr;
+    model::Constants::SERVER_DATE = date && date->is_number() ? date->get<double>() : std::nan("");
+
+    auto authorization = std::make_shared<AuthorizationResponseVO>();
+    authorization->User = std::make_shared<UserVO>(std::move(userVO).value());
+    authorization->Token = optionalText(jds, "Token");
+
+    auto login = std::make_shared<LoginResponseVO>();
+    login->sta = integerOf(object, "sta");
+    login->tkr = optionalText(object, "tkr");
+    login->tka = optionalText(object, "tka");
+    login->jds = std::move(authorization);
+    return {login, std::nullopt};
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+// ---- Answer helpers ------------------------------------------------------------------------------
+
+HTTPService::Unwrapped HTTPService::unstringfy(std::string_view body) {
+    Unwrapped out;
+    auto decoded = platform::json::decode(body);
+    if (!decoded) {
+        if (body.find("StatusCode") != std::string_view::npos) out.errorText = _processAuthenticationError(body);
+        else out.failure = decoded.error();
+        return out;
+    }
+    Json value = std::move(*decoded);
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.find("StatusCode") != std::string::npos) {
+            out.errorText = _processAuthenticationError(text);
+            return out;
+        }
+        auto inner = platform::json::decode(text);
+        if (!inner || !inner->is_object()) {
+            out.errorText = text;
+            return out;
+        }
+        value = std::move(*inner);
+    }
+    if (value.is_object() && value.contains("jds") && value["jds"].is_string()) {
+        const std::string text = value["jds"].get<std::string>();
+        auto inner = platform::json::decode(text);
+        if (inner && inner->is_object()) {
+            value["jds"] = std::move(*inner);
+        } else if (text.find("StatusCode") != std::string::npos) {
+            out.errorText = _processAuthenticationError(text);
+            return out;
+        }
+    }
+    out.object = std::move(value);
+    return out;
+}
+
+std::string HTTPService::_processAuthenticationError(std::string_view dump) {
+    // The stretch from `from` up to two characters before `to`; empty when a marker is missing.
+    auto stretch = [&](std::string_view from, std::string_view to) -> std::string_view {
+        const auto a = dump.find(from);
+        const auto b = dump.find(to);
+        if (a == std::string_view::npos || b == std::string_view::npos || b < a + 2) return {};
+        return dump.substr(a, b - 2 - a);
+    };
+    auto after = [](std::string_view text, std::string_view marker) -> std::optional<std::string_view> {
+        const auto at = text.find(marker);
+        if (at == std::string_view::npos) return std::nullopt;
+        return text.substr(at + marker.size());
+    };
+
+    std::optional<int> status;
+    if (auto s = after(stretch("StatusCode", "ReasonPhrase"), "StatusCode: ")) {
+        std::size_t digits = 0;
+        while (digits < s->size() && std::isdigit(static_cast<unsigned char>((*s)[digits]))) ++digits;
+        if (digits > 0 && digits < 10) status = std::stoi(std::string(s->substr(0, digits)));
+    }
+    std::optional<std::string_view> reason = after(stretch("ReasonPhrase", "Version"), "ReasonPhrase: ");
+    if (auto content = after(stretch("StatusCode", "Headers"), "Content: ")) {
+        const auto next = content->find("Content: ");
+        const std::string_view first = content->substr(0, next);
+        if (CodedMessage::matches(first)) return std::string(first);
+    }
+    if (status == HTTP_NOT_FOUND_500 && reason && *reason == HTTP_INTERNAL_SERVER_ERROR)
+        return "ErroInterno#Erro interno serviço USER";
+    return "Unrecognizable Authentication Error";
+}
+
+bool HTTPService::isHtml(std::string_view body) {
+    static constexpr std::string_view kTags[] = {"a", "html", "body", "div"};
+    for (std::size_t lt = body.find('<'); lt != std::string_view::npos; lt = body.find('<', lt + 1)) {
+        for (std::string_view tag : kTags) {
+            const std::size_t ws = lt + 1 + tag.size();
+            if (ws >= body.size() || !isSpace(body[ws])) continue;
+            if (!containsNoCase(body.substr(lt + 1, tag.size()), tag)) continue;
+            const std::size_t lineEnd = body.find_first_of("\r\n", ws + 1);
+            const std::size_t gt = body.find('>', ws + 1);
+            if (gt != std::string_view::npos && gt < lineEnd) return true;
+        }
+    }
+    return false;
+}
+
+bool HTTPService::isLocalServerUrl(std::string_view url) { return containsNoCase(url, "http://localhost:"); }
+
+std::string HTTPService::toStrParams(const platform::json::Record* record) {
+    return platform::json::toStrParams(record);
+}
+
+std::string HTTPService::userAgent() {
+    static const platform::runtime::Capabilities caps = platform::runtime::Capabilities::detect();
+    return model::Constants::userAgentPrefix() + " (" + caps.os + "; " + caps.version + ")";
+}
+
+// ---- The request routine -------------------------------------------------------------------------
+
+HTTPService::HTTPService(std::string destination, std::string endpoint, ServerPtr server, HttpTransport transport)
+    : destination_(std::move(destination)),
+      endpoint_(std::move(endpoint)),
+      server_(std::move(server)),
+      transport_(transport) {}
+
+namespace {
+
+std::string deviceType() {
+    using brevio::utils::Information;
+    if (Information::isWindows()) return "Windows";
+    if (Information::isAndroid()) return "Android";
+    if (Information::isIOS()) return "iOS";
+    return "";
+}
+
+std::string appVersionHeader() {
+    using model::Constants;
+    return Constants::APP_VERSION_BUILD.empty() ? Constants::APP_VERSION_LABEL : Constants::headerVersion();
+}
+
+}  // namespace
+
+ServiceCallPtr HTTPService::_request(const std::string& method, const ServerPtr& server, AnswerType answer,
+                                     const std::string& controller, const std::string& operation,
+                                     const platform::json::Record* query,
+                                     std::shared_ptr<const platform::json::Record> body, int timeOutMs) {
+    using model::Constants;
+    auto call = std::make_shared<ServiceCall>();
+    call->source = server->servicename;
+    call->operation = controller + "/" + operation;
+    call->body = body;
+    call->destination = destination_;
+
+    std::string url = server->url();
+    if (!controller.empty()) url += controller + "/";
+    url += operation;
+    url += toStrParams(query);
+
+    http::Request request;
+    request.url = url;
+    request.method = method;
+    request.contentType = "application/json";
+    const bool performance = dynamic_cast<const vo::apps::performance::PerformanceRequestVO*>(body.get()) != nullptr;
+    request.idleTimeoutMs = performance          ? Constants::PERFORMANCE_REFRESH_TIME
+                            : timeOutMs != 0     ? timeOutMs
+                                                 : Constants::DATA_REFRESH_TIME;
+    request.headers = {
+        {"Accept", "application/json"},
+        {"User-Agent", userAgent()},
+        {"GUID", Constants::GUID},
+        {"AppVersion", appVersionHeader()},
+        {"DeviceType", deviceType()},
+        {"OSVersion", brevio::utils::Information::isAndroid() ? Constants::ANDROID_VERSION.value_or("") : ""},
+        {"DateUtc", std::to_string(transport_.loop.clock().wallMs())},
+    };
+    if (!Constants::TOKEN.empty()) request.headers.push_back({"Token", Constants::TOKEN});
+    if (controller == "authorization") request.body = AUTHORIZATION_BODY.empty() ? "{}" : AUTHORIZATION_BODY;
+    else if (body) request.body = platform::json::toText(*body);
+
+    control::util::trace("HTTPService", call->source, call->operation, url);
+    auto pending = std::make_shared<PendingRequest>(transport_, call, std::move(answer), server->servicename, url);
+    pending->start(std::move(request));
+    return call;
+}
+
+}  // namespace vindel::business::service

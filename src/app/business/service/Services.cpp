@@ -1,0 +1,45 @@
+#include "app/business/service/Services.h"
+
+#include "app/model/Constants.h"
+
+namespace vindel::business::service {
+
+Services::Services(HttpTransport transport) : transport_(transport) {}
+
+void Services::setLegacyFactory(int mode, LegacyFactory factory) {
+    if (mode == CACHE) cache_ = std::move(factory);
+    else if (mode == OFFLINE) offline_ = std::move(factory);
+}
+
+ConnectorPtr Services::service(const ServerPtr& server) {
+    const std::string& endpoint = model::Constants::ENDPOINT;
+    const bool stale = !current_ || endpoint != endpoint_ || (currentHttp_ && currentHttp_->server() != server);
+    if (!stale) return current_;
+
+    endpoint_ = endpoint;
+    switch (model::Constants::DEMO) {
+        case ONLINE: {
+            auto http = std::make_shared<HTTPService>(HTTP_DESTINATION, endpoint, server, transport_);
+            currentHttp_ = http;
+            current_ = http;
+            ++builds_;
+            break;
+        }
+        case CACHE:
+        case OFFLINE: {
+            const auto& factory = model::Constants::DEMO == CACHE ? cache_ : offline_;
+            if (!factory) break;
+            if (auto made = factory(model::Constants::DEMO == CACHE ? endpoint + "/Gateway.aspx" : endpoint)) {
+                current_ = std::move(made);
+                currentHttp_.reset();
+                ++builds_;
+            }
+            break;
+        }
+        default:
+            break;  // an unknown mode builds nothing; the previous connector (or none) stays
+    }
+    return current_;
+}
+
+}  // namespace vindel::business::service

@@ -1,0 +1,51 @@
+#pragma once
+// The connector factory: one current connector, chosen by the configured demo mode and rebuilt
+// when the endpoint changes or (HTTP) when another service is asked for.
+//
+// A replaced connector is only dropped by Services; the calls it started keep their own state and
+// are still answered.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/business/service/Connector.h"
+#include "app/business/service/HTTPService.h"
+#include "app/business/service/ServerVO.h"
+
+namespace vindel::business::service {
+
+class Services {
+public:
+    static constexpr int ONLINE = 0;   // HTTP/JSON
+    static constexpr int CACHE = 1;    // remoting gateway with the cache database
+    static constexpr int OFFLINE = 2;  // cache database only
+    static inline const std::string HTTP_DESTINATION = "http";
+    static inline const std::string GATEWAY_DESTINATION = "fluorine";
+
+    // Builds a legacy connector for the current ENDPOINT (modes CACHE and OFFLINE).
+    using LegacyFactory = std::function<ConnectorPtr(const std::string& endpoint)>;
+
+    explicit Services(HttpTransport transport);
+
+    // The connector for a call to `server`; null when the demo mode builds none.
+    ConnectorPtr service(const ServerPtr& server);
+
+    // The legacy kinds live elsewhere; without a factory their mode builds nothing.
+    void setLegacyFactory(int mode, LegacyFactory factory);
+
+    const ConnectorPtr& current() const { return current_; }
+    const HttpTransport& transport() const { return transport_; }
+    int buildCount() const { return builds_; }  // connectors built so far
+
+private:
+    HttpTransport transport_;
+    ConnectorPtr current_;
+    std::shared_ptr<HTTPService> currentHttp_;  // current_ when it is the HTTP kind
+    std::string endpoint_;
+    LegacyFactory cache_;
+    LegacyFactory offline_;
+    int builds_ = 0;
+};
+
+}  // namespace vindel::business::service

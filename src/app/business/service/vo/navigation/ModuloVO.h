@@ -1,0 +1,66 @@
+#pragma once
+// A module of a skill. Apart from IsAdvancedModule its own fields are set by the curriculum menu
+// from other answers; `Conteudos` holds its contents with the time they were set.
+
+#include <cstdint>
+
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+
+namespace vindel::business::service::vo::navigation {
+
+class HabilidadeVO;
+
+class ModuloVO : public NavigationNodeResponseVO {
+public:
+    int idAvaliacao = 0;               // evaluation session in progress
+    bool DeveAbrirAvaliacao = false;   // a new evaluation must be opened first
+    Ptr<ConteudoVO> AvaliacaoConteudo; // the module's evaluation item (content type 29 or 30)
+    int idConquista = 0;
+    int idTipoConquista = 0;
+    Text NomeConquista;
+    bool TrofeuRecente = false;
+    bool TrofeuLiberado = false;
+    int idTrofeu = 0;
+    bool ConquistaVisualizada = false;
+    bool ConquistaDesbloqueada = false;
+    bool UltimaAvaliacaoSucesso = false;
+    int LastEvaluationProficiency = 0;
+    bool IsAdvancedModule = false;
+    int StarsCount = 0;
+    // Back link to the skill that lists the module; it does not own the skill.
+    std::weak_ptr<HabilidadeVO> parentSkill;
+
+    const Collection<Ptr<ConteudoVO>>& Conteudos() const { return _Conteudos; }
+    // Stores the collection (also none) and stamps the runtime's millisecond clock.
+    void setConteudos(Collection<Ptr<ConteudoVO>> value);
+
+    // The contents must be fetched again: none are set, or they are older than DATA_REFRESH_TIME.
+    bool needRefresh() const;
+
+    VINDEL_RECORD(ModuloVO, NavigationNodeResponseVO,
+        field("idAvaliacao", &ModuloVO::idAvaliacao),
+        field("DeveAbrirAvaliacao", &ModuloVO::DeveAbrirAvaliacao),
+        field("AvaliacaoConteudo", &ModuloVO::AvaliacaoConteudo),
+        field("idConquista", &ModuloVO::idConquista),
+        field("idTipoConquista", &ModuloVO::idTipoConquista),
+        field("NomeConquista", &ModuloVO::NomeConquista),
+        field("TrofeuRecente", &ModuloVO::TrofeuRecente),
+        field("TrofeuLiberado", &ModuloVO::TrofeuLiberado),
+        field("idTrofeu", &ModuloVO::idTrofeu),
+        field("ConquistaVisualizada", &ModuloVO::ConquistaVisualizada),
+        field("ConquistaDesbloqueada", &ModuloVO::ConquistaDesbloqueada),
+        field("UltimaAvaliacaoSucesso", &ModuloVO::UltimaAvaliacaoSucesso),
+        field("LastEvaluationProficiency", &ModuloVO::LastEvaluationProficiency),
+        field("IsAdvancedModule", &ModuloVO::IsAdvancedModule),
+        field("StarsCount", &ModuloVO::StarsCount),
+        property("Conteudos", &ModuloVO::Conteudos, &ModuloVO::setConteudos),
+        VINDEL_NODE_ALIASES(ModuloVO),
+        VINDEL_NODE_LEVEL_ALIASES(ModuloVO),
+        getter("needRefresh", &ModuloVO::needRefresh, Transient))
+
+private:
+    Collection<Ptr<ConteudoVO>> _Conteudos;
+    std::int64_t lastCall = 0;  // ms of the runtime clock at the last setConteudos
+};
+
+}  // namespace vindel::business::service::vo::navigation

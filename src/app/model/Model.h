@@ -1,0 +1,167 @@
+#pragma once
+// The one shared state of the app: the selected menu path with its breadcrumb texts, the login data
+// and app catalogue, the server registry and endpoints, the settings store, the request-id generator
+// and the per-app screen state. One instance per run, touched only on the loop's thread.
+//
+// Logout runs logout() and then dispose(); dispose() clears the login and menu state by an explicit
+// list (see Model.cpp) and keeps the connection state, the registry, the generator and the store.
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/business/service/ServerRouter.h"
+#include "app/model/NavigationBarData.h"
+#include "app/settings/StoreFiles.h"
+
+namespace vindel::platform::events { class EventDispatcher; }
+namespace vindel::settings { class Settings; }
+namespace vindel::control::util { class Guid; }
+namespace vindel::platform::runtime { class Clock; }
+namespace vindel::business::service::vo::user { struct LoginResponseVO; }
+namespace vindel::business::service::vo::navigation {
+class DisciplinaVO;
+class DisciplinaSerieVO;
+class DisciplinaSerieEixoVO;
+class HabilidadeVO;
+class ModuloVO;
+class ConteudoVO;
+class IndicationResponseVO;
+}  // namespace vindel::business::service::vo::navigation
+namespace vindel::business::service::vo::evaluation {
+class NextResultDataVO;
+struct AvaliacaoRespostaVO;
+struct QuestionFindResponseVO;
+}  // namespace vindel::business::service::vo::evaluation
+namespace vindel::business::service::vo::apps::achievements { struct AchievementVO; }
+
+namespace vindel::model {
+
+namespace vo = business::service::vo;
+
+// What the registry fill cannot know by itself: per service name, the command classes it serves and
+// its ping delegate. The command layer supplies them; names missing here get none.
+struct ServiceBinding {
+    std::vector<business::service::CommandClass> commands;
+    business::service::DelegateClass onlineDelegateClass;
+};
+using ServiceBindings = std::map<std::string, ServiceBinding>;
+
+class Model {
+public:
+    // `clock` times the request ids (null: the system clock).
+    explicit Model(const ServiceBindings& bindings = {}, const platform::runtime::Clock* clock = nullptr);
+    ~Model();
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    // ---- Static members (dispose never touches them) ----------------------------------------
+    static inline platform::events::EventDispatcher* DISPATCHER = nullptr;  // the event bus
+    static inline std::any ROOT;                                            // the entry view
+    static inline bool SHOW_CONNECTION_ON_STARTUP = false;
+    static inline bool SELECTED_ENDPOINT_UNAVAILABLE = false;
+
+    // ---- Selected menu path (setters write the breadcrumb) ----------------------------------
+    const std::shared_ptr<vo::navigation::DisciplinaVO>& selectedDiscipline() const { return selectedDiscipline_; }
+    const std::shared_ptr<vo::navigation::DisciplinaSerieVO>& selectedLevel() const { return selectedLevel_; }
+    const std::shared_ptr<vo::navigation::DisciplinaSerieEixoVO>& selectedAxis() const { return selectedAxis_; }
+    const std::shared_ptr<vo::navigation::HabilidadeVO>& selectedSkill() const { return selectedSkill_; }
+    const std::shared_ptr<vo::navigation::ModuloVO>& selectedModule() const { return selectedModule_; }
+    const std::shared_ptr<vo::navigation::ConteudoVO>& selectedContent() const { return selectedContent_; }
+    void selectedDiscipline(std::shared_ptr<vo::navigation::DisciplinaVO> value);
+    void selectedLevel(std::shared_ptr<vo::navigation::DisciplinaSerieVO> value);
+    void selectedAxis(std::shared_ptr<vo::navigation::DisciplinaSerieEixoVO> value);
+    void selectedSkill(std::shared_ptr<vo::navigation::HabilidadeVO> value);
+    void selectedModule(std::shared_ptr<vo::navigation::ModuloVO> value);
+    void selectedContent(std::shared_ptr<vo::navigation::ConteudoVO> value);
+
+    // The breadcrumb text of a skill: its name after the first blank (all of it without one), " | ",
+    // its description.
+    static std::string skillText(const vo::navigation::HabilidadeVO& skill);
+
+    // ---- Menu and breadcrumb ----------------------------------------------------------------
+    std::shared_ptr<std::map<int, NavigationBarDataPtr>> navigationData;  // slots 0, 1, 3, 4, 5
+    int indexLevelTree = 0;
+    std::shared_ptr<std::map<int, std::any>> proficiencyChartData;  // module id -> chart answer
+    std::shared_ptr<vo::navigation::IndicationResponseVO> notifications;
+    std::shared_ptr<vo::apps::achievements::AchievementVO> selectedAchievement;
+    bool showAchievementPopup = false;
+    std::optional<std::string> wonAchievementIdLevel = std::string();
+    bool animateContentList = false;
+    bool animateContentMenuNewHighScore = false;
+    bool animateContentMenuTrophyUnlocked = false;
+    bool animateContentMenuAchievementUnlocked = false;
+    bool animateContentListIndication = false;
+    bool menuContentViewerOpened = false;
+    std::shared_ptr<vo::evaluation::NextResultDataVO> currentEvaluationProgress;
+    std::shared_ptr<vo::evaluation::AvaliacaoRespostaVO> currentEvaluation;
+    std::shared_ptr<std::vector<std::string>> reviewQuestions;
+    int reviewQuestionIndex = 0;
+    int totalScore = 0;
+
+    // ---- Login and user ---------------------------------------------------------------------
+    std::optional<std::string> loginUser;
+    std::optional<std::string> loginPassword;
+    std::shared_ptr<vo::user::LoginResponseVO> loginData;
+    bool isFirstLogin = true;
+    bool hasManager = true;
+    bool Atualizado = true;
+    bool isStudent = true;
+    std::shared_ptr<std::vector<std::shared_ptr<vo::navigation::DisciplinaVO>>> loginDisciplines;
+    std::shared_ptr<std::map<int, std::any>> apps;  // app id -> app descriptor
+    int validTasks = 0;
+    int unviewedTasks = 0;
+    bool allowRequests = true;
+
+    // ---- Settings ---------------------------------------------------------------------------
+    std::shared_ptr<settings::Settings> settings;
+    bool rememberUser = false;
+    bool stayConnected = false;
+
+    // ---- Server access ----------------------------------------------------------------------
+    std::shared_ptr<business::service::ServerRouter> serverRouter;
+    std::shared_ptr<control::util::Guid> guid;  // the request-id generator
+    std::any connectivityPanel;                     // the one connectivity indicator
+    std::shared_ptr<std::vector<std::any>> offlineEndpoints;  // ConnectionEndpointVO records
+    std::any selectedEndpoint;                                // a ConnectionEndpointVO
+    std::shared_ptr<std::vector<std::any>> serviceInformation;  // ServiceVersionVO records
+    bool refreshServiceInfo = false;
+
+    // ---- Launches of the external apps ------------------------------------------------------
+    int vindelQuilloType = 0;
+    bool isVindelQuilloPractice = false;
+    std::optional<std::string> quilloData;
+    std::optional<std::string> currentEvalQuilloData;
+    std::any currentViewerEvalVO;
+    std::shared_ptr<vo::evaluation::QuestionFindResponseVO> answerKeyQuestionVO;
+    std::optional<std::string> navigationModuleCode;
+
+    // ---- Operations -------------------------------------------------------------------------
+    // Makes the settings store with the 16-byte key and loads the remembered choices from it.
+    // A failing opening raises to the caller (the key chain tries its next key).
+    void createSettings(std::span<const std::uint8_t> key,
+                        const settings::StoreDirectories& dirs = settings::StoreDirectories::runtime());
+    std::shared_ptr<vo::navigation::DisciplinaVO> getDisciplina(int id) const;
+    void logout();
+    void dispose();
+
+    // The eight services in registry order, with their bindings.
+    static void fillRegistry(business::service::ServerRouter& router, const ServiceBindings& bindings);
+
+private:
+    NavigationBarData* slot(int index) const;
+
+    std::shared_ptr<vo::navigation::DisciplinaVO> selectedDiscipline_;
+    std::shared_ptr<vo::navigation::DisciplinaSerieVO> selectedLevel_;
+    std::shared_ptr<vo::navigation::DisciplinaSerieEixoVO> selectedAxis_;
+    std::shared_ptr<vo::navigation::HabilidadeVO> selectedSkill_;
+    std::shared_ptr<vo::navigation::ModuloVO> selectedModule_;
+    std::shared_ptr<vo::navigation::ConteudoVO> selectedContent_;
+};
+
+}  // namespace vindel::model
