@@ -1,0 +1,28 @@
+#pragma once
+// The kit's event types. The types travel as plain events carrying these texts.
+
+#include <any>
+#include <string>
+
+#include "platform/events/Event.h"
+
+namespace vindel::brevio::events {
+
+class BrevioEventType : public platform::events::Event {
+public:
+    static constexpr const char* SNAP_COMPLETE = "snapComplete";
+    static constexpr const char* STOP = "stop";
+    static constexpr const char* START = "start";
+    static constexpr const char* SEARCH = "search";
+    static constexpr const char* BEGIN_ANIMATION = "beginAnimation";
+    static constexpr const char* END_ANIMATION = "endAnimation";
+    static constexpr const char* HOLD_INTERACTION = "holdInteraction";
+    static constexpr const char* TAB = "tab";
+
+    explicit BrevioEventType(std::string type, bool bubbles = false, std::any data = {})
+        : Event(std::move(type), bubbles, std::move(data)) {}
+    std::string_view className() const override { return "BrevioEventType"; }
+    std::unique_ptr<Event> clone() const override { return std::make_unique<BrevioEventType>(*this); }
+};
+
+}  // namespace vindel::brevio::events

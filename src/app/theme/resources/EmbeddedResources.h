@@ -1,0 +1,20 @@
+#pragma once
+// The one load queue of the app's resources: atlases, the loose image and the bitmap fonts under
+// their constants' names, and every file of the folder "audios/birds" under its base name.
+
+#include <filesystem>
+
+namespace vindel::platform::display {
+class AssetManager;
+}
+
+namespace vindel::theme::resources {
+
+struct EmbeddedResources final {
+    EmbeddedResources() = delete;
+
+    static std::filesystem::path assetsDir(const std::filesystem::path& appDir) { return appDir / "assets"; }
+    static void enqueue(platform::display::AssetManager& assets, const std::filesystem::path& appDir);
+};
+
+}  // namespace vindel::theme::resources

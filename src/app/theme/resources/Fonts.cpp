@@ -1,0 +1,36 @@
+#include "app/theme/resources/Fonts.h"
+
+#include "platform/display/BitmapTextRenderer.h"
+
+namespace vindel::theme::resources {
+
+const std::vector<Fonts::Descriptor>& Fonts::descriptors() {
+    static const std::vector<Descriptor> table = {
+        {"fnt_myriadpro", fnt_myriadpro, MyriadProRegular},
+        {"fnt_myriadprosemibold", fnt_myriadprosemibold, MyriadProSemiBold},
+        {"fnt_myriadprobold", fnt_myriadprobold, MyriadProBold},
+        {"fnt_myriadprosemiboldcond", fnt_myriadprosemiboldcond, MyriadProSemiBoldCond},
+        {"fnt_myriadproit", fnt_myriadproit, MyriadProItalic},
+        {"fnt_myriadwebprobold", fnt_myriadwebprobold, MyriadWebProBold},
+        {"fnt_myriadproboldbig", fnt_myriadproboldbig, MyriadProBoldBig},
+        {"fnt_myriadproblack", fnt_myriadproblack, MyriadProBlack},
+    };
+    return table;
+}
+
+Fonts::Fonts() : nativeFormat_{"Helvetica Neue,Helvetica,Arial,_sans", 16, 0x666666, false} {}
+
+platform::display::BitmapTextFormat Fonts::bitmapFont(const std::string& name, double size, std::uint32_t color,
+                                                      const std::string& align) const {
+    using platform::display::TextAlign;
+    TextAlign a = align == "center" ? TextAlign::Center : align == "right" ? TextAlign::Right : TextAlign::Left;
+    return platform::display::BitmapTextFormat(name, size, color & 0xFFFFFF, a);
+}
+
+std::unique_ptr<platform::display::BitmapTextRenderer> Fonts::defaultBitmapRendererFactory() const {
+    auto renderer = std::make_unique<platform::display::BitmapTextRenderer>();
+    renderer->setSmoothing(true);
+    return renderer;
+}
+
+}  // namespace vindel::theme::resources

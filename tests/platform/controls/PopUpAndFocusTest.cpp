@@ -1,0 +1,198 @@
+#include "ControlsFixture.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/FocusManager.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/controls/ScreenNavigator.h"
+#include "platform/controls/TextInput.h"
+#include "platform/runtime/NativeEvents.h"
+
+using namespace vindel::controls_test;
+namespace rt = vindel::platform::runtime;
+
+namespace {
+
+class PopUps : public ControlsFixture {};
+
+TEST_F(PopUps, ModalPopUpBlocksTouchesBelowAndItsRemovalRestoresThem) {
+    auto& below = stage.addChild(std::make_unique<pc::Button>());
+    below.setDefaultSkin(quad(320, 240, 0x0000ff));
+    int belowTriggered = 0;
+    below.addEventListener(pc::ControlEvents::TRIGGERED, [&](auto&) { ++belowTriggered; });
+    auto& popups = pc::PopUpManager::forStage(stage);
+    auto& box = popups.addPopUp(quad(100, 50, 0xffffff), true, true);
+    EXPECT_EQ(box.x(), 110);
+    EXPECT_EQ(box.y(), 95);
+    // Added after the popup: still below the popup layer.
+    auto& late = stage.addChild(std::make_unique<pc::Button>());
+    late.setDefaultSkin(quad(320, 240, 0x00ff00));
+    frame();
+    press(10, 10);
+    release(10, 10);
+    EXPECT_EQ(belowTriggered, 0);
+    EXPECT_EQ(stage.hitTestStage({10, 10})->parent(), &popups.layer());
+    popups.removePopUp(box, pd::Dispose::Yes);
+    stage.removeChild(late, pd::Dispose::Yes);
+    press(10, 10);
+    release(10, 10);
+    EXPECT_EQ(belowTriggered, 1);
+    EXPECT_EQ(popups.popUpCount(), 0u);
+}
+
+TEST_F(PopUps, NonModalPopUpLetsTouchesThroughAroundIt) {
+    auto& below = stage.addChild(std::make_unique<pc::Button>());
+    below.setDefaultSkin(quad(320, 240, 0x0000ff));
+    int triggered = 0;
+    below.addEventListener(pc::ControlEvents::TRIGGERED, [&](auto&) { ++triggered; });
+    pc::PopUpManager::forStage(stage).addPopUp(quad(10, 10, 0xffffff), false, false);
+    frame();
+    press(100, 100);
+    release(100, 100);
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(PopUps, CalloutPointsAtItsOriginAndClosesOnATouchOutside) {
+    auto& origin = stage.addChild(quad(20, 20, 0xffffff));
+    origin.setPosition(150, 20);
+    auto& callout = pc::Callout::show(quad(60, 30, 0xff00ff), origin, pc::Callout::Any, false);
+    callout.setArrowSkin(pc::ArrowPosition::Top, std::shared_ptr<pd::DisplayObject>(quad(10, 6, 0xffffff)));
+    frame();
+    EXPECT_EQ(callout.arrowPosition(), pc::ArrowPosition::Top);
+    EXPECT_GE(callout.y(), 40);
+    int closed = 0;
+    callout.addEventListener(pc::ControlEvents::CLOSE, [&](auto&) { ++closed; });
+    press(300, 230);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(pc::PopUpManager::forStage(stage).popUpCount(), 0u);
+}
+
+// ---- Focus and text input -------------------------------------------------------------------
+
+class Inputs : public ControlsFixture {
+protected:
+    pc::TextInput& input(double y) {
+        auto i = std::make_unique<pc::TextInput>();
+        i->textFormat = sans(0x000000);
+        i->setBackgroundSkin(quad(120, 20, 0xffffff));
+        i->setPosition(10, y);
+        auto& ref = stage.addChild(std::move(i));
+        frame();
+        return ref;
+    }
+    void key(int code, bool shift = false) {
+        rt::NativeKeyboardEvent e(rt::NativeKeyboardEvent::KEY_DOWN, code);
+        e.shiftKey = shift;
+        focus().handleKeyDown(e);
+    }
+    pc::FocusManager& focus() { return pc::FocusManager::forStage(stage); }
+};
+
+TEST_F(Inputs, TabMovesFocusBetweenInputsAndEnterRaisesEnter) {
+    auto& user = input(10);
+    auto& password = input(40);
+    int enters = 0;
+    password.addEventListener(pc::ControlEvents::ENTER, [&](auto&) { ++enters; });
+    press(20, 15);
+    release(20, 15);
+    EXPECT_TRUE(user.hasFocus());
+    key(rt::Keys::TAB);
+    EXPECT_TRUE(password.hasFocus());
+    EXPECT_FALSE(user.hasFocus());
+    key(rt::Keys::TAB);
+    EXPECT_TRUE(user.hasFocus());
+    key(rt::Keys::TAB, true);
+    EXPECT_TRUE(password.hasFocus());
+    key(rt::Keys::ENTER);
+    EXPECT_EQ(enters, 1);
+    focus().setFocus(nullptr);
+    EXPECT_FALSE(focus().isSoftKeyboardOpen());
+}
+
+TEST_F(Inputs, NextTabFocusOverridesDisplayOrder) {
+    auto& a = input(10);
+    auto& b = input(40);
+    auto& c = input(70);
+    a.nextTabFocus = c.weakInput();
+    a.setFocus();
+    key(rt::Keys::TAB);
+    EXPECT_TRUE(c.hasFocus());
+    (void)b;
+}
+
+TEST_F(Inputs, TypingHonoursRestrictionMaximumLengthAndSelection) {
+    auto& in = input(10);
+    in.setRestrict("0-9.");
+    in.setMaxChars(5);
+    frame();
+    in.setFocus();
+    int changes = 0;
+    in.addEventListener(pc::ControlEvents::CHANGE, [&](auto&) { ++changes; });
+    focus().handleTextInput("1a2.3b45678");
+    EXPECT_EQ(in.text(), "12.34");
+    key(rt::Keys::BACKSPACE);
+    EXPECT_EQ(in.text(), "12.3");
+    in.selectAll();
+    focus().handleTextInput("9");
+    EXPECT_EQ(in.text(), "9");
+    EXPECT_EQ(changes, 3);
+    key(rt::Keys::LEFT);
+    focus().handleTextInput("0");
+    EXPECT_EQ(in.text(), "09");
+}
+
+TEST_F(Inputs, PasswordDisplayMasksAndPromptShowsOnlyWhileEmpty) {
+    auto& in = input(10);
+    in.setDisplayAsPassword(true);
+    in.setPrompt("Senha");
+    in.promptFormat = sans();
+    frame();
+    EXPECT_TRUE(in.promptRenderer()->visible());
+    in.setText("abc");
+    frame();
+    EXPECT_FALSE(in.promptRenderer()->visible());
+    EXPECT_EQ(in.text(), "abc");
+}
+
+TEST_F(Inputs, KeysGoNowhereWithoutFocus) {
+    auto& in = input(10);
+    focus().handleTextInput("x");
+    EXPECT_EQ(in.text(), "");
+}
+
+// ---- Screen navigator -----------------------------------------------------------------------
+
+class Counted : public pc::Screen {
+public:
+    static inline int alive = 0;
+    Counted() { ++alive; }
+    ~Counted() override { --alive; }
+};
+
+TEST_F(PopUps, ScreenNavigatorMakesFreshScreensAndDisposesTheOldAfterTheTransition) {
+    auto& nav = stage.addChild(std::make_unique<pc::ScreenNavigator>());
+    nav.addScreen("a", {[] { return std::make_unique<Counted>(); }, {{"next", "b"}}, {}, {}});
+    nav.addScreen("b", {[] { return std::make_unique<Counted>(); }, {}, {}, {}});
+    nav.setTransition(pc::ScreenNavigator::fade(0.5));
+    int changes = 0;
+    nav.addEventListener(pc::ControlEvents::CHANGE, [&](auto&) { ++changes; });
+    auto* first = nav.showScreen("a");
+    frame(0.6);
+    EXPECT_EQ(nav.showScreen("a"), first);  // already shown: no new screen
+    first->dispatchEventWith("next");        // mapped to "b"
+    EXPECT_EQ(nav.activeScreenID(), "b");
+    EXPECT_EQ(Counted::alive, 2);  // the old one lives through the transition
+    frame(0.3);
+    EXPECT_EQ(Counted::alive, 2);
+    frame(0.3);
+    EXPECT_EQ(Counted::alive, 1);
+    EXPECT_EQ(changes, 2);
+    auto* again = nav.showScreen("a");
+    frame(0.6);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(dynamic_cast<pc::Screen*>(again)->screenID(), "a");
+    nav.clearScreen();
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+}  // namespace
