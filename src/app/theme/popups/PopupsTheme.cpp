@@ -1,0 +1,219 @@
+#include "app/theme/popups/PopupsTheme.h"
+
+#include <string>
+
+#include "app/brevio/controls/text/DropShadowTextRenderer.h"
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/model/Constants.h"
+#include "app/theme/Theme.h"
+#include "app/theme/resources/T.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/ConfirmPopup.h"
+#include "app/view/popups/CreditsPopup.h"
+#include "app/view/popups/KhanPopup.h"
+#include "app/view/popups/LinkPopup.h"
+#include "app/view/popups/PopupQuestion.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Header.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/StateValueSelector.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Scale3Image.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Stage.h"
+
+namespace vindel::theme::popups {
+
+using namespace platform;
+using resources::Fonts;
+using resources::T;
+using namespace view::popups;
+
+namespace {
+// Skins cut before "init_theme" are empty: such a popup keeps no frame rather than an empty image.
+std::unique_ptr<display::DisplayObject> scale9(const display::Scale9Textures& t) {
+    if (!t.texture) return nullptr;
+    return std::make_unique<display::Scale9Image>(t);
+}
+
+std::unique_ptr<display::BitmapTextRenderer> shadowRenderer(std::uint32_t color, double dx, double dy) {
+    auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+    r->dropShadowColor = color;
+    r->dropShadowOffsetX = dx;
+    r->dropShadowOffsetY = dy;
+    return r;
+}
+}  // namespace
+
+std::string PopupsTheme::text(const char* key) const {
+    return theme->locale ? theme->locale->getString("locale", key) : std::string();
+}
+
+void PopupsTheme::postConstruct() {
+    auto& t = *theme;
+    t.registerInitializer<AlertPopup>([this](AlertPopup& p) {
+        messageFrame(p, theme->textures.alertBackground, MESSAGE_GAP, 400);
+    });
+    auto title = [this](controls::Label& l) { defaultTitleInitializer(l); };
+    auto message = [this](controls::Label& l) { defaultMessageInitializer(l); };
+    auto button = [this](controls::Button& b) { defaultPopupButtonInitializer(b); };
+    t.registerInitializer<controls::Label>(title, AlertPopup::LBLTITLE_NAME);
+    t.registerInitializer<controls::Button>(button, AlertPopup::BTNOK_NAME);
+    t.registerInitializer<controls::Button>(button, AlertPopup::BTNTRYAGAIN_NAME);
+    t.registerInitializer<controls::Label>(message, AlertPopup::LBLMESSAGE_NAME);
+    t.registerInitializer<ConfirmPopup>([this](ConfirmPopup& p) {
+        messageFrame(p, theme->textures.alertBackground, MESSAGE_GAP, 300);
+    });
+    t.registerInitializer<RestartModuleConfirmPopup>([this](RestartModuleConfirmPopup& p) {
+        messageFrame(p, theme->textures.alertBackground, MESSAGE_GAP, 450);
+    });
+    t.registerInitializer<controls::Label>(title, ConfirmPopup::LBLTITLE_NAME);
+    t.registerInitializer<controls::Label>(message, ConfirmPopup::LBLMESSAGE_NAME);
+    t.registerInitializer<controls::Button>(button, ConfirmPopup::BTNOK_NAME);
+    t.registerInitializer<controls::Button>(button, ConfirmPopup::BTNCANCEL_NAME);
+
+    // Credits.
+    t.registerInitializer<controls::Button>(
+        [this](controls::Button& b) {
+            if (auto tex = theme->assets ? theme->assets->texture(T::APPS_BT_FECHAR_POPUP) : nullptr)
+                b.setDefaultSkin(std::make_unique<display::Image>(tex));
+        },
+        CreditsPopup::BTN_CLOSE_POP);
+    t.registerInitializer<CreditsPopup>([this](CreditsPopup& p) {
+        p.setBackground(scale9(theme->textures.popupCreditsBackground));
+        p.setPadding(15);
+        p.setMinWidth(700);
+        p.setMinHeight(600);
+    });
+
+    // Link popup.
+    t.registerInitializer<LinkPopup>([this](LinkPopup& p) {
+        messageFrame(p, theme->textures.connectBackground, LINK_POPUP_GAP, 400);
+    });
+    t.registerInitializer<controls::Label>(title, LinkPopup::LBLTITLE_NAME);
+    t.registerInitializer<controls::Label>(message, LinkPopup::LBLMESSAGE_NAME);
+    t.registerInitializer<controls::Button>([this](controls::Button& b) { linkPopupGreenButtonInitializer(b); },
+                                            LinkPopup::BTNLINK_NAME);
+    t.registerInitializer<controls::Button>([this](controls::Button& b) { linkPopupRedButtonInitializer(b); },
+                                            LinkPopup::BTNCANCEL_NAME);
+
+    // Timed notice.
+    t.registerInitializer<KhanPopup>([this](KhanPopup& p) {
+        p.setPaddingTop(15);
+        p.setPaddingRight(15);
+        if (auto tex = theme->textures.khanIcon) {
+            auto icon = std::make_unique<display::Image>(tex);
+            p.setMinWidth(icon->width());
+            p.setMinHeight(icon->height());
+            p.setIcon(std::move(icon));
+        }
+    });
+    t.registerInitializer<controls::Label>(
+        [this](controls::Label& l) {
+            l.setTextRendererFactory([] { return shadowRenderer(0x000000, -1, -1); });
+            l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProBold, 26, 0xFFFFFF));
+        },
+        KhanPopup::LABEL_TIMER);
+
+    // Question popup.
+    t.registerInitializer<PopupQuestion>([this](PopupQuestion& p) {
+        p.setBackground(scale9(theme->textures.appTileTextures));
+        if (auto* s = dynamic_cast<display::Stage*>(theme->root().root())) p.setMinWidth(s->stageWidth());
+        p.setMinHeight(200);
+        p.headerHeight = model::Constants::POPUP_HEADER_HEIGHT;
+        p.border = model::Constants::POPUP_BORDER;
+    });
+    t.registerInitializer<controls::Header>([this](controls::Header& h) { popupQuestionHeaderInitializer(h); },
+                                            PopupQuestion::HEADER);
+    t.registerInitializer<controls::Button>(
+        [this](controls::Button& b) {
+            if (auto tex = theme->assets ? theme->assets->texture(T::APPS_BT_FECHAR_TOPBAR) : nullptr)
+                b.setDefaultSkin(std::make_unique<display::Image>(tex));
+        },
+        PopupQuestion::HEADER_BTN_CLOSE);
+}
+
+void PopupsTheme::messageFrame(MessagePopup& popup, const display::Scale9Textures& frame, double gap, double minWidth) {
+    popup.setBackground(scale9(frame));
+    popup.gap = gap;
+    popup.setPadding(MESSAGE_PADDING);
+    popup.setMinWidth(minWidth);
+    popup.setMinHeight(200);
+}
+
+void PopupsTheme::buttonWithTexture(controls::Button& button, const display::Scale9Textures& up,
+                                    const display::Scale9Textures& down) {
+    if (!up.texture) return;
+    auto selector = std::make_shared<controls::Scale9ImageStateValueSelector>();
+    selector->defaultValue = up;
+    selector->defaultSelectedValue = down.texture ? down : up;
+    selector->setValueForState(down.texture ? down : up, controls::Button::STATE_DOWN, false);
+    button.setStateToSkinFunction(selector->asStateFunction(selector));
+}
+
+void PopupsTheme::defaultPopupButtonInitializer(controls::Button& button) {
+    buttonWithTexture(button, theme->textures.btGenericDefault, theme->textures.btGenericDown);
+    button.setLabelFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+    button.setDefaultLabelFormat(theme->fonts.bitmapFont(Fonts::MyriadProSemiBoldCond, 25, 0x333333));
+    button.paddingTop = button.paddingBottom = 8;
+    button.paddingLeft = button.paddingRight = 16;
+    button.useHandCursor = true;
+
+    if (button.hasStyleName(AlertPopup::BTNOK_NAME)) {
+        button.setLabel(text("btn_alert_ok"));
+    } else if (button.hasStyleName(AlertPopup::BTNTRYAGAIN_NAME)) {
+        button.setLabel(text("popup_tryagain_lbl"));
+        button.setWidth(200);
+    } else if (button.hasStyleName(ConfirmPopup::BTNOK_NAME)) {
+        button.setLabel(text("btn_confirm_exit_ok"));
+    } else if (button.hasStyleName(ConfirmPopup::BTNCANCEL_NAME)) {
+        button.setLabel(text("btn_confirm_exit_cancel"));
+    } else if (button.hasStyleName("Korvel-Vindel-Settings-Popup-Name-Server-List-Button")) {
+        button.setLabel(text("btn_settings_server_list"));
+    } else if (button.hasStyleName("Korvel-Vindel-Settings-Popup-Name-Restore-Config-Button")) {
+        button.setLabel(text("btn_settings_restore_config"));
+    } else if (button.hasStyleName("Korvel-Vindel-Settings-Popup-Name-Info-Button")) {
+        if (auto tex = theme->assets ? theme->assets->texture(T::ALERT_INFO_ICON) : nullptr)
+            button.setDefaultIcon(std::make_unique<display::Image>(tex));
+        button.paddingTop = button.paddingBottom = button.paddingLeft = button.paddingRight = 0;
+        button.setSize(36, 36);
+    }
+}
+
+void PopupsTheme::defaultTitleInitializer(controls::Label& label) {
+    label.setTextRendererFactory([] { return shadowRenderer(0x000000, -1, -1); });
+    label.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProSemiBoldCond, 28, 0xFFFFFF));
+}
+
+void PopupsTheme::defaultMessageInitializer(controls::Label& label) {
+    label.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+    label.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProRegular, 20, 0x666666));
+    label.setWordWrap(true);
+}
+
+void PopupsTheme::linkPopupGreenButtonInitializer(controls::Button& button) {
+    defaultPopupButtonInitializer(button);
+    buttonWithTexture(button, theme->textures.btGenericGreen, theme->textures.btGenericGreenDown);
+    if (button.hasStyleName(LinkPopup::TYPE_LINK)) button.setLabel(text("btn_link_access"));
+    else if (button.hasStyleName(LinkPopup::TYPE_INSTALL)) button.setLabel(text("btn_link_install"));
+}
+
+void PopupsTheme::linkPopupRedButtonInitializer(controls::Button& button) {
+    button.setLabel(text("lbl_cancel"));
+    defaultPopupButtonInitializer(button);
+    buttonWithTexture(button, theme->textures.btGenericRed, theme->textures.btGenericRedDown);
+}
+
+void PopupsTheme::popupQuestionHeaderInitializer(controls::Header& header) {
+    header.gap = 0;
+    header.paddingTop = header.paddingRight = header.paddingBottom = 0;
+    header.paddingLeft = 10;
+    header.titleAlign = controls::TitleAlign::PreferLeft;
+    header.titleFormat = theme->fonts.bitmapFont(Fonts::MyriadProBold, 30, 0xFFFFFF);
+    header.setTitle(text("lbl_popup_question_title"));
+    if (theme->textures.popupQuestionHeaderTextures.texture)
+        header.setBackgroundSkin(std::make_unique<display::Scale3Image>(theme->textures.popupQuestionHeaderTextures));
+}
+
+}  // namespace vindel::theme::popups

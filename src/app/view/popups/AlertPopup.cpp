@@ -1,0 +1,44 @@
+#include "app/view/popups/AlertPopup.h"
+
+#include "app/view/popups/LinkPopup.h"
+#include "platform/runtime/UrlOpener.h"
+
+namespace vindel::view::popups {
+
+AlertPopup::AlertPopup(std::string btnName) : btnName_(btnName.empty() ? BTNOK_NAME : std::move(btnName)) {}
+
+double AlertPopup::buttonWidth(const platform::controls::Button& b) const {
+    return b.hasStyleName(BTNTRYAGAIN_NAME) ? TRYAGAIN_BUTTON_WIDTH : BUTTON_WIDTH;
+}
+
+AbstractPopup::Callback AlertPopup::closingCallback(int) {
+    return [cb = callback, type = lazyCallbackEvent, target = dispatcher] {
+        if (cb) cb();
+        if (auto* d = target.get(); d && !type.empty()) d->dispatchEventWith(type);
+    };
+}
+
+std::function<void(std::string_view)> LinkPopup::navigateToURL = [](std::string_view url) {
+    (void)platform::runtime::UrlOpener().open(url);
+};
+
+LinkPopup::LinkPopup(std::string type) : typePopUp(type.empty() ? TYPE_LINK : std::move(type)) {}
+
+void LinkPopup::afterChoice(std::size_t buttonIndex) {
+    if (buttonIndex == 0 && !link.empty() && navigateToURL) navigateToURL(link);
+}
+
+void LinkPopup::measure() {
+    MessagePopup::measure();
+    // A large gap would push the buttons off a short stage; shrink the two gaps to fit.
+    const double room = roomHeight();
+    if (actualHeight() <= room || gap <= MIN_GAP) return;
+    const double excess = actualHeight() - room;
+    const double inner = actualWidth() - paddingLeft() - paddingRight();
+    usedGap_ = std::max(MIN_GAP, gap - excess / 2);
+    const double h = std::max(minHeight(), measuredHeight(inner, usedGap_));
+    if (background()) background()->setHeight(h);
+    setSizeInternal(actualWidth(), h, false);
+}
+
+}  // namespace vindel::view::popups

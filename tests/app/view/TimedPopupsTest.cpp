@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "ViewHarness.h"
+#include "app/model/Constants.h"
+#include "app/view/popups/CreditsPopup.h"
+#include "app/view/popups/KhanPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "app/view/popups/PopupQuestion.h"
+#include "app/control/event/AppEvent.h"
+
+using namespace vindel;
+using namespace vindel::view::popups;
+using viewtest::ViewHarness;
+
+TEST(KhanPopup, CountsDownThenRunsCallbackWhileShrinkingAndRemovesTheBox) {
+    ViewHarness h;
+    std::int64_t calledAt = -1;
+    std::size_t popupsAtCall = 0;
+    auto& box = openPopup(h.stage, std::make_unique<KhanPopup>([&] {
+        calledAt = h.clock.nowMs();
+        popupsAtCall = h.popups().popUpCount();
+    }));
+    auto* khan = static_cast<KhanPopup*>(box.panel());
+    ASSERT_NE(khan->icon(), nullptr);
+    EXPECT_DOUBLE_EQ(khan->minWidth(), khan->icon()->width());  // the picture's size
+    h.advanceMs(320);
+    EXPECT_EQ(khan->timerLabel()->text(), "2");
+    ASSERT_TRUE(h.snapshot("khan"));
+    h.advanceMs(1000);
+    EXPECT_EQ(khan->timerLabel()->text(), "1");
+    h.advanceMs(1000);
+    EXPECT_NEAR(static_cast<double>(calledAt), 2300, 40);
+    EXPECT_EQ(popupsAtCall, 1u);  // still shrinking
+    h.advanceMs(400);
+    EXPECT_EQ(h.popups().popUpCount(), 0u);
+}
+
+TEST(KhanPopup, WithoutCallbackClosesAfterItsCountdown) {
+    ViewHarness h;
+    openPopup(h.stage, std::make_unique<KhanPopup>());
+    h.advanceMs(3000);
+    EXPECT_EQ(h.popups().popUpCount(), 0u);
+}
+
+TEST(CreditsPopup, AFailedLoadLeavesItOpenUntilTheCloseButton) {
+    ViewHarness h;
+    model::Constants::POPUP_CREDITS_URL = "http://127.0.0.1:9/creditos";
+    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>());
+    auto* credits = static_cast<CreditsPopup*>(box.panel());
+    h.advanceMs(400);
+    ASSERT_NE(credits->webView(), nullptr);
+    EXPECT_EQ(credits->webView()->location(), "http://127.0.0.1:9/creditos");
+    EXPECT_EQ(credits->webView()->loadCount(), 1);
+    EXPECT_DOUBLE_EQ(credits->actualWidth(), 700);
+    EXPECT_DOUBLE_EQ(credits->webView()->actualWidth(), 700 * 0.97);
+    ASSERT_TRUE(h.snapshot("credits"));
+    h.advanceMs(11000);  // error reported, watchdog expired: still open
+    EXPECT_EQ(h.popups().popUpCount(), 1u);
+    EXPECT_EQ(credits->webView()->loadCount(), 1);
+    h.tapCentreOf(*credits->btnClose());
+    h.advanceMs(90);
+    EXPECT_EQ(h.popups().popUpCount(), 1u);
+    h.advanceMs(400);
+    EXPECT_EQ(h.popups().popUpCount(), 0u);
+}
+
+TEST(CreditsPopup, ACompletedLoadStopsTheWatchdog) {
+    ViewHarness h;
+    auto saved = WebView::loader;
+    WebView::loader = [](WebView& v, const std::string&) { v.reportComplete(); };
+    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>());
+    h.advanceMs(100);
+    EXPECT_FALSE(static_cast<CreditsPopup*>(box.panel())->isWatchdogRunning());
+    WebView::loader = saved;
+}
+
+TEST(PopupQuestion, PlacesTheWebViewInsideTheBorderAndReleasesItOnClose) {
+    ViewHarness h;
+    auto& q = h.stage.addChild(std::make_unique<PopupQuestion>());
+    q.setSize(600, 400);
+    q.setPosition(100, 50);
+    q.showQuestion();  // no web view: nothing happens
+    auto& view = q.addChild(std::make_unique<WebView>());
+    q.webview = &view;
+    q.validate();
+    q.showQuestion();
+    EXPECT_EQ(view.viewPort().x, 110);
+    EXPECT_EQ(view.viewPort().y, 50 + 55 + 10);
+    EXPECT_EQ(view.viewPort().width, 580);
+    EXPECT_EQ(view.viewPort().height, 400 - 55 - 20);
+    ASSERT_TRUE(h.snapshot("popup-question"));
+    int closes = 0;
+    auto sub = h.stage.on(control::event::AppEvent::POPUP_QUESTION_CLOSE_EVENT, [&](platform::events::Event&) { ++closes; });
+    h.tapCentreOf(*q.btnClose());
+    EXPECT_EQ(q.webview, nullptr);
+    EXPECT_EQ(closes, 1);
+}

@@ -1,0 +1,63 @@
+#include "ViewHarness.h"
+
+#include "TempDir.h"
+#include "app/theme/resources/EmbeddedResources.h"
+
+namespace vindel::viewtest {
+
+std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+
+platform::display::AssetManager& sharedAssets() {
+    static auto* assets = [] {
+        auto* a = new platform::display::AssetManager();
+        theme::resources::EmbeddedResources::enqueue(*a, appDir());
+        a->loadQueue();
+        return a;
+    }();
+    return *assets;
+}
+
+brevio::utils::LocaleManager& sharedLocale() {
+    static auto* locale = [] {
+        auto* l = new brevio::utils::LocaleManager({"pt_BR"});
+        l->loadBundleFile(appDir(), "pt_BR", "locale");
+        l->loadBundleFile(appDir(), "pt_BR", "errors");
+        return l;
+    }();
+    return *locale;
+}
+
+ViewHarness::ViewHarness(double width, double height) : stage(width, height, 0x7FB8E0) {
+    theme.assets = &sharedAssets();
+    theme.locale = &sharedLocale();
+    theme.initialize();
+    for (auto* bean : {&common.theme, &popupsTheme.theme, &busyTheme.theme, &connectivityTheme.theme}) *bean = &theme;
+    busyTheme.assetsDir = appDir() / "assets";
+    common.postConstruct();
+    popupsTheme.postConstruct();
+    busyTheme.postConstruct();
+    connectivityTheme.postConstruct();
+    loop.setFrameCallback([this](double seconds) { stage.advanceTime(seconds); });
+}
+
+ViewHarness::~ViewHarness() { stage.removeChildren(platform::display::Dispose::Yes); }
+
+void ViewHarness::tap(platform::display::Point p) {
+    stage.processTouch(0, platform::display::TouchPhase::Began, p);
+    stage.processTouch(0, platform::display::TouchPhase::Ended, p);
+}
+
+void ViewHarness::tapCentreOf(const platform::display::DisplayObject& object) {
+    auto b = object.bounds(nullptr);
+    tap({b.x + b.width / 2, b.y + b.height / 2});
+}
+
+bool ViewHarness::snapshot(const std::string& name) {
+    if (!renderer_)
+        renderer_ = platform::render::Renderer::createHeadless(static_cast<int>(stage.stageWidth()),
+                                                               static_cast<int>(stage.stageHeight()));
+    if (!renderer_) return false;
+    return stage.snapshot(*renderer_, testsupport::testOutputDir("view") / (name + ".png"));
+}
+
+}  // namespace vindel::viewtest
