@@ -1,0 +1,168 @@
+#include "app/control/command/NavigationCommand.h"
+
+#include <charconv>
+#include <memory>
+
+#include "app/business/service/ServerRouter.h"
+#include "app/business/service/vo/apps/academy/PracticeRecords.h"
+#include "app/business/service/vo/navigation/AncestryRecords.h"
+#include "app/business/service/vo/navigation/ContentRecords.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/navigation/IndicationRecords.h"
+#include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
+#include "app/business/service/vo/navigation/NavigationRequestVO.h"
+#include "app/business/service/vo/navigation/NavigationResponseVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/event/navigation/GetContentProtectedURLEvent.h"
+#include "app/control/event/navigation/GetContentsEvent.h"
+#include "app/control/event/navigation/GetDisciplinesEvent.h"
+#include "app/control/event/navigation/GetIndexNavigationEvent.h"
+#include "app/control/event/navigation/GetIndicationsEvent.h"
+#include "app/control/event/navigation/GetLevelsEvent.h"
+#include "app/control/event/navigation/GetModuleAncestryEvent.h"
+#include "app/control/event/navigation/GetModulesEvent.h"
+#include "app/control/event/navigation/GetPracticesEvent.h"
+#include "app/control/event/navigation/GetSkillsEvent.h"
+#include "app/control/event/navigation/OfflineCacheNavigationEvent.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/tracker/TrackerEvent.h"
+
+namespace vindel::control::command {
+
+namespace ev = event::navigation;
+namespace nav = business::service::vo::navigation;
+using business::service::Connector;
+using business::service::ServerRouter;
+using tracker::TrackerEvent;
+
+namespace {
+
+std::string textOf(const std::any& value) {
+    if (auto* s = std::any_cast<std::string>(&value)) return *s;
+    if (auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
+    if (auto* d = std::any_cast<double>(&value)) return std::to_string(static_cast<long long>(*d));
+    return {};
+}
+
+int integerOf(const std::any& value) {
+    if (auto* i = std::any_cast<int>(&value)) return *i;
+    if (auto* d = std::any_cast<double>(&value)) return static_cast<int>(*d);
+    if (auto* s = std::any_cast<std::string>(&value)) {
+        int n = 0;
+        std::from_chars(s->data(), s->data() + s->size(), n);
+        return n;
+    }
+    return 0;
+}
+
+template <class T>
+const T* answerAs(const std::any& value) {
+    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return p->get();
+    return nullptr;
+}
+
+const nav::NavigationResponseVO* treeAnswer(const std::any& v) {
+    if (auto* a = answerAs<nav::NavigationResponseDisciplineVO>(v)) return a;
+    if (auto* a = answerAs<nav::NavigationResponseLevelVO>(v)) return a;
+    if (auto* a = answerAs<nav::NavigationResponseSkillVO>(v)) return a;
+    if (auto* a = answerAs<nav::NavigationResponseModuleVO>(v)) return a;
+    if (auto* a = answerAs<nav::NavigationResponseContentVO>(v)) return a;
+    if (auto* a = answerAs<nav::NavigationResponseChildrenVO>(v)) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+void NavigationCommand::executeRequest() {
+    const auto& discipline = model_->selectedDiscipline();
+    const std::string disciplineCode = discipline && discipline->Codigo() ? *discipline->Codigo() : std::string();
+    const std::string& service = ServerRouter::NAVIGATION_SERVER;
+
+    if (auto* e = eventAs<ev::GetNavigationEvent>()) {
+        auto r = std::make_shared<nav::NavigationRequestVO>();
+        r->EnableOnly = true;
+        r->MinDepth = e->startDepth;
+        r->MaxDepth = e->endDepth;
+        r->Indicated = e->indicated;
+        r->NavigationTypeId = 1;
+        r->Discipline = disciplineCode;
+        r->StartNode = e->node && e->node->Navigation && e->node->Navigation->ChildNode
+                           ? e->node->Navigation->ChildNode->NodeId
+                           : -1;
+        r->isProtectedURL = model::Constants::PROTECTED_URL;
+        const std::string& type = e->type();
+        if (type == ev::GetSkillsEvent::ID) {
+            const int axisLevel = e->node ? e->node->IdNivel() : 0;
+            r->MinLevel = axisLevel;
+            r->MaxLevel = axisLevel;
+        }
+        callService(service, [&](Connector& c) {
+            if (type == ev::GetDisciplinesEvent::ID) return c.disciplines(r);
+            if (type == ev::GetLevelsEvent::ID) return c.levels(r);
+            if (type == ev::GetSkillsEvent::ID) return c.skills(r);
+            if (type == ev::GetModulesEvent::ID) return c.modules(r);
+            return c.contents(r);
+        });
+        markSent();
+    } else if (auto* e = eventAs<ev::GetIndexNavigationEvent>()) {
+        auto r = std::make_shared<nav::NavigationRequestVO>();
+        r->EnableOnly = true;
+        r->Level = e->level;
+        r->NodeCode = e->nodeCode;
+        r->MaxDepth = e->maxDepth;
+        r->MinDepth = e->minDepth;
+        r->NavigationTypeId = 1;
+        r->Discipline = disciplineCode;
+        r->StartNode = e->startNodeId;
+        r->isVindelIndex = true;
+        r->Indicated = true;
+        callService(service, [&](Connector& c) { return c.index(r); });
+        markSent();
+    } else if (auto* e = eventAs<ev::GetContentProtectedURLEvent>()) {
+        auto r = std::make_shared<nav::ProtectedUrlRequestVO>();
+        r->NodeCode = e->contentId;
+        callService(service, [&](Connector& c) { return c.getContentURL(r); });
+        markSent();
+    } else if (eventAs<ev::OfflineCacheNavigationEvent>()) {
+        callService(service, [](Connector& c) { return c.offlineCache(); });
+        markSent();
+    } else if (auto* e = eventAs<ev::GetIndicationsEvent>()) {
+        auto r = std::make_shared<nav::IndicationRequestVO>();
+        r->codDiscipline = e->disciplineCode;
+        callService(service, [&](Connector& c) { return c.indication(r); });
+        markSent();
+    } else if (eventAs<ev::GetPracticesEvent>()) {
+        auto r = std::make_shared<business::service::vo::apps::academy::PracticeRequestVO>();
+        r->idUser = model_->loginData ? model_->loginData->IdUsuario() : 0;
+        callService(service, [&](Connector& c) { return c.practices(r); });
+        markSent();
+    } else if (auto* e = eventAs<ev::GetModuleAncestryEvent>()) {
+        if (e->type() == ev::GetModuleAncestryEvent::TYPE_BY_CODE) {
+            auto r = std::make_shared<nav::ParentNodeByNodeCodeRequestVO>();
+            r->CodeNode = textOf(e->moduleCode);
+            callService(service, [&](Connector& c) { return c.ancestryByCode(r); });
+        } else if (e->type() == ev::GetModuleAncestryEvent::TYPE_BY_ID) {
+            auto r = std::make_shared<nav::ParentNodeByNodeIdRequestVO>();
+            r->NodeId = integerOf(e->moduleCode);
+            callService(service, [&](Connector& c) { return c.ancestryById(r); });
+        }
+    }
+}
+
+void NavigationCommand::result(const ServiceResult& answer) {
+    relayResult(answer);
+    if (const auto* tree = treeAnswer(answer.result)) model_->totalScore = tree->TotalScore;
+    const std::any& v = answer.result;
+    if (answerAs<nav::NavigationResponseLevelVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_LEVEL));
+    else if (answerAs<nav::NavigationResponseSkillVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_SKILL));
+    else if (answerAs<nav::NavigationResponseModuleVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_MODULE));
+    else if (answerAs<nav::NavigationResponseContentVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_CONTENT));
+}
+
+void NavigationCommand::fault(const ServiceFault& f) {
+    if (!isDisposed() && f.faultDetail && f.faultDetail->rfind("004", 0) == 0) raiseInvalidSession(f);
+    AbstractCommand::fault(f);
+}
+
+}  // namespace vindel::control::command

@@ -1,0 +1,467 @@
+#include "app/control/command/UDPSocketCommand.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+
+#include "app/business/service/ServerRouter.h"
+#include "app/business/service/Services.h"
+#include "app/control/command/ServicePing.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/CheckEndpointStatusEvent.h"
+#include "app/control/event/FindEndpointEvent.h"
+#include "app/control/event/ShowConnectionPopupEvent.h"
+#include "app/control/event/UpdateServerStatusEvent.h"
+#include "app/model/ConfigFile.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/settings/StoreFiles.h"
+#include "app/sockwire/sockets/SocketError.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace vindel::control::command {
+
+using business::service::ServerRouter;
+using event::AppEvent;
+using model::Constants;
+using view::popups::vo::ConnectionEndpointVO;
+
+namespace {
+
+const std::string kUdpFailed(error::ErrorCodes::UPD_ROUTINE_FAILED);
+constexpr int kFileError = error::ErrorCodes::FILE;
+
+const char* const kOnlineKeys[] = {"quorm_endpoint", "aceite_endpoint", "homolog_endpoint",
+                                   "blemo_endpoint", "com_endpoint", "net_endpoint",
+                                   "migration_endpoint", "migration_integrated_endpoint",
+                                   "dev_endpoint", "devel_endpoint"};
+
+struct TestEntry {
+    const char* key;
+    const char* name;
+};
+const TestEntry kTestEntries[] = {{"migration_endpoint", "MIGRAÇÃO"}, {"quorm_endpoint", "QUORM"},
+                                  {"net_endpoint", "NET"}, {"migration_integrated_endpoint", "MIGRAÇÃO INTEGRADA"},
+                                  {"com_endpoint", "PRODUÇÃO"}, {"dev_endpoint", "DESENVOLVIMENTO"},
+                                  {"aceite_endpoint", "ACEITE"}, {"homolog_endpoint", "HOMOLOGAÇÃO"}};
+
+ConnectionEndpointPtr asEndpoint(const std::any& value) {
+    if (const auto* p = std::any_cast<ConnectionEndpointPtr>(&value)) return *p;
+    return nullptr;
+}
+
+}  // namespace
+
+UDPSocketCommand::UDPSocketCommand() = default;
+
+// Its timers hold the command, so none is pending when it goes.
+UDPSocketCommand::~UDPSocketCommand() = default;
+
+// ---- Entry --------------------------------------------------------------------------------------
+
+void UDPSocketCommand::execute(platform::events::Event& event) {
+    if (auto* find = dynamic_cast<event::FindEndpointEvent*>(&event)) {
+        onLoad_ = find->onLoad;
+        responder_ = find->responder;
+        portIn_ = find->portIn;
+        portOut_ = find->portOut;
+        _findEndpoint();
+    } else if (auto* notice = dynamic_cast<event::UpdateServerStatusEvent*>(&event)) {
+        _updateServerStatus(notice->URLwithIp);
+    }
+}
+
+void UDPSocketCommand::_findEndpoint() {
+    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+    // Off iOS there is no validation copy; off Windows no ping of this machine.
+    _configureInitialEndpoints(false);
+}
+
+// ---- Failure notice -----------------------------------------------------------------------------
+
+bool UDPSocketCommand::urlBelongsTo(std::string_view url, std::string_view ip) {
+    if (ip.empty()) return false;
+    if (ip.find("://") != std::string_view::npos) {  // an online base URL
+        if (url.substr(0, ip.size()) != ip) return false;
+        return url.size() == ip.size() || url[ip.size()] == '/';
+    }
+    std::size_t start = url.find("://");
+    start = start == std::string_view::npos ? 0 : start + 3;
+    std::size_t end = url.find_first_of(":/?#", start);
+    return url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == ip;
+}
+
+void UDPSocketCommand::_updateServerStatus(const std::string& urlWithIp) {
+    auto selected = asEndpoint(model_->selectedEndpoint);
+    if (!selected || !urlBelongsTo(urlWithIp, selected->ip)) return;
+    selected->selected = false;
+    selected->failed = true;
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::ENDPOINT_FAILED));
+}
+
+// ---- Configuring the list -----------------------------------------------------------------------
+
+std::string UDPSocketCommand::config(std::string_view key) const {
+    return model::ConfigFile::readElement(key, CONFIG_PATH.empty() ? model::ConfigFile::defaultPath() : CONFIG_PATH)
+        .value_or("");
+}
+
+EndpointFiles UDPSocketCommand::files() const {
+    return EndpointFiles(STORAGE_DIRECTORY.empty() ? settings::StoreDirectories::runtime().storage : STORAGE_DIRECTORY);
+}
+
+std::vector<ConnectionEndpointPtr> UDPSocketCommand::endpoints() const {
+    std::vector<ConnectionEndpointPtr> list;
+    if (!model_->offlineEndpoints) return list;
+    for (const auto& entry : *model_->offlineEndpoints)
+        if (auto e = asEndpoint(entry)) list.push_back(e);
+    return list;
+}
+
+void UDPSocketCommand::appendEndpoint(const ConnectionEndpointPtr& endpoint, bool atFront) {
+    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+    auto& list = *model_->offlineEndpoints;
+    if (atFront) list.insert(list.begin(), std::any(endpoint));
+    else list.push_back(std::any(endpoint));
+}
+
+ConnectionEndpointPtr UDPSocketCommand::_createEndpointVO(const std::string& ip, const std::string& name, bool online,
+                                                          bool custom) {
+    auto endpoint = std::make_shared<ConnectionEndpointVO>();
+    endpoint->ip = ip;
+    endpoint->name = name;
+    endpoint->message = ConnectionEndpointVO::Message{"", name, name};
+    endpoint->online = online;
+    endpoint->custom = custom;
+    appendEndpoint(endpoint, custom);
+    return endpoint;
+}
+
+void UDPSocketCommand::extractAndCreateSavedServes(const std::vector<SavedServer>& servers) {
+    for (const auto& server : servers) {
+        if (server.name == CUSTOM_SERVER) _createEndpointVO(server.ip, server.name, false, true);
+        else _createEndpointVO(server.ip, server.name, server.isOnline);
+    }
+}
+
+void UDPSocketCommand::_configureInitialEndpoints(bool withLocal) {
+    const auto path = CONFIG_PATH.empty() ? model::ConfigFile::defaultPath() : CONFIG_PATH;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        fail("[UDPSocketCommand._configureInitialEndpoints] Houve um erro na configuração inicial dos servidores.",
+             kFileError);
+    const EndpointFiles store = files();
+    if (withLocal) _createEndpointVO("localhost", "ESTA MÁQUINA", false);
+    if (Constants::TEST_MODE) {
+        for (const auto& entry : kTestEntries) _createEndpointVO(config(entry.key), entry.name, true);
+    } else if (!_findedOnline) {
+        // A corrupt saved list is deleted and reads as absent: the first-run road follows.
+        if (auto saved = store.readSavedList()) extractAndCreateSavedServes(*saved);
+        else _createEndpointVO(config("com_endpoint"), ONLINE_NAME, true);
+        _findedOnline = true;
+    }
+    auto stored = store.readStoredChoice();  // a corrupt or empty choice reads as absent
+    if (stored && !withLocal) {
+        _extractIPFromFile(*stored);
+    } else if (withLocal) {
+        _selectedEndpoint = endpoints().front();
+        _selectEndpointInternally();
+    } else if (!store.hasSavedList()) {
+        _endOfSearchCallback = [this] { _firstConfigSearch(); };
+        if (!Constants::SERVIDOR_LOCAL) _broadcastSearch(portIn_, portOut_);
+    } else {
+        _onSelectionFailure();
+    }
+}
+
+// ---- Reusing the stored choice ------------------------------------------------------------------
+
+bool UDPSocketCommand::_isOnlineEndpoint(ConnectionEndpointVO& endpoint) {
+    for (const char* key : kOnlineKeys) {
+        std::string value = config(key);
+        if (!value.empty() && value == endpoint.ip) return true;
+    }
+    return false;
+}
+
+void UDPSocketCommand::_extractIPFromFile(const StoredChoice& stored) {
+    auto endpoint = std::make_shared<ConnectionEndpointVO>();
+    endpoint->ip = stored.ip;
+    endpoint->name = stored.name;
+    endpoint->message = ConnectionEndpointVO::Message{STORED_SOURCE, stored.name, stored.guid};
+    endpoint->selected = true;
+    if (_isOnlineEndpoint(*endpoint)) {
+        endpoint->online = true;
+    } else if (stored.isOnline) {
+        endpoint->ip = config("com_endpoint");
+        endpoint->online = true;
+    }
+    _selectedEndpoint = endpoint;
+    _selectEndpointInternally();
+}
+
+// ---- Addresses ----------------------------------------------------------------------------------
+
+void UDPSocketCommand::_setIP() {
+    if (!_selectedEndpoint) {
+        _invalidateIP();
+        return;
+    }
+    const ConnectionEndpointVO& endpoint = *_selectedEndpoint;
+    Constants::OFFLINE = !endpoint.online;
+    if (endpoint.online) {
+        Constants::ENDPOINT = endpoint.ip;
+        const std::string& a = endpoint.ip;
+        std::string key = a.find(".com") != std::string::npos   ? "com_auth_endpoint"
+                          : a.find("dev") != std::string::npos  ? "dev_auth_endpoint"
+                          : a.find(".net") != std::string::npos ? "net_auth_endpoint"
+                                                                : "quorm_auth_endpoint";
+        const std::string auth = config(key);
+        for (const auto& name : {ServerRouter::AUTHENTICATION_SERVER, ServerRouter::TOKEN_SERVER})
+            if (auto server = model_->serverRouter ? model_->serverRouter->getServerByName(name) : nullptr)
+                server->ip = auth;
+    } else {
+        Constants::SERVICE_ADDRESS = endpoint.ip;
+        std::string url = config("offline_endpoint");
+        if (auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, endpoint.ip);
+        Constants::ENDPOINT = url;
+    }
+}
+
+void UDPSocketCommand::_invalidateIP() {
+    Constants::OFFLINE = true;
+    Constants::SERVICE_ADDRESS.clear();
+    Constants::ENDPOINT.clear();
+    for (const auto& e : endpoints()) e->selected = e->failed = false;
+}
+
+// ---- Network search -----------------------------------------------------------------------------
+
+bool UDPSocketCommand::isDottedIPv4(std::string_view address) {
+    if (address.empty() || address.size() > 15) return false;
+    in_addr parsed{};
+    return inet_pton(AF_INET, std::string(address).c_str(), &parsed) == 1;
+}
+
+void UDPSocketCommand::_broadcastSearch(int portIn, int portOut) {
+    if (broadcast) return;
+    _resetEndpointSearchTimer();
+    broadcast = true;
+    startedSearch_ = true;
+    socket_ = std::make_unique<sockwire::sockets::udp::UDPClientSocket>(
+        *loop_, [this](const auto& match, const std::string& sender) { _onEndpointBroadcastFound(match, sender); },
+        portIn, portOut);
+    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    _client = std::make_unique<sockwire::Client>(socket_.get());
+    try {
+        _client->startSocket();
+    } catch (const sockwire::sockets::SocketError&) {
+        openLocalServerErrorPopup = true;  // deaf for the quiet time
+    }
+}
+
+bool UDPSocketCommand::_hasResponded(const std::string& address) const {
+    for (const auto& e : endpoints())
+        if (e->ip == address) return true;
+    return false;
+}
+
+void UDPSocketCommand::_onEndpointBroadcastFound(const std::optional<sockwire::events::AnnouncementMatch>& match,
+                                                 const std::string& sender) {
+    if (!match || !isDottedIPv4(sender) || _hasResponded(sender)) return;
+    auto endpoint = std::make_shared<ConnectionEndpointVO>();
+    endpoint->ip = sender;
+    endpoint->message = ConnectionEndpointVO::Message{(*match)[0], (*match)[1], (*match)[2]};
+    endpoint->selected = _selectedEndpoint && _selectedEndpoint->ip == sender;
+    appendEndpoint(endpoint);
+    _resetEndpointSearchTimer();
+}
+
+void UDPSocketCommand::_resetEndpointSearchTimer() {
+    auto self = this->self<UDPSocketCommand>();  // first: the old timer may be the last holder
+    if (_timer) loop_->clearTimeout(_timer);
+    _timer = loop_->setTimeout(TIMER_TIMEOUT, [self] { self->_onEndpointSearchEnded(); });
+}
+
+void UDPSocketCommand::_onEndpointSearchEnded() {
+    _timer = 0;
+    if (_client) _client->disconnect();
+    _client.reset();
+    socket_.reset();
+    broadcast = false;
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    if (!Constants::TEST_MODE) saveFindingsServers();
+    if (auto step = std::exchange(_endOfSearchCallback, nullptr)) step();
+}
+
+void UDPSocketCommand::saveFindingsServers() {
+    if (!files().writeSavedList(endpoints()))
+        fail("[UDPSocketCommand._storeServerInfo] Houve um erro ao armazenar as configurações do servidor.",
+             kFileError);
+}
+
+ConnectionEndpointPtr UDPSocketCommand::_areThereOnlyOnlineEndpoints() const {
+    ConnectionEndpointPtr found;
+    for (const auto& e : endpoints()) {
+        if (!e->online) return nullptr;
+        if (e->ip.find(".com") != std::string::npos) found = e;
+    }
+    return found;
+}
+
+ConnectionEndpointPtr UDPSocketCommand::_isThereOneOfflineEndpoint() const {
+    ConnectionEndpointPtr found;
+    int count = 0;
+    for (const auto& e : endpoints())
+        if (!e->online) {
+            found = e;
+            ++count;
+        }
+    return count == 1 ? found : nullptr;
+}
+
+void UDPSocketCommand::_firstConfigSearch() {
+    if (endpoints().empty()) fail("[UDPSocketCommand._firstConfigSearch] Nenhum servidor encontrado na rede!", kUdpFailed);
+    auto chosen = _areThereOnlyOnlineEndpoints();
+    if (!chosen) chosen = _isThereOneOfflineEndpoint();
+    if (!chosen) {
+        if (!onLoad_) {  // outside the start-up the user chooses in the popup
+            dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
+            return;
+        }
+        _onSelectionFailure();
+        return;
+    }
+    _selectedEndpoint = chosen;
+    _simulateAMF();
+}
+
+// ---- Check --------------------------------------------------------------------------------------
+
+void UDPSocketCommand::_simulateAMF(int timeOutMs) {
+    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    _setIP();
+    if (onLoad_) _whenLoadingTimerEndsExecute([this] { _onSelectionFailure(); });
+    checking_ = true;
+    auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
+    auto self = this->self<UDPSocketCommand>();
+    auto responder = business::service::makeResponder(
+        [self](const std::any& v) {
+            if (const auto* r = std::any_cast<ServiceResult>(&v)) self->result(*r);
+            else self->result(ServiceResult{v, nullptr});
+        },
+        [self](const ServiceFault& f) { self->fault(f); });
+    if (!services_ || !pingService(*services_, user, timeOutMs ? timeOutMs : Constants::DATA_REFRESH_TIME, responder)) {
+        // Nothing can ping: the check fails on a later turn.
+        loop_->defer([self] {
+            ServiceFault f;
+            f.faultString = ServiceFault::SEND_FAILED;
+            self->fault(f);
+        });
+    }
+}
+
+void UDPSocketCommand::result(const ServiceResult&) {
+    if (!std::exchange(checking_, false)) return;
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    cancelLoadingTimer();
+    _selectEndpointInternally();
+    if (std::exchange(model_->refreshServiceInfo, false)) {
+        auto self = this->self<UDPSocketCommand>();
+        loop_->setTimeout(500, [self] {
+            self->dispatcher_->dispatchEvent(
+                event::CheckEndpointStatusEvent(event::CheckEndpointStatusEvent::GET_SERVICES_VERSION_INFO));
+        });
+    }
+}
+
+void UDPSocketCommand::fault(const ServiceFault&) {
+    if (!std::exchange(checking_, false)) return;
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    cancelLoadingTimer();
+    _updateServerInfo(false);
+    _onSelectionFailure();
+}
+
+// ---- Marking, choosing, failing -----------------------------------------------------------------
+
+void UDPSocketCommand::_updateServerInfo(bool connected) {
+    if (!_selectedEndpoint) return;
+    _selectedEndpoint->selected = connected;
+    _selectedEndpoint->failed = !connected;
+    for (const auto& e : endpoints())
+        e->selected = e->ip == _selectedEndpoint->ip ? _selectedEndpoint->selected : false;
+    model_->selectedEndpoint = _selectedEndpoint;
+}
+
+void UDPSocketCommand::_storeEndpointInfo() {
+    if (!files().writeStoredChoice(*_selectedEndpoint, model_->rememberUser, model_->stayConnected))
+        fail("[UDPSocketCommand._storeServerInfo] Houve um erro ao armazenar as configurações do servidor.",
+             kFileError);
+}
+
+void UDPSocketCommand::_selectEndpointInternally() {
+    if (!_selectedEndpoint || !_selectedEndpoint->canBeChosen()) {
+        _onSelectionFailure();
+        return;
+    }
+    _updateServerInfo(true);
+    _storeEndpointInfo();
+    _setIP();
+    dispatcher_->dispatchEvent(
+        AppEvent(AppEvent::ENDPOINT_CONNECTED, false, _selectedEndpoint->name ? std::any(*_selectedEndpoint->name) : std::any()));
+    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
+    model_->selectedEndpoint = _selectedEndpoint;
+    if (responder_ && !hasAnswered_) {
+        hasAnswered_ = true;
+        responder_->callResult(std::any(_selectedEndpoint));
+    }
+}
+
+void UDPSocketCommand::_onSelectionFailure(bool isRestoringConfig) {
+    checking_ = false;
+    cancelLoadingTimer();
+    _invalidateIP();
+    if (!isRestoringConfig && _selectedEndpoint)
+        for (const auto& e : endpoints()) e->failed = e->ip == _selectedEndpoint->ip;
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::ENDPOINT_FAILED));
+    if (onLoad_) _onShowConnectionOnStartUpFailure();
+    else dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
+}
+
+void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
+    if (hasAnswered_) return;
+    hasAnswered_ = true;
+    model::Model::SHOW_CONNECTION_ON_STARTUP = true;
+    if (responder_) responder_->callFault(ServiceFault{});  // "none": no endpoint could be chosen
+}
+
+void UDPSocketCommand::fail(const std::string& message, error::ErrorId id) {
+    _onShowConnectionOnStartUpFailure();
+    throw error::VDLError(message, id);
+}
+
+// ---- Start-up guard -----------------------------------------------------------------------------
+
+void UDPSocketCommand::_whenLoadingTimerEndsExecute(std::function<void()> step) {
+    auto self = this->self<UDPSocketCommand>();  // first: the old timer may be the last holder
+    _endOfLoadingTimerCallback = std::move(step);
+    if (_appLoadTimer) loop_->clearTimeout(_appLoadTimer);
+    _appLoadTimer = loop_->setTimeout(TIMER_LOAD_TIMEOUT, [self] { self->_onLoadingTimerEnded(); });
+}
+
+void UDPSocketCommand::_onLoadingTimerEnded() {
+    _appLoadTimer = 0;
+    if (auto step = std::exchange(_endOfLoadingTimerCallback, nullptr)) step();
+}
+
+void UDPSocketCommand::cancelLoadingTimer() {
+    auto self = this->self<UDPSocketCommand>();  // the timer may be the last holder
+    if (_appLoadTimer && loop_) loop_->clearTimeout(_appLoadTimer);
+    _appLoadTimer = 0;
+    _endOfLoadingTimerCallback = nullptr;
+}
+
+}  // namespace vindel::control::command

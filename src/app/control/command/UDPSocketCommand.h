@@ -1,0 +1,165 @@
+#pragma once
+// The endpoint search and choice: builds the list of known endpoints (the configured online one,
+// the saved list, the school servers heard on the network), reuses the stored choice or chooses by
+// the fixed rules, checks the chosen endpoint with a ping of "User", stores it and sets the global
+// addresses. The search answers its requester at most once.
+//
+// Hardening over the bare protocol:
+//  - announcements are outside input: the socket bounds their length, a sender that is not a
+//    dotted IPv4 address is dropped, and names go only into display texts and the stored files,
+//    never into a URL or a file path (the URL is made from the sender's address);
+//  - a corrupt or empty stored file reads as absent (and is deleted);
+//  - a failure that is raised to the error presenter first gives the requester its one answer, so
+//    start-up never hangs behind the alert;
+//  - the failure notice of a ping compares the whole address, not a substring.
+// Not built here: the validation file (iOS), the ping of this machine (Windows) and the popup side.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/control/command/AbstractCommand.h"
+#include "app/control/command/EndpointFiles.h"
+#include "app/control/error/VDLError.h"
+#include "app/sockwire/Client.h"
+#include "app/sockwire/sockets/udp/UDPClientSocket.h"
+#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "platform/events/Subscription.h"
+#include "platform/events/WeakRef.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace vindel::view::popups::advancesettings { class SettingsPopup; }
+namespace vindel::platform::display { class Stage; }
+namespace vindel::brevio::utils { class LocaleManager; }
+
+namespace vindel::control::command {
+
+class UDPSocketCommand : public AbstractCommand {
+public:
+    static constexpr int TIMER_LOAD_TIMEOUT = 3000;  // ms, start-up guard
+    static constexpr int TIMER_TIMEOUT = 5000;       // ms, quiet time that ends a network search
+    static inline const std::string APPLE_FILE = "appleValidation_vn.xml";
+    static inline const std::string IP_FILE = EndpointFiles::IP_FILE;
+    static inline const std::string CONFIG_FILE = "config.xml";
+    static inline const std::string SERVERS_FILE = EndpointFiles::SERVERS_FILE;
+    static inline const std::string CUSTOM_SERVER = "PERSONALIZADO";
+    static inline const std::string ONLINE_SERVER = "1";
+    static inline const std::string ONLINE_NAME = "VINDEL ONLINE";
+    static inline const std::string STORED_SOURCE = "<cant recreate original>";
+
+    static inline bool broadcast = false;  // a network search runs (one at a time, class-wide)
+
+    // Where the files are; empty: the runtime's storage directory and the app's config.xml.
+    static inline std::filesystem::path STORAGE_DIRECTORY;
+    static inline std::filesystem::path CONFIG_PATH;
+
+    UDPSocketCommand();
+    ~UDPSocketCommand() override;
+
+    std::string_view commandName() const override { return "UDPSocketCommand"; }
+    void execute(platform::events::Event& event) override;
+
+    // The answers of its own ping.
+    void result(const ServiceResult& answer) override;
+    void fault(const ServiceFault& fault) override;
+
+    // Whole-address match of a service URL against an endpoint address.
+    static bool urlBelongsTo(std::string_view url, std::string_view ip);
+    static bool isDottedIPv4(std::string_view address);
+
+protected:
+    void _findEndpoint();
+    void _updateServerStatus(const std::string& urlWithIp);
+    void _configureInitialEndpoints(bool withLocal);
+    ConnectionEndpointPtr _createEndpointVO(const std::string& ip, const std::string& name, bool online = true,
+                                            bool custom = false);
+    void extractAndCreateSavedServes(const std::vector<SavedServer>& servers);
+    void _extractIPFromFile(const StoredChoice& stored);
+    bool _isOnlineEndpoint(ConnectionEndpointVO& endpoint);
+    void _setIP();
+    void _invalidateIP();
+    void _broadcastSearch(int portIn, int portOut);
+    void _onEndpointBroadcastFound(const std::optional<sockwire::events::AnnouncementMatch>& match,
+                                   const std::string& sender);
+    bool _hasResponded(const std::string& address) const;
+    void _resetEndpointSearchTimer();
+    void _onEndpointSearchEnded();
+    void saveFindingsServers();
+    void _firstConfigSearch();
+    ConnectionEndpointPtr _areThereOnlyOnlineEndpoints() const;
+    ConnectionEndpointPtr _isThereOneOfflineEndpoint() const;
+    void _simulateAMF(int timeOutMs = 0);
+    void _updateServerInfo(bool connected);
+    void _selectEndpointInternally();
+    void _storeEndpointInfo();
+    void _onSelectionFailure(bool isRestoringConfig = false);
+    void _onShowConnectionOnStartUpFailure();
+    void _whenLoadingTimerEndsExecute(std::function<void()> step);
+    void _onLoadingTimerEnded();
+    void cancelLoadingTimer();
+
+    // Answers the requester (once), then raises the error to the presenter.
+    [[noreturn]] void fail(const std::string& message, error::ErrorId id);
+
+    std::string config(std::string_view key) const;
+    EndpointFiles files() const;
+    std::vector<ConnectionEndpointPtr> endpoints() const;
+    void appendEndpoint(const ConnectionEndpointPtr& endpoint, bool atFront = false);
+
+private:
+    bool onLoad_ = true;
+    int portIn_ = 0;
+    int portOut_ = 0;
+    business::service::ServiceResponderPtr responder_;
+    bool hasAnswered_ = false;
+
+    platform::runtime::TimerId _timer = 0;
+    platform::runtime::TimerId _appLoadTimer = 0;
+    std::function<void()> _endOfLoadingTimerCallback;
+    std::function<void()> _endOfSearchCallback;
+    std::unique_ptr<sockwire::sockets::udp::UDPClientSocket> socket_;
+    std::unique_ptr<sockwire::Client> _client;
+    ConnectionEndpointPtr _selectedEndpoint;
+    bool _findedOnline = false;
+    bool startedSearch_ = false;
+    bool checking_ = false;  // a check ping is waiting for its first answer or the guard
+
+public:
+    bool openLocalServerErrorPopup = false;
+
+    // ---- The settings and connection popup (UDPSocketCommandPopupHandlers.cpp) ----------------
+    static constexpr int maxAttempts = 3;  // tries of this machine per round
+    void inject(platform::ioc::Container& c) override;
+    void _showConnectionPopup(platform::events::Event& event);
+    void _onSettingChanged(bool stayConnected, bool rememberUser);
+
+protected:
+    void _onRestoreConfig();
+    void _onEndpointAdded(const std::string& text);
+    void _onEndpointRemoved(const ConnectionEndpointPtr& endpoint);
+    void _onEndpointSelected(const ConnectionEndpointPtr& endpoint);
+    void _popupBroadcastSearch();
+    void _popupAboutRefresh();
+    void _onCloseSettingsPopup();
+    ConnectionEndpointPtr _isThereACustomEndpoint() const;
+    void _showLocalServerErrorPopup();
+    void onPopupConfirmClicked();
+    void onPopupCancelClicked();
+    void verifyServerSelected();
+    void onConfirmResult();
+    void onConfirmFault();
+    void _localServerFound();
+    void _refreshEndpointList();
+    std::shared_ptr<std::vector<std::any>> _cloneArray(const std::shared_ptr<std::vector<std::any>>& list) const;
+    void _refreshPopupAboutList();
+    void _refreshPopupSettings();
+
+    platform::events::WeakRef<view::popups::advancesettings::SettingsPopup> _popup;
+    platform::display::Stage* stage_ = nullptr;
+    brevio::utils::LocaleManager* locale_ = nullptr;
+    int localPingTries = 0;
+    std::vector<platform::events::Subscription> popupSubs_;
+};
+
+}  // namespace vindel::control::command

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TempDir.h"
+#include "app/control/command/EndpointFiles.h"
+
+namespace vindel::control::command {
+namespace {
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void spill(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+ConnectionEndpointPtr endpoint(std::string ip, std::optional<std::string> name, std::string shown, std::string guid,
+                               bool online = false) {
+    auto e = std::make_shared<ConnectionEndpointVO>();
+    e->ip = std::move(ip);
+    e->name = std::move(name);
+    e->message = ConnectionEndpointVO::Message{"", std::move(shown), std::move(guid)};
+    e->online = online;
+    return e;
+}
+
+class EndpointFilesTest : public ::testing::Test {
+protected:
+    testsupport::TempDir dir;
+    EndpointFiles files{dir.path()};
+};
+
+TEST_F(EndpointFilesTest, StoredChoiceHasTheFixedLayoutAndReadsBack) {
+    ASSERT_TRUE(files.writeStoredChoice(*endpoint("10.0.0.5", std::nullopt, "ESCOLA", "g"), false, true));
+    EXPECT_EQ(slurp(files.ipFile()),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ip>10.0.0.5</ip>\n<name>ESCOLA</name>\n"
+              "<guid>g</guid>\n<is_online>0</is_online>\n<rememberuser>0</rememberuser>\n"
+              "<stayconnected>1</stayconnected>\n</root>\n");
+    auto back = EndpointFiles(dir.path()).readStoredChoice();  // a new run
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ip, "10.0.0.5");
+    EXPECT_EQ(back->name, "ESCOLA");
+    EXPECT_EQ(back->guid, "g");
+    EXPECT_FALSE(back->isOnline);
+}
+
+TEST_F(EndpointFilesTest, EmptyGuidLeavesTheElementOut) {
+    ASSERT_TRUE(files.writeStoredChoice(*endpoint("http://a.com", "ON", "ON", "", true), false, false));
+    EXPECT_EQ(slurp(files.ipFile()).find("<guid>"), std::string::npos);
+    EXPECT_TRUE(files.readStoredChoice()->isOnline);
+}
+
+TEST_F(EndpointFilesTest, HostileNamesNeitherCorruptNorChangeTheFile) {
+    // XML specials and CR survive unchanged; characters XML cannot carry are left out.
+    const std::string name = "A&B <x> \"q\" 'a'\r\n\x01\x1f\x7f" "fim";
+    std::vector<ConnectionEndpointPtr> list{endpoint("http://a.com", "VINDEL ONLINE", "VINDEL ONLINE", "VINDEL ONLINE", true),
+                                            endpoint("10.0.0.5", std::nullopt, name, "g")};
+    ASSERT_TRUE(files.writeSavedList(list));
+    ASSERT_TRUE(files.writeStoredChoice(*list[1], true, true));
+    auto saved = files.readSavedList();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 2u);
+    EXPECT_EQ((*saved)[0].name, "VINDEL ONLINE");
+    EXPECT_TRUE((*saved)[0].isOnline);
+    const std::string cleaned = "A&B <x> \"q\" 'a'\r\n\x7f" "fim";
+    EXPECT_EQ((*saved)[1].name, cleaned);
+    EXPECT_EQ(files.readStoredChoice()->name, cleaned);
+    EXPECT_NE(slurp(files.serversFile()).find("<name>A&amp;B &lt;x&gt;"), std::string::npos);
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string content;
+};
+
+class CorruptStoredFile : public ::testing::TestWithParam<CorruptCase> {};
+
+TEST_P(CorruptStoredFile, ReadsAsAbsentAndIsDeleted) {
+    testsupport::TempDir dir;
+    EndpointFiles files(dir.path());
+    spill(files.ipFile(), GetParam().content);
+    spill(files.serversFile(), GetParam().content);
+    EXPECT_FALSE(files.readStoredChoice());
+    EXPECT_FALSE(files.hasStoredChoice());
+    if (GetParam().content.find("<server>") == std::string::npos) {
+        EXPECT_FALSE(files.readSavedList());
+        EXPECT_FALSE(files.hasSavedList());
+    }
+}
+
+const CorruptCase kCorrupt[] = {
+    {"Truncated", "<?xml version=\"1.0\"?>\n<root>\n<ip>10.0"},
+    {"NotXml", "\x89PNG\r\n\x1a\n garbage"},
+    {"Empty", ""},
+    {"OtherRoot", "<config><ip>10.0.0.1</ip></config>"},
+    {"EmptyAddress", "<root><ip></ip><name>X</name><server><ip></ip></server></root>"},
+};
+INSTANTIATE_TEST_SUITE_P(Files, CorruptStoredFile, ::testing::ValuesIn(kCorrupt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vindel::control::command
