@@ -1,17 +1,20 @@
-// The app's entry: one loop, one window, run until the window closes.
+// The app's entry: one loop, one window (or none), the core, run until the window closes.
 //
-//   vindel [--headless] [--frames N]
+//   vindel [--headless] [--seconds N] [--screenshots DIR]
 //
-// Without a display (SDL_VIDEODRIVER=offscreen, --headless, or no window could be opened on the
-// normal driver) the app runs a short start-up of a few frames and exits 0.
+// Without a display (SDL_VIDEODRIVER=offscreen, --headless, or no window could be opened) the app
+// runs for N seconds of real time (default 20), writing a screenshot of the stage to DIR every
+// second (default ./screenshots), and exits 0.
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/Core.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
@@ -19,68 +22,26 @@
 
 using namespace vindel::platform::runtime;
 
-namespace {
-
-constexpr int kHeadlessFrames = 3;
-
-struct Options {
+int main(int argc, char** argv) {
     bool headless = false;
-    std::optional<long> frames;  // stop after this many frames
-};
-
-std::optional<Options> parseArguments(int argc, char** argv) {
-    Options options;
+    long seconds = 20;
+    std::filesystem::path shots = "screenshots";
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            long n = std::strtol(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || n < 1) return std::nullopt;
-            options.frames = n;
-        } else {
-            return std::nullopt;
+        if (arg == "--headless") headless = true;
+        else if (arg == "--seconds" && i + 1 < argc) seconds = std::strtol(argv[++i], nullptr, 10);
+        else if (arg == "--screenshots" && i + 1 < argc) shots = argv[++i];
+        else {
+            std::fputs("usage: vindel [--headless] [--seconds N] [--screenshots DIR]\n", stderr);
+            return 2;
         }
     }
-    return options;
-}
-
-void printUncaught(const UncaughtError& error) {
-    std::fprintf(stderr, "vindel: uncaught %s", error.typeName.c_str());
-    if (error.errorId != 0) std::fprintf(stderr, " #%d", error.errorId);
-    std::fprintf(stderr, ": %s\n%s", error.message.c_str(), error.stackTrace.c_str());
-}
-
-// Errors thrown outside the loop's dispatch boundary end here.
-[[noreturn]] void onTerminate() {
-    if (std::current_exception()) {
-        try {
-            throw;
-        } catch (...) {
-            printUncaught(EventLoop::describeCurrentException());
-        }
-    } else {
-        std::fputs("vindel: terminated\n", stderr);
-    }
-    std::abort();
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::set_terminate(onTerminate);
-    auto options = parseArguments(argc, argv);
-    if (!options) {
-        std::fputs("usage: vindel [--headless] [--frames N]\n", stderr);
-        return 2;
-    }
-    if (options->headless) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (headless) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* appDirEnv = std::getenv("VINDEL_APP_DIR");
+    std::filesystem::path appDir = appDirEnv ? appDirEnv : VINDEL_DEFAULT_APP_DIR;
 
     SystemClock clock;
     EventLoop loop(clock);
-    loop.setUncaughtErrorHandler(printUncaught);
-
     auto window = Window::open(loop);
     if (!window && !Window::isHeadless()) {
         std::fprintf(stderr, "vindel: %s; trying without a display\n", window.error().c_str());
@@ -91,18 +52,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vindel: %s\n", window.error().c_str());
         return 1;
     }
+    headless = Window::isHeadless();
 
-    const bool headless = Window::isHeadless();
-    std::optional<long> frameLimit = options->frames;
-    if (!frameLimit && headless) frameLimit = kHeadlessFrames;
+    vindel::CoreOptions options;
+    options.loop = &loop;
+    options.window = window.value().get();
+    options.appDir = appDir;
+    vindel::Core core(false, options);
 
     auto onClose = window.value()->stage().on(NativeStageEvent::CLOSE, [&](vindel::platform::events::Event&) { loop.quit(); });
-    long frames = 0;
-    loop.setFrameCallback([&](double) {
-        if (frameLimit && ++frames >= *frameLimit) loop.quit();
-    });
+    int shot = 0;
+    std::function<void()> take;  // lives until the loop has ended
+    if (headless) {
+        std::filesystem::create_directories(shots);
+        take = [&] {
+            char name[32];
+            std::snprintf(name, sizeof name, "shot-%03d.png", ++shot);
+            if (core.engine()) core.engine()->snapshot(shots / name);
+            if (shot >= seconds) loop.quit();
+            else loop.setTimeout(1000, take);
+        };
+        loop.setTimeout(1000, take);
+    }
     loop.run();
-
-    if (headless) std::puts("vindel: no display, ran headless and exited");
+    if (headless) std::printf("vindel: ran headless; screenshots in %s\n", shots.string().c_str());
     return 0;
 }

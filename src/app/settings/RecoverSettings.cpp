@@ -54,6 +54,7 @@ void registerNavigationAliases() {
 RecoverSettings::RecoverSettings(std::span<const std::uint8_t> key, const StoreDirectories& dirs)
     : statements_(StmtCount) {
     assert(key.size() == 16 && "the store key has 16 bytes");
+    registerNavigationAliases();  // the store's own object columns; registering again replaces
     isNewDB = locateStore(dirs, FILE_NAME) == StoreOrigin::New;
     db_.emplace(Database::open(dirs.storage / FILE_NAME, key, Mode::Create, {.pageSize = 1024, .autoCompact = false}));
     if (isNewDB) statement(CreateTable).run();

@@ -1,5 +1,7 @@
 #include "app/control/command/AbstractCommand.h"
 
+#include "app/control/util/Guid.h"
+
 #include <any>
 #include <cassert>
 #include <functional>
@@ -177,7 +179,7 @@ void AbstractCommand::_onPingResult() {
 void AbstractCommand::send() {
     if (disposed_) return;
     // The connector reads GUID while this same send runs: nothing may come in between.
-    Constants::GUID = requestIdOf ? requestIdOf(*event_) : std::string();
+    Constants::GUID = model_ && model_->guid ? model_->guid->getGuid(*event_) : std::string();
     executeRequest();
 }
 

@@ -57,9 +57,6 @@ public:
     static constexpr int NULL_REFERENCE_ERROR = 1009;
     static constexpr int BUFFER_ERROR = 3672;
 
-    // The request id of an event; wired by start-up to the Model's generator. Unset: no id.
-    static inline std::function<std::string(const event::AbstractEvent&)> requestIdOf;
-
     AbstractCommand();
     ~AbstractCommand() override;
 

@@ -70,6 +70,8 @@ void UDPSocketCommand::execute(platform::events::Event& event) {
         _findEndpoint();
     } else if (auto* notice = dynamic_cast<event::UpdateServerStatusEvent*>(&event)) {
         _updateServerStatus(notice->URLwithIp);
+    } else if (dynamic_cast<event::ShowConnectionPopupEvent*>(&event)) {
+        _showConnectionPopup(event);
     }
 }
 

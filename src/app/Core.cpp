@@ -1,0 +1,193 @@
+#include "app/Core.h"
+
+#include "app/Main.h"
+#include "app/business/service/HTTPService.h"
+#include "app/business/service/Services.h"
+#include "app/control/command/ErrorCommand.h"
+#include "app/control/command/InitApplicationCommand.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/ShowUncaughtErrorEvent.h"
+#include "app/control/util/Trace.h"
+#include "app/model/ConfigFile.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/settings/Settings.h"
+#include "platform/display/Stage.h"
+#include "platform/http/HttpClient.h"
+#include "platform/ioc/Container.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeEvents.h"
+#include "platform/runtime/Window.h"
+
+namespace vindel {
+
+using control::event::AppEvent;
+using model::Constants;
+using control::util::trace;
+
+// ---- Display engine -----------------------------------------------------------------------------
+
+DisplayEngine::DisplayEngine(int width, int height, std::unique_ptr<platform::render::Renderer> renderer)
+    : renderer_(std::move(renderer)), stage_(std::make_unique<platform::display::Stage>(width, height)) {}
+
+DisplayEngine::~DisplayEngine() {
+    stage_.reset();  // the display tree goes before the renderer its textures live on
+}
+
+void DisplayEngine::start() {
+    started_ = true;
+    stage_->setSuspended(false);
+}
+
+void DisplayEngine::stop() {
+    started_ = false;
+    stage_->setSuspended(true);
+}
+
+void DisplayEngine::frame(double seconds) {
+    if (!started_) return;
+    stage_->advanceTime(seconds);
+    if (renderer_) stage_->renderFrame(*renderer_);
+    ++frames_;
+}
+
+bool DisplayEngine::snapshot(const std::filesystem::path& png) {
+    return renderer_ && stage_->snapshot(*renderer_, png);
+}
+
+// ---- Core ---------------------------------------------------------------------------------------
+
+Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
+    auto& loop = *options_.loop;
+    Constants::TEST_MODE = testMode;
+    Constants::INIT_DURACTION = static_cast<int>(loop.nowMs());
+    capabilities_ = platform::runtime::Capabilities::detect();
+    Constants::NEED_KEYBOARD_BTN =
+        capabilities_.os.find("Windows") != std::string::npos && capabilities_.touchscreenType != "none";
+    model::Model::ROOT = std::any(this);
+    if (!model::ConfigFile::readBaseSettings(options_.appDir / "config.xml"))
+        trace("Core: config.xml missing or unreadable; defaults in use");
+    control::command::ErrorCommand::isDebugger = capabilities_.isDebugger;
+
+    http_ = std::make_unique<platform::http::HttpClient>(loop);
+    services_ = std::make_shared<business::service::Services>(business::service::HttpTransport{*http_, loop});
+
+    startEngine();
+
+    loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) { onUncaughtError(e); });
+    if (auto* window = options_.window) {
+        auto& native = window->stage();
+        using platform::runtime::NativeStageEvent;
+        subs_.push_back(native.on(NativeStageEvent::DEACTIVATE, [this](platform::events::Event&) { onDeactivate(); }));
+        subs_.push_back(native.on(NativeStageEvent::ACTIVATE, [this](platform::events::Event&) { onActivate(); }));
+        subs_.push_back(native.on(NativeStageEvent::RESIZE, [this](platform::events::Event& e) {
+            auto& r = static_cast<NativeStageEvent&>(e);
+            onResize(r.width, r.height);
+        }));
+        subs_.push_back(native.on(NativeStageEvent::CLOSING, [this](platform::events::Event&) { onClosing(); }));
+    }
+}
+
+Core::~Core() {
+    if (options_.loop) {
+        options_.loop->setFrameCallback({});
+        options_.loop->setUncaughtErrorHandler({});
+    }
+    subs_.clear();
+    if (engine_ && main_) engine_->stage().removeChild(*main_, platform::display::Dispose::Yes);
+    main_ = nullptr;
+    model::Model::DISPATCHER = nullptr;
+    engine_.reset();
+    services_.reset();
+    http_.reset();
+}
+
+std::shared_ptr<model::Model> Core::model() const {
+    auto* c = main_ ? main_->container() : nullptr;
+    return c ? c->find<model::Model>() : nullptr;
+}
+
+void Core::startEngine() {
+    Constants::FULL_STAGE_WIDTH = capabilities_.screenResolutionX;
+    Constants::FULL_STAGE_HEIGHT = capabilities_.screenResolutionY;
+    int width = options_.width, height = options_.height;
+    std::unique_ptr<platform::render::Renderer> renderer;
+    if (options_.window) {
+        width = options_.window->width();
+        height = options_.window->height();
+        renderer = platform::render::Renderer::createForWindow(options_.window->nativeHandle());
+    } else {
+        renderer = platform::render::Renderer::createHeadless(width, height);
+    }
+    if (renderer) control::command::InitApplicationCommand::driverInfo = renderer->backendName();
+    control::command::InitApplicationCommand::capabilities = capabilities_;
+    control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
+    engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
+    rootCreated();
+}
+
+void Core::rootCreated() {
+    auto main = std::make_unique<Main>();
+    main->setAlpha(0.999);
+    main_ = &engine_->stage().addChild(std::move(main));
+    MainContext context;
+    context.loop = options_.loop;
+    context.stage = &engine_->stage();
+    context.nativeStage = options_.window ? &options_.window->stage() : nullptr;
+    context.services = services_;
+    context.appDir = options_.appDir;
+    context.isDebugger = capabilities_.isDebugger;
+    engine_->start();
+    options_.loop->setFrameCallback([this](double seconds) {
+        if (!engine_) return;
+        if (auto* c = main_ ? main_->container() : nullptr; c && engine_->isStarted()) c->tickBindings();
+        engine_->frame(seconds);
+    });
+    main_->start(nullptr, std::move(context));
+}
+
+void Core::onDeactivate() {
+    trace("**** DEACTIVE ****");
+    if (!engine_) return;
+    engine_->dispatchEventWith(AppEvent::DEACTIVATE);
+    awaitingActivate_ = true;
+    engine_->stop();
+}
+
+void Core::onActivate() {
+    if (!awaitingActivate_) return;  // only after a deactivation
+    trace("**** ACTIVE ****");
+    awaitingActivate_ = false;
+    if (!engine_) return;
+    engine_->start();
+    engine_->dispatchEventWith(AppEvent::ACTIVATE);
+}
+
+void Core::onResize(int width, int height) {
+    if (!engine_ || width <= 0 || height <= 0) return;
+    engine_->stage().setStageSize(width, height);
+    engine_->stage().setViewport(width, height, platform::display::ScaleMode::None);
+}
+
+void Core::onClosing() {
+    trace("**** CLOSING ****");
+    auto m = model();
+    if (!engine_ || !m) return;
+    m->stayConnected = false;
+    // Saving stay-connected off also forgets the stored password.
+    if (m->settings) m->settings->saveStayConnected(false);
+}
+
+void Core::onUncaughtError(const platform::runtime::UncaughtError& error) {
+    auto* container = main_ ? main_->container() : nullptr;
+    if (!container) {
+        trace("Core: uncaught before start-up:", error.typeName, error.message);
+        return;
+    }
+    control::event::UncaughtErrorInfo info{std::current_exception(), error};
+    control::event::ShowUncaughtErrorEvent event(std::move(info));
+    main_->dispatchEvent(event);
+}
+
+}  // namespace vindel

@@ -1,0 +1,213 @@
+#include "app/Main.h"
+
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/Services.h"
+#include "app/control/command/LoginCommand.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/CheckEndpointStatusEvent.h"
+#include "app/control/event/FindEndpointEvent.h"
+#include "app/mediator/ViewManager.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/provider/CommandProvider.h"
+#include "app/provider/ObjectProvider.h"
+#include "app/provider/ThemeProvider.h"
+#include "app/theme/Theme.h"
+#include "app/theme/resources/EmbeddedResources.h"
+#include "app/view/ShellViews.h"
+#include "app/view/panels/MainLoadingPanel.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeEvents.h"
+#include "platform/runtime/NativeStage.h"
+
+namespace vindel {
+
+using control::event::AppEvent;
+using model::Constants;
+namespace ev = control::event;
+
+namespace {
+
+constexpr std::uint32_t kSkyColour = 0x7EC8F0;  // the splash when no splash image is given
+
+template <class T>
+std::shared_ptr<T> unowned(T& object) {
+    return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+}  // namespace
+
+Main::Main() = default;
+
+Main::~Main() {
+    // The container's routes refer to beans and views below this root: end them first.
+    if (container_) container_->shutdown();
+}
+
+void Main::start(platform::display::TexturePtr splashTexture, MainContext context) {
+    context_ = std::move(context);
+    auto& stage = *context_.stage;
+    startMs_ = Constants::INIT_DURACTION;
+
+    // Every native key-down goes again on the root view as "keydown" (not bubbling).
+    if (auto* native = context_.nativeStage) {
+        platform::events::WeakRef<Main> self(this);
+        subs_.push_back(native->on(platform::runtime::NativeKeyboardEvent::KEY_DOWN, [self](platform::events::Event& e) {
+            if (auto* m = self.get()) m->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(&e)));
+        }));
+    }
+
+    std::unique_ptr<platform::display::DisplayObject> splash;
+    if (splashTexture) {
+        auto image = std::make_unique<platform::display::Image>(splashTexture);
+        image->setSize(stage.stageWidth(), stage.stageHeight());
+        splash = std::move(image);
+    } else {
+        splash = std::make_unique<platform::display::Quad>(stage.stageWidth(), stage.stageHeight(), kSkyColour);
+    }
+    splash->setTouchable(false);
+    splash_ = &stage.addChild(std::move(splash));
+
+    auto panel = std::make_unique<view::panels::MainLoadingPanel>(
+        platform::display::AssetManager(), theme::resources::EmbeddedResources::assetsDir(context_.appDir));
+    panel->setPosition(stage.stageWidth() / 2, stage.stageHeight() / 2);
+    platform::events::WeakRef<Main> self(this);
+    panel->completeAnimationHandler = [self] {
+        if (auto* m = self.get()) m->endOfLoading();
+    };
+    loadingPanel_ = &stage.addChild(std::move(panel));
+
+    Constants::HSCALE = stage.stageWidth() / Constants::STAGE_WIDTH;
+    Constants::VSCALE = stage.stageHeight() / Constants::STAGE_HEIGHT;
+    loading();
+}
+
+void Main::loading() {
+    auto& stage = *context_.stage;
+    locale_ = std::make_shared<brevio::utils::LocaleManager>(std::vector<std::string>{"pt_BR"});
+    assets_ = std::make_shared<platform::display::AssetManager>();
+
+    container_ = std::make_unique<platform::ioc::Container>();
+    auto& c = *container_;
+    // The view package: the shell views whose mediators are told when they are added.
+    c.registerViewClass<Main>();
+    c.registerViewClass<view::AppView>();
+#ifdef VINDEL_HAS_BACKGROUND_VIEW
+    c.registerViewClass<view::BackgroundView>();
+#endif
+#ifdef VINDEL_HAS_MENU_VIEW
+    c.registerViewClass<view::MenuView>();
+#endif
+#ifdef VINDEL_HAS_LOGIN_VIEW
+    c.registerViewClass<view::LoginView>();
+#endif
+
+    c.addBean(locale_);
+    c.addBean(assets_);
+    // The platform services the commands and mediators reach through the container.
+    c.addBean(unowned(*context_.loop));
+    c.addBean(unowned(stage));
+    if (context_.services) c.addBean(context_.services);
+
+    provider::ObjectProvider objects(&context_.loop->clock(), context_.nativeStage, context_.isDebugger);
+    c.addProvider(objects);
+    provider::CommandProvider commands;
+    c.addProvider(commands);
+    c.addBean(std::make_shared<mediator::ViewManager>(*this));
+    theme_ = std::make_shared<theme::Theme>(stage);
+    theme_->assets = assets_.get();
+    theme_->locale = locale_.get();
+    c.addBean(theme_);
+    provider::ThemeProvider themes;
+    c.addProvider(themes);
+
+    std::shared_ptr<theme::Theme> theme = theme_;
+    c.mapHandler(theme.get(), AppEvent::INITTHEME, [theme](platform::events::Event& e) { theme->initialize(e); });
+    c.setRoot(this);
+    c.attachRoot(*this, platform::display::DisplayEvents::ADDED, platform::display::DisplayEvents::REMOVED);
+    c.start();
+
+    model::Model::DISPATCHER = &c.dispatcher();
+
+    for (const char* bundle : {"locale", "errors", "achievements"}) locale_->loadBundleFile(context_.appDir, "pt_BR", bundle);
+
+    theme::resources::EmbeddedResources::enqueue(*assets_, context_.appDir);
+    platform::events::WeakRef<Main> self(this);
+    assets_->loadQueue(*context_.loop, [self](double ratio) {
+        auto* m = self.get();
+        if (!m || ratio < 1 || m->searchStarted_) return;
+        m->searchStarted_ = true;
+        auto next = [self] {
+            if (auto* mm = self.get()) mm->serverFound();
+        };
+        auto responder = business::service::makeResponder([next](const std::any&) { next(); },
+                                                          [next](const business::service::ServiceFault&) { next(); });
+        ev::FindEndpointEvent find(Constants::UDP_PORT_IN, Constants::UDP_PORT_OUT, true, responder);
+        m->container_->dispatcher().dispatchEvent(find);
+    });
+}
+
+void Main::serverFound() {
+    auto& bus = container_->dispatcher();
+    platform::events::WeakRef<Main> self(this);
+    auto next = [self] {
+        if (auto* m = self.get()) m->checkFinished();
+    };
+    auto responder = business::service::makeResponder([next](const std::any&) { next(); },
+                                                      [next](const business::service::ServiceFault&) { next(); });
+    ev::CheckEndpointStatusEvent check(ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT, true,
+                                       std::type_index(typeid(control::command::LoginCommand)), responder);
+    bus.dispatchEvent(check);
+    ev::CheckEndpointStatusEvent versions(ev::CheckEndpointStatusEvent::GET_SERVICES_VERSION_INFO, false);
+    bus.dispatchEvent(versions);
+}
+
+void Main::checkFinished() {
+    if (checkAnswered_) return;
+    checkAnswered_ = true;
+    if (!loadingPanel_) return;
+    platform::events::WeakRef<Main> self(this);
+    context_.stage->juggler().delayCall(
+        [self] {
+            auto* m = self.get();
+            if (!m || !m->loadingPanel_) return;
+            // Without its animation the panel would never call back: start-up goes on at once.
+            if (m->loadingPanel_->skeleton()) m->loadingPanel_->playFinishLoadingAnimation();
+            else m->endOfLoading();
+        },
+        0.25);
+}
+
+void Main::endOfLoading() {
+    if (!loadingPanel_ || endOfLoadingRan_) return;
+    endOfLoadingRan_ = true;
+    loadingPanel_->setVisible(false);
+    loadingPanel_->completeAnimationHandler = nullptr;
+    Constants::INIT_DURACTION = static_cast<int>(context_.loop->nowMs() - startMs_);
+
+    dispatchEvent(AppEvent(AppEvent::INITTHEME));
+    dispatchEvent(AppEvent(AppEvent::INITVIEWS));
+    if (onViewsStarted) onViewsStarted();
+
+    platform::events::WeakRef<Main> self(this);
+    auto& stage = *context_.stage;
+    if (splash_) {
+        stage.juggler().tween(*splash_, 1.0).fadeTo(0).onComplete([self] {
+            auto* m = self.get();
+            if (!m) return;
+            auto& s = *m->context_.stage;
+            if (m->loadingPanel_) s.removeChild(*m->loadingPanel_, platform::display::Dispose::Yes);
+            if (m->splash_) s.removeChild(*m->splash_, platform::display::Dispose::Yes);
+            m->loadingPanel_ = nullptr;
+            m->splash_ = nullptr;
+        });
+    }
+}
+
+}  // namespace vindel

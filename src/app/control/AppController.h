@@ -1,0 +1,31 @@
+#pragma once
+// Adds and removes the top views: the first three at "init_views" (background, menu, login, each
+// above the previous), then any view class or made view sent with "add_view", and the views it
+// added sent with "remove_view". Sends "VN2.INIT_EVENT" once the first views exist.
+
+#include <any>
+#include <memory>
+
+#include "platform/ioc/Injectable.h"
+
+namespace vindel::platform::events { class EventDispatcher; class Event; }
+namespace vindel::mediator { class ViewManager; }
+
+namespace vindel::control {
+
+class AppController : public platform::ioc::Injectable {
+public:
+    void inject(platform::ioc::Container& c) override;
+    void postConstruct() override;
+    void preDestroy() override;
+
+    void initializeViews();
+    void addView(const std::any& data);
+    void removeView(const std::any& data);
+    void changeView() {}
+
+    platform::events::EventDispatcher* dispatcher = nullptr;
+    std::shared_ptr<mediator::ViewManager> viewManager;
+};
+
+}  // namespace vindel::control

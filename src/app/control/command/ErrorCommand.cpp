@@ -1,0 +1,185 @@
+#include "app/control/command/ErrorCommand.h"
+
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/control/command/StackTraceParser.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/ErrorTexts.h"
+#include "app/control/error/ServerError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/ShowUncaughtErrorEvent.h"
+#include "app/control/util/Trace.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/LinkPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
+
+namespace vindel::control::command {
+
+using error::VDLError;
+
+namespace {
+
+std::string formatDescription(const VDLError& e) { return e.name + "::" + e.id + " - " + e.message; }
+
+// The class name a thrown non-error value reports.
+std::string valueClassName(const std::string& typeName) {
+    if (typeName.find("basic_string") != std::string::npos || typeName == "char const*" || typeName == "char*" ||
+        typeName == "const char*")
+        return "String";
+    return typeName;
+}
+
+}  // namespace
+
+void ErrorCommand::inject(platform::ioc::Container& c) {
+    tracker = c.find<tracker::Tracker>();
+    locale = c.find<brevio::utils::LocaleManager>();
+    model = c.find<model::Model>();
+    bus_ = &c.dispatcher();
+    if (auto stage = c.find<platform::display::Stage>()) stage_ = stage.get();
+}
+
+void ErrorCommand::execute(platform::events::Event& event) {
+    if (event.type() != event::ShowUncaughtErrorEvent::UNCAUGHT_EVENT) return;
+    dispatcher_ = event.target() ? event.target() : bus_;
+    showUncaughtError(event);
+}
+
+ErrorCommand::Converted ErrorCommand::convert(const std::exception_ptr& thrown, const std::string& typeName,
+                                              const std::string& what, const std::string& stackTrace,
+                                              int errorNumber) {
+    Converted out;
+    try {
+        if (thrown) std::rethrow_exception(thrown);
+        throw std::runtime_error(what);  // described only: treat it as an error object
+    } catch (const error::ServerError& e) {
+        out.error = std::make_unique<error::ServerError>(e);
+    } catch (const error::MustUpdateError& e) {
+        out.error = std::make_unique<error::MustUpdateError>(e);
+    } catch (const error::SessionError& e) {
+        out.error = std::make_unique<error::SessionError>(e);
+    } catch (const error::UncaughtError& e) {
+        out.error = std::make_unique<error::UncaughtError>(e);
+    } catch (const error::ConnectionError& e) {
+        out.error = std::make_unique<error::ConnectionError>(e);
+    } catch (const error::AppsError& e) {
+        out.error = std::make_unique<error::AppsError>(e);
+    } catch (const VDLError& e) {
+        out.error = std::make_unique<VDLError>(e);
+    } catch (const std::exception& e) {
+        const StackTrace trace =
+            StackTraceParser::parseStackTrace({}, typeName + ": " + std::string(e.what()) + "\n" + stackTrace);
+        if (!trace.message.empty()) {
+            const StackTraceLine* frame = nullptr;
+            if (!trace.lines.empty()) {
+                frame = &trace.lines.front();
+                for (const auto& line : trace.lines)
+                    if (line.packagePath.find(APP_ROOT_PACKAGE) != std::string::npos) {
+                        frame = &line;
+                        break;
+                    }
+            }
+            std::string message = frame ? "[fnc: " + frame->method + ", cls: " + frame->className + ":" +
+                                              frame->number + "]"
+                                        : NO_TRACE_MESSAGE;
+            out.error = std::make_unique<error::UncaughtError>(std::move(message), errorNumber);
+        } else {
+            out.error = std::make_unique<error::UncaughtError>(
+                std::string(e.what()), typeName + " (" + std::to_string(errorNumber) + ")");
+        }
+        out.converted = true;
+        return out;
+    } catch (...) {
+        out.error = std::make_unique<error::UncaughtError>(what, valueClassName(typeName));
+        out.converted = true;
+        return out;
+    }
+    out.callback = out.error->callbackHandler;
+    out.show = out.error->show;
+    return out;
+}
+
+void ErrorCommand::showUncaughtError(platform::events::Event& event) {
+    auto& carrier = static_cast<event::ShowUncaughtErrorEvent&>(event);
+    const auto& d = carrier.errorEvent.description;
+    Converted c = convert(carrier.errorEvent.error, d.typeName, d.message, d.stackTrace, d.errorId);
+    if (dispatcher_) dispatcher_->dispatchEvent(event::AppEvent(event::AppEvent::REMOVE_BUSY));
+    show(*c.error, std::move(c.callback), c.show, c.converted);
+}
+
+void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showAlert, bool dispatchAppError) {
+    // Kinds in the order AppsError, ServerError, ConnectionError, UncaughtError, SessionError, other:
+    // each gives the id and the description; two do more.
+    const std::string id = error.id;
+    const std::string description = formatDescription(error);
+    std::string lazyEvent;
+    std::unique_ptr<error::MustUpdateError> mustUpdate;
+    if (auto* server = dynamic_cast<error::ServerError*>(&error)) {
+        const std::string prefix = error::errorPrefix(id);
+        if (id == "NoSession") {
+            lazyEvent = event::MenuEvent::INVALID_SESSION;
+            if (model) model->allowRequests = false;
+        } else if (prefix == "120" || prefix == "102") {
+            try {
+                mustUpdate = std::make_unique<error::MustUpdateError>(server->faultEvent, callback, showAlert);
+                mustUpdate->setVersion(prefix == "120" ? error::MustUpdateError::VERSION_25
+                                                       : error::MustUpdateError::VERSION_26);
+            } catch (const VDLError&) {
+                return;  // no update link on this platform: neither reported nor shown
+            }
+        }
+    } else if (dynamic_cast<error::SessionError*>(&error)) {
+        lazyEvent = event::MenuEvent::INVALID_SESSION;
+        if (model) model->allowRequests = false;
+    }
+    VDLError& shown = mustUpdate ? static_cast<VDLError&>(*mustUpdate) : error;
+
+    error::ErrorTexts texts;
+    if (locale) texts = error::errorTexts(*locale, id, model::Constants::OFFLINE);
+    std::string title = texts.title;
+    std::string message = texts.message;
+    if (isDebugger) {
+        title += " [" + id + "]";
+        message += " \n[" + shown.message + "]";
+    }
+
+    auto& t = tracker ? *tracker : tracker::Tracker::getInstance();
+    if (error::ErrorCodes::isLoginError(id)) t.trackEvent(tracker::TrackEventVO("login", "error").withLabel(message).withValue(1));
+    else t.trackException(tracker::TrackExceptionVO(false).withDescription(description));
+
+    if (!showAlert) return;
+
+    if (mustUpdate) {
+        auto link = std::make_unique<view::popups::LinkPopup>(view::popups::LinkPopup::TYPE_INSTALL);
+        link->linkCallback = std::move(callback);
+        link->title = std::move(title);
+        link->message = std::move(message);
+        link->link = mustUpdate->link;
+        popup(std::move(link));
+        return;
+    }
+    auto alert = std::make_unique<view::popups::AlertPopup>();
+    alert->callback = std::move(callback);
+    alert->title = std::move(title);
+    alert->message = std::move(message);
+    alert->lazyCallbackEvent = lazyEvent;
+    alert->dispatcher = dispatcher_;
+    view::popups::AlertPopup* shownAlert = alert.get();
+    if (!popup(std::move(alert))) shownAlert = nullptr;
+    control::util::trace("ErrorCommand.show", description);
+
+    if (dispatchAppError && dispatcher_)
+        dispatcher_->dispatchEvent(event::AppEvent(event::AppEvent::ERROR, true, std::any(shownAlert)));
+}
+
+view::popups::PopupBox* ErrorCommand::popup(std::unique_ptr<brevio::core::BrevioControl> panel) {
+    if (!stage_) return nullptr;  // no display engine yet: nothing to show on
+    return &view::popups::openPopup(*stage_, std::move(panel), 0.3);
+}
+
+}  // namespace vindel::control::command

@@ -1,0 +1,64 @@
+#pragma once
+// The one place where errors reach the user: the command of "VDL1.UNCAUGHT_EVENT".
+//
+// A thrown VDLError is shown as it is; any other exception, or any other thrown value, becomes an
+// UncaughtError first. Every error removes the busy overlay ("app_REMOVE_BUSY"), is reported to
+// analytics, and, unless its show flag is off, gets its own alert (a link popup to the update page
+// for an outdated app) with the texts of the "errors" bundle. Session errors block requests and
+// log out after the alert. Runs to its end inside the dispatch.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/control/error/VDLError.h"
+#include "platform/ioc/Command.h"
+
+namespace vindel::brevio::utils { class LocaleManager; }
+namespace vindel::model { class Model; }
+namespace vindel::tracker { class Tracker; }
+namespace vindel::platform::display { class Stage; }
+namespace vindel::platform::events { class EventDispatcher; }
+namespace vindel::brevio::core { class BrevioControl; }
+namespace vindel::view::popups { class PopupBox; }
+
+namespace vindel::control::command {
+
+class ErrorCommand : public platform::ioc::Command {
+public:
+    static inline const std::string APP_ROOT_PACKAGE = "vindel";  // frames of the app's own code
+    static inline const std::string NO_TRACE_MESSAGE = "Não foi encontrado StackTrace]";
+    // The debugging-runtime flag (extra detail in alerts); start-up sets it from the capabilities.
+    static inline bool isDebugger = false;
+
+    void inject(platform::ioc::Container& c) override;
+    void execute(platform::events::Event& event) override;
+
+    std::shared_ptr<tracker::Tracker> tracker;
+    std::shared_ptr<brevio::utils::LocaleManager> locale;
+    std::shared_ptr<model::Model> model;
+
+    // Converts a thrown value as the presenter does (public for the command base's fault texts).
+    struct Converted {
+        std::unique_ptr<error::VDLError> error;
+        error::VDLError::Callback callback;
+        bool show = true;
+        bool converted = false;
+    };
+    static Converted convert(const std::exception_ptr& thrown, const std::string& typeName, const std::string& what,
+                             const std::string& stackTrace, int errorNumber);
+
+protected:
+    view::popups::PopupBox* popup(std::unique_ptr<brevio::core::BrevioControl> panel);
+
+private:
+    void showUncaughtError(platform::events::Event& event);
+    void show(error::VDLError& error, error::VDLError::Callback callback, bool showAlert, bool dispatchAppError);
+
+    platform::events::EventDispatcher* dispatcher_ = nullptr;
+    platform::events::EventDispatcher* bus_ = nullptr;
+    platform::display::Stage* stage_ = nullptr;
+};
+
+}  // namespace vindel::control::command

@@ -1,0 +1,43 @@
+#pragma once
+// The start-up report, once per run ("VN2.INIT_EVENT" is mapped one-time): the start-up time and
+// four device capabilities to analytics, then the native stage for the question web view and the
+// "ambient" audio mode.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ioc/Command.h"
+#include "platform/runtime/Capabilities.h"
+
+namespace vindel::model { class Model; }
+namespace vindel::tracker { class Tracker; }
+namespace vindel::platform::runtime { class NativeStage; }
+
+namespace vindel::control::command {
+
+class InitApplicationCommand : public platform::ioc::Command {
+public:
+    // What start-up knows of the machine and the engine (set by Core before the views start).
+    static inline platform::runtime::Capabilities capabilities;
+    static inline std::string driverInfo;  // the graphics driver's description
+    static inline platform::runtime::NativeStage* nativeStage = nullptr;
+    // Where the native stage goes (the question web view's STAGE) and how the audio mode is set;
+    // left empty until those parts exist.
+    static inline std::function<void(platform::runtime::NativeStage*)> setWebViewStage;
+    static inline std::function<void(const std::string& mode)> setAudioPlaybackMode;
+
+    void inject(platform::ioc::Container& c) override;
+    void execute(platform::events::Event& event) override;
+
+    std::shared_ptr<model::Model> model;
+    std::shared_ptr<tracker::Tracker> tracker;
+
+    // "W x H" in inches, one decimal, halves up, no trailing ".0" (2048x1536 at 264 dpi: "7.8x5.8").
+    static std::string screenInches(int widthPx, int heightPx, int dpi);
+
+private:
+    void trackInitialData();
+};
+
+}  // namespace vindel::control::command

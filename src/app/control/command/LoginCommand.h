@@ -1,0 +1,131 @@
+#pragma once
+// The login road from the typed name and password to a logged-in state, and the logout reset.
+//
+// Login ("VDL1.LOGIN_EVENT"): the login on "authV1" (online) or the local server's "User", the
+// answer into Model, Constants and Features, on a local server the three offline-cache requests,
+// the app catalogue, the disciplines, and only then one answer to the caller.
+//
+// Guarantees beyond the bare road:
+//  - every login gets exactly one answer: a time-out on a local server answers the caller with the
+//    fault of id "0" and forgets the event, so an answer that still arrives completes nothing; a
+//    stream error of the local authentication ("2032") is left to that time-out when one runs and
+//    goes through the base otherwise;
+//  - logout runs at once, without the gate's ping, and also clears the session token, the content
+//    token, the feature flags and the content URLs, so no request of the next pupil carries the
+//    previous pupil's token.
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/business/service/vo/user/AppRecords.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/command/AbstractCommand.h"
+#include "app/model/Model.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace vindel::platform::ioc { class Container; }
+
+namespace vindel::control::command {
+
+// ---- App descriptors of the catalogue (Model.apps values, as std::shared_ptr<AbstractApp>) -------
+
+struct AbstractApp {
+    static constexpr int APP_BAR = 1;
+    static constexpr int APP_HIDDEN = 2;
+    static constexpr int APP_EXTRA = 3;
+    static constexpr int TYPE_EVALUATION = 1;
+    static constexpr int TYPE_INTERNAL = 2;
+    static constexpr int TYPE_EXTERNAL = 3;
+
+    virtual ~AbstractApp() = default;
+
+    int id = 0;
+    std::string title;
+    std::string description;
+    int type = 0;                // placement: APP_BAR, APP_HIDDEN or APP_EXTRA; 0 until set
+    std::string configuration;   // never filled
+
+protected:
+    AbstractApp() = default;
+};
+
+struct InternalApp final : AbstractApp {
+    std::string kind;  // class name of the app's control; empty = none (opening it fails)
+    bool fullscreen = false;
+    bool popup = false;
+};
+
+struct ExternalApp final : AbstractApp {
+    std::string scheme, androidPath, windowsPath, androidDownload, iosDownload;
+};
+
+using AppCatalogue = std::map<int, std::any>;  // app id -> std::shared_ptr<AbstractApp>
+
+// The descriptor held in a catalogue entry, or null.
+std::shared_ptr<AbstractApp> appOf(const std::any& entry);
+
+// ---- The command -------------------------------------------------------------------------------
+
+class LoginCommand final : public AbstractCommand {
+public:
+    static constexpr std::string_view CLASS_NAME = "LoginCommand";
+    static inline const std::string TIMEOUT_MESSAGE = "Timeout - authentication";
+    static inline const std::string NO_RECORD_MESSAGE =
+        "Dados do login estão com problema de referência (VOs podem estar desatualizados!)";
+    static inline const std::string LOCAL_AUTH_OPERATION = "authentication/";
+    static inline const std::string STREAM_ERROR_CODE = "2032";
+
+    // Set when the performance app may show rankings (read by that app).
+    static inline bool SHOW_RANKING = true;
+
+    LoginCommand();
+
+    std::string_view commandName() const override { return CLASS_NAME; }
+    void execute(platform::events::Event& event) override;
+    void result(const ServiceResult& answer) override;
+    void fault(const ServiceFault& fault) override;
+
+    // The catalogue of an app list, in list order; an unknown app type costs one analytics
+    // exception (through `reportUnknown`) and makes no descriptor. Throws for a content-viewer
+    // configuration that is not JSON or has no "amazonUrl".
+    static std::shared_ptr<AppCatalogue> getAppInstances(
+        const std::vector<std::shared_ptr<business::service::vo::user::AppVO>>& apps,
+        const std::function<void(const std::string& description)>& reportUnknown);
+    // The analytics role label: "Aluno", "Educador", "Diretor", "Secretaria", "Autor", "Admin", "Outros".
+    static std::string roleLabel(const business::service::vo::user::LoginResponseVO& login);
+    // Clears what a login wrote into Constants and Features (the logout half outside Model).
+    static void clearSessionValues();
+
+protected:
+    void executeRequest() override;
+
+private:
+    void login();
+    void logout();
+    void startTimeout();
+    void stopTimeout();
+    void timeoutHandler();
+    void requestOfflineCache();
+    void requestApps();
+    void requestDisciplines(const std::any& answer);
+    void onRequestDisciplinesResult(const std::any& answer);
+    void callerFault(const business::service::ServiceFault& f);
+    void failWith(std::exception_ptr error);  // _onError to the caller, then the end of the command
+    business::service::ServiceResponderPtr step(void (LoginCommand::*onResult)(const std::any&));
+
+    platform::runtime::TimerId timeoutTimer = 0;
+    bool timeoutArmed_ = false;
+    business::service::ServiceResponderPtr caller_;  // the event's responder, kept past dispose()
+    bool answered_ = false;
+};
+
+// The rows "VDL1.LOGIN_EVENT", "VDL1.LOGOUT_EVENT" (LoginCommand), "VDL1.VALIDATE_EVENT" and
+// "VDL1.REFRESH_EVENT" (TokenCommand).
+void registerLoginCommands(platform::ioc::Container& container);
+// Adds LoginCommand to the commands the "User" service serves.
+void addLoginServiceBindings(model::ServiceBindings& bindings);
+
+}  // namespace vindel::control::command

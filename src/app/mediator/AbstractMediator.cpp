@@ -1,0 +1,299 @@
+#include "app/mediator/AbstractMediator.h"
+
+#include <cassert>
+#include <typeinfo>
+
+#include "app/business/service/ServiceResponder.h"
+#include "app/business/service/vo/navigation/AncestryRecords.h"
+#include "app/business/service/vo/navigation/DisciplinaSerieEixoVO.h"
+#include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/navigation/HabilidadeVO.h"
+#include "app/business/service/vo/navigation/ModuloVO.h"
+#include "app/business/service/vo/navigation/NavigationResponseVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/navigation/GetLevelsEvent.h"
+#include "app/control/event/navigation/GetModuleAncestryEvent.h"
+#include "app/control/util/Trace.h"
+#include "app/model/Model.h"
+#include "app/settings/RecoverSettings.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/panels/BusyPanel.h"
+#include "platform/controls/FocusManager.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/controls/StageService.h"
+#include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
+
+namespace vindel::mediator {
+
+namespace nav = business::service::vo::navigation;
+using platform::display::Stage;
+using view::panels::BusyPanel;
+
+namespace {
+
+// The overlay of one stage, shared by every mediator. While it is off the popup layer the holder
+// owns it; on the layer, the layer does and the holder keeps a weak reference.
+struct SharedBusy {
+    explicit SharedBusy(Stage&) : parked(std::make_unique<BusyPanel>()), panel(parked.get()) {}
+    std::unique_ptr<BusyPanel> parked;
+    platform::events::WeakRef<BusyPanel> panel;
+};
+
+SharedBusy& sharedBusy(Stage& stage) {
+    auto& shared = platform::controls::stageService<SharedBusy>(stage);
+    if (!shared.panel && !shared.parked) {  // disposed by someone else: start over
+        shared.parked = std::make_unique<BusyPanel>();
+        shared.panel = shared.parked.get();
+    }
+    return shared;
+}
+
+// Takes the overlay off the popup layer (when it is there) and back into the holder.
+void park(Stage& stage) {
+    auto& shared = sharedBusy(stage);
+    BusyPanel* p = shared.panel.get();
+    auto& popups = platform::controls::PopUpManager::forStage(stage);
+    if (!p || !popups.isPopUp(p)) return;
+    std::unique_ptr<platform::display::DisplayObject> back = popups.removePopUp(*p);
+    shared.parked.reset(static_cast<BusyPanel*>(back.release()));
+}
+
+template <class T>
+std::shared_ptr<T> orNew(const std::shared_ptr<T>& current) {
+    return current ? current : std::make_shared<T>();
+}
+
+nav::NodeVO& childNodeOf(nav::NavigationNodeResponseVO& node) {
+    if (!node.Navigation) node.Navigation = std::make_shared<nav::NavigationVO>();
+    if (!node.Navigation->ChildNode) node.Navigation->ChildNode = std::make_shared<nav::NodeVO>();
+    return *node.Navigation->ChildNode;
+}
+
+template <class T>
+std::shared_ptr<T> answerAs(const std::any& value) {
+    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return *p;
+    return nullptr;
+}
+
+constexpr const char* kDeepLinkPrefix = "[AppMediator.openMenuModule] ";
+
+}  // namespace
+
+AbstractMediator::AbstractMediator() = default;
+
+AbstractMediator::~AbstractMediator() { removeTimeout(); }
+
+void AbstractMediator::inject(platform::ioc::Container& c) {
+    dispatcher = &c.dispatcher();
+    model = c.get<model::Model>();
+    tracker = c.find<tracker::Tracker>();
+    if (auto stage = c.find<Stage>()) setStage(stage.get());
+}
+
+void AbstractMediator::setStage(Stage* stage) { stage_ = stage; }
+
+BusyPanel& AbstractMediator::sharedBusyPanel(Stage& stage) {
+    return *sharedBusy(stage).panel.get();
+}
+
+BusyPanel* AbstractMediator::panel() const {
+    Stage* s = stage_.get();
+    return s ? &sharedBusyPanel(*s) : nullptr;
+}
+
+void AbstractMediator::trace(const char* operation) const {
+    BusyPanel* p = panel();
+    control::util::trace("AbstractMediator." + std::string(operation), "active:", p && p->active() ? "true" : "false",
+                         "blocked:", p && p->blocked() ? "true" : "false");
+}
+
+// ---- Busy overlay -------------------------------------------------------------------------------
+
+bool AbstractMediator::busy() const {
+    BusyPanel* p = panel();
+    return p && p->active();
+}
+
+void AbstractMediator::onLoadingPanelDeativated(platform::events::Event&) {
+    if (Stage* s = stage_.get()) park(*s);
+}
+
+void AbstractMediator::showBusy() {
+    trace("showBusy");
+    Stage* s = stage_.get();
+    if (!s) return;
+    auto& shared = sharedBusy(*s);
+    BusyPanel* p = shared.panel.get();
+    if (p->active() || p->blocked()) return;
+    removeFocus();
+    // Still on the layer while an earlier "out" plays: it is simply activated again.
+    if (shared.parked)
+        platform::controls::PopUpManager::forStage(*s).addPopUp(std::move(shared.parked), false, false);
+    p->activate();
+}
+
+void AbstractMediator::removeBusy(std::function<void()> handler) {
+    trace("removeBusy");
+    BusyPanel* p = panel();
+    if (!p || !p->active() || p->blocked()) {
+        if (handler) handler();
+        return;
+    }
+    platform::events::WeakRef<Stage> stage = stage_;
+    p->deactivate([stage, handler = std::move(handler)] {
+        if (Stage* s = stage.get()) {
+            // A show during the "out" animation keeps the overlay where it is.
+            BusyPanel* current = sharedBusy(*s).panel.get();
+            if (current && !current->active()) park(*s);
+        }
+        if (handler) handler();
+    });
+}
+
+void AbstractMediator::forceShowBusy() {
+    showBusy();
+    if (BusyPanel* p = panel()) p->block();
+    trace("forceShowBusy");
+}
+
+void AbstractMediator::forceRemoveBusy() {
+    if (BusyPanel* p = panel()) p->unblock();
+    trace("forceRemoveBusy");
+    removeBusy();
+}
+
+// ---- Time-out -----------------------------------------------------------------------------------
+
+void AbstractMediator::addTimeout(std::function<void()> timeoutHandler, double timeoutSeconds) {
+    removeTimeout();
+    Stage* s = stage_.get();
+    if (!s) return;
+    timeout_ = s->juggler().delayCall(
+        [this, timeoutHandler = std::move(timeoutHandler)] {
+            std::function<void()> handler = timeoutHandler;  // removeTimeout() destroys this closure
+            removeTimeout();
+            if (handler) handler();
+        },
+        timeoutSeconds);
+}
+
+void AbstractMediator::removeTimeout() {
+    if (!timeout_) return;
+    std::shared_ptr<platform::display::DelayedCall> pending = std::move(timeout_);
+    pending->cancel();
+    if (Stage* s = stage_.get()) s->juggler().remove(pending.get());
+}
+
+bool AbstractMediator::hasPendingTimeout() const { return timeout_ && !timeout_->isComplete(); }
+
+// ---- Input --------------------------------------------------------------------------------------
+
+void AbstractMediator::lock() { removeFocus(); }
+
+void AbstractMediator::removeFocus() {
+    // The desktop cursor is the system arrow throughout; only the keyboard focus needs taking.
+    if (Stage* s = stage_.get()) platform::controls::FocusManager::forStage(*s).setFocus(nullptr);
+}
+
+// ---- Deep link ----------------------------------------------------------------------------------
+
+void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<void()> deactivateView) {
+    showBusy();
+    std::string type;
+    if (moduleCode.type() == typeid(std::string)) type = control::event::navigation::GetModuleAncestryEvent::TYPE_BY_CODE;
+    else if (moduleCode.type() == typeid(int)) type = control::event::navigation::GetModuleAncestryEvent::TYPE_BY_ID;
+    else throw control::error::VDLError("[AppMediator.openMenuModule] Id do evento esta nula", 30);
+
+    assert(dispatcher && model && "a mediator is injected before it links");
+    platform::events::EventDispatcher* bus = dispatcher;
+    std::shared_ptr<model::Model> m = model;
+
+    auto onLevels = [m, bus, deactivateView](std::shared_ptr<nav::DisciplinaVO> discipline,
+                                        std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
+                                        std::shared_ptr<nav::HabilidadeVO> skill,
+                                        std::shared_ptr<nav::DisciplinaSerieVO> level,
+                                        std::shared_ptr<nav::ModuloVO> module, const std::any& value) {
+        auto answer = answerAs<nav::NavigationResponseLevelVO>(value);
+        if (!answer) throw control::error::VDLError("[AppMediator.openMenuModule] VO de retorno está nulo", 30);
+        discipline->DisciplinaSeries = answer->NavigationsGetter();
+        m->selectedAxis(axis);
+        m->selectedSkill(skill);
+        m->selectedLevel(level);
+        m->selectedModule(module);
+        if (MenuLink* link = menuLink()) link->setMustRecoverNavigationBar(true);
+        m->wonAchievementIdLevel = level->Codigo().value_or(std::string());
+        control::event::MenuEvent show(control::event::MenuEvent::SHOW_MODULE, false, std::any(module));
+        bus->dispatchEvent(show);
+        if (deactivateView) deactivateView();
+    };
+
+    auto onAncestry = [m, bus, onLevels](const std::any& value) {
+        try {
+            auto answer = answerAs<nav::ParentNodeByNodeCodeResponseVO>(value);
+            if (!answer) throw control::error::VDLError("VO de retorno está nulo", 30);
+            auto module = orNew(m->selectedModule());
+            auto skill = orNew(m->selectedSkill());
+            auto axis = orNew(m->selectedAxis());
+            auto level = orNew(m->selectedLevel());
+            auto discipline = orNew(m->selectedDiscipline());
+
+            nav::NodeVO& mn = childNodeOf(*module);
+            mn.NodeId = answer->ModuleNodeId;
+            mn.NodeTypeId = answer->ModuleNodeTypeId;
+            mn.Code = answer->ModuleNodeCode;
+            mn.Name = answer->ModuleNodeName;
+            module->Navigation->Level = answer->LevelNodeId;
+
+            nav::NodeVO& sn = childNodeOf(*skill);
+            sn.NodeId = answer->SkillNodeId;
+            sn.Name = answer->SkillNodeName;
+            sn.Description = answer->SkillNodeDescription;
+
+            nav::NodeVO& an = childNodeOf(*axis);
+            axis->Navigation->Level = answer->LevelNodeId;
+            an.NodeId = answer->AxisNodeId;
+            an.Name = answer->AxisNodeName;
+
+            nav::NodeVO& ln = childNodeOf(*level);
+            level->Navigation->Level = answer->LevelNodeId;
+            ln.Code = answer->LevelNodeCode;
+            ln.Description = answer->LevelName;
+
+            nav::NodeVO& dn = childNodeOf(*discipline);
+            dn.Code = answer->DisciplineNodeCode;
+            dn.Name = answer->DisciplineName;
+            dn.NodeId = -1;
+
+            m->selectedDiscipline(discipline);
+
+            MenuLink* link = menuLink();
+            if (settings::RecoverSettings* store = link ? link->recoverSettings() : nullptr) {
+                store->saveState(m->loginUser.value_or(std::string()), std::any(discipline->Navigation),
+                                 std::any(axis->Navigation), std::any(level->Navigation),
+                                 std::any(skill->Navigation), std::any(module->Navigation));
+            }
+
+            const bool indicated = m->loginData ? m->loginData->isStudent() : m->isStudent;
+            auto responder = business::service::makeResponder(
+                [onLevels, discipline, axis, skill, level, module](const std::any& levels) {
+                    onLevels(discipline, axis, skill, level, module, levels);
+                });
+            control::event::navigation::GetLevelsEvent request(indicated, discipline, true, responder);
+            bus->dispatchEvent(request);
+        } catch (const control::error::VDLError& e) {
+            throw control::error::VDLError(kDeepLinkPrefix + e.message, e.errorID);
+        } catch (const std::exception& e) {
+            throw control::error::VDLError(kDeepLinkPrefix + std::string(e.what()), 0);
+        }
+    };
+
+    control::event::navigation::GetModuleAncestryEvent request(type, moduleCode,
+                                                               business::service::makeResponder(onAncestry));
+    bus->dispatchEvent(request);
+}
+
+}  // namespace vindel::mediator

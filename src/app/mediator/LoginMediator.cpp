@@ -1,0 +1,336 @@
+#include "app/mediator/LoginMediator.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/ServiceResponder.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/ServerError.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/LoginEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/ShowConnectionPopupEvent.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/settings/Settings.h"
+#include "app/tracker/Tracker.h"
+#include "app/tracker/TrackerEvent.h"
+#include "app/view/Login.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/LinkPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
+
+namespace vindel::mediator {
+
+using control::event::AppEvent;
+using model::Constants;
+using platform::events::Event;
+using view::popups::vo::ConnectionEndpointPtr;
+namespace ce = platform::controls::ControlEvents;
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const char* ws = " \t\r\n\f\v";
+    const auto b = s.find_first_not_of(ws);
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+bool hasText(const std::optional<std::string>& s) { return s && !s->empty(); }
+
+ConnectionEndpointPtr endpointOf(const std::any& v) {
+    if (auto* p = std::any_cast<ConnectionEndpointPtr>(&v)) return *p;
+    return nullptr;
+}
+
+}  // namespace
+
+std::function<double()> LoginMediator::deviceTimeMs = [] {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+};
+
+std::string LoginMediator::serverDateText(double serverMs) {
+    const std::time_t t = static_cast<std::time_t>(std::floor(serverMs / 1000));
+    std::tm u{};
+    gmtime_r(&t, &u);
+    return std::to_string(u.tm_mday) + "/" + std::to_string(u.tm_mon + 1) + "/" + std::to_string(u.tm_year + 1900) +
+           " - " + std::to_string(u.tm_hour) + "h" + std::to_string(u.tm_min);
+}
+
+LoginMediator::LoginMediator() = default;
+LoginMediator::~LoginMediator() = default;
+
+void LoginMediator::wire(platform::ioc::Container& c, LoginMediator* bean) {
+    c.registerViewClass<view::Login>();
+    c.onViewAdded(bean, &LoginMediator::viewAdded);
+    c.onViewRemoved(bean, &LoginMediator::viewRemoved);
+}
+
+void LoginMediator::inject(platform::ioc::Container& c) {
+    AbstractMediator::inject(c);
+    if (!locale) locale = c.find<brevio::utils::LocaleManager>();
+    auto on = [&](const std::string& type, std::function<void(Event&)> fn) { c.mapHandler(this, type, std::move(fn)); };
+    on(AppEvent::MENU_READY, [this](Event&) { onMenuReady(); });
+    on(AppEvent::LOGIN_STATE_SWITCH, [this](Event& e) {
+        if (auto* b = std::any_cast<bool>(&e.data)) enableLogin(*b);
+    });
+    on(AppEvent::ENDPOINT_CONNECTED, [this](Event&) { onServerConnected(); });
+    on(AppEvent::ENDPOINT_FAILED, [this](Event&) { onServerFailed(); });
+    on(AppEvent::SHOW_BUSY, [this](Event&) { showBusy(); });
+    on(AppEvent::REMOVE_BUSY, [this](Event&) { removeBusy(); });
+    on(control::event::ShowConnectionPopupEvent::HOLD_POPUP, [this](Event& e) {
+        if (auto* box = std::any_cast<view::popups::PopupBox*>(&e.data)) connectionPopup = *box;
+    });
+    on(control::event::ShowConnectionPopupEvent::CLEAR_POPUP, [this](Event&) { connectionPopup.reset(); });
+}
+
+std::string LoginMediator::text(const char* key) const { return locale ? locale->getString("locale", key) : std::string(); }
+
+// ---- Wiring -------------------------------------------------------------------------------------
+
+void LoginMediator::viewAdded(view::Login& v) {
+    view_ = &v;
+    eventMap.addMap(v, ce::INITIALIZE, this, &LoginMediator::initialize);
+    if (tracker) {
+        tracker->trackView("Login");
+        tracker->trackEvent(tracker::TrackEventVO(std::string(tracker::TrackerEvent::CAT_INFO),
+                                                  std::string(tracker::TrackerEvent::ACT_APP))
+                                .withLabel("Vindel EF"));
+    }
+    if (v.isInitialized()) {
+        Event e(ce::INITIALIZE);
+        initialize(e);
+    }
+}
+
+void LoginMediator::viewRemoved(view::Login&) {
+    view_.reset();
+    eventMap.removeAllMappedEvents();
+}
+
+void LoginMediator::initialize(Event&) {
+    auto* v = view_.get();
+    if (!v) return;
+    auto map = [this](platform::events::EventDispatcher& target, const std::string& type, const char* key,
+                      std::function<void(Event&)> fn) { eventMap.addMap(target, type, key, std::move(fn)); };
+    map(*v, ce::CREATION_COMPLETE, "onCreationCompleted", [this](Event&) { onCreationCompleted(); });
+    map(*v, AppEvent::ACTIVATE_TRANSITION_INIT, "onTransitionInit", [this](Event&) { lock(); });
+    map(*v, AppEvent::DEACTIVATE_TRANSITION_INIT, "onTransitionInit", [this](Event&) { lock(); });
+    map(*v, AppEvent::ACTIVATE_TRANSITION_END, "onActivateTransitionEnd", [this](Event&) { onActivateTransitionEnd(); });
+    map(*v, AppEvent::DEACTIVATE_TRANSITION_END, "onDeactivateTransitionEnd",
+        [this](Event&) { onDeactivateTransitionEnd(); });
+    map(*v->btLogin, ce::TRIGGERED, "onBtLoginTriggered", [this](Event&) { onBtLoginTriggered(); });
+    for (auto* input : {v->inputUser, v->inputPass}) {
+        map(*input, ce::ENTER, "onBtLoginTriggered", [this](Event&) { onBtLoginTriggered(); });
+        map(*input, "tab", "onInputTabDown", [this](Event& e) { onInputTabDown(e); });
+    }
+    map(*v->btServerPopup, ce::TRIGGERED, "onBtServerPopupTriggered", [this](Event&) {
+        control::event::ShowConnectionPopupEvent e(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS);
+        if (dispatcher) dispatcher->dispatchEvent(e);
+    });
+    v->inputUser->nextTabFocus = v->inputPass->weakInput();
+    v->inputPass->nextTabFocus = v->inputUser->weakInput();
+    v->lblVersion->setText(Constants::APP_VERSION_LABEL +
+                           (Constants::APP_VERSION_BUILD.empty() ? "" : ":" + Constants::APP_VERSION_BUILD));
+    if (model::Model::SHOW_CONNECTION_ON_STARTUP) {
+        v->setServerName(v->textLocalMode);
+        control::event::ShowConnectionPopupEvent e(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS);
+        if (dispatcher) dispatcher->dispatchEvent(e);
+        model::Model::SHOW_CONNECTION_ON_STARTUP = false;
+        enableLogin(false);
+    } else {
+        v->setServerName(modeText());
+    }
+}
+
+std::string LoginMediator::modeText() const {
+    auto* v = view_.get();
+    if (!v) return {};
+    auto endpoint = model ? endpointOf(model->selectedEndpoint) : nullptr;
+    if (endpoint && endpoint->online)
+        return Constants::TEST_MODE && endpoint->name ? *endpoint->name : v->textOnlineMode;
+    return Constants::TEST_MODE && endpoint && endpoint->name ? *endpoint->name : v->textLocalMode;
+}
+
+void LoginMediator::enableLogin(bool value) {
+    auto* v = view_.get();
+    if (!v || !v->btLogin || !v->inputUser || !v->inputPass) return;
+    for (platform::controls::Control* c : std::initializer_list<platform::controls::Control*>{v->btLogin, v->inputUser, v->inputPass})
+        c->setEnabled(value);
+    if (!value && Constants::TEST_MODE) v->setServerName("DESCONECTADO");
+}
+
+void LoginMediator::lock() {
+    AbstractMediator::lock();
+    if (auto* v = view_.get()) v->setTouchable(false);
+}
+
+void LoginMediator::unlock() {
+    if (auto* v = view_.get()) v->setTouchable(true);
+}
+
+// ---- Transitions --------------------------------------------------------------------------------
+
+void LoginMediator::onCreationCompleted() {
+    auto* v = view_.get();
+    if (!v) return;
+    if (hasText(model->loginUser)) v->activateFromMenu();
+    else v->activate();
+    auto endpoint = endpointOf(model->selectedEndpoint);
+    if (!endpoint || !endpoint->selected) enableLogin(false);
+}
+
+void LoginMediator::refresh() {
+    auto* v = view_.get();
+    if (!v) return;
+    if (model->rememberUser) {
+        if (hasText(model->loginUser)) v->inputUser->setText(*model->loginUser);
+    } else {
+        v->inputUser->setText(hasText(model->loginUser) ? *model->loginUser : std::string());
+        v->inputPass->setText({});
+    }
+}
+
+void LoginMediator::onActivateTransitionEnd() {
+    refresh();
+    unlock();
+    if (model->stayConnected && model->isFirstLogin) {
+        model->isFirstLogin = false;
+        if (hasText(model->loginUser) && hasText(model->loginPassword)) {
+            if (auto* v = view_.get()) v->inputPass->setText(*model->loginPassword);
+            onBtLoginTriggered();
+        }
+    }
+}
+
+void LoginMediator::onDeactivateTransitionEnd() {
+    auto* v = view_.get();
+    if (!v || !dispatcher) return;
+    AppEvent e(AppEvent::REMOVEVIEW, false, std::any(static_cast<platform::display::DisplayObject*>(v)));
+    dispatcher->dispatchEvent(e);
+}
+
+void LoginMediator::onMenuReady() {
+    if (auto* v = view_.get()) v->deactivate();
+}
+
+// ---- Endpoint state -----------------------------------------------------------------------------
+
+void LoginMediator::onServerConnected() {
+    enableLogin(true);
+    if (auto* v = view_.get()) {
+        v->setServerName(modeText());
+        v->invalidate(view::Login::INVALIDADE_FLAG_SERVERNAME);
+    }
+    removeBusy();
+}
+
+void LoginMediator::onServerFailed() {
+    enableLogin(false);
+    removeBusy();
+}
+
+void LoginMediator::onInputTabDown(Event& e) {
+    auto* input = dynamic_cast<platform::controls::TextInput*>(e.currentTarget());
+    if (!input) return;
+    if (auto* next = input->nextTabFocus.get()) {
+        next->setFocus();
+        next->selectAll();
+    }
+}
+
+// ---- Login --------------------------------------------------------------------------------------
+
+void LoginMediator::onBtLoginTriggered() {
+    auto* v = view_.get();
+    if (!v || loginPending_) return;
+    const std::string user = trimmed(v->inputUser->text());
+    const std::string pass = trimmed(v->inputPass->text());
+    v->inputUser->setText(user);
+    v->inputPass->setText(pass);
+    removeFocus();
+    if (user.empty() || pass.empty()) throw control::error::VDLError("login/senha vazio!", "LoginEmpty");
+    if (Constants::OFFLINE && Constants::SERVICE_ADDRESS.empty()) {
+        platform::events::EventDispatcher* bus = dispatcher;
+        throw control::error::VDLError("Nenhum servidor está configurado!", "UdpRountineFailed", [bus] {
+            control::event::ShowConnectionPopupEvent e(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS);
+            if (bus) bus->dispatchEvent(e);
+        });
+    }
+    if (model::Model::SELECTED_ENDPOINT_UNAVAILABLE)
+        throw control::error::VDLError("[UDPSocketCommand.selectServer] O servidor VindelEF não está ativo na rede!",
+                                       "UdpRountineFailed");
+    v->inputUser->invalidate();
+    v->inputPass->invalidate();
+    model->isFirstLogin = false;
+    model->loginPassword = pass;
+    loginPending_ = true;
+    showBusy();
+    if (auto* box = connectionPopup.get()) box->deactivate();
+    auto responder = std::make_shared<business::service::ServiceResponder>();
+    responder->result = [this](const std::any& answer) { onLoginResult(answer, false); };
+    responder->fault = [this](const business::service::ServiceFault& f) { onLoginFault(f); };
+    control::event::LoginEvent e(control::event::LoginEvent::LOGIN_EVENT, user, pass, responder);
+    dispatcher->dispatchEvent(e);
+}
+
+void LoginMediator::onLoginResult(const std::any& answer, bool alertTimeShowed) {
+    if (auto* v = view_.get()) model->loginUser = v->inputUser->text();
+    if (model->rememberUser && model->settings)
+        model->settings->saveUserInfo(model->loginUser.value_or(""), model->loginPassword.value_or(""));
+    const double server = Constants::SERVER_DATE;
+    const double now = deviceTimeMs();
+    const bool clockOff = std::isfinite(server) && server > 0 &&
+                          (now < server - CLOCK_TOLERANCE_MS || now > server + CLOCK_TOLERANCE_MS);
+    if (clockOff && !alertTimeShowed) {
+        resultHolder = answer;
+        auto alert = std::make_unique<view::popups::AlertPopup>();
+        alert->title = text("popup_version_warning_title");
+        alert->message = text("popup_serverdate_erro_msg") + "\n" + std::string(32, ' ') + serverDateText(server);
+        alert->callback = [this] {
+            std::any held = std::move(resultHolder);
+            resultHolder.reset();
+            onLoginResult(held, true);
+        };
+        if (auto* s = stage()) view::popups::openPopup(*s, std::move(alert), 0.3);
+        else alert->callback();
+        return;
+    }
+    const auto* login = std::any_cast<std::shared_ptr<business::service::vo::user::LoginResponseVO>>(&answer);
+    if (login && *login && !(*login)->Atualizado()) {
+        auto link = std::make_unique<view::popups::LinkPopup>(view::popups::LinkPopup::TYPE_INSTALL);
+        link->title = text("popup_version_warning_title");
+        link->message = text("popup_version_warning_msg");
+        link->link = Constants::OFFLINE ? "http://" + Constants::SERVICE_ADDRESS + ":62825/" : UPDATE_PAGE_URL;
+        if (auto* s = stage()) view::popups::openPopup(*s, std::move(link), 0.3);
+    }
+    removeBusy([this] { handOver(); });
+}
+
+void LoginMediator::handOver() {
+    loginPending_ = false;
+    control::event::MenuEvent e(control::event::MenuEvent::ACTIVATE);
+    if (dispatcher) dispatcher->dispatchEvent(e);
+}
+
+void LoginMediator::onLoginFault(const business::service::ServiceFault& fault) {
+    removeBusy([this, fault] {
+        loginPending_ = false;
+        throw control::error::ServerError(fault);
+    });
+}
+
+}  // namespace vindel::mediator

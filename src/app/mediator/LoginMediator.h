@@ -1,0 +1,76 @@
+#pragma once
+// Drives the login view: entry transition, the automatic login of a run when staying connected,
+// the field checks, the login request, the remembered login, the device clock against the
+// server's, the update notice, the hand-over to the menu and the endpoint state.
+//
+// One login at a time: a tap on "Entrar" (or Enter, or the automatic login) while a login runs
+// sends nothing, whatever the busy overlay does meanwhile.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/business/service/ServiceFault.h"
+#include "app/mediator/AbstractMediator.h"
+#include "platform/events/WeakRef.h"
+
+namespace vindel::brevio::utils { class LocaleManager; }
+namespace vindel::view { class Login; }
+namespace vindel::view::popups { class PopupBox; }
+
+namespace vindel::mediator {
+
+class LoginMediator : public AbstractMediator {
+public:
+    static constexpr double CLOCK_TOLERANCE_MS = 604800000;  // 7 days
+    static inline std::string UPDATE_PAGE_URL = "https://vindel.app/atualizar";  // the maker's update page
+
+    // The device's clock in ms since the epoch (replaceable for tests).
+    static std::function<double()> deviceTimeMs;
+    // "d/m/yyyy - HhM" in UTC, numbers without leading zeros.
+    static std::string serverDateText(double serverMs);
+
+    LoginMediator();
+    ~LoginMediator() override;
+
+    void inject(platform::ioc::Container& container) override;
+    static void wire(platform::ioc::Container& container, LoginMediator* bean);
+
+    void viewAdded(view::Login& view);
+    void viewRemoved(view::Login& view);
+
+    void enableLogin(bool value);
+    void onBtLoginTriggered();
+    bool isLoginPending() const { return loginPending_; }
+    view::Login* view() const { return view_.get(); }
+
+    std::shared_ptr<brevio::utils::LocaleManager> locale;
+
+protected:
+    void initialize(platform::events::Event& event) override;
+    void lock() override;
+    void unlock() override;
+
+private:
+    void onCreationCompleted();
+    void onActivateTransitionEnd();
+    void onDeactivateTransitionEnd();
+    void onMenuReady();
+    void onServerConnected();
+    void onServerFailed();
+    void refresh();
+    void onLoginResult(const std::any& answer, bool alertTimeShowed);
+    void onLoginFault(const business::service::ServiceFault& fault);
+    void handOver();
+    void onInputTabDown(platform::events::Event& event);
+    std::string modeText() const;
+    std::string text(const char* key) const;
+
+    platform::events::WeakRef<view::Login> view_;
+    platform::events::WeakRef<view::popups::PopupBox> connectionPopup;
+    std::any resultHolder;
+    bool loginPending_ = false;
+};
+
+}  // namespace vindel::mediator

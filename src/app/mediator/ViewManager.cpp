@@ -1,0 +1,37 @@
+#include "app/mediator/ViewManager.h"
+
+#include <algorithm>
+
+namespace vindel::mediator {
+
+using platform::display::DisplayObject;
+
+bool ViewManager::contains(const DisplayObject* view) const {
+    return view && std::any_of(views_.begin(), views_.end(), [view](const auto& v) { return v.get() == view; });
+}
+
+std::vector<DisplayObject*> ViewManager::views() const {
+    std::vector<DisplayObject*> out;
+    for (const auto& v : views_)
+        if (auto* p = v.get()) out.push_back(p);
+    return out;
+}
+
+DisplayObject* ViewManager::addView(std::unique_ptr<DisplayObject> view) {
+    auto* root = root_.get();
+    if (!view || !root) return nullptr;
+    std::erase_if(views_, [](const auto& v) { return v.expired(); });
+    DisplayObject& added = root->addChild(std::move(view));
+    views_.emplace_back(&added);
+    return &added;
+}
+
+bool ViewManager::removeView(DisplayObject& view, platform::display::Dispose dispose) {
+    auto* root = root_.get();
+    if (!root || !contains(&view)) return false;
+    std::erase_if(views_, [&view](const auto& v) { return v.get() == &view || v.expired(); });
+    root->removeChild(view, dispose);
+    return true;
+}
+
+}  // namespace vindel::mediator

@@ -1,0 +1,52 @@
+#include "app/provider/CommandProvider.h"
+
+#include "app/control/command/ConfirmCommand.h"
+#include "app/control/command/ErrorCommand.h"
+#include "app/control/command/InitApplicationCommand.h"
+#include "app/control/command/LoginCommand.h"
+#include "app/control/command/RequestCommands.h"
+#include "app/control/command/ServerCommand.h"
+#include "app/control/command/ServicesInformationCommand.h"
+#include "app/control/command/TokenCommand.h"
+#include "app/control/command/UDPSocketCommand.h"
+#include "app/control/event/CheckEndpointStatusEvent.h"
+#include "app/control/event/ConfirmEvent.h"
+#include "app/control/event/FindEndpointEvent.h"
+#include "app/control/event/InitApplicationEvent.h"
+#include "app/control/event/ServiceInformationEvent.h"
+#include "app/control/event/ShowConnectionPopupEvent.h"
+#include "app/control/event/ShowUncaughtErrorEvent.h"
+#include "app/control/event/UpdateServerStatusEvent.h"
+#include "platform/ioc/Container.h"
+
+namespace vindel::provider {
+
+namespace cmd = control::command;
+namespace ev = control::event;
+
+void CommandProvider::provide(platform::ioc::Container& c) {
+    using platform::ioc::OneShot;
+    c.mapCommand<cmd::InitApplicationCommand>(ev::InitApplicationEvent::INIT_EVENT, OneShot::Yes);
+    cmd::registerLoginCommands(c);  // LoginCommand and TokenCommand rows
+    cmd::registerRequestCommands(c);
+    c.mapCommand<cmd::ErrorCommand>(ev::ShowUncaughtErrorEvent::UNCAUGHT_EVENT);
+    for (const auto* type : {&ev::ConfirmEvent::CONFIRM_EXIT_EVENT, &ev::ConfirmEvent::CONFIRM_MODULE_RESET_EVENT,
+                             &ev::ConfirmEvent::CONFIRM_QUESTION_RETRY_EVENT,
+                             &ev::ConfirmEvent::CONFIRM_QUESTION_REDIRECT_EVENT, &ev::ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING})
+        c.mapCommand<cmd::ConfirmCommand>(*type);
+    c.mapCommand<cmd::UDPSocketCommand>(ev::FindEndpointEvent::ID);
+    c.mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
+    c.mapCommand<cmd::UDPSocketCommand>(ev::UpdateServerStatusEvent::ID);
+    for (const auto* type : {&ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT,
+                             &ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
+                             &ev::CheckEndpointStatusEvent::GET_SERVICES_VERSION_INFO})
+        c.mapCommand<cmd::ServerCommand>(*type);
+    for (const auto* type : {&ev::ServiceInformationEvent::GET_USER_SERVICE_VERSION_EVENT,
+                             &ev::ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT,
+                             &ev::ServiceInformationEvent::GET_EVALUATION_SERVICE_VERSION_EVENT,
+                             &ev::ServiceInformationEvent::GET_VIEWER_SERVICE_VERSION_EVENT,
+                             &ev::ServiceInformationEvent::GET_BI_SERVICE_VERSION_EVENT})
+        c.mapCommand<cmd::ServicesInformationCommand>(*type);
+}
+
+}  // namespace vindel::provider

@@ -1,0 +1,69 @@
+#include "app/provider/ObjectProvider.h"
+
+#include "app/control/AppController.h"
+#include "app/control/command/LoginCommand.h"
+#include "app/control/command/RequestCommands.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
+#include "platform/ioc/Container.h"
+// Mediators of subsystems that are built separately join when they exist.
+#if __has_include("app/mediator/LoginMediator.h")
+#include "app/mediator/LoginMediator.h"
+#define VINDEL_HAS_LOGIN_MEDIATOR 1
+#endif
+#if __has_include("app/mediator/BackgroundMediator.h")
+#include "app/mediator/BackgroundMediator.h"
+#define VINDEL_HAS_BACKGROUND_MEDIATOR 1
+#endif
+#if __has_include("app/mediator/MenuMediator.h")
+#include "app/mediator/MenuMediator.h"
+#define VINDEL_HAS_MENU_MEDIATOR 1
+#endif
+#if __has_include("app/mediator/AppMediator.h")
+#include "app/mediator/AppMediator.h"
+#define VINDEL_HAS_APP_MEDIATOR 1
+#endif
+
+namespace vindel::provider {
+
+ObjectProvider::ObjectProvider(const platform::runtime::Clock* clock, platform::runtime::NativeStage* stage,
+                               bool isDebugger) {
+    model::ServiceBindings bindings = control::command::requestServiceBindings();
+    control::command::addLoginServiceBindings(bindings);
+    model_ = std::make_shared<model::Model>(bindings, clock);
+
+    using model::Constants;
+    auto& props = tracker::Tracker::TRACK_PROPERTIES;
+    props["stage"] = std::any(stage);
+    props["appName"] = std::any(Constants::APP_NAME);
+    props["appVersion"] = std::any(Constants::analyticsVersion());
+    props["trackingId"] = std::any(Constants::TRACKING_ID());
+    props["dispatchInterval"] = std::any(isDebugger ? 5.0 : 30.0);
+}
+
+void ObjectProvider::provide(platform::ioc::Container& c) {
+    c.addBean(model_);
+    c.addBean("Model", model_);
+#ifdef VINDEL_HAS_LOGIN_MEDIATOR
+    c.addBean(std::make_shared<mediator::LoginMediator>());
+#endif
+#ifdef VINDEL_HAS_BACKGROUND_MEDIATOR
+    c.addBean(std::make_shared<mediator::BackgroundMediator>());
+#endif
+    if (MENU_MEDIATOR_FACTORY) {
+        MENU_MEDIATOR_FACTORY(c);
+    } else {
+#ifdef VINDEL_HAS_MENU_MEDIATOR
+        c.addBean(std::make_shared<mediator::MenuMediator>());
+#endif
+    }
+#ifdef VINDEL_HAS_APP_MEDIATOR
+    c.addBean(std::make_shared<mediator::AppMediator>());
+#endif
+    c.addBean(std::make_shared<control::AppController>());
+    // The singleton lives for the run; the container only refers to it.
+    c.addBean(std::shared_ptr<tracker::Tracker>(&tracker::Tracker::getInstance(), [](tracker::Tracker*) {}));
+}
+
+}  // namespace vindel::provider

@@ -1,0 +1,271 @@
+#include "app/theme/menus/MenuInteractionPanelTheme.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/brevio/controls/navigation/NavigationBar.h"
+#include "app/brevio/controls/navigation/NavigationBarButtonGroup.h"
+#include "app/brevio/controls/navigation/NavigationPopup.h"
+#include "app/brevio/controls/navigation/NavigationPopupItemRenderer.h"
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
+#include "app/theme/Theme.h"
+#include "app/theme/resources/T.h"
+#include "app/view/menus/MenuInteractionPanel.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/List.h"
+#include "platform/controls/PageIndicator.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Scale3Image.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Stage.h"
+
+namespace vindel::theme::menus {
+
+using brevio::controls::navigation::NavigationBar;
+using brevio::controls::navigation::NavigationBarButtonGroup;
+using brevio::controls::navigation::NavigationPopup;
+using brevio::controls::navigation::NavigationPopupItemRenderer;
+using platform::controls::Button;
+using platform::controls::Label;
+using platform::display::DisplayObjectContainer;
+using platform::display::Image;
+using resources::Fonts;
+using resources::T;
+using view::menus::MenuInteractionPanel;
+namespace nav = business::service::vo::navigation;
+
+namespace {
+constexpr std::uint32_t kBarGreen = 0x76C454;
+constexpr std::uint32_t kBarText = 0x5C5833;
+
+std::string localeText(Theme& theme, const char* key, const char* fallback) {
+    if (!theme.locale) return fallback;
+    auto value = theme.locale->getString("locale", key);
+    return value.empty() ? fallback : value;
+}
+}  // namespace
+
+const std::string* MenuInteractionPanelTheme::notificationTextureName(int type) {
+    switch (type) {
+        case nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM: return &T::MENU_PASSARINHO_INDICACAO_VERDE;
+        case nav::NavigationNodeResponseVO::NODE_INDICATION_TEACHER:
+        case nav::NavigationNodeResponseVO::NODE_INDICATION_EVALUATION_HOMEWORK: return &T::MENU_PASSARINHO_INDICACAO_AZUL;
+        case nav::NavigationNodeResponseVO::NODE_INDICATION_REMEDIAL: return &T::MENU_PASSARINHO_INDICACAO_LARANJA;
+        default: return nullptr;
+    }
+}
+
+const std::string& MenuInteractionPanelTheme::birdTextureName(double code) {
+    if (code == 0) return T::MENU_PASSARINHO1;
+    if (code == -1) return T::MENU_PASSARINHO2;
+    return T::MENU_PASSARINHO3;
+}
+
+double MenuInteractionPanelTheme::popupListMaxHeight(double stageHeight) {
+    return std::min<double>(POPUP_LIST_MAX_HEIGHT, std::ceil((stageHeight - 270) * 0.8835));
+}
+
+MenuInteractionPanelTheme::~MenuInteractionPanelTheme() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void MenuInteractionPanelTheme::postConstruct() {
+    if (!instance_) instance_ = this;
+    Theme* t = theme;
+    auto texture = [t](const std::string& name) { return t->assets ? t->assets->texture(name) : nullptr; };
+    auto font = [t](const std::string& name, double size, std::uint32_t color, const std::string& align = "left") {
+        return t->fonts.bitmapFont(name, size, color, align);
+    };
+    auto picture = [texture](Button& b, const std::string& name) {
+        if (auto tex = texture(name)) b.setDefaultSkin(std::make_unique<Image>(tex));
+        b.useHandCursor = true;
+    };
+    // A picture that moves 2 right and 2 down while pressed.
+    auto pressedPicture = [texture](Button& b, const std::string& up, const std::string& down) {
+        if (auto tex = texture(up)) b.setDefaultSkin(std::make_unique<Image>(tex));
+        if (auto tex = texture(down)) {
+            auto pressed = std::make_unique<Image>(tex);
+            if (up == down) pressed->setPosition(2, 2);
+            b.setSkinForState(Button::STATE_DOWN, std::move(pressed));
+        }
+        b.useHandCursor = true;
+    };
+    auto label = [t](Label& l, platform::display::BitmapTextFormat format, bool wrap = false) {
+        l.setTextRendererFactory([t] { return t->fonts.defaultBitmapRendererFactory(); });
+        l.setTextFormat(std::move(format));
+        if (wrap) l.setWordWrap(true);
+    };
+
+    // 1. The bar.
+    t->registerInitializer<MenuInteractionPanel>([t, texture](MenuInteractionPanel& bar) {
+        bar.bkgName = std::make_unique<platform::display::Scale3Image>(t->textures.menuDisciplineNameBoxTexture);
+        bar.rope1 = std::make_unique<Image>(texture(T::MENU_DISCIPLINA_CORDA));
+        bar.rope2 = std::make_unique<Image>(texture(T::MENU_DISCIPLINA_CORDA));
+        bar.notificationImageSelector = [texture](int type) -> platform::display::TexturePtr {
+            const std::string* name = notificationTextureName(type);
+            return name ? texture(*name) : nullptr;
+        };
+        bar.setPaddingTop(15);
+        bar.setPaddingRight(15);
+        bar.setPaddingLeft(15);
+    });
+
+    // 2. The breadcrumb bar, with details.
+    t->registerInitializer<NavigationBar>([t](NavigationBar& nb) {
+        nb.setBackground(std::make_unique<platform::display::Scale3Image>(t->textures.navBarBackground));
+        nb.setBkgDetail(std::make_unique<platform::display::Scale3Image>(t->textures.navBarBackgroundDetails));
+        nb.horizontalPadding = 10;
+        nb.maxDescriptionLength = 90;
+        nb.unselectedPopupItemDescriptionMessage = localeText(*t, "lbl_unselected", "Ainda não selecionado");
+    });
+
+    // 3, 4. The path popup and its list.
+    t->registerInitializer<platform::controls::List>(
+        [t](platform::controls::List& list) {
+            list.setMinWidth(440);
+            if (auto* s = list.stage()) list.setMaxHeight(popupListMaxHeight(s->stageHeight()));
+            list.verticalScrollPolicy = platform::controls::ScrollPolicy::Off;
+            list.setItemRendererFactory([] { return std::make_unique<NavigationPopupItemRenderer>(); });
+        },
+        NavigationPopup::LIST);
+    t->registerInitializer<NavigationPopup>([t](NavigationPopup& popup) {
+        popup.titles = {localeText(*t, "lbl_nav_disciplines", "ÁREA"), localeText(*t, "lbl_nav_level", "NÍVEL"),
+                        localeText(*t, "lbl_nav_axis", "EIXO"), localeText(*t, "lbl_nav_skills", "HABILIDADE"),
+                        localeText(*t, "lbl_nav_modules", "MÓDULO")};
+        popup.setBackground(std::make_unique<platform::display::Scale9Image>(t->textures.calloutBoxTexture));
+        popup.verticalBorder = 15;
+        popup.horizontalBorder = 20;
+    });
+
+    // 5. The breadcrumb buttons: no background, green text, white on the current step and pressed.
+    t->registerInitializer<NavigationBarButtonGroup>(
+        [t, texture, font](NavigationBarButtonGroup& group) {
+            group.direction = platform::display::Direction::Horizontal;
+            group.horizontalAlign = platform::controls::HorizontalAlign::Center;
+            auto make = [texture, font](const std::string* icon, double left, double right, std::uint32_t color) {
+                return [=]() {
+                    auto b = std::make_unique<platform::controls::ToggleButton>();
+                    b->isToggle = false;
+                    b->setMinHeight(45);
+                    b->setHeight(45);
+                    b->labelOffsetX = 10;
+                    b->paddingLeft = left;
+                    b->paddingRight = right;
+                    b->setDefaultLabelFormat(font(Fonts::MyriadProRegular, 21, color));
+                    b->setLabelFormatForState(Button::STATE_DOWN, font(Fonts::MyriadProRegular, 21, 0xFFFFFF));
+                    if (icon) {
+                        if (auto tex = texture(*icon)) b->setDefaultIcon(std::make_unique<Image>(tex));
+                    }
+                    return std::unique_ptr<Button>(std::move(b));
+                };
+            };
+            const auto* home = &T::MENU_ICONE_HOME;
+            const auto* homeWhite = &T::MENU_ICONE_HOME_WHITE;
+            const auto* arrow = &T::MENU_SETA_NAVEGACAO_VERDE;
+            group.setFirstLastButtonFactory(make(homeWhite, 5, 20, 0xFFFFFF));
+            group.setFirstButtonFactory(make(home, 5, 20, kBarGreen));
+            group.setSecondButtonFactory(make(arrow, 0, 20, kBarGreen));
+            group.setSecondLastButtonFactory(make(arrow, 0, 20, 0xFFFFFF));
+            group.setLastButtonFactory(make(arrow, 0, 20, 0xFFFFFF));
+            group.setButtonFactory(make(arrow, 0, 0, kBarGreen));
+            (void)t;
+        },
+        NavigationBar::NAVIGATIONBAR_NAME);
+
+    // 6. The popup rows.
+    t->registerInitializer<NavigationPopupItemRenderer>([t, texture](NavigationPopupItemRenderer& row) {
+        row.titleDescriptionGap = 5;
+        row.setMinHeight(60);
+        row.setPaddingBottom(5);
+        row.unselectedMessage = localeText(*t, "lbl_unselected", "Ainda não selecionado");
+        row.bkgTitleTextures = t->textures.navBarPopupTitle;
+        row.bkgTitleDisabledTextures = t->textures.navBarPopupTitleDisabled;
+        row.bkgTitleArrow = texture(T::MENU_BARRA_NAVEGACAO_POPUP_ARROW);
+        row.bkgTitleArrowDisabled = texture(T::MENU_BARRA_NAVEGACAO_POPUP_ARROW_DESABILITADO);
+    });
+
+    // 7-14. Buttons.
+    t->registerInitializer<Button>(
+        [texture](Button& b) {
+            auto tex = texture(T::MENU_BTN_CREDITS);
+            if (tex) b.setDefaultSkin(std::make_unique<Image>(tex));
+            b.useHandCursor = true;
+        },
+        MenuInteractionPanel::BTN_CREDITS_NAME);
+    t->registerInitializer<Button>([picture](Button& b) { picture(b, T::MENU_SAIR); }, MenuInteractionPanel::BTN_QUIT_NAME);
+    t->registerInitializer<Button>(
+        [pressedPicture](Button& b) { pressedPicture(b, "menu/bt_area_default", "menu/bt_area_down"); }, "vdl1-menu-btn-back");
+    t->registerInitializer<Button>(
+        [pressedPicture, font](Button& b) {
+            pressedPicture(b, "menu/box_interpretacao_de_textos", "menu/box_interpretacao_de_textos");
+            b.setDefaultLabelFormat(font(Fonts::MyriadProSemiBoldCond, 24, 0xFFFFFF));
+            b.paddingBottom = 15;
+        },
+        "vdl1-menu-btn-extra");
+    t->registerInitializer<Button>([this, texture](Button& b) {
+        // The balloon turned a quarter turn, the bird on its round end; neither takes touches.
+        auto skin = std::make_unique<DisplayObjectContainer>();
+        skin->setTouchable(false);
+        auto balloonTex = texture(T::MENU_NOTIFICACAO_BALAO1);
+        auto& balloon = skin->addChild(std::make_unique<Image>(balloonTex));
+        balloon.setName(BTNINDICATOR_BALLOON_NAME);
+        balloon.setRotation(std::numbers::pi / 2);
+        if (balloonTex) balloon.setX(balloonTex->height());  // the turn swings it left of its origin
+        auto& bird = skin->addChild(std::make_unique<Image>(texture(T::MENU_PASSARINHO1)));
+        bird.setName(BIRD);
+        if (balloonTex) bird.setPosition((balloonTex->height() - bird.width()) / 2, balloonTex->width() - bird.height() - 4);
+        b.setDefaultSkin(std::move(skin));
+        indicatorBuilt_ = true;
+    }, MenuInteractionPanel::BTN_INDICATOR_NAME);
+    t->registerInitializer<Button>([pressedPicture](Button& b) { pressedPicture(b, T::MENU_SETA1, T::MENU_SETA1); },
+                                   MenuInteractionPanel::BTN_NAVIGATION_NAME);
+    t->registerInitializer<Button>([picture](Button& b) { picture(b, T::MENU_PASSARINHO_INDICACAO_VERDE); },
+                                   MenuInteractionPanel::BTN_NOTIFICATION_NAME);
+    t->registerInitializer<Button>([picture](Button& b) { picture(b, T::MENU_PASSARINHO_INDICACAO_ROXO); },
+                                   MenuInteractionPanel::BTN_NOTIFICATION_ADVANCE_NAME);
+
+    // 15. Page indicator.
+    t->registerInitializer<platform::controls::PageIndicator>(
+        [texture](platform::controls::PageIndicator& p) {
+            p.gap = 15;
+            p.setNormalSymbolFactory([texture] { return std::make_unique<Image>(texture(T::MENU_MARCADOR1)); });
+            p.setSelectedSymbolFactory([texture] { return std::make_unique<Image>(texture(T::MENU_MARCADOR2)); });
+        },
+        MenuInteractionPanel::PAGE_INDICATOR_NAME);
+
+    // 16-20. Labels.
+    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProBold, 30, kBarText)); },
+                                  MenuInteractionPanel::LABEL_USERNAME_NAME);
+    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 22, kBarText)); },
+                                  MenuInteractionPanel::LABEL_SCORE_NAME);
+    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 20, 0x000000)); },
+                                  NavigationBar::LABEL_DETAIL);
+    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProBold, 21, 0xFFFFFF)); },
+                                  NavigationPopupItemRenderer::LABEL_TITLE);
+    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 20, 0x003300), true); },
+                                  NavigationPopupItemRenderer::LABEL_DESCRIPTION);
+}
+
+void MenuInteractionPanelTheme::ChangeSkin(Button& button, double textureType) {
+    if (!indicatorBuilt_) return;
+    auto* skin = dynamic_cast<DisplayObjectContainer*>(button.currentSkin());
+    if (!skin) return;
+    platform::display::Point place{};
+    for (const auto* name : {&BIRD, &BIRD2, &BIRD3})
+        while (auto* bird = skin->childByName(*name)) {
+            place = {bird->x(), bird->y()};
+            skin->removeChild(*bird, platform::display::Dispose::Yes);
+        }
+    if (skin->numChildren() > 1) {
+        auto* earlier = skin->childAt(1);
+        place = {earlier->x(), earlier->y()};
+        skin->removeChild(*earlier, platform::display::Dispose::Yes);
+    }
+    if (!theme || !theme->assets) return;
+    auto& bird = skin->addChild(std::make_unique<Image>(theme->assets->texture(birdTextureName(textureType))));
+    bird.setPosition(place.x, place.y);
+}
+
+}  // namespace vindel::theme::menus

@@ -1,0 +1,46 @@
+#pragma once
+// The skin bean of the menu bar: the name plate and ropes of the user box, the quit, credits,
+// paging, balloon and notification buttons, the page indicator, the user labels, and the values the
+// menu sets on the breadcrumb bar, its button row, its path popup and the popup's rows.
+//
+// ChangeSkin(button, code) swaps the bird on a balloon indicator: 0 indicated, -1 notified, any
+// other code remedial; exactly one bird stays on the balloon.
+
+#include <string>
+
+#include "platform/display/Texture.h"
+
+namespace vindel::platform::controls { class Button; }
+namespace vindel::theme { class Theme; }
+
+namespace vindel::theme::menus {
+
+class MenuInteractionPanelTheme {
+public:
+    static inline const std::string BTNINDICATOR_BALLOON_NAME = "vdl1-menu-balloon-indicator";
+    static inline const std::string BIRD = "bird";
+    static inline const std::string BIRD2 = "bird2";
+    static inline const std::string BIRD3 = "bird3";
+    static constexpr int POPUP_LIST_MAX_HEIGHT = 440;
+
+    static MenuInteractionPanelTheme* instance() { return instance_; }
+
+    // The picture of the regular notification button for an indication type (null: none).
+    static const std::string* notificationTextureName(int indicationType);
+    static const std::string& birdTextureName(double code);
+    // The path popup list's maximum height on a stage of that height.
+    static double popupListMaxHeight(double stageHeight);
+
+    ~MenuInteractionPanelTheme();
+
+    Theme* theme = nullptr;  // injected
+
+    void postConstruct();
+    void ChangeSkin(platform::controls::Button& button, double textureType);
+
+private:
+    static inline MenuInteractionPanelTheme* instance_ = nullptr;
+    bool indicatorBuilt_ = false;
+};
+
+}  // namespace vindel::theme::menus

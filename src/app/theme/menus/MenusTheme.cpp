@@ -1,0 +1,28 @@
+#include "app/theme/menus/MenusTheme.h"
+
+#include "app/model/Constants.h"
+#include "app/theme/Theme.h"
+#include "platform/controls/Label.h"
+
+namespace vindel::theme::menus {
+
+using platform::controls::Label;
+using resources::Fonts;
+
+void MenusTheme::postConstruct() {
+    auto* t = theme;
+    theme->registerInitializer<Label>(
+        [t](Label& label) {
+            label.setTextRendererFactory([t] { return t->fonts.defaultBitmapRendererFactory(); });
+            label.setTextFormat(t->fonts.bitmapFont(Fonts::MyriadProSemiBold, 12, 0x888888));
+        },
+        model::Constants::LBL_VERSION);
+    auto points = [t](Label& label) {
+        label.setTextRendererFactory([t] { return t->fonts.defaultBitmapRendererFactory(); });
+        label.setTextFormat(t->fonts.bitmapFont(Fonts::MyriadProRegular, 20, 0x555555, "right"));
+    };
+    theme->registerInitializer<Label>(points, LBL_POINTS_SKILL);
+    theme->registerInitializer<Label>(points, LBL_POINTS_MODULE);
+}
+
+}  // namespace vindel::theme::menus

@@ -1,0 +1,76 @@
+#include "app/view/menus/Menu.h"
+
+#include <algorithm>
+
+#include "app/control/event/AppEvent.h"
+#include "platform/display/Stage.h"
+
+namespace vindel::view::menus {
+
+using control::event::AppEvent;
+
+Menu::Menu() = default;
+
+void Menu::initialize() {
+    Canvas::initialize();
+    navigator = &addChild(std::make_unique<platform::controls::ScreenNavigator>());
+    interaction = &addChild(std::make_unique<MenuInteractionPanel>());
+}
+
+void Menu::setCurrentState(int state) { currentState_ = state; }
+
+void Menu::setUsername(std::string name) {
+    username_ = std::move(name);
+    if (interaction) interaction->setUsername(username_);
+}
+
+void Menu::setScore(int score) {
+    score_ = score;
+    if (interaction) interaction->setScore(score_);
+}
+
+void Menu::refreshPageIndex(int pageIndex, int pageCount, const std::vector<int>* indicationPages,
+                            const std::vector<int>* notificationPages, const std::vector<int>* reinforcementPages) {
+    if (!interaction) return;
+    bool before = false, after = false;
+    for (const auto* pages : {indicationPages, notificationPages, reinforcementPages}) {
+        if (!pages) continue;
+        for (int page : *pages) {
+            before = before || page < pageIndex;
+            after = after || page > pageIndex;
+        }
+    }
+    interaction->refreshPaging(pageIndex, pageCount, before, after);
+}
+
+void Menu::refreshStateBefore() {
+    if (interaction) interaction->refreshPaging(0, 0, false, false);
+}
+
+void Menu::refreshStateAfter() {
+    if (interaction) interaction->invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void Menu::activate() {
+    setVisible(true);
+    setAlpha(1);
+}
+
+void Menu::deactivate() {
+    dispatchEvent(AppEvent(AppEvent::DEACTIVATE_TRANSITION_INIT));
+    if (interaction) {
+        interaction->setUserBoxVisible(false);
+        interaction->refreshPaging(0, 0, false, false);
+    }
+    dispatchEvent(AppEvent(AppEvent::DEACTIVATE_TRANSITION_END));
+}
+
+void Menu::draw() {
+    double w = needsWidth() ? (stage() ? stage()->stageWidth() : 1024) : explicitWidth();
+    double h = needsHeight() ? (stage() ? stage()->stageHeight() : 768) : explicitHeight();
+    setSizeInternal(w, h, false);
+    if (navigator) navigator->setSize(w, h);
+    if (interaction) interaction->setSize(w, h);
+}
+
+}  // namespace vindel::view::menus

@@ -1,0 +1,61 @@
+#pragma once
+// The base of the menu cards: the list-row contract (item, position, owner list, selection) and one
+// redraw order for every card. A card says only how it fills itself from its item (commitData), how
+// it sizes its parts (resizeContent) and where it places them (layoutContent).
+//
+// draw(): "data" -> commitData; "data" or "size" -> resizeContent; "data", "size" or "layout" ->
+// layoutContent. "selected", "styles" and "state" start nothing here; a card that reacts to them
+// replaces draw().
+//
+// Cards that check their item report a failing fill through reportCommitFailure(): one alert per card
+// class while that alert is open.
+
+#include <any>
+#include <exception>
+#include <string>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "platform/controls/ItemRenderer.h"
+
+namespace vindel::view::renderers {
+
+class AbstractMenuItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+public:
+    ~AbstractMenuItemRenderer() override;
+
+    // ---- List-row contract ------------------------------------------------------------------
+    const std::any& data() const override { return _data; }
+    void setData(std::any data) override;  // the same item again marks nothing
+    std::size_t index() const override { return static_cast<std::size_t>(_index < 0 ? 0 : _index); }
+    void setIndex(std::size_t index) override { _index = static_cast<int>(index); }  // no redraw
+    int itemIndex() const { return _index; }                                          // -1 before the list set it
+    platform::controls::List* owner() const override { return _owner; }
+    void setOwner(platform::controls::List* owner) override;
+    bool isItemSelected() const override { return _isSelected; }
+    void setItemSelected(bool selected) override;  // "change" on itself when it changes
+
+    // Any of the cards' own class names ("MenuLevelItemRenderer"), for messages.
+    virtual std::string className() const = 0;
+
+protected:
+    AbstractMenuItemRenderer() = default;  // only card classes are made
+
+    void draw() override;
+    virtual void commitData() {}
+    virtual void resizeContent() {}
+    virtual void layoutContent() {}
+
+    // The card error rule for a fill that failed with `cause` (not a type error): raises an
+    // ItemRendererError 50 "[<class>.commitData] <cause>" unless an alert of this card class is open;
+    // the alert's callback clears the class-wide flag.
+    void reportCommitFailure(const std::exception& cause);
+    static bool isAlertOpen(const std::string& cardClass);
+    static void resetAlertFlags();  // tests
+
+    std::any _data;
+    int _index = -1;
+    platform::controls::List* _owner = nullptr;
+    bool _isSelected = false;
+};
+
+}  // namespace vindel::view::renderers

@@ -1,0 +1,111 @@
+#include "MenuRig.h"
+
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/ConfirmEvent.h"
+#include "app/control/event/LoginEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/theme/resources/EmbeddedResources.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/TouchEvent.h"
+
+namespace vindel::menutest {
+
+using namespace control::event;
+
+namespace {
+std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+
+platform::display::AssetManager& sharedAssets() {
+    static auto* assets = [] {
+        auto* a = new platform::display::AssetManager();
+        theme::resources::EmbeddedResources::enqueue(*a, appDir());
+        a->loadQueue();
+        return a;
+    }();
+    return *assets;
+}
+
+brevio::utils::LocaleManager& sharedLocale() {
+    static auto* locale = [] {
+        auto* l = new brevio::utils::LocaleManager({"pt_BR"});
+        l->loadBundleFile(appDir(), "pt_BR", "locale");
+        l->loadBundleFile(appDir(), "pt_BR", "errors");
+        return l;
+    }();
+    return *locale;
+}
+}  // namespace
+
+StageRig::StageRig(bool themed) : stage(std::make_shared<platform::display::Stage>(1024, 768, 0x9FD3F0)) {
+    theme = std::make_unique<theme::Theme>(*stage);
+    if (themed) {
+        theme->assets = &sharedAssets();
+        theme->locale = &sharedLocale();
+        theme->initialize();
+        menusTheme.theme = theme.get();
+        barTheme.theme = theme.get();
+        menusTheme.postConstruct();
+        barTheme.postConstruct();
+    }
+    loop.setFrameCallback([this](double seconds) { stage->advanceTime(seconds); });
+}
+
+StageRig::~StageRig() { stage->removeChildren(platform::display::Dispose::Yes); }
+
+bool StageRig::snapshot(const std::string& name) {
+    if (!renderer_) renderer_ = platform::render::Renderer::createHeadless(1024, 768);
+    if (!renderer_) return false;
+    return stage->snapshot(*renderer_, testsupport::testOutputDir("menu") / (name + ".png"));
+}
+
+void StageRig::tap(platform::display::Point p) {
+    stage->processTouch(0, platform::display::TouchPhase::Began, p);
+    stage->processTouch(0, platform::display::TouchPhase::Ended, p);
+}
+
+void StageRig::tapCentreOf(const platform::display::DisplayObject& o) {
+    auto b = o.bounds(nullptr);
+    tap({b.x + b.width / 2, b.y + b.height / 2});
+}
+
+MenuRig::MenuRig() {
+    container.addBean(model);
+    container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
+    container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(&sharedLocale(), [](auto*) {}));
+    mediator::MenuMediator::install(container);
+    for (const auto* type : {&ConfirmEvent::CONFIRM_EXIT_EVENT, &LoginEvent::LOGOUT_EVENT, &AppEvent::MENU_READY,
+                             &AppEvent::ADDVIEW, &MenuEvent::INVALID_SESSION})
+        subs_.push_back(container.dispatcher().on(*type, [this](platform::events::Event& e) {
+            busLog.push_back(e.type());
+            if (auto* c = dynamic_cast<ConfirmEvent*>(&e)) confirmOk = c->okHandler;
+        }));
+}
+
+MenuRig::~MenuRig() {
+    subs_.clear();
+    stage->removeChildren(platform::display::Dispose::Yes);
+    container.shutdown();
+}
+
+void MenuRig::start() {
+    container.start();
+    mediator = mediator::MenuMediator::getInstance();
+    mediator->storeDirectories = dirs();
+    mediator->storeKey = [] { return settings::StoreKeys::storeKey(std::filesystem::path("/nonexistent/config.xml")); };
+    mediator->keyPassword = [] { return std::string(settings::StoreKeys::DEFAULT_KEY_PASSWORD); };
+    menu = &stage->addChild(std::make_unique<view::menus::Menu>());
+    container.viewAdded(*menu);
+    advanceMs(50);
+}
+
+void MenuRig::loginAndActivate(const std::string& login) {
+    model->loginUser = login;
+    model->loginData = std::make_shared<business::service::vo::user::LoginResponseVO>();
+    MenuEvent activate(MenuEvent::ACTIVATE);
+    dispatch(activate);
+    advanceMs(600);
+}
+
+}  // namespace vindel::menutest
