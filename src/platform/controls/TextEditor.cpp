@@ -1,5 +1,7 @@
 #include "platform/controls/TextEditor.h"
 
+#include "platform/display/Utf8.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -11,32 +13,8 @@
 namespace vindel::platform::controls {
 
 namespace {
-std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-std::string encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) out += char(c);
-        else if (c < 0x800) { out += char(0xc0 | (c >> 6)); out += char(0x80 | (c & 0x3f)); }
-        else if (c < 0x10000) { out += char(0xe0 | (c >> 12)); out += char(0x80 | ((c >> 6) & 0x3f)); out += char(0x80 | (c & 0x3f)); }
-        else { out += char(0xf0 | (c >> 18)); out += char(0x80 | ((c >> 12) & 0x3f)); out += char(0x80 | ((c >> 6) & 0x3f)); out += char(0x80 | (c & 0x3f)); }
-    }
-    return out;
-}
+using display::decodeUtf8;
+using display::encodeUtf8;
 }  // namespace
 
 TextEditor::TextEditor() {
@@ -53,12 +31,12 @@ TextEditor::TextEditor() {
 
 TextEditor::~TextEditor() = default;
 
-std::size_t TextEditor::length() const { return decode(text_).size(); }
+std::size_t TextEditor::length() const { return decodeUtf8(text_).size(); }
 
 void TextEditor::setText(std::string text) {
-    auto chars = decode(text);
+    auto chars = decodeUtf8(text);
     if (maxChars > 0 && chars.size() > maxChars) chars.resize(maxChars);
-    text = encode(chars);
+    text = encodeUtf8(chars);
     if (text == text_) return;
     text_ = std::move(text);
     selBegin_ = std::min(selBegin_, chars.size());
@@ -79,7 +57,7 @@ void TextEditor::selectAll() { selectRange(0, length()); }
 
 bool TextEditor::acceptsCharacter(char32_t c) const {
     if (restrict.empty()) return true;
-    auto rules = decode(restrict);
+    auto rules = decodeUtf8(restrict);
     bool allowed = false, anyAllowRule = false, excluding = false;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         char32_t a = rules[i];
@@ -95,7 +73,7 @@ bool TextEditor::acceptsCharacter(char32_t c) const {
 }
 
 void TextEditor::replaceSelection(const std::u32string& with) {
-    auto chars = decode(text_);
+    auto chars = decodeUtf8(text_);
     std::u32string insert;
     for (char32_t c : with)
         if (acceptsCharacter(c)) insert.push_back(c);
@@ -103,7 +81,7 @@ void TextEditor::replaceSelection(const std::u32string& with) {
     if (insert.size() > room) insert.resize(room);
     chars.replace(selBegin_, selEnd_ - selBegin_, insert);
     selBegin_ = selEnd_ = selBegin_ + insert.size();
-    std::string next = encode(chars);
+    std::string next = encodeUtf8(chars);
     if (next != text_) {
         text_ = std::move(next);
         refreshView();
@@ -115,7 +93,7 @@ void TextEditor::replaceSelection(const std::u32string& with) {
 
 void TextEditor::handleTextInput(const std::string& utf8) {
     if (!isEditable) return;
-    replaceSelection(decode(utf8));
+    replaceSelection(decodeUtf8(utf8));
 }
 
 void TextEditor::handleKeyDown(runtime::NativeKeyboardEvent& e) {
@@ -186,16 +164,16 @@ double TextEditor::measureTextHeight() const {
 }
 
 void TextEditor::refreshView() {
-    auto chars = decode(text_);
+    auto chars = decodeUtf8(text_);
     std::u32string shown = chars;
     if (displayAsPassword) {
-        auto mask = decode(passwordChar);
+        auto mask = decodeUtf8(passwordChar);
         shown.clear();
         for (std::size_t i = 0; i < chars.size(); ++i) shown += mask;
     }
     view_->setTextFormat(textFormat);
     view_->setMaxWidth(std::numeric_limits<double>::infinity());
-    view_->setText(encode(shown));
+    view_->setText(encodeUtf8(shown));
     double h = std::max(view_->textHeight(), 1.0);
     view_->setY(std::max(0.0, (height_ - h) / 2));
     // Caret and selection by measuring prefixes with the same renderer settings.
@@ -203,8 +181,8 @@ void TextEditor::refreshView() {
         if (count == 0) return 0.0;
         display::BitmapTextRenderer probe;
         probe.setTextFormat(textFormat);
-        std::u32string part = shown.substr(0, displayAsPassword ? count * decode(passwordChar).size() : count);
-        probe.setText(encode(part));
+        std::u32string part = shown.substr(0, displayAsPassword ? count * decodeUtf8(passwordChar).size() : count);
+        probe.setText(encodeUtf8(part));
         return probe.textWidth();
     };
     double x0 = prefixWidth(selBegin_), x1 = selEnd_ == selBegin_ ? x0 : prefixWidth(selEnd_);

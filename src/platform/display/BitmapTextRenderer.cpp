@@ -1,5 +1,7 @@
 #include "platform/display/BitmapTextRenderer.h"
 
+#include "platform/display/Utf8.h"
+
 #include <cmath>
 #include <limits>
 
@@ -9,24 +11,6 @@
 namespace vindel::platform::display {
 
 namespace {
-
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xfffd);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : c & (0x7f >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-        out.push_back(cp);
-        i += len;
-    }
-    return out;
-}
 
 struct Metrics {
     const BitmapFont& font;

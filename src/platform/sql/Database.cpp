@@ -2,6 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include "platform/crypto/Bytes.h"
+
 #include <cassert>
 #include <string>
 #include <utility>
@@ -9,17 +11,6 @@
 namespace vindel::platform::sql {
 
 namespace {
-std::string hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (auto b : bytes) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0x0f]);
-    }
-    return out;
-}
-
 int openFlags(Mode mode) {
     switch (mode) {
         case Mode::Read: return SQLITE_OPEN_READONLY;
@@ -69,7 +60,7 @@ Database Database::openWith(const std::filesystem::path& path, std::span<const s
         // A raw key ("x'<hex>'") is used as the cipher key itself, without a password derivation.
         // The cipher must follow the key and precede the first page read; its key length must match
         // the raw key, or the key would silently be taken as a passphrase.
-        setup(db, "PRAGMA key = \"x'" + hex(key) + "'\";", path, "open");
+        setup(db, "PRAGMA key = \"x'" + crypto::toHex(key) + "'\";", path, "open");
         setup(db, key.size() == 16 ? "PRAGMA cipher = 'aes-128-cbc';" : "PRAGMA cipher = 'aes-256-cbc';", path,
               "open");
         setup(db, "PRAGMA cipher_page_size = " + std::to_string(options.pageSize) + ";", path, "open");

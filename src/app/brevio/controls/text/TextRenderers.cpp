@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "platform/display/Utf8.h"
+
 #include "app/brevio/controls/text/CustomBitmapFontTextRenderer.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "platform/display/Painter.h"
@@ -9,43 +11,19 @@ namespace vindel::brevio::controls::text {
 namespace pd = platform::display;
 
 namespace {
-std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-std::string encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) out += char(c);
-        else if (c < 0x800) { out += char(0xc0 | (c >> 6)); out += char(0x80 | (c & 0x3f)); }
-        else if (c < 0x10000) { out += char(0xe0 | (c >> 12)); out += char(0x80 | ((c >> 6) & 0x3f)); out += char(0x80 | (c & 0x3f)); }
-        else { out += char(0xf0 | (c >> 18)); out += char(0x80 | ((c >> 12) & 0x3f)); out += char(0x80 | ((c >> 6) & 0x3f)); out += char(0x80 | (c & 0x3f)); }
-    }
-    return out;
-}
+using platform::display::decodeUtf8;
+using platform::display::encodeUtf8;
 constexpr int kMaxPasses = 256;
 }  // namespace
 
 std::string cutText(const std::string& text, std::size_t placed, const std::string& truncation) {
-    std::u32string t = decode(text);
+    std::u32string t = decodeUtf8(text);
     std::size_t first = t.find(U"...");
     bool endsWithDots = t.size() >= 3 && first == t.size() - 3;
     std::u32string base = endsWithDots ? t.substr(0, t.size() - 3) : t;
     long keep = static_cast<long>(placed) - (endsWithDots ? 4 : 1);
     if (keep < 0) keep = 0;
-    return encode(base.substr(0, std::min<std::size_t>(base.size(), static_cast<std::size_t>(keep)))) + truncation;
+    return encodeUtf8(base.substr(0, std::min<std::size_t>(base.size(), static_cast<std::size_t>(keep)))) + truncation;
 }
 
 // ---- CustomBitmapFontTextRenderer -----------------------------------------------------------
@@ -145,8 +123,8 @@ void DropShadowTextRenderer::render(pd::Painter& painter, double parentAlpha) {
 void DropShadowMultiColorTextRenderer::placeGlyph(const pd::TexturePtr& glyph, char32_t code, double x, double y,
                                                   double scale, pd::Painter* target, double parentAlpha) {
     if (cutAt(y, limitY)) return;
-    std::u32string sep = decode(colorCharSeparator);
-    std::u32string all = decode(text());
+    std::u32string sep = decodeUtf8(colorCharSeparator);
+    std::u32string all = decodeUtf8(text());
     bool first = glyphBatch().numQuads() == 0;
     if (first) {
         special_ = true;
