@@ -16,7 +16,7 @@ namespace vindel::assetgen {
 
 namespace {
 
-struct FontSpec {
+struct FontFace {
     const char* page;        // page texture name, "<font>_0"
     const char* descriptor;  // descriptor file
     const char* face;        // face name written into the descriptor
@@ -25,7 +25,7 @@ struct FontSpec {
     double emboldenPx;  // extra stroke weight for the weights the family lacks
 };
 
-const FontSpec kFonts[] = {
+const FontFace kFonts[] = {
     {"MyriadPro-Regular_0", "MyriadPro_Regular.fnt", "Vindel Sans", &FontFiles::regular, 32, 0},
     {"MyriadPro-Semibold_0", "MyriadPro_Semibold.fnt", "Vindel Sans Semibold", &FontFiles::regular, 32, 0.9},
     {"MyriadPro-Bold_0", "MyriadPro_Bold.fnt", "Vindel Sans Bold", &FontFiles::bold, 32, 0},
@@ -59,16 +59,16 @@ std::vector<Picture> bakeFonts(const std::filesystem::path& dir) {
     FT_Library lib;
     if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType init failed");
     std::vector<Picture> pages;
-    for (const FontSpec& spec : kFonts) {
-        const std::string& file = fontFiles().*spec.file;
+    for (const FontFace& desc : kFonts) {
+        const std::string& file = fontFiles().*desc.file;
         FT_Face face;
         if (FT_New_Face(lib, file.c_str(), 0, &face)) throw std::runtime_error("cannot open font " + file);
-        FT_Set_Pixel_Sizes(face, 0, spec.pixelSize);
+        FT_Set_Pixel_Sizes(face, 0, desc.pixelSize);
         std::vector<Glyph> glyphs;
         for (char32_t code : charset()) {
             FT_UInt index = FT_Get_Char_Index(face, code);
             if (!index || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL)) continue;
-            double extra = spec.emboldenPx * spec.pixelSize / 32.0;
+            double extra = desc.emboldenPx * desc.pixelSize / 32.0;
             if (extra > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
                 FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(extra * 64));
             if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) continue;
@@ -85,7 +85,7 @@ std::vector<Picture> bakeFonts(const std::filesystem::path& dir) {
             glyphs.push_back(std::move(g));
         }
         // Shelf layout on a page as wide as 16 average glyphs.
-        int pageWidth = spec.pixelSize * 16, x = 1, y = 1, shelf = 0;
+        int pageWidth = desc.pixelSize * 16, x = 1, y = 1, shelf = 0;
         for (Glyph& g : glyphs) {
             if (x + g.w + 1 > pageWidth) {
                 x = 1;
@@ -98,7 +98,7 @@ std::vector<Picture> bakeFonts(const std::filesystem::path& dir) {
             shelf = std::max(shelf, g.h);
         }
         int pageHeight = y + shelf + 1;
-        Picture page(spec.page, pageWidth, pageHeight);
+        Picture page(desc.page, pageWidth, pageHeight);
         cairo_surface_flush(page.surface);
         unsigned char* data = cairo_image_surface_get_data(page.surface);
         int stride = cairo_image_surface_get_stride(page.surface);
@@ -115,13 +115,13 @@ std::vector<Picture> bakeFonts(const std::filesystem::path& dir) {
         int lineHeight = static_cast<int>(std::ceil(face->size->metrics.height / 64.0));
         int base = static_cast<int>(std::ceil(face->size->metrics.ascender / 64.0));
         std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-        xml += "  <info face=\"" + std::string(spec.face) + "\" size=\"" + std::to_string(spec.pixelSize) +
+        xml += "  <info face=\"" + std::string(desc.face) + "\" size=\"" + std::to_string(desc.pixelSize) +
                "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
                "padding=\"0,0,0,0\" spacing=\"2,2\"/>\n";
         xml += "  <common lineHeight=\"" + std::to_string(lineHeight) + "\" base=\"" + std::to_string(base) +
                "\" scaleW=\"" + std::to_string(pageWidth) + "\" scaleH=\"" + std::to_string(pageHeight) +
                "\" pages=\"1\" packed=\"0\"/>\n";
-        xml += "  <pages>\n    <page id=\"0\" file=\"" + std::string(spec.page) + ".png\"/>\n  </pages>\n";
+        xml += "  <pages>\n    <page id=\"0\" file=\"" + std::string(desc.page) + ".png\"/>\n  </pages>\n";
         xml += "  <chars count=\"" + std::to_string(glyphs.size()) + "\">\n";
         for (Glyph& g : glyphs)
             xml += "    <char id=\"" + std::to_string(g.id) + "\" x=\"" + std::to_string(g.x) + "\" y=\"" +
@@ -146,7 +146,7 @@ std::vector<Picture> bakeFonts(const std::filesystem::path& dir) {
                 }
         }
         xml += "  <kernings count=\"" + std::to_string(kernCount) + "\">\n" + kerns + "  </kernings>\n</font>\n";
-        writeText(dir / spec.descriptor, xml);
+        writeText(dir / desc.descriptor, xml);
         FT_Done_Face(face);
         pages.push_back(std::move(page));
     }

@@ -12,21 +12,21 @@ const std::map<std::string, FaultKind> kKinds{
 
 }  // namespace
 
-FaultParse parseFault(const nlohmann::json& spec) {
+FaultParse parseFault(const nlohmann::json& desc) {
     FaultParse r;
-    if (!spec.is_object()) return r.error = "a fault is a JSON object", r;
+    if (!desc.is_object()) return r.error = "a fault is a JSON object", r;
     Fault f;
     auto text = [&](const char* key, std::string& out) {
-        if (!spec.contains(key)) return true;
-        if (!spec[key].is_string()) return r.error = std::string("\"") + key + "\" must be a string", false;
-        out = spec[key].get<std::string>();
+        if (!desc.contains(key)) return true;
+        if (!desc[key].is_string()) return r.error = std::string("\"") + key + "\" must be a string", false;
+        out = desc[key].get<std::string>();
         return true;
     };
     auto number = [&](const char* key, auto& out) {
-        if (!spec.contains(key)) return true;
-        if (!spec[key].is_number_integer() || spec[key].get<long long>() < -1)
+        if (!desc.contains(key)) return true;
+        if (!desc[key].is_number_integer() || desc[key].get<long long>() < -1)
             return r.error = std::string("\"") + key + "\" must be an integer", false;
-        out = static_cast<std::remove_reference_t<decltype(out)>>(spec[key].get<long long>());
+        out = static_cast<std::remove_reference_t<decltype(out)>>(desc[key].get<long long>());
         return true;
     };
     std::string kind;
@@ -38,15 +38,15 @@ FaultParse parseFault(const nlohmann::json& spec) {
     auto k = kKinds.find(kind);
     if (k == kKinds.end()) return r.error = "unknown \"kind\" \"" + kind + "\"", r;
     f.kind = k->second;
-    if (spec.contains("headers")) {
-        if (!spec["headers"].is_object()) return r.error = "\"headers\" must be an object of texts", r;
-        for (auto& [name, value] : spec["headers"].items()) {
+    if (desc.contains("headers")) {
+        if (!desc["headers"].is_object()) return r.error = "\"headers\" must be an object of texts", r;
+        for (auto& [name, value] : desc["headers"].items()) {
             if (!value.is_string()) return r.error = "\"headers\" must be an object of texts", r;
             f.headers[name] = value.get<std::string>();
         }
     }
-    if (f.kind == FaultKind::Status && !spec.contains("status")) return r.error = "kind \"status\" needs \"status\"", r;
-    if ((f.kind == FaultKind::Stall || f.kind == FaultKind::Cut) && !spec.contains("afterBytes"))
+    if (f.kind == FaultKind::Status && !desc.contains("status")) return r.error = "kind \"status\" needs \"status\"", r;
+    if ((f.kind == FaultKind::Stall || f.kind == FaultKind::Cut) && !desc.contains("afterBytes"))
         return r.error = "kinds \"stall\" and \"cut\" need \"afterBytes\"", r;
     if (f.kind == FaultKind::Malformed && f.body.empty()) f.body = "<<this is not JSON>>";
     if (f.kind == FaultKind::Coded) {

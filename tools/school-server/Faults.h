@@ -32,7 +32,7 @@ struct FaultParse {
     std::string error;
 };
 
-FaultParse parseFault(const nlohmann::json& spec);
+FaultParse parseFault(const nlohmann::json& desc);
 
 class FaultTable {
 public:

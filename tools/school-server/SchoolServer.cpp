@@ -94,13 +94,13 @@ SchoolServer::SchoolServer(Options options) : options_(std::move(options)) {
         if (!logFile_) throw std::runtime_error("cannot open log file " + options_.logFile);
     }
     for (const auto& text : options_.faults) {
-        json spec;
+        json desc;
         try {
-            spec = json::parse(text);
+            desc = json::parse(text);
         } catch (const json::exception&) {
             throw std::runtime_error("--fault is not JSON: " + text);
         }
-        auto parsed = parseFault(spec);
+        auto parsed = parseFault(desc);
         if (!parsed.fault) throw std::runtime_error("--fault: " + parsed.error);
         faults_.add(*parsed.fault);
     }
@@ -332,13 +332,13 @@ bool SchoolServer::handleControl(const httplib::Request& req, httplib::Response&
     };
     const std::string& p = req.path;
     if (p == "/__control/fault" && req.method == "POST") {
-        json spec;
+        json desc;
         try {
-            spec = json::parse(req.body);
+            desc = json::parse(req.body);
         } catch (const json::exception&) {
             return reply(400, {{"error", "the body is not JSON"}});
         }
-        auto parsed = parseFault(spec);
+        auto parsed = parseFault(desc);
         if (!parsed.fault) return reply(400, {{"error", parsed.error}});
         faults_.add(*parsed.fault);
         return reply(200, {{"ok", true}});

@@ -418,10 +418,10 @@ TEST(SchoolServerFaults, EachKindReachesTheClient) {
     SchoolServerProcess server;
     const std::string route = kUser + "app/list";
     auto get = [&](int readTimeoutSec = 5) { return clientFor(server, readTimeoutSec)->Get((route + "?Version=4.0.7").c_str()); };
-    auto fault = [&](json spec) {
-        spec["route"] = route;
-        spec["times"] = 1;
-        ASSERT_EQ(json::parse(server.setFault(spec.dump())), json({{"ok", true}}));
+    auto fault = [&](json desc) {
+        desc["route"] = route;
+        desc["times"] = 1;
+        ASSERT_EQ(json::parse(server.setFault(desc.dump())), json({{"ok", true}}));
     };
 
     fault({{"kind", "status"}, {"status", 500}, {"body", "<html><body class=\"x\">oops</body></html>"}, {"contentType", "text/html"}});
@@ -486,10 +486,10 @@ TEST(SchoolServerFaults, AStalledAnswerFinishesWhenReleased) {
 
 TEST(SchoolServerFaults, BadFaultSpecsAreRefusedWithAReason) {
     SchoolServerProcess server;
-    for (const char* spec : {R"({"kind":"status","status":500})", R"({"route":"/x","kind":"explode"})",
+    for (const char* desc : {R"({"kind":"status","status":500})", R"({"route":"/x","kind":"explode"})",
                              R"({"route":"/x","kind":"status"})", R"({"route":"/x","kind":"stall"})", "not json"}) {
-        json answer = json::parse(server.setFault(spec));
-        EXPECT_TRUE(answer.contains("error")) << spec;
+        json answer = json::parse(server.setFault(desc));
+        EXPECT_TRUE(answer.contains("error")) << desc;
     }
     auto refused = SchoolServerProcess::runToEnd({"--http", "127.0.0.1:0", "--no-announce", "--fault", R"({"kind":"delay"})"});
     EXPECT_EQ(refused.exitCode, 2);
