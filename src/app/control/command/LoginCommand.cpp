@@ -264,14 +264,18 @@ void LoginCommand::stopTimeout() {
     if (loop_) loop_->clearTimeout(timeoutTimer);
 }
 
-void LoginCommand::timeoutHandler() {
-    timeoutArmed_ = false;
-    if (isDisposed()) return;
+ServiceFault LoginCommand::timeoutFault() {
     ServiceFault f;
     f.faultCode = "0";
     f.faultDetail = "0#" + TIMEOUT_MESSAGE;
     f.message = *f.faultDetail;
-    callerFault(f);
+    return f;
+}
+
+void LoginCommand::timeoutHandler() {
+    timeoutArmed_ = false;
+    if (isDisposed()) return;
+    callerFault(timeoutFault());
 }
 
 // ---- Login answer -------------------------------------------------------------------------------
@@ -323,10 +327,16 @@ void LoginCommand::result(const ServiceResult& answer) {
 
 void LoginCommand::fault(const ServiceFault& f) {
     if (isDisposed()) return;
-    const bool localStreamError = f.call && f.call->operation.find(LOCAL_AUTH_OPERATION) != std::string::npos &&
-                                  (f.faultCode == STREAM_ERROR_CODE || f.errorID == 2032);
-    // The armed time-out gives this login its one answer.
-    if (localStreamError && timeoutArmed_) return;
+    // A stream error of the local authentication: "2032", or, from a server on this machine, the
+    // transport's fault without code or detail. No other answer of this request follows, so the
+    // login ends now with the answer its time-out would give.
+    const bool localAuth = f.call && f.call->operation.find(LOCAL_AUTH_OPERATION) != std::string::npos;
+    const bool streamError = f.faultCode == STREAM_ERROR_CODE || f.errorID == 2032 ||
+                             (f.faultCode.empty() && f.faultDetail.value_or("").empty());
+    if (localAuth && streamError) {
+        callerFault(timeoutFault());
+        return;
+    }
     stopTimeout();
     AbstractCommand::fault(f);
 }

@@ -8,8 +8,8 @@
 // Guarantees beyond the bare road:
 //  - every login gets exactly one answer: a time-out on a local server answers the caller with the
 //    fault of id "0" and forgets the event, so an answer that still arrives completes nothing; a
-//    stream error of the local authentication ("2032") is left to that time-out when one runs and
-//    goes through the base otherwise;
+//    stream error of the local authentication ("2032", or the empty fault of a server on this
+//    machine) ends the login at once with that same fault instead of being dropped;
 //  - logout runs at once, without the gate's ping, and also clears the session token, the content
 //    token, the feature flags and the content URLs, so no request of the next pupil carries the
 //    previous pupil's token.
@@ -108,6 +108,7 @@ private:
     void startTimeout();
     void stopTimeout();
     void timeoutHandler();
+    static ServiceFault timeoutFault();  // id "0", "Timeout - authentication"
     void requestOfflineCache();
     void requestApps();
     void requestDisciplines(const std::any& answer);

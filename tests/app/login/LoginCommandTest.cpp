@@ -1,0 +1,222 @@
+// The login and token commands against the school server: what a login writes and asks in which
+// order, what a logout clears, and the token service.
+
+#include <gtest/gtest.h>
+
+#include "LoginRig.h"
+#include "app/business/service/vo/token/TokenRecords.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/command/LoginCommand.h"
+#include "app/control/event/LoginEvent.h"
+#include "app/control/event/TokenEvent.h"
+#include "app/control/event/evaluation/OfflineCacheEvaluationEvent.h"
+#include "app/control/event/navigation/GetDisciplinesEvent.h"
+#include "app/control/event/navigation/OfflineCacheNavigationEvent.h"
+#include "app/control/event/performance/OfflineCacheReportEvent.h"
+#include "app/model/Constants.h"
+#include "app/model/Features.h"
+
+namespace vindel::logintest {
+namespace {
+
+using control::command::AbstractApp;
+using control::command::ExternalApp;
+using control::command::InternalApp;
+using control::command::appOf;
+using control::event::LoginEvent;
+using control::event::TokenEvent;
+using model::Constants;
+namespace ev = control::event;
+
+std::shared_ptr<Answers> login(LoginRig& rig, const std::string& user, const std::string& pass) {
+    auto answers = std::make_shared<Answers>();
+    LoginEvent e(LoginEvent::LOGIN_EVENT, user, pass, answers->responder(&rig.events));
+    rig.dispatch(e);
+    rig.runUntil([&] { return answers->total() > 0; });
+    return answers;
+}
+
+const std::string kAuthV1 = "/api/authV1/";
+const std::string kLocalAuth = "/api/User/v1/authentication/";
+
+// ---- Login road -----------------------------------------------------------------------------
+
+struct RoadCase {
+    const char* name;
+    Endpoint endpoint;
+    std::string authPath;
+    std::string clientId;
+    std::vector<std::string> road;  // bus events and the answer, in order
+};
+
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginRoad : public ::testing::TestWithParam<RoadCase> {};
+
+TEST_P(LoginRoad, FillsTheSessionAndCatalogueAndAnswersLast) {
+    const auto& c = GetParam();
+    LoginRig rig({.endpoint = c.endpoint});
+    auto answers = login(rig, "ana", "ana123");
+    ASSERT_EQ(answers->results.size(), 1u);
+    ASSERT_TRUE(answers->faults.empty());
+    EXPECT_EQ(rig.events, c.road);
+
+    // The typed values went to the chosen service.
+    auto auth = rig.requests(c.authPath);
+    ASSERT_EQ(auth.size(), 1u);
+    auto body = nlohmann::json::parse(auth[0].value("body", "{}"));
+    EXPECT_EQ(body.value("lgn", ""), "ana");
+    EXPECT_EQ(body.value("snh", ""), "ana123");
+    EXPECT_NE(body.value("jds", "").find("ClientId: " + c.clientId), std::string::npos) << body.dump();
+    EXPECT_NE(body.value("jds", "").find("Version: '4.0.7'"), std::string::npos) << body.dump();
+
+    // What the answer left behind.
+    auto* data = std::any_cast<std::shared_ptr<business::service::vo::user::LoginResponseVO>>(&answers->results[0]);
+    ASSERT_TRUE(data && *data);
+    EXPECT_EQ(*data, rig.model->loginData);
+    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
+    EXPECT_EQ(Constants::TKA, "content-ana-55e0");
+    EXPECT_EQ(model::Features::PACK_CODE, "1101");
+    EXPECT_TRUE(rig.model->allowRequests);
+    EXPECT_EQ(rig.model->validTasks, 2);
+    ASSERT_TRUE(rig.model->loginDisciplines);
+    EXPECT_FALSE(rig.model->loginDisciplines->empty());
+
+    ASSERT_TRUE(rig.model->apps);
+    auto viewer = std::dynamic_pointer_cast<InternalApp>(appOf(rig.model->apps->at(7)));
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->kind, "AppContentViewer");
+    EXPECT_TRUE(viewer->popup);
+    EXPECT_EQ(viewer->type, AbstractApp::APP_HIDDEN);
+    EXPECT_EQ(Constants::AMAZON_HOST, rig.server.baseUrl().substr(7) + "/media/");
+    auto achievements = std::dynamic_pointer_cast<InternalApp>(appOf(rig.model->apps->at(4)));
+    ASSERT_TRUE(achievements);
+    EXPECT_TRUE(achievements->fullscreen);
+    EXPECT_EQ(achievements->type, AbstractApp::APP_BAR);
+    EXPECT_EQ(rig.requests("/api/User/v1/app/list").size(), 1u);
+}
+
+const std::string kLogin = LoginEvent::LOGIN_EVENT;
+const std::string kDisciplines = ev::navigation::GetDisciplinesEvent::ID;
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, LoginRoad,
+    ::testing::Values(
+        RoadCase{"Online", Endpoint::Online, kAuthV1, "6", {kLogin, kDisciplines, "answer"}},
+        RoadCase{"LocalServerFillsTheThreeCachesFirst",
+                 Endpoint::Local,
+                 kLocalAuth,
+                 "7",
+                 {kLogin, ev::navigation::OfflineCacheNavigationEvent::ID, ev::evaluation::OfflineCacheEvaluationEvent::ID,
+                  ev::performance::OfflineCacheReportEvent::ID, kDisciplines, "answer"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoginCommand, AWrongPasswordEndsInOneFaultWithTheServersCode) {
+    for (Endpoint endpoint : {Endpoint::Online, Endpoint::Local}) {
+        LoginRig rig({.endpoint = endpoint});
+        auto answers = login(rig, "ana", "errada");
+        rig.fastForward(200);
+        ASSERT_EQ(answers->faults.size(), 1u);
+        EXPECT_TRUE(answers->results.empty());
+        EXPECT_EQ(answers->faults[0].faultDetail.value_or("").rfind("Auth4#", 0), 0u)
+            << answers->faults[0].faultDetail.value_or("");
+        EXPECT_EQ(rig.count(kDisciplines), 0);
+        EXPECT_TRUE(Constants::TOKEN.empty());
+    }
+}
+
+// ---- Logout ---------------------------------------------------------------------------------
+
+TEST(LoginCommand, LogoutClearsTheSessionSoTheNextRequestsCarryNoOldToken) {
+    LoginRig rig;
+    ASSERT_EQ(login(rig, "ana", "ana123")->results.size(), 1u);
+    ASSERT_FALSE(Constants::TOKEN.empty());
+    const std::size_t before = nlohmann::json::parse(rig.server.requestLog()).size();
+
+    // The service is not marked connected: the reset must not wait on a ping.
+    for (const auto& s : rig.model->serverRouter->servers()) s->connection = false;
+    LoginEvent logout(LoginEvent::LOGOUT_EVENT);
+    rig.dispatch(logout);
+    EXPECT_TRUE(Constants::TOKEN.empty());
+    EXPECT_TRUE(Constants::TKA.empty());
+    EXPECT_TRUE(model::Features::PACK_CODE.empty());
+    EXPECT_TRUE(Constants::AMAZON_HOST.empty());
+    EXPECT_FALSE(rig.model->loginData);
+    EXPECT_FALSE(rig.model->apps);
+    EXPECT_FALSE(rig.model->loginDisciplines);
+    EXPECT_FALSE(rig.model->loginPassword);
+    EXPECT_TRUE(rig.model->allowRequests);
+    rig.fastForward(200);
+    EXPECT_EQ(nlohmann::json::parse(rig.server.requestLog()).size(), before);  // logout calls nothing
+
+    // The next pupil's login (after the gate's ping) goes out without the previous token.
+    rig.server.clearLog();
+    auto next = login(rig, "bruno", "prof123");
+    ASSERT_EQ(next->results.size(), 1u);
+    for (const auto& entry : nlohmann::json::parse(rig.server.requestLog())) {
+        const auto headers = entry.value("headers", nlohmann::json::object());
+        const std::string token = headers.contains("Token") ? headers["Token"].get<std::string>() : "";
+        EXPECT_NE(token, "sess-ana-7f3a") << entry.value("path", "");
+    }
+    EXPECT_EQ(Constants::TOKEN, "sess-bruno-0b71");
+}
+
+// ---- Token service --------------------------------------------------------------------------
+
+struct TokenCase {
+    const char* name;
+    std::string type;
+    std::string tk;
+    std::string path, bodyKey;
+    std::string sta, token, tka, msg;
+};
+
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+
+class TokenService : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(TokenService, AnswersTheServersTokenRecord) {
+    const auto& c = GetParam();
+    LoginRig rig;
+    auto answers = std::make_shared<Answers>();
+    TokenEvent e(c.type, c.tk, answers->responder());
+    rig.dispatch(e);
+    ASSERT_TRUE(rig.runUntil([&] { return answers->total() > 0; }));
+    ASSERT_EQ(answers->results.size(), 1u);
+    auto* r = std::any_cast<std::shared_ptr<business::service::vo::token::TokenResponseVO>>(&answers->results[0]);
+    ASSERT_TRUE(r && *r);
+    EXPECT_EQ((*r)->sta.value_or(""), c.sta);
+    EXPECT_EQ((*r)->token.value_or(""), c.token);
+    EXPECT_EQ((*r)->tka.value_or(""), c.tka);
+    EXPECT_EQ((*r)->msg.value_or(""), c.msg);
+    auto sent = rig.requests(c.path);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(sent[0].value("body", "{}")).value(c.bodyKey, ""), c.tk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, TokenService,
+    ::testing::Values(TokenCase{"ValidateAKnownToken", TokenEvent::VALIDATE_EVENT, "sess-ana-7f3a", "/api/validarTokenV1/",
+                                "token", "1", "sess-ana-7f3a", "content-ana-55e0", ""},
+                      TokenCase{"ValidateAnUnknownToken", TokenEvent::VALIDATE_EVENT, "bogus", "/api/validarTokenV1/",
+                                "token", "0", "bogus", "", "Token inválido"},
+                      TokenCase{"RefreshGivesANewContentToken", TokenEvent::REFRESH_EVENT, "refresh-ana-19c2",
+                                "/api/tokenRefreshV1/", "tkr", "1", "sess-ana-7f3a", "content-ana-55e0-r", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TokenService, AServerThatIsGoneEndsInTheNoConnectionFault) {
+    LoginRig rig;
+    rig.server.stop();
+    auto answers = std::make_shared<Answers>();
+    TokenEvent e(TokenEvent::VALIDATE_EVENT, "sess-ana-7f3a", answers->responder());
+    rig.dispatch(e);
+    ASSERT_TRUE(rig.runUntil([&] { return answers->total() > 0; }));
+    rig.fastForward(200);
+    ASSERT_EQ(answers->faults.size(), 1u);
+    EXPECT_TRUE(answers->results.empty());
+    EXPECT_EQ(answers->faults[0].faultCode, "20");
+    EXPECT_EQ(answers->faults[0].faultString, "NoConection");
+}
+
+}  // namespace
+}  // namespace vindel::logintest

@@ -1,0 +1,291 @@
+// The login screen driven by touches and typing, with the login mediator, the real commands, the
+// error presenter and the school server: the hand-over to the menu, the alerts of each failure,
+// one login at a time, the clock check, and the remembered choices across a restart.
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "LoginRig.h"
+#include "TempDir.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/LoginEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/model/Constants.h"
+#include "app/settings/Settings.h"
+#include "app/view/popups/AlertPopup.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/TextInput.h"
+
+namespace vindel::logintest {
+namespace {
+
+using control::event::AppEvent;
+using control::event::LoginEvent;
+using control::event::MenuEvent;
+using model::Constants;
+
+const std::string kAuthV1 = "/api/authV1/";
+const std::string kLocalAuth = "/api/User/v1/authentication/";
+
+std::string authPath(Endpoint e) { return e == Endpoint::Online ? kAuthV1 : kLocalAuth; }
+
+void typeLogin(LoginRig& rig, const std::string& user, const std::string& pass) {
+    rig.view->inputUser->setText("");
+    rig.view->inputPass->setText("");
+    rig.type(*rig.view->inputUser, user);
+    rig.type(*rig.view->inputPass, pass);
+}
+
+bool loginOnStage(LoginRig& rig) {
+    for (std::size_t i = 0; i < rig.stage->numChildren(); ++i)
+        if (dynamic_cast<view::Login*>(rig.stage->childAt(i))) return true;
+    return false;
+}
+
+bool handedOver(LoginRig& rig, int times = 1) {
+    return rig.runUntil([&] { return rig.count(MenuEvent::ACTIVATE) >= times; });
+}
+
+// ---- The good road ----------------------------------------------------------------------------
+
+TEST(LoginScreen, TypedLoginReachesTheServerTrimmedAndHandsOverToTheMenu) {
+    LoginRig rig;
+    auto& v = rig.openLogin();
+    typeLogin(rig, "  ana ", " ana123  ");
+    rig.tapLogin();
+    EXPECT_TRUE(rig.isBusy());
+    EXPECT_EQ(v.inputUser->text(), "ana");
+    EXPECT_EQ(v.inputPass->text(), "ana123");
+    ASSERT_TRUE(handedOver(rig));
+    EXPECT_FALSE(rig.isBusy());
+    EXPECT_TRUE(rig.alerts().empty());
+
+    auto auth = rig.requests(kAuthV1);
+    ASSERT_EQ(auth.size(), 1u);
+    auto body = nlohmann::json::parse(auth[0].value("body", "{}"));
+    EXPECT_EQ(body.value("lgn", ""), "ana");
+    EXPECT_EQ(body.value("snh", ""), "ana123");
+    EXPECT_EQ(rig.model->loginUser.value_or(""), "ana");
+    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
+    EXPECT_FALSE(rig.model->isFirstLogin);
+
+    // The menu is ready: the screen hides and asks for its removal.
+    AppEvent ready(AppEvent::MENU_READY);
+    rig.dispatch(ready);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.count(AppEvent::REMOVEVIEW) == 1; }));
+    rig.fastForward(50);
+    EXPECT_FALSE(loginOnStage(rig));
+    EXPECT_EQ(rig.mediator->view(), nullptr);
+}
+
+// ---- Failures: the alert, then the screen works again -----------------------------------------
+
+struct FailureCase {
+    const char* name;
+    Endpoint endpoint;
+    std::string user, pass;
+    std::string fault;  // school-server fault on the login route ("" none; "stop": server gone)
+    std::string title, message;
+    bool waitsForTimeout = false;  // the answer is the local login time-out
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(LoginFailure, ShowsItsAlertAndTheNextLoginGoesOut) {
+    const auto& c = GetParam();
+    LoginRig rig({.endpoint = c.endpoint});
+    rig.openLogin();
+    const std::string route = authPath(c.endpoint);
+    if (c.fault == "stop") rig.server.stop();
+    else if (!c.fault.empty())
+        rig.server.setFault(nlohmann::json{{"route", route}, {"kind", c.fault}, {"times", 1}, {"afterBytes", 0}}.dump());
+
+    typeLogin(rig, c.user, c.pass);
+    rig.tapLogin();
+    if (c.waitsForTimeout) {
+        rig.fastForward(3000);
+        EXPECT_TRUE(rig.isBusy());  // no early answer: the time-out gives it
+        rig.fastForward(13000);
+    }
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.alerts().empty(); }, 10000)) << c.name;
+    rig.fastForward(500);
+    auto alerts = rig.alerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]->title, c.title);
+    EXPECT_EQ(alerts[0]->message.substr(0, c.message.size()), c.message) << alerts[0]->message;
+    EXPECT_FALSE(rig.isBusy());
+    EXPECT_EQ(rig.count(MenuEvent::ACTIVATE), 0);
+    EXPECT_EQ(rig.view->inputUser->text(), c.user);  // the typed texts stay
+
+    rig.closeAlert(*alerts[0]);
+    EXPECT_TRUE(rig.alerts().empty());
+    const int loginsBefore = rig.count(LoginEvent::LOGIN_EVENT);
+    typeLogin(rig, "ana", "ana123");
+    rig.tapLogin();
+    EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), loginsBefore + 1);
+    if (c.fault != "stop") {
+        ASSERT_TRUE(handedOver(rig));
+        rig.server.releaseStalls();  // a late answer of the first login completes nothing
+        rig.fastForward(1000);
+        EXPECT_EQ(rig.count(MenuEvent::ACTIVATE), 1);
+    }
+}
+
+const char* kNoServer = "Não foi possível conectar-se ao servidor!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginFailure,
+    ::testing::Values(
+        FailureCase{"WrongPasswordOnline", Endpoint::Online, "ana", "errada", "", "Aviso!", "Usuário ou senha inválidos."},
+        FailureCase{"WrongPasswordLocal", Endpoint::Local, "ana", "errada", "", "Aviso!", "Usuário ou senha inválidos."},
+        FailureCase{"EmptyPassword", Endpoint::Online, "ana", "   ", "", "Informação Inválida",
+                    "Todos os campos devem ser preenchidos."},
+        FailureCase{"EmptyUser", Endpoint::Local, "", "ana123", "", "Informação Inválida",
+                    "Todos os campos devem ser preenchidos."},
+        FailureCase{"ServerDownOnline", Endpoint::Online, "ana", "ana123", "stop", "Aviso!", kNoServer},
+        FailureCase{"ServerDownLocal", Endpoint::Local, "ana", "ana123", "stop", "Aviso!", kNoServer},
+        FailureCase{"TimeOutLocal", Endpoint::Local, "ana", "ana123", "stall", "Aviso!", kNoServer, true},
+        FailureCase{"StreamErrorLocal", Endpoint::Local, "ana", "ana123", "close", "Aviso!", kNoServer},
+        FailureCase{"ServerDownOnThisMachine", Endpoint::ThisMachine, "ana", "ana123", "stop", "Aviso!", kNoServer}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoginScreen, AnEmptyFieldChangesNoStateAndSendsNothing) {
+    LoginRig rig;
+    rig.openLogin();
+    typeLogin(rig, "ana", "");
+    rig.tapLogin();
+    rig.fastForward(300);
+    EXPECT_TRUE(rig.model->isFirstLogin);
+    EXPECT_FALSE(rig.model->loginPassword);
+    EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), 0);
+    EXPECT_TRUE(rig.requests(kAuthV1).empty());
+}
+
+// ---- One login at a time ------------------------------------------------------------------------
+
+TEST(LoginScreen, TapsAndEnterWhileALoginRunsSendNoSecondLogin) {
+    LoginRig rig;
+    rig.openLogin();
+    rig.server.setFault(nlohmann::json{{"route", kAuthV1}, {"kind", "stall"}, {"times", 1}, {"afterBytes", 0}}.dump());
+    typeLogin(rig, "ana", "ana123");
+    rig.tapLogin();
+    rig.runUntil([&] { return rig.requests(kAuthV1).size() == 1; }, 3000);
+    rig.fastForward(600);  // the overlay is fully in
+    rig.tapLogin();
+    platform::events::Event enter(platform::controls::ControlEvents::ENTER, true);
+    rig.loop.guard([&] { rig.view->inputPass->dispatchEvent(enter); });
+    rig.fastForward(300);
+    EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), 1);
+
+    rig.server.releaseStalls();
+    ASSERT_TRUE(handedOver(rig));
+    rig.fastForward(500);
+    EXPECT_EQ(rig.count(MenuEvent::ACTIVATE), 1);
+    EXPECT_EQ(rig.requests(kAuthV1).size(), 1u);
+}
+
+// ---- Clock check --------------------------------------------------------------------------------
+
+TEST(LoginScreen, ADeviceClockEightDaysBehindShowsTheClockAlertBeforeTheMenu) {
+    LoginRig rig;
+    rig.openLogin();
+    const double lag = 8.0 * 24 * 3600 * 1000;
+    mediator::LoginMediator::deviceTimeMs = [lag] {
+        using namespace std::chrono;
+        return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()) - lag;
+    };
+    typeLogin(rig, "ana", "ana123");
+    rig.tapLogin();
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.alerts().empty(); }));
+    auto* alert = rig.alerts().at(0);
+    EXPECT_EQ(alert->title, "Aviso!");
+    EXPECT_EQ(alert->message.rfind("Ops! Verifique a data do seu dispositivo", 0), 0u) << alert->message;
+    EXPECT_NE(alert->message.find("\n" + std::string(32, ' ')), std::string::npos);
+    rig.fastForward(1000);
+    EXPECT_EQ(rig.count(MenuEvent::ACTIVATE), 0);
+    EXPECT_TRUE(rig.isBusy());
+
+    rig.closeAlert(*alert);
+    ASSERT_TRUE(handedOver(rig));
+    EXPECT_FALSE(rig.isBusy());
+}
+
+// ---- Remembered choices across a restart ---------------------------------------------------------
+
+settings::StoreDirectories storeIn(const testsupport::TempDir& tmp) {
+    std::filesystem::create_directories(tmp.path() / "storage");
+    std::filesystem::create_directories(tmp.path() / "install");
+    return {tmp.path() / "storage", tmp.path() / "install"};
+}
+
+// A first run: the choices are set (as the settings popup saves them) and one typed login succeeds.
+void firstRun(const settings::StoreDirectories& dirs, bool stayConnected) {
+    LoginRig rig({.store = dirs});
+    rig.model->rememberUser = true;
+    rig.model->settings->saveRemeberUser(true);
+    rig.model->stayConnected = stayConnected;
+    rig.model->settings->saveStayConnected(stayConnected);
+    rig.openLogin();
+    EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), 0);  // nothing stored yet: no automatic login
+    typeLogin(rig, "ana", "ana123");
+    rig.tapLogin();
+    ASSERT_TRUE(handedOver(rig));
+}
+
+TEST(LoginScreen, StayConnectedLogsInByItselfAfterARestartButNotAfterALogout) {
+    testsupport::TempDir tmp;
+    const auto dirs = storeIn(tmp);
+    firstRun(dirs, true);
+
+    // The store is encrypted: the password is nowhere in the file's bytes.
+    std::ifstream file(dirs.storage / std::string(settings::Settings::FILE_NAME), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find("ana123"), std::string::npos);
+
+    LoginRig rig({.store = dirs});
+    EXPECT_TRUE(rig.model->rememberUser);
+    EXPECT_TRUE(rig.model->stayConnected);
+    EXPECT_EQ(rig.model->loginUser.value_or(""), "ana");
+    rig.openLogin();
+    ASSERT_TRUE(handedOver(rig));
+    auto auth = rig.requests(kAuthV1);
+    ASSERT_EQ(auth.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(auth[0].value("body", "{}")).value("snh", ""), "ana123");
+
+    // Logout, and the next login screen of the same run waits for the user.
+    AppEvent ready(AppEvent::MENU_READY);
+    rig.dispatch(ready);
+    ASSERT_TRUE(rig.runUntil([&] { return !loginOnStage(rig); }));
+    LoginEvent logout(LoginEvent::LOGOUT_EVENT);
+    rig.dispatch(logout);
+    auto& again = rig.openLogin();
+    rig.fastForward(1000);
+    EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), 1);
+    EXPECT_EQ(again.inputUser->text(), "ana");
+}
+
+TEST(LoginScreen, RememberUserAloneFillsTheNameAfterARestartAndLogsInOnlyOnATap) {
+    testsupport::TempDir tmp;
+    const auto dirs = storeIn(tmp);
+    firstRun(dirs, false);
+
+    LoginRig rig({.store = dirs});
+    EXPECT_TRUE(rig.model->rememberUser);
+    EXPECT_FALSE(rig.model->stayConnected);
+    auto& v = rig.openLogin();
+    rig.fastForward(1000);
+    EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), 0);
+    EXPECT_TRUE(rig.requests(kAuthV1).empty());
+    EXPECT_EQ(v.inputUser->text(), "ana");
+    rig.type(*v.inputPass, "ana123");
+    rig.tapLogin();
+    ASSERT_TRUE(handedOver(rig));
+}
+
+}  // namespace
+}  // namespace vindel::logintest
