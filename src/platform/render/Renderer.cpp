@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <cassert>
 #include <cstddef>
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/render/SoftwareGeometry.h"
 
 namespace vindel::platform::render {
 
@@ -44,13 +48,14 @@ struct Renderer::Impl {
     std::uint64_t frame = 0;
 
     // Current batch.
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
     bool batchSmoothing = true;
     BlendMode batchBlend = BlendMode::Normal;
     bool batchOpen = false;
     std::optional<ClipRect> clip;
+    int intoWidth = 0, intoHeight = 0;  // size of the renderInto() target; 0 = the output
 
     int drawCalls = 0;
     int triangles = 0;
@@ -131,13 +136,36 @@ struct Renderer::Impl {
         } else {
             SDL_SetRenderDrawBlendMode(sdl, toSdl(batchBlend));
         }
-        SDL_RenderGeometry(sdl, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        if (isSoftware()) {
+            // Its rasteriser cannot take every triangle: see SoftwareGeometry.h.
+            RasterTarget target;
+            if (intoWidth > 0) {
+                target.width = intoWidth;
+                target.height = intoHeight;
+            } else {
+                SDL_GetRendererOutputSize(sdl, &target.width, &target.height);
+            }
+            if (batchTexture)
+                SDL_QueryTexture(batchTexture, nullptr, nullptr, &target.textureWidth, &target.textureHeight);
+            fitForSoftwareRaster(vertices, indices, target);
+            if (indices.empty()) {
+                vertices.clear();
+                batchOpen = false;
+                return;
+            }
+        }
+        SDL_RenderGeometry(sdl, batchTexture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
         triangles += static_cast<int>(indices.size() / 3);
         vertices.clear();
         indices.clear();
         batchOpen = false;
+    }
+
+    bool isSoftware() const {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 
     void applyClip() {
@@ -283,12 +311,14 @@ void Renderer::draw(const TextureSource* source, bool smoothing, BlendMode blend
     im.batchBlend = blend;
     im.batchSmoothing = smoothing;
     int base = static_cast<int>(im.vertices.size());
-    const auto* sdlVerts = reinterpret_cast<const SDL_Vertex*>(vertices.data());
-    im.vertices.insert(im.vertices.end(), sdlVerts, sdlVerts + vertices.size());
+    im.vertices.insert(im.vertices.end(), vertices.begin(), vertices.end());
     if (indices.empty()) {
         for (std::size_t i = 0; i < vertices.size(); ++i) im.indices.push_back(base + static_cast<int>(i));
     } else {
-        for (int i : indices) im.indices.push_back(base + i);
+        for (int i : indices) {
+            assert(i >= 0 && static_cast<std::size_t>(i) < vertices.size() && "index outside this draw's vertices");
+            im.indices.push_back(base + i);
+        }
     }
 }
 
@@ -321,8 +351,11 @@ void Renderer::renderInto(TextureSource& target, const std::function<void()>& dr
     }
     im.clip.reset();
     im.applyClip();
+    im.intoWidth = target.width();
+    im.intoHeight = target.height();
     drawing();
     im.flush();
+    im.intoWidth = im.intoHeight = 0;
     Bitmap out(target.width(), target.height());
     SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.width() * 4);
     SDL_SetRenderTarget(im.sdl, previous);

@@ -349,6 +349,9 @@ const ShotCase kShots[] = {
     {"login_morning_1024x768", 4, 1024, 768},
     {"login_afternoon_1024x768", 15, 1024, 768},
     {"login_night_1024x768", 21, 1024, 768},
+    {"login_morning_1280x800", 4, 1280, 800},
+    {"login_afternoon_1280x800", 15, 1280, 800},
+    {"login_night_1280x800", 21, 1280, 800},
 };
 INSTANTIATE_TEST_SUITE_P(Sky, LoginScreenShots, ::testing::ValuesIn(kShots),
                          [](const auto& info) { return std::string(info.param.name); });
