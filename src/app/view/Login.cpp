@@ -9,7 +9,6 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/DisplayEvents.h"
-#include "platform/display/TiledImage.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
@@ -117,20 +116,9 @@ void Login::resize() {
     }
     if (background_) {
         const double groundHeight = std::round(0.64 * H);
-        if (auto* picture = dynamic_cast<platform::display::TiledImage*>(background_); picture && picture->texture()) {
-            // Scaled to the view's width through its tiles (no stretch of one axis): the pivot
-            // stays 256 of the picture's pixels.
-            const double texW = picture->texture()->width();
-            const double scale = texW > 0 ? W / texW : 1;
-            picture->setScale(1);
-            picture->setTileScale(scale);
-            picture->setSize(W, groundHeight);
-            picture->setPivotX(256 * scale);
-        } else {
-            background_->setPivotX(256);
-            background_->setWidth(W);
-            background_->setHeight(groundHeight);
-        }
+        background_->setPivotX(256);
+        background_->setWidth(W);
+        background_->setHeight(groundHeight);
     }
     for (auto [input, key] : {std::pair{inputUser, btKeyboardUser}, std::pair{inputPass, btKeyboardPass}}) {
         input->setSize(inputWidth, inputHeight);

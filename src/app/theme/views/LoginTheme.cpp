@@ -14,7 +14,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/display/Scale9Image.h"
-#include "platform/display/TiledImage.h"
 #include "platform/runtime/Files.h"
 
 namespace vindel::theme::views {
@@ -60,7 +59,7 @@ void LoginTheme::viewInitializer(view::Login& v) {
     auto* assets = theme->assets;
     if (assets) {
         if (auto solo = assets->texture(T::COMMON_SOLO))
-            v.background = std::make_unique<platform::display::TiledImage>(solo, solo->width(), solo->height());
+            v.background = std::make_unique<platform::display::Image>(solo);
         if (theme->textures.loginBGBoard.texture)
             v.board = std::make_unique<platform::display::Scale9Image>(theme->textures.loginBGBoard);
         v.logo = imageOf(assets->texture(T::LOGIN_LOGO));
