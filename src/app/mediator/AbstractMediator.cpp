@@ -285,6 +285,8 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
             control::event::navigation::GetLevelsEvent request(indicated, discipline, true, responder);
             bus->dispatchEvent(request);
         } catch (const control::error::VDLError& e) {
+            // A levels answer that came inside its request already raised its own, prefixed error.
+            if (e.message.rfind(kDeepLinkPrefix, 0) == 0) throw;
             throw control::error::VDLError(kDeepLinkPrefix + e.message, e.errorID);
         } catch (const std::exception& e) {
             throw control::error::VDLError(kDeepLinkPrefix + std::string(e.what()), 0);

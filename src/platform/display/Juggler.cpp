@@ -71,7 +71,8 @@ std::shared_ptr<DelayedCall> Juggler::repeatCall(std::function<void()> call, dou
 
 void Juggler::removeTweens(const events::Weakable* target) {
     if (!target) return;
-    std::erase_if(entries_, [target](const auto& e) {
+    std::erase_if(entries_, [this, target](const auto& e) {
+        if (!alive(*e)) return false;  // a weak entry whose object died: its pointer dangles
         const events::Weakable* t = nullptr;
         if (auto* tw = dynamic_cast<const Tween*>(e->object)) t = tw->target();
         else if (auto* d = dynamic_cast<const DelayedCall*>(e->object)) t = d->target();

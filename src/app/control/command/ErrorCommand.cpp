@@ -87,11 +87,22 @@ ErrorCommand::Converted ErrorCommand::convert(const std::exception_ptr& thrown, 
             std::string message = frame ? "[fnc: " + frame->method + ", cls: " + frame->className + ":" +
                                               frame->number + "]"
                                         : NO_TRACE_MESSAGE;
-            out.error = std::make_unique<error::UncaughtError>(std::move(message), errorNumber);
+            // Our exceptions mostly carry no number; id 0 would pick the texts of error "0" (no
+            // connection to the server), so a number-less error is named by its type instead.
+            out.error = errorNumber != 0 ? std::make_unique<error::UncaughtError>(std::move(message), errorNumber)
+                                         : std::make_unique<error::UncaughtError>(std::move(message), typeName);
         } else {
             out.error = std::make_unique<error::UncaughtError>(
                 std::string(e.what()), typeName + " (" + std::to_string(errorNumber) + ")");
         }
+        out.converted = true;
+        return out;
+    } catch (const std::string& value) {
+        out.error = std::make_unique<error::UncaughtError>(value, "String");
+        out.converted = true;
+        return out;
+    } catch (const char* value) {
+        out.error = std::make_unique<error::UncaughtError>(value ? value : "", "String");
         out.converted = true;
         return out;
     } catch (...) {

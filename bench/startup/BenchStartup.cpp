@@ -1,0 +1,220 @@
+// Start-up figures, headless, against a running school server:
+//   1. wall time from process start to the first frame of the login screen, for a child process
+//      that starts the app exactly as main.cpp does and exits at that frame;
+//   2. the same for a minimal SDL program that opens a window and presents one frame;
+//   3. the peak resident memory (VmHWM) of the app after login, read by the child at that frame
+//      and, for the real executable (`vindel --headless`), sampled from /proc/<pid>/status.
+//
+//   bench_startup [runs]       (default 5; prints medians)
+//   bench_startup --child      (internal: one app start, prints "first-frame-ms vmhwm-kb")
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SchoolServerProcess.h"
+#include "TempDir.h"
+#include "app/Core.h"
+#include "app/Main.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Window.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+long statusKb(const std::string& statusPath, const char* field) {
+    std::ifstream in(statusPath);
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    return -1;
+}
+
+// The child: main.cpp's start (offscreen window, Core), until the first frame after "init_views".
+int runChild() {
+    using namespace vindel::platform::runtime;
+    SystemClock clock;
+    EventLoop loop(clock);
+    auto window = Window::open(loop);
+    if (!window) {
+        std::fprintf(stderr, "bench child: %s\n", window.error().c_str());
+        return 1;
+    }
+    vindel::CoreOptions options;
+    options.loop = &loop;
+    options.window = window.value().get();
+    options.appDir = std::getenv("VINDEL_APP_DIR");
+    vindel::Core core(false, options);
+    const std::int64_t constructedMs = loop.nowMs();
+    const long constructedHwmKb = statusKb("/proc/self/status", "VmHWM");
+    std::int64_t framesAtLogin = -1;
+    core.root()->onViewsStarted = [&] { framesAtLogin = core.engine()->frameCount(); };
+    const auto deadline = WallClock::now() + std::chrono::seconds(60);
+    while (WallClock::now() < deadline) {
+        loop.runOnce(16);
+        if (framesAtLogin >= 0 && core.engine()->frameCount() > framesAtLogin) {
+            std::printf("%lld %ld %lld %ld\n", static_cast<long long>(loop.nowMs()), statusKb("/proc/self/status", "VmHWM"),
+                        static_cast<long long>(constructedMs), constructedHwmKb);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "bench child: no login frame within 60 s\n");
+    return 1;
+}
+
+struct Run {
+    double wallMs = -1;  // spawn to exit
+    std::string out;     // the child's stdout
+    long sampledHwmKb = -1;
+};
+
+// Spawns argv with the extra environment, waits for it (for at most `limitMs` when > 0, then
+// SIGTERM), sampling VmHWM from /proc while it runs.
+Run spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& env, int limitMs = 0) {
+    Run run;
+    int pipeFd[2];
+    if (::pipe(pipeFd) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+    for (const auto& e : env) envStore.push_back(e);
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const auto t0 = WallClock::now();
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFd[1]);
+    if (rc != 0) {
+        ::close(pipeFd[0]);
+        return run;
+    }
+    std::thread reader([&] {
+        char buf[4096];
+        for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) run.out.append(buf, static_cast<size_t>(n));
+    });
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    int wstatus = 0;
+    bool terminated = false;
+    while (true) {
+        const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid) break;
+        if (long kb = statusKb(status, "VmHWM"); kb > 0) run.sampledHwmKb = kb;
+        if (limitMs > 0 && !terminated &&
+            WallClock::now() - t0 > std::chrono::milliseconds(limitMs)) {
+            ::kill(pid, SIGTERM);
+            terminated = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    run.wallMs = std::chrono::duration<double, std::milli>(WallClock::now() - t0).count();
+    reader.join();
+    ::close(pipeFd[0]);
+    return run;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (argc > 1 && std::string(argv[1]) == "--child") return runChild();
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    // The app dir with its endpoints on the school server, which announces itself on the app's port.
+    vindel::testsupport::TempDir tmp;
+    const int portIn = 30000 + static_cast<int>(::getpid() % 15000) * 2;
+    std::unique_ptr<vindel::testsupport::SchoolServerProcess> server;
+    try {
+        server = std::make_unique<vindel::testsupport::SchoolServerProcess>(std::vector<std::string>{
+            "--announce", "127.0.0.1:" + std::to_string(portIn), "--announce-interval-ms", "100"});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_startup: school server: %s\n", e.what());
+        return 1;
+    }
+    const fs::path appDir = tmp / "app";
+    fs::create_directories(appDir);
+    for (const auto& entry : fs::directory_iterator(BENCH_APP_DIR))
+        if (entry.path().filename() != "config.xml")
+            fs::create_directory_symlink(entry.path(), appDir / entry.path().filename());
+    std::string config = readText(fs::path(BENCH_APP_DIR) / "config.xml");
+    config = std::regex_replace(config, std::regex(R"(>https?://[^<{]*<)"), ">" + server->baseUrl() + "<");
+    config = std::regex_replace(config, std::regex(R"(<udp_port_in>\d+<)"), "<udp_port_in>" + std::to_string(portIn) + "<");
+    config = std::regex_replace(config, std::regex(R"(<udp_port_out>\d+<)"),
+                                "<udp_port_out>" + std::to_string(portIn + 1) + "<");
+    std::ofstream(appDir / "config.xml") << config;
+    const std::vector<std::string> env = {"VINDEL_APP_DIR=" + appDir.string(),
+                                          "VINDEL_STORAGE_DIR=" + (tmp / "storage").string()};
+
+    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm;
+    for (int i = 0; i < runs; ++i) {
+        Run app = spawnAndWait({"/proc/self/exe", "--child"}, env);
+        double frameMs = -1, coreMs = -1;
+        long kb = -1, coreKb = -1;
+        if (std::sscanf(app.out.c_str(), "%lf %ld %lf %ld", &frameMs, &kb, &coreMs, &coreKb) != 4) {
+            std::fprintf(stderr, "bench_startup: the app child failed (output: %s)\n", app.out.c_str());
+            return 1;
+        }
+        appWall.push_back(app.wallMs);
+        appFirstFrame.push_back(frameMs);
+        hwm.push_back(static_cast<double>(kb));
+        coreBuilt.push_back(coreMs);
+        coreHwm.push_back(static_cast<double>(coreKb));
+        sdlWall.push_back(spawnAndWait({BENCH_MINIMAL_SDL}, {}).wallMs);
+    }
+    // The real executable, headless for 3 s (it has no exit-at-login flag): its peak memory.
+    Run real = spawnAndWait({BENCH_VINDEL, "--headless", "--seconds", "3", "--screenshots", (tmp / "shots").string()}, env,
+                            20000);
+
+    const double app = median(appWall), sdl = median(sdlWall);
+    std::printf("start-up to the first login frame (process start to exit at that frame), median of %d:\n", runs);
+    std::printf("  app              %8.1f ms   (loop time inside the process %0.1f ms)\n", app, median(appFirstFrame));
+    std::printf("    of which Core and Main built (config, container, bundles) at %0.1f ms\n", median(coreBuilt));
+    std::printf("  minimal SDL      %8.1f ms\n", sdl);
+    std::printf("  ratio            %8.2f x    (target at most 3x)\n", sdl > 0 ? app / sdl : -1.0);
+    std::printf("peak resident memory after login (VmHWM):\n");
+    std::printf("  app child        %8.1f MB   (target under 80 MB)\n", median(hwm) / 1024.0);
+    std::printf("    of which before the asset queue ran %0.1f MB\n", median(coreHwm) / 1024.0);
+    std::printf("  vindel --headless %7.1f MB   (sampled over a 3 s run)\n", real.sampledHwmKb / 1024.0);
+    return 0;
+}

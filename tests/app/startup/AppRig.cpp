@@ -1,0 +1,103 @@
+#include "AppRig.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/Main.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/popups/MessagePopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/display/Stage.h"
+
+namespace vindel::startuptest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The shipped config with every fixed endpoint on the loopback server and UDP ports of this process,
+// so that nothing leaves the machine and parallel test binaries do not share ports.
+std::string testConfig(const std::string& shipped, const std::string& url) {
+    std::string out = std::regex_replace(shipped, std::regex(R"(>https?://[^<{]*<)"), ">" + url + "<");
+    const int base = 30000 + static_cast<int>(::getpid() % 15000) * 2;
+    out = std::regex_replace(out, std::regex(R"(<udp_port_in>\d+<)"), "<udp_port_in>" + std::to_string(base) + "<");
+    out = std::regex_replace(out, std::regex(R"(<udp_port_out>\d+<)"),
+                             "<udp_port_out>" + std::to_string(base + 1) + "<");
+    return out;
+}
+
+}  // namespace
+
+AppRig::AppRig() {
+    const fs::path built = VINDEL_TEST_APP_DIR;
+    const fs::path appDir = tmp / "app";
+    fs::create_directories(appDir);
+    for (const auto& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() == "config.xml") continue;
+        fs::create_directory_symlink(entry.path(), appDir / entry.path().filename());
+    }
+    std::ofstream(appDir / "config.xml") << testConfig(readText(built / "config.xml"), server.baseUrl());
+    fs::create_directories(tmp / "storage");
+
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"VINDEL_APP_DIR", appDir.string()},
+                                      {"VINDEL_STORAGE_DIR", (tmp / "storage").string()}}) {
+        const char* old = std::getenv(name.c_str());
+        savedEnv_.emplace_back(name, old ? old : "");
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    tracker::Tracker::resetInstance();
+    tracker::Tracker::configure(analytics, &clock);
+
+    CoreOptions options;
+    options.loop = &loop;
+    options.appDir = appDir;
+    core = std::make_unique<Core>(false, options);
+}
+
+AppRig::~AppRig() {
+    core.reset();
+    tracker::Tracker::resetInstance();
+    tracker::Tracker::configure(nullptr, nullptr);
+    for (const auto& [name, value] : savedEnv_) {
+        if (value.empty()) ::unsetenv(name.c_str());
+        else ::setenv(name.c_str(), value.c_str(), 1);
+    }
+}
+
+bool AppRig::start() {
+    return runUntil([this] { return core->root() && core->root()->hasStarted(); }, 120'000);
+}
+
+platform::display::Stage& AppRig::stage() { return core->engine()->stage(); }
+
+std::vector<view::popups::MessagePopup*> AppRig::messagePopups() {
+    std::vector<view::popups::MessagePopup*> out;
+    auto& layer = platform::controls::PopUpManager::forStage(stage()).layer();
+    for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+        auto* box = dynamic_cast<view::popups::PopupBox*>(layer.childAt(i));
+        if (!box) continue;
+        if (auto* popup = dynamic_cast<view::popups::MessagePopup*>(box->panel())) out.push_back(popup);
+    }
+    return out;
+}
+
+void AppRig::closeAllPopups() {
+    auto& popups = platform::controls::PopUpManager::forStage(stage());
+    auto& layer = popups.layer();
+    for (std::size_t i = layer.numChildren(); i-- > 0;)
+        if (auto* box = dynamic_cast<view::popups::PopupBox*>(layer.childAt(i))) popups.removePopUp(*box);
+}
+
+}  // namespace vindel::startuptest

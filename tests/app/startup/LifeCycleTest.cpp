@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppRig.h"
+#include "app/Main.h"
+#include "app/control/event/AppEvent.h"
+#include "app/model/Model.h"
+#include "app/settings/Settings.h"
+#include "platform/display/Stage.h"
+
+using namespace vindel;
+using control::event::AppEvent;
+using startuptest::AppRig;
+
+namespace {
+
+class LifeCycle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rig_ = new AppRig();
+        started_ = rig_->start();
+    }
+    static void TearDownTestSuite() {
+        delete rig_;
+        rig_ = nullptr;
+    }
+    static AppRig& app() { return *rig_; }
+
+    void SetUp() override {
+        ASSERT_TRUE(started_) << "the login screen never came up";
+        for (const auto& type : {AppEvent::DEACTIVATE, AppEvent::ACTIVATE})
+            subs.push_back(app().core->engine()->on(type, [this, type](platform::events::Event&) { heard.push_back(type); }));
+    }
+
+    static inline AppRig* rig_ = nullptr;
+    static inline bool started_ = false;
+    std::vector<std::string> heard;
+    std::vector<platform::events::Subscription> subs;
+};
+
+}  // namespace
+
+TEST_F(LifeCycle, DeactivateStopsTheFrameClockUntilActivateAndEachSendsItsEngineEventOnce) {
+    int fired = 0;
+    app().stage().juggler().delayCall([&] { ++fired; }, 0.5);
+
+    app().core->onActivate();  // before any deactivation: nothing
+    EXPECT_TRUE(heard.empty());
+
+    app().core->onDeactivate();
+    EXPECT_EQ(heard, std::vector<std::string>{AppEvent::DEACTIVATE});
+    EXPECT_FALSE(app().core->engine()->isStarted());
+    const auto frames = app().core->engine()->frameCount();
+    app().advanceMs(2000);
+    EXPECT_EQ(fired, 0) << "a delayed call advanced while the engine was stopped";
+    EXPECT_EQ(app().core->engine()->frameCount(), frames);
+
+    app().core->onActivate();
+    app().core->onActivate();  // the one-time listener is gone: no second REACTIVATE
+    EXPECT_EQ(heard, (std::vector<std::string>{AppEvent::DEACTIVATE, AppEvent::ACTIVATE}));
+    EXPECT_TRUE(app().core->engine()->isStarted());
+    app().advanceMs(600);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GT(app().core->engine()->frameCount(), frames);
+}
+
+TEST_F(LifeCycle, ClosingTheWindowTurnsStayConnectedOffAndForgetsTheStoredPassword) {
+    auto model = app().core->model();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->settings) << "the menu mediator did not open the settings store";
+    model->settings->saveUserInfo("ana", "segredo");
+    model->settings->saveStayConnected(true);
+    model->stayConnected = true;
+
+    app().core->onClosing();
+
+    EXPECT_FALSE(model->stayConnected);
+    std::optional<settings::Settings::Entries> stored;
+    model->settings->getSettings([&](const auto& entries) { stored = entries; });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->count(settings::Settings::USER_PASS_SETTING), 0u);
+    ASSERT_EQ(stored->count(settings::Settings::STAY_CONNECTED_SETTING), 1u);
+    EXPECT_NE(stored->at(settings::Settings::STAY_CONNECTED_SETTING).value, "true");
+    EXPECT_EQ(stored->at(settings::Settings::USER_LOGIN_SETTING).value, "ana");
+}
