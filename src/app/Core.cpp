@@ -48,7 +48,7 @@ void DisplayEngine::stop() {
 void DisplayEngine::frame(double seconds) {
     if (!started_) return;
     stage_->advanceTime(seconds);
-    if (renderer_) stage_->renderFrame(*renderer_);
+    if (renderer_ && renderFrames) stage_->renderFrame(*renderer_);
     ++frames_;
 }
 
@@ -124,6 +124,7 @@ void Core::startEngine() {
     control::command::InitApplicationCommand::capabilities = capabilities_;
     control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
+    engine_->renderFrames = options_.renderFrames;
     rootCreated();
 }
 

@@ -31,6 +31,8 @@ class Main;
 class DisplayEngine : public platform::events::EventDispatcher {
 public:
     DisplayEngine(int width, int height, std::unique_ptr<platform::render::Renderer> renderer);
+
+    bool renderFrames = true;  // snapshots draw either way
     ~DisplayEngine() override;
 
     platform::display::Stage& stage() { return *stage_; }
@@ -55,6 +57,7 @@ struct CoreOptions {
     std::filesystem::path appDir;                 // holds "config.xml", the bundles and "assets"
     int width = 1024;                             // engine stage without a window
     int height = 768;
+    bool renderFrames = true;                     // false: frames run the clock and draw nothing
 };
 
 class Core {

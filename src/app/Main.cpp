@@ -124,7 +124,7 @@ void Main::loading() {
     theme_->assets = assets_.get();
     theme_->locale = locale_.get();
     c.addBean(theme_);
-    provider::ThemeProvider themes;
+    provider::ThemeProvider themes(context_.appDir);
     c.addProvider(themes);
 
     std::shared_ptr<theme::Theme> theme = theme_;

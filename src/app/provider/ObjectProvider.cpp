@@ -10,6 +10,7 @@
 // Mediators of subsystems that are built separately join when they exist.
 #if __has_include("app/mediator/LoginMediator.h")
 #include "app/mediator/LoginMediator.h"
+#include "app/view/Login.h"
 #define VINDEL_HAS_LOGIN_MEDIATOR 1
 #endif
 #if __has_include("app/mediator/BackgroundMediator.h")
@@ -46,18 +47,23 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     c.addBean(model_);
     c.addBean("Model", model_);
 #ifdef VINDEL_HAS_LOGIN_MEDIATOR
-    c.addBean(std::make_shared<mediator::LoginMediator>());
+    auto login = std::make_shared<mediator::LoginMediator>();
+    c.addBean(login);
+    mediator::LoginMediator::wire(c, login.get());
 #endif
 #ifdef VINDEL_HAS_BACKGROUND_MEDIATOR
-    c.addBean(std::make_shared<mediator::BackgroundMediator>());
+    auto background = std::make_shared<mediator::BackgroundMediator>();
+    c.addBean(background);
+    mediator::BackgroundMediator::wire(c, background.get());
 #endif
-    if (MENU_MEDIATOR_FACTORY) {
-        MENU_MEDIATOR_FACTORY(c);
-    } else {
 #ifdef VINDEL_HAS_MENU_MEDIATOR
-        c.addBean(std::make_shared<mediator::MenuMediator>());
+    if (!MENU_MEDIATOR_FACTORY) MENU_MEDIATOR_FACTORY = &mediator::MenuMediator::install;
 #endif
-    }
+    if (MENU_MEDIATOR_FACTORY) MENU_MEDIATOR_FACTORY(c);
+#if defined(VINDEL_HAS_MENU_MEDIATOR) && defined(VINDEL_HAS_LOGIN_MEDIATOR)
+    // Logout puts the login view back.
+    if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
+#endif
 #ifdef VINDEL_HAS_APP_MEDIATOR
     c.addBean(std::make_shared<mediator::AppMediator>());
 #endif

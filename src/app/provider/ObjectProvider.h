@@ -15,8 +15,8 @@ namespace vindel::provider {
 
 class ObjectProvider : public platform::ioc::BeanProvider {
 public:
-    // Makes the menu mediator and registers it on the container under its own class. The one seam
-    // where another menu mediator could go in; empty while the menu has none.
+    // Makes the menu mediator and registers it on the container under its own class, with its view
+    // hooks. The one seam where another menu mediator could go in; unset = MenuMediator::install.
     static inline std::function<void(platform::ioc::Container&)> MENU_MEDIATOR_FACTORY;
 
     explicit ObjectProvider(const platform::runtime::Clock* clock = nullptr,

@@ -1,45 +1,66 @@
 #include "app/provider/ThemeProvider.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
+#include "app/theme/menus/MenuInteractionPanelTheme.h"
+#include "app/theme/menus/MenusTheme.h"
 #include "app/theme/panels/BusyPanelTheme.h"
+#include "app/theme/panels/NavigationBarTheme.h"
 #include "app/theme/popups/PopupsTheme.h"
-#if __has_include("app/theme/login/LoginTheme.h")
-#include "app/theme/login/LoginTheme.h"
-#define VINDEL_HAS_LOGIN_THEME 1
-#endif
+#include "app/theme/popups/settings/SettingsPopupTheme.h"
+#include "app/theme/resources/EmbeddedResources.h"
+#include "app/theme/views/BackgroundsTheme.h"
+#include "app/theme/views/LoginTheme.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::provider {
 
 namespace {
 
+template <class T>
+concept HasAssetsDir = requires(T t) { t.assetsDir; };
+
 // A theme bean in the container: the Theme goes in at injection, its initialisers at post-construct.
+// The skins read their textures when a control is styled, which is after "init_theme".
 template <class T>
 class ThemeBean final : public platform::ioc::Injectable {
 public:
-    void inject(platform::ioc::Container& c) override { bean.theme = c.get<theme::Theme>().get(); }
+    explicit ThemeBean(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    void inject(platform::ioc::Container& c) override {
+        bean.theme = c.get<theme::Theme>().get();
+        if constexpr (HasAssetsDir<T>) bean.assetsDir = assetsDir_;
+        if constexpr (std::is_same_v<T, theme::popups::settings::SettingsPopupTheme>) {
+            if (auto popups = c.find<ThemeBean<theme::popups::PopupsTheme>>()) bean.popupsTheme = &popups->bean;
+        }
+    }
     void postConstruct() override { bean.postConstruct(); }
     T bean;
-};
 
-template <class T>
-void add(platform::ioc::Container& c) {
-    c.addBean(std::make_shared<ThemeBean<T>>());
-}
+private:
+    std::filesystem::path assetsDir_;
+};
 
 }  // namespace
 
+ThemeProvider::ThemeProvider(std::filesystem::path appDir) : appDir_(std::move(appDir)) {}
+
 void ThemeProvider::provide(platform::ioc::Container& c) {
-    add<theme::CommonTheme>(c);
-#ifdef VINDEL_HAS_LOGIN_THEME
-    add<theme::login::LoginTheme>(c);
-#endif
-    add<theme::panels::BusyPanelTheme>(c);
-    add<theme::panels::ConnectivityIndicatorPanelTheme>(c);
-    add<theme::popups::PopupsTheme>(c);
+    const auto assetsDir = appDir_.empty() ? std::filesystem::path() : theme::resources::EmbeddedResources::assetsDir(appDir_);
+    auto add = [&]<class T>(std::type_identity<T>) { c.addBean(std::make_shared<ThemeBean<T>>(assetsDir)); };
+    // Registration order is styling order for a class registered twice: the later one wins.
+    add(std::type_identity<theme::CommonTheme>{});
+    add(std::type_identity<theme::views::BackgroundsTheme>{});
+    add(std::type_identity<theme::views::LoginTheme>{});
+    add(std::type_identity<theme::panels::BusyPanelTheme>{});
+    add(std::type_identity<theme::panels::ConnectivityIndicatorPanelTheme>{});
+    add(std::type_identity<theme::panels::NavigationBarTheme>{});
+    add(std::type_identity<theme::menus::MenusTheme>{});
+    add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
+    add(std::type_identity<theme::popups::PopupsTheme>{});
+    add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
 }
 
 }  // namespace vindel::provider

@@ -46,8 +46,11 @@ StageRig::StageRig(bool themed) : stage(std::make_shared<platform::display::Stag
         theme->initialize();
         menusTheme.theme = theme.get();
         barTheme.theme = theme.get();
+        breadcrumbTheme.theme = theme.get();
+        breadcrumbTheme.assetsDir = theme::resources::EmbeddedResources::assetsDir(appDir());
         menusTheme.postConstruct();
         barTheme.postConstruct();
+        breadcrumbTheme.postConstruct();
     }
     loop.setFrameCallback([this](double seconds) { stage->advanceTime(seconds); });
 }

@@ -12,6 +12,7 @@
 #include "app/theme/Theme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenusTheme.h"
+#include "app/theme/panels/NavigationBarTheme.h"
 #include "app/view/menus/Menu.h"
 #include "platform/display/Stage.h"
 #include "platform/ioc/Container.h"
@@ -36,6 +37,7 @@ public:
     std::unique_ptr<theme::Theme> theme;
     theme::menus::MenusTheme menusTheme;
     theme::menus::MenuInteractionPanelTheme barTheme;
+    theme::panels::NavigationBarTheme breadcrumbTheme;  // the breadcrumb inside the bar
 
 private:
     std::unique_ptr<platform::render::Renderer> renderer_;

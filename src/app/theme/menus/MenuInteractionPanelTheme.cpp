@@ -3,30 +3,19 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/brevio/controls/navigation/NavigationBar.h"
-#include "app/brevio/controls/navigation/NavigationBarButtonGroup.h"
-#include "app/brevio/controls/navigation/NavigationPopup.h"
-#include "app/brevio/controls/navigation/NavigationPopupItemRenderer.h"
-#include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/T.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/List.h"
 #include "platform/controls/PageIndicator.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Scale3Image.h"
-#include "platform/display/Scale9Image.h"
 #include "platform/display/Stage.h"
 
 namespace vindel::theme::menus {
 
-using brevio::controls::navigation::NavigationBar;
-using brevio::controls::navigation::NavigationBarButtonGroup;
-using brevio::controls::navigation::NavigationPopup;
-using brevio::controls::navigation::NavigationPopupItemRenderer;
 using platform::controls::Button;
 using platform::controls::Label;
 using platform::display::DisplayObjectContainer;
@@ -37,14 +26,7 @@ using view::menus::MenuInteractionPanel;
 namespace nav = business::service::vo::navigation;
 
 namespace {
-constexpr std::uint32_t kBarGreen = 0x76C454;
 constexpr std::uint32_t kBarText = 0x5C5833;
-
-std::string localeText(Theme& theme, const char* key, const char* fallback) {
-    if (!theme.locale) return fallback;
-    auto value = theme.locale->getString("locale", key);
-    return value.empty() ? fallback : value;
-}
 }  // namespace
 
 const std::string* MenuInteractionPanelTheme::notificationTextureName(int type) {
@@ -112,79 +94,7 @@ void MenuInteractionPanelTheme::postConstruct() {
         bar.setPaddingLeft(15);
     });
 
-    // 2. The breadcrumb bar, with details.
-    t->registerInitializer<NavigationBar>([t](NavigationBar& nb) {
-        nb.setBackground(std::make_unique<platform::display::Scale3Image>(t->textures.navBarBackground));
-        nb.setBkgDetail(std::make_unique<platform::display::Scale3Image>(t->textures.navBarBackgroundDetails));
-        nb.horizontalPadding = 10;
-        nb.maxDescriptionLength = 90;
-        nb.unselectedPopupItemDescriptionMessage = localeText(*t, "lbl_unselected", "Ainda não selecionado");
-    });
-
-    // 3, 4. The path popup and its list.
-    t->registerInitializer<platform::controls::List>(
-        [t](platform::controls::List& list) {
-            list.setMinWidth(440);
-            if (auto* s = list.stage()) list.setMaxHeight(popupListMaxHeight(s->stageHeight()));
-            list.verticalScrollPolicy = platform::controls::ScrollPolicy::Off;
-            list.setItemRendererFactory([] { return std::make_unique<NavigationPopupItemRenderer>(); });
-        },
-        NavigationPopup::LIST);
-    t->registerInitializer<NavigationPopup>([t](NavigationPopup& popup) {
-        popup.titles = {localeText(*t, "lbl_nav_disciplines", "ÁREA"), localeText(*t, "lbl_nav_level", "NÍVEL"),
-                        localeText(*t, "lbl_nav_axis", "EIXO"), localeText(*t, "lbl_nav_skills", "HABILIDADE"),
-                        localeText(*t, "lbl_nav_modules", "MÓDULO")};
-        popup.setBackground(std::make_unique<platform::display::Scale9Image>(t->textures.calloutBoxTexture));
-        popup.verticalBorder = 15;
-        popup.horizontalBorder = 20;
-    });
-
-    // 5. The breadcrumb buttons: no background, green text, white on the current step and pressed.
-    t->registerInitializer<NavigationBarButtonGroup>(
-        [t, texture, font](NavigationBarButtonGroup& group) {
-            group.direction = platform::display::Direction::Horizontal;
-            group.horizontalAlign = platform::controls::HorizontalAlign::Center;
-            auto make = [texture, font](const std::string* icon, double left, double right, std::uint32_t color) {
-                return [=]() {
-                    auto b = std::make_unique<platform::controls::ToggleButton>();
-                    b->isToggle = false;
-                    b->setMinHeight(45);
-                    b->setHeight(45);
-                    b->labelOffsetX = 10;
-                    b->paddingLeft = left;
-                    b->paddingRight = right;
-                    b->setDefaultLabelFormat(font(Fonts::MyriadProRegular, 21, color));
-                    b->setLabelFormatForState(Button::STATE_DOWN, font(Fonts::MyriadProRegular, 21, 0xFFFFFF));
-                    if (icon) {
-                        if (auto tex = texture(*icon)) b->setDefaultIcon(std::make_unique<Image>(tex));
-                    }
-                    return std::unique_ptr<Button>(std::move(b));
-                };
-            };
-            const auto* home = &T::MENU_ICONE_HOME;
-            const auto* homeWhite = &T::MENU_ICONE_HOME_WHITE;
-            const auto* arrow = &T::MENU_SETA_NAVEGACAO_VERDE;
-            group.setFirstLastButtonFactory(make(homeWhite, 5, 20, 0xFFFFFF));
-            group.setFirstButtonFactory(make(home, 5, 20, kBarGreen));
-            group.setSecondButtonFactory(make(arrow, 0, 20, kBarGreen));
-            group.setSecondLastButtonFactory(make(arrow, 0, 20, 0xFFFFFF));
-            group.setLastButtonFactory(make(arrow, 0, 20, 0xFFFFFF));
-            group.setButtonFactory(make(arrow, 0, 0, kBarGreen));
-            (void)t;
-        },
-        NavigationBar::NAVIGATIONBAR_NAME);
-
-    // 6. The popup rows.
-    t->registerInitializer<NavigationPopupItemRenderer>([t, texture](NavigationPopupItemRenderer& row) {
-        row.titleDescriptionGap = 5;
-        row.setMinHeight(60);
-        row.setPaddingBottom(5);
-        row.unselectedMessage = localeText(*t, "lbl_unselected", "Ainda não selecionado");
-        row.bkgTitleTextures = t->textures.navBarPopupTitle;
-        row.bkgTitleDisabledTextures = t->textures.navBarPopupTitleDisabled;
-        row.bkgTitleArrow = texture(T::MENU_BARRA_NAVEGACAO_POPUP_ARROW);
-        row.bkgTitleArrowDisabled = texture(T::MENU_BARRA_NAVEGACAO_POPUP_ARROW_DESABILITADO);
-    });
+    // The breadcrumb bar, its buttons, its path popup and their labels are NavigationBarTheme's.
 
     // 7-14. Buttons.
     t->registerInitializer<Button>(
@@ -240,12 +150,6 @@ void MenuInteractionPanelTheme::postConstruct() {
                                   MenuInteractionPanel::LABEL_USERNAME_NAME);
     t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 22, kBarText)); },
                                   MenuInteractionPanel::LABEL_SCORE_NAME);
-    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 20, 0x000000)); },
-                                  NavigationBar::LABEL_DETAIL);
-    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProBold, 21, 0xFFFFFF)); },
-                                  NavigationPopupItemRenderer::LABEL_TITLE);
-    t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 20, 0x003300), true); },
-                                  NavigationPopupItemRenderer::LABEL_DESCRIPTION);
 }
 
 void MenuInteractionPanelTheme::ChangeSkin(Button& button, double textureType) {

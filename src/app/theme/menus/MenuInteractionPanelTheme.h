@@ -1,7 +1,7 @@
 #pragma once
 // The skin bean of the menu bar: the name plate and ropes of the user box, the quit, credits,
-// paging, balloon and notification buttons, the page indicator, the user labels, and the values the
-// menu sets on the breadcrumb bar, its button row, its path popup and the popup's rows.
+// paging, balloon and notification buttons, the page indicator and the user labels. The breadcrumb
+// bar inside the menu bar is styled by NavigationBarTheme alone.
 //
 // ChangeSkin(button, code) swaps the bird on a balloon indicator: 0 indicated, -1 notified, any
 // other code remedial; exactly one bird stays on the balloon.

@@ -1,0 +1,225 @@
+#include "AppUnderTest.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/Main.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/Login.h"
+#include "app/view/menus/Menu.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/FocusManager.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+
+namespace vindel::e2etest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A UDP port nobody holds right now (the kernel's pick).
+int freeUdpPort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) throw std::runtime_error("no UDP socket");
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        ::close(fd);
+        throw std::runtime_error("cannot pick a UDP port");
+    }
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+// The shipped config with the fixed endpoints on a closed loopback port, the local endpoint on the
+// school server's HTTP port and the search on this test's UDP ports.
+std::string testConfig(std::string config, int httpPort, int udpIn, int udpOut) {
+    config = std::regex_replace(config, std::regex(R"(>https?://[^<{]*<)"), ">http://127.0.0.1:9<");
+    config = std::regex_replace(config, std::regex(R"(<offline_endpoint>[^<]*<)"),
+                                "<offline_endpoint>http://{0}:" + std::to_string(httpPort) + "<");
+    config = std::regex_replace(config, std::regex(R"(<udp_port_in>\d+<)"), "<udp_port_in>" + std::to_string(udpIn) + "<");
+    config = std::regex_replace(config, std::regex(R"(<udp_port_out>\d+<)"), "<udp_port_out>" + std::to_string(udpOut) + "<");
+    return config;
+}
+
+template <class T>
+T* findChild(const platform::display::DisplayObjectContainer& parent) {
+    for (std::size_t i = 0; i < parent.numChildren(); ++i)
+        if (auto* t = dynamic_cast<T*>(parent.childAt(i))) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+AppUnderTest::AppUnderTest(SchoolServer presence) {
+    const int udpIn = freeUdpPort();
+    int udpOut = freeUdpPort();
+    while (udpOut == udpIn) udpOut = freeUdpPort();
+    int httpPort = 9;  // closed: nobody answers
+    if (presence == SchoolServer::Present) {
+        server = std::make_unique<testsupport::SchoolServerProcess>(std::vector<std::string>{
+            "--announce", "127.0.0.1:" + std::to_string(udpIn), "--announce-interval-ms", "200"});
+        httpPort = server->port();
+    }
+
+    const fs::path built = VINDEL_TEST_APP_DIR;
+    const fs::path appDir = tmp / "app";
+    fs::create_directories(appDir);
+    for (const auto& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() == "config.xml") continue;
+        fs::create_symlink(entry.path(), appDir / entry.path().filename());
+    }
+    std::ofstream(appDir / "config.xml") << testConfig(readText(built / "config.xml"), httpPort, udpIn, udpOut);
+    fs::create_directories(tmp / "storage");
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"VINDEL_APP_DIR", appDir.string()},
+                                      {"VINDEL_STORAGE_DIR", (tmp / "storage").string()}}) {
+        const char* old = std::getenv(name.c_str());
+        savedEnv_.emplace_back(name, old ? old : "");
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    tracker::Tracker::resetInstance();
+    tracker::Tracker::configure(analytics, &clock);
+
+    CoreOptions options;
+    options.loop = &loop;
+    options.appDir = appDir;
+    // Software drawing of every frame would take most of the run; the tests read the display tree
+    // and snapshot() draws the whole stage at the points a person should look at.
+    options.renderFrames = false;
+    core = std::make_unique<Core>(false, options);
+}
+
+AppUnderTest::~AppUnderTest() {
+    core.reset();
+    tracker::Tracker::resetInstance();
+    tracker::Tracker::configure(nullptr, nullptr);
+    for (const auto& [name, value] : savedEnv_) {
+        if (value.empty()) ::unsetenv(name.c_str());
+        else ::setenv(name.c_str(), value.c_str(), 1);
+    }
+}
+
+bool AppUnderTest::runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs) {
+    // The server and the sockets answer in real time while the manual clock steps 16 ms a turn:
+    // a short real pause per turn keeps loop time within about 4x of real time, so that answers
+    // arrive long before any of the app's time-outs.
+    const auto end = loop.nowMs() + timeoutMs;
+    while (loop.nowMs() < end) {
+        if (pred()) return true;
+        loop.runUntil([] { return false; }, 16, 16);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    return pred();
+}
+
+platform::display::Stage& AppUnderTest::stage() { return core->engine()->stage(); }
+
+view::Login* AppUnderTest::login() const { return core->root() ? findChild<view::Login>(*core->root()) : nullptr; }
+
+view::menus::Menu* AppUnderTest::menu() const {
+    return core->root() ? findChild<view::menus::Menu>(*core->root()) : nullptr;
+}
+
+bool AppUnderTest::loginReady(bool enabled) const {
+    auto* v = login();
+    return v && v->stage() && v->visible() && v->touchable() && v->btLogin && v->btLogin->isEnabled() == enabled &&
+           v->inputUser && v->inputPass;
+}
+
+bool AppUnderTest::reachLogin(bool enabled) {
+    const bool shown =
+        runUntil([&] { return core->root() && core->root()->hasStarted() && loginReady(enabled); }, 60'000);
+    if (shown) advanceMs(500);  // the entry's last tweens
+    return shown;
+}
+
+void AppUnderTest::tap(const platform::display::DisplayObject& object) {
+    const auto b = object.bounds(nullptr);
+    const platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
+    loop.guard([&] {
+        stage().processTouch(0, platform::display::TouchPhase::Began, p);
+        stage().processTouch(0, platform::display::TouchPhase::Ended, p);
+    });
+}
+
+void AppUnderTest::type(platform::controls::TextInput& input, const std::string& text) {
+    tap(input);
+    loop.guard([&] { platform::controls::FocusManager::forStage(stage()).handleTextInput(text); });
+}
+
+void AppUnderTest::logIn(const std::string& user, const std::string& password) {
+    auto* v = login();
+    if (!v) return;
+    type(*v->inputUser, user);
+    type(*v->inputPass, password);
+    tap(*v->btLogin);
+}
+
+std::vector<view::popups::PopupBox*> AppUnderTest::popupBoxes() {
+    std::vector<view::popups::PopupBox*> out;
+    auto& layer = platform::controls::PopUpManager::forStage(stage()).layer();
+    for (std::size_t i = 0; i < layer.numChildren(); ++i)
+        if (auto* box = dynamic_cast<view::popups::PopupBox*>(layer.childAt(i))) out.push_back(box);
+    return out;
+}
+
+std::vector<view::popups::AlertPopup*> AppUnderTest::alerts() {
+    std::vector<view::popups::AlertPopup*> out;
+    for (auto* box : popupBoxes())
+        if (auto* alert = dynamic_cast<view::popups::AlertPopup*>(box->panel())) out.push_back(alert);
+    return out;
+}
+
+void AppUnderTest::closeAlert(view::popups::AlertPopup& alert) {
+    platform::events::WeakRef<view::popups::AlertPopup> ref(&alert);
+    advanceMs(400);  // the opening animation
+    if (auto* a = ref.get(); a && !a->buttons().empty()) tap(*a->buttons().at(0));
+    advanceMs(600);
+}
+
+void AppUnderTest::closeAllPopups() {
+    auto& popups = platform::controls::PopUpManager::forStage(stage());
+    for (auto* box : popupBoxes()) loop.guard([&] { popups.removePopUp(*box); });
+    advanceMs(100);
+}
+
+bool AppUnderTest::snapshot(const std::string& name) {
+    return core->engine()->snapshot(testsupport::testOutputDir("e2e") / (name + ".png"));
+}
+
+std::vector<AppUnderTest::Request> AppUnderTest::requests() {
+    std::vector<Request> out;
+    if (!server) return out;
+    const auto log = nlohmann::json::parse(server->requestLog(), nullptr, false);
+    if (!log.is_array()) return out;
+    for (const auto& r : log) out.push_back({r.value("path", ""), r.value("body", "")});
+    return out;
+}
+
+}  // namespace vindel::e2etest

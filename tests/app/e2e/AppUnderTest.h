@@ -1,0 +1,78 @@
+#pragma once
+// The whole app in this process: Core and Main started headless (offscreen renderer, drawn on
+// snapshot()) on the real loop with a manual clock, from a copy of the built app dir whose config.xml sends the local-server
+// search to this test's UDP ports and the local endpoint to this test's school server. Every fixed
+// endpoint points at a closed loopback port, so nothing leaves the machine. Stores go to a temp dir;
+// analytics are recorded, not sent.
+//
+// Touches and typing go through the stage and the focus manager, as a pupil's would.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SchoolServerProcess.h"
+#include "TempDir.h"
+#include "app/Core.h"
+#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace vindel::view { class Login; }
+namespace vindel::view::menus { class Menu; }
+namespace vindel::view::popups { class AlertPopup; class PopupBox; }
+namespace vindel::platform::controls { class TextInput; }
+namespace vindel::platform::display { class DisplayObject; class Stage; }
+
+namespace vindel::e2etest {
+
+enum class SchoolServer { Present, Absent };
+
+class AppUnderTest {
+public:
+    explicit AppUnderTest(SchoolServer server);
+    ~AppUnderTest();
+
+    // Turns the loop until the login screen is shown and takes touches, with its button enabled or
+    // (enabled false) disabled; false when it did not within 60 s of loop time.
+    bool reachLogin(bool enabled = true);
+    // Turns the loop (16 ms of loop time a turn) until pred() holds, for at most timeoutMs of loop time.
+    bool runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs = 15000);
+    void advanceMs(std::int64_t ms) { runUntil([] { return false; }, ms); }
+
+    platform::display::Stage& stage();
+    view::Login* login() const;      // the login view under the root, if any
+    view::menus::Menu* menu() const;  // the menu view under the root, if any
+    bool loginReady(bool enabled = true) const;  // on stage, shown, taking touches, button so
+
+    void tap(const platform::display::DisplayObject& object);  // down and up on its centre
+    void type(platform::controls::TextInput& input, const std::string& text);
+    void logIn(const std::string& user, const std::string& password);
+
+    std::vector<view::popups::AlertPopup*> alerts();
+    std::vector<view::popups::PopupBox*> popupBoxes();
+    void closeAlert(view::popups::AlertPopup& alert);  // taps its first button
+    void closeAllPopups();
+    bool snapshot(const std::string& name);  // <build>/test-output/e2e/<name>.png
+
+    // The school server's request log (empty when it is absent), as {path, body} pairs.
+    struct Request {
+        std::string path;
+        std::string body;
+    };
+    std::vector<Request> requests();
+
+    testsupport::TempDir tmp;
+    std::unique_ptr<testsupport::SchoolServerProcess> server;
+    std::shared_ptr<platform::analytics::RecordingAnalyticsBackend> analytics =
+        std::make_shared<platform::analytics::RecordingAnalyticsBackend>();
+    platform::runtime::ManualClock clock;
+    platform::runtime::EventLoop loop{clock};
+    std::unique_ptr<Core> core;
+
+private:
+    std::vector<std::pair<std::string, std::string>> savedEnv_;
+};
+
+}  // namespace vindel::e2etest

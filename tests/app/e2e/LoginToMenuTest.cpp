@@ -1,0 +1,167 @@
+// The whole app against the school server: start-up to the login screen, a typed login, the
+// hand-over to the menu, the failures a pupil meets at the login screen, and the quit back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "AppUnderTest.h"
+#include "app/brevio/controls/navigation/NavigationBar.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/Main.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/view/Login.h"
+#include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuInteractionPanel.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/ConfirmPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/TextInput.h"
+
+namespace vindel::e2etest {
+namespace {
+
+using model::Constants;
+
+constexpr const char* kAuthentication = "/api/User/v1/authentication/";
+constexpr const char* kAppList = "/api/User/v1/app/list";
+constexpr const char* kTree = "/api/Navigation/v1/navigation/tree";
+
+// The menu has taken over: shown, with its bar, and the login view gone from the root.
+bool menuShown(AppUnderTest& app) {
+    auto* menu = app.menu();
+    return menu && menu->stage() && menu->visible() && menu->interaction && !app.login();
+}
+
+std::ptrdiff_t indexOf(const std::vector<AppUnderTest::Request>& log, const std::string& path) {
+    auto it = std::find_if(log.begin(), log.end(), [&](const auto& r) { return r.path == path; });
+    return it == log.end() ? -1 : it - log.begin();
+}
+
+TEST(LoginToMenu, TypedLoginReachesTheServerAndOpensTheMenu) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    EXPECT_TRUE(app.alerts().empty());
+
+    app.logIn("ana", "ana123");
+    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+
+    const auto log = app.requests();
+    const auto login = indexOf(log, kAuthentication);
+    ASSERT_GE(login, 0);
+    const auto body = nlohmann::json::parse(log[login].body, nullptr, false);
+    EXPECT_EQ(body.value("lgn", ""), "ana");
+    EXPECT_EQ(body.value("snh", ""), "ana123");
+    EXPECT_GT(indexOf(log, kAppList), login);
+    EXPECT_GT(indexOf(log, kTree), login) << "the disciplines were not asked for";
+
+    auto model = app.core->model();
+    ASSERT_TRUE(model && model->loginData);
+    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
+    EXPECT_EQ(model->loginUser.value_or(""), "ana");
+    ASSERT_TRUE(model->apps);
+    EXPECT_FALSE(model->apps->empty());
+    EXPECT_TRUE(model->guid) << "every request id comes from the Model's generator";
+
+    app.advanceMs(2000);  // the menu's entry
+    auto* menu = app.menu();
+    ASSERT_TRUE(menu && menu->interaction);
+    EXPECT_TRUE(menu->interaction->stage());
+    auto* breadcrumb = menu->interaction->navigationBar;
+    ASSERT_TRUE(breadcrumb) << "the breadcrumb is part of the menu bar";
+    EXPECT_TRUE(breadcrumb->stage() && breadcrumb->visible());
+    EXPECT_TRUE(app.alerts().empty());
+    EXPECT_TRUE(app.snapshot("menu-after-login"));
+}
+
+TEST(LoginToMenu, WrongPasswordAlertsAndTheScreenStaysUsable) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+
+    app.logIn("ana", "errada");
+    ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty(); }));
+    auto* alert = app.alerts().front();
+    EXPECT_EQ(alert->title, "Aviso!");
+    EXPECT_EQ(alert->message, "Usuário ou senha inválidos.");
+    EXPECT_FALSE(app.core->model()->loginData);
+    app.advanceMs(500);  // the alert's opening
+    app.snapshot("login-wrong-password");
+
+    app.closeAlert(*alert);
+    EXPECT_TRUE(app.alerts().empty());
+    ASSERT_TRUE(app.runUntil([&] { return app.loginReady(); }));
+
+    // Usable again: the same screen logs in with the right password.
+    app.login()->inputUser->setText("");
+    app.login()->inputPass->setText("");
+    app.logIn("ana", "ana123");
+    EXPECT_TRUE(app.runUntil([&] { return menuShown(app); }));
+}
+
+TEST(LoginToMenu, WithoutAServerStartUpEndsAtTheLoginScreenWithTheConnectionPopup) {
+    AppUnderTest app(SchoolServer::Absent);
+    ASSERT_TRUE(app.reachLogin(/*enabled=*/false)) << "start-up must not stay behind the loading screen";
+    app.advanceMs(1000);
+    EXPECT_FALSE(app.popupBoxes().empty()) << "the connection settings are offered";
+    auto* v = app.login();
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(v->btLogin->isEnabled()) << "no server: nothing to log in to";
+    EXPECT_FALSE(v->inputUser->isEnabled());
+    app.snapshot("login-without-server");
+    EXPECT_TRUE(app.requests().empty());
+}
+
+TEST(LoginToMenu, ServerGoneAfterStartUpGivesTheConnectionAlert) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    app.server->stop();
+
+    app.logIn("ana", "ana123");
+    ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty(); }, 60'000));
+    auto* alert = app.alerts().front();
+    EXPECT_EQ(alert->title, "Aviso!");
+    EXPECT_EQ(alert->message.rfind("Não foi possível conectar-se ao servidor", 0), 0u) << alert->message;
+    EXPECT_FALSE(app.core->model()->loginData);
+    app.advanceMs(500);
+    app.snapshot("login-server-gone");
+
+    app.closeAlert(*alert);
+    EXPECT_TRUE(app.alerts().empty());
+    EXPECT_TRUE(app.login() && app.login()->touchable()) << "the screen is not left locked";
+}
+
+TEST(LoginToMenu, QuitAsksAndReturnsToTheLoginScreen) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    app.logIn("ana", "ana123");
+    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    app.advanceMs(2000);
+    auto model = app.core->model();
+    model->stayConnected = true;
+
+    app.tap(*app.menu()->interaction->btnQuit);
+    view::popups::ConfirmPopup* confirm = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* box : app.popupBoxes())
+            if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirm = c;
+        return confirm != nullptr;
+    }));
+    EXPECT_TRUE(app.login() == nullptr) << "nothing happens before the answer";
+    app.advanceMs(400);
+    auto ok = std::find_if(confirm->buttons().begin(), confirm->buttons().end(),
+                           [](auto* b) { return b->hasStyleName(view::popups::ConfirmPopup::BTNOK_NAME); });
+    ASSERT_NE(ok, confirm->buttons().end());
+    app.tap(**ok);
+
+    ASSERT_TRUE(app.runUntil([&] { return app.loginReady(); }));
+    EXPECT_FALSE(model->stayConnected);
+    EXPECT_FALSE(model->loginData);
+    app.advanceMs(1000);
+    EXPECT_TRUE(!app.menu() || !app.menu()->visible());
+}
+
+}  // namespace
+}  // namespace vindel::e2etest
