@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AppResources.h"
+
 #include "TempDir.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/control/event/AppEvent.h"
@@ -34,26 +36,11 @@ using control::event::AppEvent;
 using view::backgrounds::LoginBackground;
 using view::backgrounds::MenuBackground;
 
-std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+using apptest::appDir;
 
-platform::display::AssetManager& assets() {
-    static auto* a = [] {
-        auto* m = new platform::display::AssetManager();
-        theme::resources::EmbeddedResources::enqueue(*m, appDir());
-        m->loadQueue();
-        return m;
-    }();
-    return *a;
-}
+platform::display::AssetManager& assets() { return apptest::sharedAssets(); }
 
-brevio::utils::LocaleManager& locale() {
-    static auto* l = [] {
-        auto* m = new brevio::utils::LocaleManager({"pt_BR"});
-        m->loadBundleFile(appDir(), "pt_BR", "locale");
-        return m;
-    }();
-    return *l;
-}
+brevio::utils::LocaleManager& locale() { return apptest::sharedLocale(); }
 
 // A themed headless stage whose frame clock is stepped by hand.
 struct Scene {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "AppResources.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -20,15 +22,7 @@ using platform::display::Quad;
 
 namespace {
 
-platform::display::AssetManager& assets() {
-    static auto* a = [] {
-        auto* m = new platform::display::AssetManager();
-        theme::resources::EmbeddedResources::enqueue(*m, VINDEL_TEST_APP_DIR);
-        m->loadQueue();
-        return m;
-    }();
-    return *a;
-}
+platform::display::AssetManager& assets() { return apptest::sharedAssets(); }
 
 bool snapshot(platform::display::Stage& stage, const std::string& name) {
     auto r = platform::render::Renderer::createHeadless(static_cast<int>(stage.stageWidth()),

@@ -1,5 +1,7 @@
 #include "LoginRig.h"
 
+#include "AppResources.h"
+
 #include <chrono>
 
 #include "app/brevio/utils/LocaleManager.h"
@@ -39,27 +41,11 @@ namespace ev = control::event;
 
 namespace {
 
-std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+using apptest::appDir;
 
-platform::display::AssetManager& sharedAssets() {
-    static auto* assets = [] {
-        auto* a = new platform::display::AssetManager();
-        theme::resources::EmbeddedResources::enqueue(*a, appDir());
-        a->loadQueue();
-        return a;
-    }();
-    return *assets;
-}
+using apptest::sharedAssets;
 
-brevio::utils::LocaleManager& sharedLocale() {
-    static auto* locale = [] {
-        auto* l = new brevio::utils::LocaleManager({"pt_BR"});
-        l->loadBundleFile(appDir(), "pt_BR", "locale");
-        l->loadBundleFile(appDir(), "pt_BR", "errors");
-        return l;
-    }();
-    return *locale;
-}
+using apptest::sharedLocale;
 
 template <class T>
 std::shared_ptr<T> unowned(T& object) {

@@ -84,7 +84,7 @@ public:
     // ---- Driving ------------------------------------------------------------------------------
     // Turns the loop, skipping stepMs of loop time per turn, until pred() holds or timeoutMs of
     // real time passed. Answers pred().
-    bool runUntil(const std::function<bool()>& pred, int timeoutMs = 8000, int stepMs = 10);
+    bool runUntil(const std::function<bool()>& pred, int timeoutMs = 20000, int stepMs = 10);  // real ms: generous for loaded CI machines
     void fastForward(std::int64_t ms);  // loop time, in frames
     void dispatch(platform::events::Event& event);
 

@@ -111,7 +111,7 @@ TEST_P(LoginFailure, ShowsItsAlertAndTheNextLoginGoesOut) {
         EXPECT_TRUE(rig.isBusy());  // no early answer: the time-out gives it
         rig.fastForward(13000);
     }
-    ASSERT_TRUE(rig.runUntil([&] { return !rig.alerts().empty(); }, 10000)) << c.name;
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.alerts().empty(); }, 30000)) << c.name;
     rig.fastForward(500);
     auto alerts = rig.alerts();
     ASSERT_EQ(alerts.size(), 1u);

@@ -1,5 +1,7 @@
 #include "MenuRig.h"
 
+#include "AppResources.h"
+
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/event/AppEvent.h"
@@ -15,27 +17,11 @@ namespace vindel::menutest {
 using namespace control::event;
 
 namespace {
-std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+using apptest::appDir;
 
-platform::display::AssetManager& sharedAssets() {
-    static auto* assets = [] {
-        auto* a = new platform::display::AssetManager();
-        theme::resources::EmbeddedResources::enqueue(*a, appDir());
-        a->loadQueue();
-        return a;
-    }();
-    return *assets;
-}
+using apptest::sharedAssets;
 
-brevio::utils::LocaleManager& sharedLocale() {
-    static auto* locale = [] {
-        auto* l = new brevio::utils::LocaleManager({"pt_BR"});
-        l->loadBundleFile(appDir(), "pt_BR", "locale");
-        l->loadBundleFile(appDir(), "pt_BR", "errors");
-        return l;
-    }();
-    return *locale;
-}
+using apptest::sharedLocale;
 }  // namespace
 
 StageRig::StageRig(bool themed) : stage(std::make_shared<platform::display::Stage>(1024, 768, 0x9FD3F0)) {

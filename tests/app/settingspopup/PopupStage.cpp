@@ -1,5 +1,7 @@
 #include "PopupStage.h"
 
+#include "AppResources.h"
+
 #include "TempDir.h"
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/view/popups/PopupBox.h"
@@ -8,28 +10,12 @@
 namespace vindel::settingspopuptest {
 
 namespace {
-std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+using apptest::appDir;
 
-platform::display::AssetManager& sharedAssets() {
-    static auto* assets = [] {
-        auto* a = new platform::display::AssetManager();
-        theme::resources::EmbeddedResources::enqueue(*a, appDir());
-        a->loadQueue();
-        return a;
-    }();
-    return *assets;
-}
+using apptest::sharedAssets;
 }  // namespace
 
-brevio::utils::LocaleManager& sharedLocale() {
-    static auto* locale = [] {
-        auto* l = new brevio::utils::LocaleManager({"pt_BR"});
-        l->loadBundleFile(appDir(), "pt_BR", "locale");
-        l->loadBundleFile(appDir(), "pt_BR", "errors");
-        return l;
-    }();
-    return *locale;
-}
+brevio::utils::LocaleManager& sharedLocale() { return apptest::sharedLocale(); }
 
 PopupStage::PopupStage(platform::runtime::EventLoop& loop)
     : stage(std::make_shared<platform::display::Stage>(1024, 768, 0x7FB8E0)), loop_(loop) {

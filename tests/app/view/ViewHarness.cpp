@@ -1,31 +1,17 @@
 #include "ViewHarness.h"
 
+#include "AppResources.h"
+
 #include "TempDir.h"
 #include "app/theme/resources/EmbeddedResources.h"
 
 namespace vindel::viewtest {
 
-std::filesystem::path appDir() { return VINDEL_TEST_APP_DIR; }
+std::filesystem::path appDir() { return apptest::appDir(); }
 
-platform::display::AssetManager& sharedAssets() {
-    static auto* assets = [] {
-        auto* a = new platform::display::AssetManager();
-        theme::resources::EmbeddedResources::enqueue(*a, appDir());
-        a->loadQueue();
-        return a;
-    }();
-    return *assets;
-}
+platform::display::AssetManager& sharedAssets() { return apptest::sharedAssets(); }
 
-brevio::utils::LocaleManager& sharedLocale() {
-    static auto* locale = [] {
-        auto* l = new brevio::utils::LocaleManager({"pt_BR"});
-        l->loadBundleFile(appDir(), "pt_BR", "locale");
-        l->loadBundleFile(appDir(), "pt_BR", "errors");
-        return l;
-    }();
-    return *locale;
-}
+brevio::utils::LocaleManager& sharedLocale() { return apptest::sharedLocale(); }
 
 ViewHarness::ViewHarness(double width, double height) : stage(width, height, 0x7FB8E0) {
     theme.assets = &sharedAssets();
