@@ -18,6 +18,7 @@
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/view/popups/advancesettings/SettingsPopup.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 
@@ -99,6 +100,27 @@ TEST(LoginToMenu, WrongPasswordAlertsAndTheScreenStaysUsable) {
     app.login()->inputPass->setText("");
     app.logIn("ana", "ana123");
     EXPECT_TRUE(app.runUntil([&] { return menuShown(app); }));
+}
+
+TEST(LoginToMenu, TheLoginScreensServerButtonOpensTheSettingsPopup) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    auto* v = app.login();
+    ASSERT_TRUE(v && v->btServerPopup);
+    app.tap(*v->btServerPopup);
+    view::popups::advancesettings::SettingsPopup* popup = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* box : app.popupBoxes())
+            if (auto* p = dynamic_cast<view::popups::advancesettings::SettingsPopup*>(box->panel())) popup = p;
+        return popup != nullptr;
+    }));
+    app.advanceMs(1000);  // the opening animation
+    ASSERT_TRUE(popup->settings());
+    EXPECT_FALSE(popup->settings()->stayConnected) << "opens with the stored choices";
+    EXPECT_FALSE(popup->settings()->rememberUser);
+    EXPECT_TRUE(app.snapshot("settings-popup-from-login"));
+    app.tap(*popup->closeButton());
+    EXPECT_TRUE(app.runUntil([&] { return app.popupBoxes().empty(); }));
 }
 
 TEST(LoginToMenu, WithoutAServerStartUpEndsAtTheLoginScreenWithTheConnectionPopup) {
