@@ -16,6 +16,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/ioc/Container.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Vertex.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/Window.h"
@@ -116,7 +117,10 @@ void Core::startEngine() {
     if (options_.window) {
         width = options_.window->width();
         height = options_.window->height();
-        renderer = platform::render::Renderer::createForWindow(options_.window->nativeHandle());
+        // Without a display there is no GPU to gain: the software renderer keeps the GL driver out.
+        const auto backend = platform::runtime::Window::isHeadless() ? platform::render::Backend::Software
+                                                                     : platform::render::Backend::Accelerated;
+        renderer = platform::render::Renderer::createForWindow(options_.window->nativeHandle(), backend);
     } else {
         renderer = platform::render::Renderer::createHeadless(width, height);
     }
