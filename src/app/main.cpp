@@ -15,6 +15,7 @@
 
 #include "app/Core.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
@@ -37,8 +38,7 @@ int main(int argc, char** argv) {
         }
     }
     if (headless) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const char* appDirEnv = std::getenv("VINDEL_APP_DIR");
-    std::filesystem::path appDir = appDirEnv ? appDirEnv : VINDEL_DEFAULT_APP_DIR;
+    const std::filesystem::path appDir = vindel::platform::runtime::Files::applicationDirectory();
 
     SystemClock clock;
     EventLoop loop(clock);

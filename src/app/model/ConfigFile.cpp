@@ -1,5 +1,7 @@
 #include "app/model/ConfigFile.h"
 
+#include "platform/runtime/Files.h"
+
 #include <pugixml.hpp>
 
 #include <cctype>
@@ -56,14 +58,8 @@ std::optional<std::string> childText(pugi::xml_node root, std::string_view name)
 
 }  // namespace
 
-std::filesystem::path ConfigFile::applicationDirectory() {
-    if (const char* env = std::getenv("VINDEL_APP_DIR"); env != nullptr && *env != '\0') return env;
-#ifdef VINDEL_DEFAULT_APP_DIR
-    return VINDEL_DEFAULT_APP_DIR;
-#else
-    return std::filesystem::current_path();
-#endif
-}
+// One lookup for the whole app, so config.xml and the assets always come from the same place.
+std::filesystem::path ConfigFile::applicationDirectory() { return platform::runtime::Files::applicationDirectory(); }
 
 std::filesystem::path ConfigFile::defaultPath() { return applicationDirectory() / std::string(FILE_NAME); }
 
