@@ -32,12 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A UDP port nobody holds right now (the kernel's pick).
 int freeUdpPort() {
@@ -87,21 +81,8 @@ AppUnderTest::AppUnderTest(SchoolServer presence) {
         httpPort = server->port();
     }
 
-    const fs::path built = VINDEL_TEST_APP_DIR;
-    const fs::path appDir = tmp / "app";
-    fs::create_directories(appDir);
-    for (const auto& entry : fs::directory_iterator(built)) {
-        if (entry.path().filename() == "config.xml") continue;
-        fs::create_symlink(entry.path(), appDir / entry.path().filename());
-    }
-    std::ofstream(appDir / "config.xml") << testConfig(readText(built / "config.xml"), httpPort, udpIn, udpOut);
-    fs::create_directories(tmp / "storage");
-    for (const auto& [name, value] : {std::pair<std::string, std::string>{"VINDEL_APP_DIR", appDir.string()},
-                                      {"VINDEL_STORAGE_DIR", (tmp / "storage").string()}}) {
-        const char* old = std::getenv(name.c_str());
-        savedEnv_.emplace_back(name, old ? old : "");
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
+    testAppDir_.emplace(tmp.path(), [&](const std::string& xml) { return testConfig(xml, httpPort, udpIn, udpOut); });
+    const fs::path appDir = testAppDir_->path();
 
     tracker::Tracker::resetInstance();
     tracker::Tracker::configure(analytics, &clock);
@@ -119,10 +100,6 @@ AppUnderTest::~AppUnderTest() {
     core.reset();
     tracker::Tracker::resetInstance();
     tracker::Tracker::configure(nullptr, nullptr);
-    for (const auto& [name, value] : savedEnv_) {
-        if (value.empty()) ::unsetenv(name.c_str());
-        else ::setenv(name.c_str(), value.c_str(), 1);
-    }
 }
 
 bool AppUnderTest::runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs) {

@@ -7,6 +7,7 @@
 //
 // Touches and typing go through the stage and the focus manager, as a pupil's would.
 
+#include "AppResources.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,7 +73,7 @@ public:
     std::unique_ptr<Core> core;
 
 private:
-    std::vector<std::pair<std::string, std::string>> savedEnv_;
+    std::optional<apptest::TestAppDir> testAppDir_;  // the app dir and environment the core runs in
 };
 
 }  // namespace vindel::e2etest

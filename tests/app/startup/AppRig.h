@@ -3,6 +3,7 @@
 // dir whose config points every endpoint at a loopback server, with the stores in a temp dir and
 // analytics recorded. start() turns the loop until the login screen is up.
 
+#include "AppResources.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ public:
     std::unique_ptr<Core> core;
 
 private:
-    std::vector<std::pair<std::string, std::string>> savedEnv_;
+    std::optional<apptest::TestAppDir> testAppDir_;  // the app dir and environment the core runs in
 };
 
 }  // namespace vindel::startuptest

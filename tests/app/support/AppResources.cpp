@@ -1,5 +1,8 @@
 #include "AppResources.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "app/theme/resources/EmbeddedResources.h"
 
 namespace vindel::apptest {
@@ -24,6 +27,23 @@ brevio::utils::LocaleManager& sharedLocale() {
         return l;
     }();
     return *locale;
+}
+
+TestAppDir::TestAppDir(const std::filesystem::path& root,
+                       const std::function<std::string(const std::string&)>& editConfig)
+    : path_(root / "app") {
+    namespace fs = std::filesystem;
+    const fs::path built = appDir();
+    fs::create_directories(path_);
+    for (const auto& entry : fs::directory_iterator(built))
+        if (entry.path().filename() != "config.xml") fs::create_symlink(entry.path(), path_ / entry.path().filename());
+    std::ifstream in(built / "config.xml", std::ios::binary);
+    std::stringstream config;
+    config << in.rdbuf();
+    std::ofstream(path_ / "config.xml") << editConfig(config.str());
+    fs::create_directories(root / "storage");
+    appDirEnv_.emplace("VINDEL_APP_DIR", path_.c_str());
+    storageEnv_.emplace("VINDEL_STORAGE_DIR", (root / "storage").c_str());
 }
 
 }  // namespace vindel::apptest

@@ -14,3 +14,25 @@ platform::display::AssetManager& sharedAssets();  // the load queue of the app, 
 brevio::utils::LocaleManager& sharedLocale();     // "locale" and "errors", pt_BR
 
 }  // namespace vindel::apptest
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ScopedEnv.h"
+
+namespace vindel::apptest {
+
+// A private copy of the built app dir under `root` for a whole-app test: every entry linked, config.xml
+// rewritten by `editConfig`, and VINDEL_APP_DIR / VINDEL_STORAGE_DIR (root/storage) set until destruction.
+class TestAppDir {
+public:
+    TestAppDir(const std::filesystem::path& root, const std::function<std::string(const std::string&)>& editConfig);
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::optional<ScopedEnv> appDirEnv_, storageEnv_;
+};
+
+}  // namespace vindel::apptest
