@@ -139,10 +139,6 @@ std::shared_ptr<AbstractApp> makeDescriptor(const user::AppVO& app) {
 
 }  // namespace
 
-std::shared_ptr<AbstractApp> appOf(const std::any& entry) {
-    if (auto* p = std::any_cast<std::shared_ptr<AbstractApp>>(&entry)) return *p;
-    return nullptr;
-}
 
 // ---- Catalogue ----------------------------------------------------------------------------------
 

@@ -24,6 +24,8 @@
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/command/AbstractCommand.h"
 #include "app/model/Model.h"
+#include "app/view/apps/ExternalApp.h"
+#include "app/view/apps/InternalApp.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::platform::ioc { class Container; }
@@ -32,40 +34,12 @@ namespace vindel::control::command {
 
 // ---- App descriptors of the catalogue (Model.apps values, as std::shared_ptr<AbstractApp>) -------
 
-struct AbstractApp {
-    static constexpr int APP_BAR = 1;
-    static constexpr int APP_HIDDEN = 2;
-    static constexpr int APP_EXTRA = 3;
-    static constexpr int TYPE_EVALUATION = 1;
-    static constexpr int TYPE_INTERNAL = 2;
-    static constexpr int TYPE_EXTERNAL = 3;
-
-    virtual ~AbstractApp() = default;
-
-    int id = 0;
-    std::string title;
-    std::string description;
-    int type = 0;                // placement: APP_BAR, APP_HIDDEN or APP_EXTRA; 0 until set
-    std::string configuration;   // never filled
-
-protected:
-    AbstractApp() = default;
-};
-
-struct InternalApp final : AbstractApp {
-    std::string kind;  // class name of the app's control; empty = none (opening it fails)
-    bool fullscreen = false;
-    bool popup = false;
-};
-
-struct ExternalApp final : AbstractApp {
-    std::string scheme, androidPath, windowsPath, androidDownload, iosDownload;
-};
+using view::apps::AbstractApp;
+using view::apps::appOf;
+using view::apps::ExternalApp;
+using view::apps::InternalApp;
 
 using AppCatalogue = std::map<int, std::any>;  // app id -> std::shared_ptr<AbstractApp>
-
-// The descriptor held in a catalogue entry, or null.
-std::shared_ptr<AbstractApp> appOf(const std::any& entry);
 
 // ---- The command -------------------------------------------------------------------------------
 

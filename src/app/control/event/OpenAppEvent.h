@@ -1,6 +1,6 @@
 #pragma once
-// An order to open an internal or external app. `app` is the AbstractApp descriptor (std::any until
-// that class exists).
+// An order to open an internal or external app. `app` holds the descriptor as a
+// std::shared_ptr<view::apps::AbstractApp>.
 
 #include <any>
 #include <functional>

@@ -1,0 +1,45 @@
+#pragma once
+// App descriptors: every app the system can open, inside or outside itself, kept for the login
+// session in Model.apps under its app id (as std::shared_ptr<AbstractApp> inside the std::any).
+
+#include <any>
+#include <memory>
+#include <string>
+
+namespace vindel::view::apps {
+
+class AbstractApp {
+public:
+    // Placement.
+    static constexpr int APP_BAR = 1;     // listed in the apps bar
+    static constexpr int APP_HIDDEN = 2;  // not listed
+    static constexpr int APP_EXTRA = 3;
+    // The server's app kinds (AppVO.TypeId).
+    static constexpr int TYPE_EVALUATION = 1;
+    static constexpr int TYPE_INTERNAL = 2;
+    static constexpr int TYPE_EXTERNAL = 3;
+
+    virtual ~AbstractApp() = default;
+
+    virtual void create() {}
+    virtual void destroy() {}
+
+    int id = 0;
+    std::string title;
+    std::string description;
+    int type = 0;               // APP_BAR or APP_HIDDEN; 0 until set
+    std::string configuration;  // never filled
+
+protected:
+    AbstractApp() = default;  // only subclasses are descriptors
+};
+
+// The descriptor held in a catalogue entry, or null.
+std::shared_ptr<AbstractApp> appOf(const std::any& entry);
+
+template <class T>
+std::shared_ptr<T> appAs(const std::any& entry) {
+    return std::dynamic_pointer_cast<T>(appOf(entry));
+}
+
+}  // namespace vindel::view::apps

@@ -1,0 +1,30 @@
+#include "app/view/apps/AppKinds.h"
+
+#include <map>
+
+#include "app/brevio/core/BrevioControl.h"
+
+namespace vindel::view::apps {
+
+namespace {
+std::map<std::string, AppKinds::Factory>& table() {
+    static std::map<std::string, AppKinds::Factory> t;
+    return t;
+}
+}  // namespace
+
+void AppKinds::add(const std::string& kind, Factory factory) { table()[kind] = std::move(factory); }
+
+bool AppKinds::has(const std::string& kind) { return table().count(kind) != 0; }
+
+std::unique_ptr<brevio::core::BrevioControl> AppKinds::make(const std::string& kind) {
+    auto it = table().find(kind);
+    if (it == table().end() || !it->second) return nullptr;
+    return it->second();
+}
+
+void AppKinds::registerAll() {
+    // The app classes are added here as they join the system.
+}
+
+}  // namespace vindel::view::apps

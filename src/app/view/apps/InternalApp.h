@@ -1,0 +1,37 @@
+#pragma once
+// An app that runs inside the system: a control created at each opening of its frame or popup
+// frame, and destroyed after the frame has closed.
+
+#include <memory>
+#include <string>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "app/view/apps/AbstractApp.h"
+#include "platform/events/WeakRef.h"
+
+namespace vindel::view::apps {
+
+class InternalApp final : public AbstractApp {
+public:
+    ~InternalApp() override;
+
+    // Builds the control once (until destroy()); a descriptor without kind raises AppsError 10.
+    void create() override;
+    // Removes the control from its parent with disposal and forgets it.
+    void destroy() override;
+
+    // The control, once created (alive while it is held here or by a parent).
+    brevio::core::BrevioControl* target() const;
+    // Hands the created control to the frame that shows it; target() keeps pointing at it.
+    std::unique_ptr<brevio::core::BrevioControl> takeTarget();
+
+    std::string kind;  // control class by name (AppKinds); empty = none
+    bool fullscreen = false;
+    bool popup = false;
+
+private:
+    std::unique_ptr<brevio::core::BrevioControl> owned_;
+    platform::events::WeakRef<platform::display::DisplayObject> target_;
+};
+
+}  // namespace vindel::view::apps
