@@ -162,7 +162,8 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_fill(cr);
 }
 
-void panel(cairo_t* cr, double w, double h, Rgb body, double radius, bool framed, Rgb header = {-1, 0, 0}) {
+void panel(cairo_t* cr, double w, double h, Rgb body, double radius, bool framed, Rgb header = {-1, 0, 0},
+           double band = 0) {
     softShadow(cr, 0, 0, w, h, radius);
     roundedRect(cr, 1, 1, w - 2, h - 4, radius);
     fillVertical(cr, 0, h, lighter(body, 0.25), body);
@@ -179,8 +180,10 @@ void panel(cairo_t* cr, double w, double h, Rgb body, double radius, bool framed
         cairo_save(cr);
         roundedRect(cr, 1, 1, w - 2, h - 4, radius);
         cairo_clip(cr);
-        cairo_rectangle(cr, 0, 0, w, std::min(h * 0.4, radius * 2.2));
-        fillVertical(cr, 0, radius * 2.2, lighter(header, 0.2), header);
+        // A tall unscaled top row holds a popup title (18 px down, about 34 high): the band spans it.
+        const double bandH = band > 0 ? band : std::min(h * 0.4, radius * 2.2);
+        cairo_rectangle(cr, 0, 0, w, bandH);
+        fillVertical(cr, 0, bandH, lighter(header, 0.2), header);
         cairo_new_path(cr);
         cairo_restore(cr);
     }
@@ -662,8 +665,9 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         Rgb header = has(item, "popup_conquistas_100") ? YELLOW : has(item, "popup_conquistas") ? GREEN
                    : has(item, "box_servers") ? TEAL : has(item, "bg_popup") ? ORANGE : BLUE;
         if (has(item, "background_login")) body = hex(0xFFFDF7);
-        return {w, h, [body, header, titled, radius](cairo_t* cr, double w, double h) {
-                    panel(cr, w, h, body, std::min(radius, 18.0), true, titled ? header : Rgb{-1, 0, 0});
+        const double band = titled && capH >= 40 ? std::min(capH - 3, 58.0) : 0;
+        return {w, h, [body, header, titled, radius, band](cairo_t* cr, double w, double h) {
+                    panel(cr, w, h, body, std::min(radius, 18.0), true, titled ? header : Rgb{-1, 0, 0}, band);
                 }};
     }
     if (isButton && !glyph) {

@@ -124,8 +124,11 @@ TEST(AlertPopup, LazyEventGoesToDispatcherAfterCallbackAndTryAgainButtonIsWide) 
     h.advanceMs(400);
     auto* popup = static_cast<AlertPopup*>(box.panel());
     EXPECT_EQ(button(*popup, 0).label(), "Tentar novamente");
-    EXPECT_EQ(button(*popup, 0).actualWidth(), 200);
-    EXPECT_EQ(button(*popup, 0).actualHeight(), 40);
+    // 200 wide at least, and wide enough for its whole label.
+    auto& b = button(*popup, 0);
+    EXPECT_GE(b.actualWidth(), 200);
+    EXPECT_GE(b.actualWidth(), b.labelRenderer()->textWidth() + b.paddingLeft + b.paddingRight);
+    EXPECT_EQ(b.actualHeight(), 40);
     // 18 + title + 30 + message + 30 + 40 + 18, at least 200.
     const double expected = 36 + popup->titleLabel()->actualHeight() + popup->messageLabel()->actualHeight() + 60 + 40;
     EXPECT_DOUBLE_EQ(popup->actualHeight(), std::max(200.0, expected));

@@ -90,13 +90,24 @@ void MessagePopup::measure() {
     const double inner = w - paddingLeft() - paddingRight();
     usedGap_ = gap;
     double h = measuredHeight(inner, usedGap_);
-    for (Button* b : buttons_) b->setSize(buttonWidth(*b), BUTTON_HEIGHT);
+    for (Button* b : buttons_) b->setSize(std::max(buttonWidth(*b), labelFitWidth(*b)), BUTTON_HEIGHT);
     h = std::max(minHeight(), h);
     if (background_) {
         background_->setWidth(w);
         background_->setHeight(h);
     }
     setSizeInternal(w, h, false);
+}
+
+double MessagePopup::labelFitWidth(Button& b) {
+    // A button is never narrower than its whole label: a cut "Ca..." tells the pupil nothing.
+    auto* r = b.labelRenderer();
+    if (!r || b.label().empty()) return 0;
+    const double limit = r->maxWidth();
+    r->setMaxWidth(std::numeric_limits<double>::infinity());
+    const double text = r->textWidth();
+    r->setMaxWidth(limit);
+    return std::ceil(text + b.paddingLeft + b.paddingRight);
 }
 
 void MessagePopup::place() {

@@ -46,6 +46,7 @@ protected:
     // The callback to run once the box is gone, for the button chosen (read when the popup closes).
     virtual Callback closingCallback(int chosenButton) = 0;
     virtual double buttonWidth(const platform::controls::Button&) const { return BUTTON_WIDTH; }
+    static double labelFitWidth(platform::controls::Button& b);
     virtual const char* titleStyleName() const = 0;
     virtual const char* messageStyleName() const = 0;
     // Largest height the popup may take (its stage's height), or infinity off stage.
