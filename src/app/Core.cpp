@@ -8,6 +8,7 @@
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/ShowUncaughtErrorEvent.h"
 #include "app/control/util/Trace.h"
+#include "app/control/util/ios/CheckAppInstall.h"
 #include "app/model/ConfigFile.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
@@ -127,6 +128,8 @@ void Core::startEngine() {
     if (renderer) control::command::InitApplicationCommand::driverInfo = renderer->backendName();
     control::command::InitApplicationCommand::capabilities = capabilities_;
     control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
+    control::util::ios::CheckAppInstall::nativeStage = options_.window ? &options_.window->stage() : nullptr;
+    control::util::ios::CheckAppInstall::loop = options_.loop;
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
     engine_->renderFrames = options_.renderFrames;
     rootCreated();

@@ -7,6 +7,7 @@
 #include "app/theme/Theme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenusTheme.h"
+#include "app/theme/panels/AppPanelTheme.h"
 #include "app/theme/panels/BusyPanelTheme.h"
 #include "app/theme/panels/NavigationBarTheme.h"
 #include "app/theme/popups/PopupsTheme.h"
@@ -56,6 +57,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::views::LoginTheme>{});
     add(std::type_identity<theme::panels::BusyPanelTheme>{});
     add(std::type_identity<theme::panels::ConnectivityIndicatorPanelTheme>{});
+    add(std::type_identity<theme::panels::AppPanelTheme>{});
     add(std::type_identity<theme::panels::NavigationBarTheme>{});
     add(std::type_identity<theme::menus::MenusTheme>{});
     add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});

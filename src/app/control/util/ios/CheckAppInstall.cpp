@@ -1,0 +1,68 @@
+#include "app/control/util/ios/CheckAppInstall.h"
+
+#include <memory>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeEvents.h"
+#include "platform/runtime/UrlOpener.h"
+
+namespace vindel::control::util::ios {
+
+std::function<bool(std::string_view)> CheckAppInstall::openUrl = [](std::string_view url) {
+    return platform::runtime::UrlOpener().open(url).ok();
+};
+
+namespace {
+
+struct Probe : std::enable_shared_from_this<Probe> {
+    CheckAppInstall::Callback result, fault;
+    platform::events::Subscription deactivate;
+    platform::runtime::EventLoop* loop = nullptr;
+    platform::runtime::TimerId timer{};
+    bool armed = false;
+    bool done = false;
+    std::shared_ptr<Probe> self;  // alive until the outcome
+
+    // Ends the probe and hands back the outcome to run, so that the probe is inert before it runs.
+    CheckAppInstall::Callback finish(bool installed) {
+        if (done) return {};
+        done = true;
+        deactivate = {};
+        if (armed && loop) loop->clearTimeout(timer);
+        auto outcome = installed ? std::move(result) : std::move(fault);
+        auto keep = std::move(self);  // released when the caller's frame ends
+        (void)keep;
+        return outcome;
+    }
+};
+
+}  // namespace
+
+void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault) {
+    auto probe = std::make_shared<Probe>();
+    probe->result = std::move(result);
+    probe->fault = std::move(fault);
+    probe->self = probe;
+    std::weak_ptr<Probe> weak = probe;
+    if (loop) {
+        probe->loop = loop;
+        probe->timer = loop->setTimeout(timeoutMs, [weak] {
+            if (auto p = weak.lock())
+                if (auto outcome = p->finish(false)) outcome();
+        });
+        probe->armed = true;
+    }
+    if (nativeStage) {
+        probe->deactivate = nativeStage->on(platform::runtime::NativeStageEvent::DEACTIVATE,
+                                            [weak](platform::events::Event&) {
+                                                if (auto p = weak.lock())
+                                                    if (auto outcome = p->finish(true)) outcome();
+                                            });
+    }
+    const bool opened = openUrl && openUrl(url);
+    if (!opened)
+        if (auto outcome = probe->finish(false)) outcome();
+}
+
+}  // namespace vindel::control::util::ios

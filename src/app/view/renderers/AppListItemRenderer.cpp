@@ -1,0 +1,162 @@
+#include "app/view/renderers/AppListItemRenderer.h"
+
+#include <cmath>
+
+#include "app/control/event/MenuEvent.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/apps/AbstractApp.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/display/Scale3Image.h"
+
+namespace vindel::view::renderers {
+
+using platform::controls::Button;
+using platform::controls::Label;
+using platform::display::Scale3Image;
+using platform::display::Scale3Textures;
+
+namespace {
+constexpr int kTaskAppId = 5;
+}
+
+AppListItemRenderer::AppListItemRenderer() = default;
+
+void AppListItemRenderer::setData(std::any data) {
+    data_ = std::move(data);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void AppListItemRenderer::setItemSelected(bool selected) {
+    if (selected == selected_) return;
+    selected_ = selected;
+    dispatchEventWith(platform::controls::ControlEvents::CHANGE);
+}
+
+std::shared_ptr<apps::AbstractApp> AppListItemRenderer::app() const { return apps::appOf(data_); }
+
+const Scale3Textures& AppListItemRenderer::skinFor(int appId, bool* known) const {
+    if (known) *known = true;
+    switch (appId) {
+        case 2: return backgroundTexture1;
+        case 3: return backgroundTexture2;
+        case 4: return backgroundTexture3;
+        case 5: return backgroundTexture7;
+        case 10: return backgroundTexture5;
+        case 11: return backgroundTexture6;
+        case 16: return backgroundTexture1;
+        default:
+            if (known) *known = false;
+            return backgroundTextureDefault;
+    }
+}
+
+std::string AppListItemRenderer::labelFor(int appId, const std::string& title) {
+    if (appId == 10 || appId == 11) return title.substr(0, title.find(' '));
+    return title;
+}
+
+void AppListItemRenderer::initialize() {
+    auto button = std::make_unique<Button>();
+    button->addStyleName(BTN_NAME);
+    button_ = &addChild(std::move(button));
+    platform::events::WeakRef<AppListItemRenderer> self(this);
+    subs_.push_back(button_->on(platform::controls::ControlEvents::TRIGGERED, [self](platform::events::Event&) {
+        auto* r = self.get();
+        if (!r) return;
+        control::event::MenuEvent e(control::event::MenuEvent::APPSELECTED, true,
+                                    std::any(static_cast<platform::display::DisplayObject*>(r)));
+        r->dispatchEvent(e);
+    }));
+}
+
+void AppListItemRenderer::commitData() {
+    auto descriptor = app();
+    const int id = descriptor ? descriptor->id : -1;
+    const std::string title = descriptor ? descriptor->title : std::string();
+    bool known = false;
+    const Scale3Textures& skin = skinFor(id, &known);
+    if (!known && descriptor)
+        tracker::Tracker::getInstance().trackException(tracker::TrackExceptionVO().withDescription(
+            "[AppListItemRenderer.commitData] App ID:'" + std::to_string(id) + "', nome:'" + title + "' desconhecido!"));
+
+    if (id == kTaskAppId) {
+        button_->addStyleName(taskBtnID);
+        if (!badge_ && taskCounter) badge_ = &addChild(std::make_unique<platform::display::Image>(taskCounter));
+        if (!countLabel_) {
+            auto label = std::make_unique<Label>();
+            label->addStyleName(taskCountLabelID);
+            label->setTouchable(false);
+            countLabel_ = &addChild(std::move(label));
+        }
+        if (badge_) badge_->setTouchable(false);
+        countLabel_->setText(std::to_string(validTasks ? validTasks() : 0));
+    } else {
+        if (badge_) removeChild(*badge_, platform::display::Dispose::Yes);
+        if (countLabel_) removeChild(*countLabel_, platform::display::Dispose::Yes);
+        badge_ = nullptr;
+        countLabel_ = nullptr;
+    }
+
+    if (skin.texture) {
+        button_->setDefaultSkin(std::make_unique<Scale3Image>(skin));
+        Scale3Textures pressed = skin;
+        if (pressedTexture) pressed.texture = pressedTexture(skin.texture);
+        button_->setSkinForState(Button::STATE_DOWN, std::make_unique<Scale3Image>(pressed));
+    }
+    button_->setLabel(labelFor(id, title));
+    auto icon = iconSelector.find(id);
+    if (icon != iconSelector.end() && icon->second)
+        button_->setDefaultIcon(std::make_unique<platform::display::Image>(icon->second));
+    else
+        button_->setDefaultIcon(nullptr);
+}
+
+void AppListItemRenderer::layoutTaskButton() {
+    const int tasks = validTasks ? validTasks() : 0;
+    const double w = button_->actualWidth(), h = button_->actualHeight();
+    if (tasks > 0) {
+        button_->labelOffsetX = -16;
+        if (badge_) {
+            const double side = w / 6;
+            badge_->setSize(side, side);
+            badge_->setPosition(button_->x() + w * 0.64, button_->y() + h * 0.30);
+            badge_->setVisible(true);
+        }
+        if (countLabel_ && badge_) {
+            countLabel_->setText(std::to_string(tasks));
+            const double at = tasks <= 9 ? 0.35 : 0.19;
+            countLabel_->setPosition(badge_->x() + badge_->width() * at, badge_->y() + 3);
+            countLabel_->setVisible(true);
+        }
+    } else {
+        button_->labelOffsetX = 0;
+        if (badge_) badge_->setVisible(false);
+        if (countLabel_) countLabel_->setVisible(false);
+    }
+    button_->invalidate(INVALIDATION_FLAG_LAYOUT);
+}
+
+void AppListItemRenderer::draw() {
+    const bool data = isInvalid(INVALIDATION_FLAG_DATA);
+    if (data) commitData();
+    if (needsWidth() || needsHeight()) {
+        // Measured (the list's typical row): the theme's width, the skin's height.
+        double h = explicitHeight();
+        if (needsHeight()) {
+            button_->validate();
+            h = button_->actualHeight() + paddingTop() + paddingBottom();
+        }
+        setSizeInternal(needsWidth() ? preferredWidth : explicitWidth(), h, false);
+    }
+    if (data || isInvalid(INVALIDATION_FLAG_SIZE)) {
+        button_->setPosition(paddingLeft(), paddingTop());
+        button_->setSize(actualWidth() - paddingLeft() - paddingRight(), actualHeight() - paddingTop() - paddingBottom());
+        button_->validate();
+    }
+    if (data || isInvalid(INVALIDATION_FLAG_SIZE) || isInvalid(INVALIDATION_FLAG_LAYOUT)) {
+        auto descriptor = app();
+        if (descriptor && descriptor->id == kTaskAppId) layoutTaskButton();
+    }
+}
+
+}  // namespace vindel::view::renderers

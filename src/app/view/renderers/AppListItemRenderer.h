@@ -1,0 +1,81 @@
+#pragma once
+// One button of the apps bar: the app's colour skin, icon and name; the task app's button carries
+// the number of pending tasks in a badge. A tap sends "menuapp_selected" with the renderer as data.
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ItemRenderer.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Image.h"
+#include "platform/display/ScaleTextures.h"
+#include "platform/events/Subscription.h"
+
+namespace vindel::view::apps { class AbstractApp; }
+
+namespace vindel::view::renderers {
+
+class AppListItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+public:
+    static inline const std::string BTN_NAME = "vdl1-btnapp-name";
+    static inline const std::string taskCountLabelID = "task_lbl_id";
+    static inline const std::string taskBtnID = "task_btn_id";
+
+    AppListItemRenderer();
+
+    // Set by the theme.
+    double preferredWidth = 0;  // the width when none is set
+    platform::display::Scale3Textures backgroundTexture1, backgroundTexture2, backgroundTexture3, backgroundTexture4,
+        backgroundTexture5, backgroundTexture6, backgroundTexture7, backgroundTextureDefault;
+    std::map<int, platform::display::TexturePtr> iconSelector;  // app id -> icon
+    platform::display::TexturePtr taskCounter;                  // the badge
+    // The pressed look of a skin texture (the theme darkens it); identity when unset.
+    std::function<platform::display::TexturePtr(const platform::display::TexturePtr&)> pressedTexture;
+    // The pending-task count (the bar hands its model's in).
+    std::function<int()> validTasks;
+
+    // List-row contract.
+    const std::any& data() const override { return data_; }
+    void setData(std::any data) override;
+    std::size_t index() const override { return index_; }
+    void setIndex(std::size_t index) override { index_ = index; }
+    platform::controls::List* owner() const override { return owner_; }
+    void setOwner(platform::controls::List* owner) override { owner_ = owner; }
+    bool isItemSelected() const override { return selected_; }
+    void setItemSelected(bool selected) override;
+
+    std::shared_ptr<apps::AbstractApp> app() const;
+    platform::controls::Button* button() const { return button_; }
+    platform::controls::Label* countLabel() const { return countLabel_; }
+    platform::display::Image* badge() const { return badge_; }
+
+    // The skin of an app id, and whether the id is one the bar knows.
+    const platform::display::Scale3Textures& skinFor(int appId, bool* known = nullptr) const;
+    // The button text: the first word of the title for the two index apps, else the whole title.
+    static std::string labelFor(int appId, const std::string& title);
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void commitData();
+    void layoutTaskButton();
+
+    std::any data_;
+    std::size_t index_ = 0;
+    platform::controls::List* owner_ = nullptr;
+    bool selected_ = false;
+    platform::controls::Button* button_ = nullptr;
+    platform::display::Image* badge_ = nullptr;
+    platform::controls::Label* countLabel_ = nullptr;
+    std::vector<platform::events::Subscription> subs_;
+};
+
+}  // namespace vindel::view::renderers
