@@ -6,7 +6,7 @@
 
 namespace vindel::platform::display {
 
-enum class Transition { Linear, EaseIn, EaseOut, EaseInOut };
+enum class Transition { Linear, EaseIn, EaseOut, EaseInOut, EaseOutBounce, EaseInBack };
 
 namespace Transitions {
 inline constexpr const char* LINEAR = "linear";

@@ -21,7 +21,10 @@ void MenusTheme::postConstruct() {
         label.setTextRendererFactory([t] { return t->fonts.defaultBitmapRendererFactory(); });
         label.setTextFormat(t->fonts.bitmapFont(Fonts::MyriadProRegular, 20, 0x555555, "right"));
     };
+    skillTheme = std::make_unique<MenuSkillTheme>(*theme);
+    skillTheme->registerInitializers();
     theme->registerInitializer<Label>(points, LBL_POINTS_SKILL);
+    registerSkillCalloutInitializers(*theme);
     theme->registerInitializer<Label>(points, LBL_POINTS_MODULE);
 }
 

@@ -6,6 +6,10 @@ namespace vindel::theme {
 class Theme;
 }
 
+#include <memory>
+
+#include "app/theme/menus/MenuSkillTheme.h"
+
 namespace vindel::theme::menus {
 
 class MenusTheme {
@@ -14,6 +18,7 @@ public:
     static inline const char* const LBL_POINTS_MODULE = "vdl1-menu-modulos-lblpoints-name";
 
     Theme* theme = nullptr;  // injected
+    std::unique_ptr<MenuSkillTheme> skillTheme;  // made by postConstruct
 
     void postConstruct();
 };

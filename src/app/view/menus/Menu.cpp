@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/control/event/AppEvent.h"
+#include "app/model/Constants.h"
 #include "platform/display/Stage.h"
 
 namespace vindel::view::menus {
@@ -15,6 +16,17 @@ void Menu::initialize() {
     Canvas::initialize();
     navigator = &addChild(std::make_unique<platform::controls::ScreenNavigator>());
     interaction = &addChild(std::make_unique<MenuInteractionPanel>());
+}
+
+MenuTransitionManager& Menu::installTransitionManager(platform::events::EventDispatcher* bus,
+                                                     platform::display::Juggler* clock) {
+    transitionManager = std::make_unique<MenuTransitionManager>(navigator);
+    transitionManager->dispatcher = bus;
+    transitionManager->juggler = clock;
+    transitionManager->duration = model::Constants::NAVIGATION_TWEEN_DURATION;
+    transitionManager->delay = model::Constants::NAVIGATION_TWEEN_DELAY;
+    transitionManager->delayBackground = model::Constants::NAVIGATION_TWEEN_DELAY_BACKGROUND;
+    return *transitionManager;
 }
 
 void Menu::setCurrentState(int state) { currentState_ = state; }

@@ -9,6 +9,7 @@
 
 #include "app/brevio/core/Canvas.h"
 #include "app/view/menus/MenuInteractionPanel.h"
+#include "app/view/menus/MenuTransitionManager.h"
 #include "platform/controls/ScreenNavigator.h"
 
 namespace vindel::view::menus {
@@ -23,6 +24,12 @@ public:
     Menu();
 
     platform::controls::ScreenNavigator* navigator = nullptr;  // made by initialize
+    // The navigator's animated transition; null (screens swap at once) until installed.
+    std::unique_ptr<MenuTransitionManager> transitionManager;
+    // Makes the transition manager with the menu's navigation timings and installs it on the
+    // navigator (after initialize). clock null: the stage's juggler.
+    MenuTransitionManager& installTransitionManager(platform::events::EventDispatcher* bus,
+                                                   platform::display::Juggler* clock = nullptr);
     MenuInteractionPanel* interaction = nullptr;
     platform::controls::Control* apps = nullptr;  // the apps bar, when one is installed
     std::function<void()> errorCallbackHandler;    // the mediator's; called when a part fails

@@ -1,0 +1,100 @@
+#include "app/view/menus/MenuSkill.h"
+
+#include <cmath>
+
+#include "app/view/renderers/MenuSkillHeaderItemRenderer.h"
+#include "app/view/renderers/MenuSkillListItemRenderer.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/VerticalLayout.h"
+
+namespace vindel::view::menus {
+
+namespace ControlEvents = platform::controls::ControlEvents;
+
+// ---- MenuSkillModule ------------------------------------------------------------------------------
+
+void MenuSkillModule::initialize() {
+    setSnapToPages(false);
+    AbstractMenu::initialize();
+    if (auto* list = menu()) {
+        list->verticalScrollPolicy = platform::controls::ScrollPolicy::On;
+        list->floatingScrollBars = true;
+        if (verticalScrollBuilder) {
+            list->setVerticalScrollBarFactory([this] { return verticalScrollBuilder(*this); });
+        }
+        scrollSub_ = list->on(ControlEvents::SCROLL, [this](platform::events::Event&) { onMenuScroll(); });
+    }
+    if (gradient) {
+        gradient_ = &addChild(std::move(gradient));
+        gradient_->setVisible(false);
+        gradient_->setTouchable(false);
+    }
+}
+
+void MenuSkillModule::onMenuScroll() {
+    if (gradient_ && menu()) gradient_->setVisible(menu()->verticalScrollPosition() > 0);
+}
+
+void MenuSkillModule::resizeContent() {
+    const double w = std::floor(actualWidth() - paddingLeft() - paddingRight());
+    const double h = std::floor(actualHeight() - paddingTop() - paddingBottom());
+    if (auto* list = menu()) list->setSize(w, h);  // the grouped list clips to its own view port
+    if (gradient_) gradient_->setWidth(w);
+    if (thumbButton && thumbSkin) thumbButton->setDefaultSkin(std::make_unique<platform::display::Scale3Image>(thumbSkin->textures()));
+    if (trackButton && trackSkin) trackButton->setDefaultSkin(std::make_unique<platform::display::Scale3Image>(trackSkin->textures()));
+}
+
+void MenuSkillModule::layoutContent() {
+    AbstractMenu::layoutContent();
+    if (gradient_) {
+        gradient_->setPosition(paddingLeft() - 10, paddingTop());
+        if (gradient_->parent() == this) setChildIndex(*gradient_, numChildren() - 1);
+    }
+}
+
+void MenuSkillModule::setScrollIndex(int pageIndex) {
+    if (auto* list = menu()) list->setHorizontalScrollPosition(pageIndex * list->actualWidth());
+}
+
+void MenuSkillModule::scrollToIndex(int pageIndex) {
+    if (auto* list = menu()) list->scrollToPosition(pageIndex * list->actualWidth(), list->verticalScrollPosition(), 0.5);
+}
+
+// ---- MenuSkill ------------------------------------------------------------------------------------
+
+int MenuSkill::itemsPerLine(double listWidth) {
+    const double w = listWidth - LAYOUT_PADDING_RIGHT;
+    int n = static_cast<int>(std::floor(w / CARD_STEP));
+    if (n > 1 && w < CARD_STEP * (n - 1) + CARD_WIDTH) --n;
+    return std::max(0, n);
+}
+
+std::shared_ptr<GroupedItems> MenuSkill::formatGroups(
+    const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>& skills, double listWidth) {
+    auto groups = std::make_shared<GroupedItems>();
+    const int n = itemsPerLine(listWidth);
+    for (const auto& skill : skills) {
+        if (!skill) continue;
+        platform::controls::ListGroup group;
+        group.header = skill->Descricao().value_or("");
+        ModuleRow row;
+        for (const auto& m : skill->Children) {
+            row.push_back(m);
+            if (n > 0 && static_cast<int>(row.size()) == n) {
+                group.items.emplace_back(row);
+                row.clear();
+            }
+        }
+        if (!row.empty()) group.items.emplace_back(row);
+        groups->push_back(std::move(group));
+    }
+    return groups;
+}
+
+void MenuSkill::initialize() {
+    setItemRenderHeaderType(HeaderRendererType::of<renderers::MenuSkillHeaderItemRenderer>());
+    setItemRenderType(ItemRendererType::of<renderers::MenuSkillListItemRenderer>());
+    MenuSkillModule::initialize();
+}
+
+}  // namespace vindel::view::menus

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "AppResources.h"
+#include "TempDir.h"
+#include "app/business/service/vo/navigation/HabilidadeVO.h"
+#include "app/control/event/MenuEvent.h"
+#include "platform/display/TouchEvent.h"
+#include "app/theme/Theme.h"
+#include "app/theme/menus/MenuInteractionPanelTheme.h"
+#include "app/theme/menus/MenusTheme.h"
+#include "app/theme/panels/NavigationBarTheme.h"
+#include "app/theme/resources/EmbeddedResources.h"
+#include "app/view/menus/MenuInteractionPanel.h"
+#include "app/view/menus/MenuSkill.h"
+#include "app/view/panels/MenuSkillCallout.h"
+#include "app/view/renderers/MenuSkillHeaderItemRenderer.h"
+#include "app/view/renderers/MenuSkillListItemRenderer.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+
+using namespace vindel;
+using business::service::vo::navigation::HabilidadeVO;
+using business::service::vo::navigation::ModuloVO;
+using business::service::vo::navigation::NavigationVO;
+using view::renderers::MenuSkillItemRenderer;
+
+namespace {
+
+// A themed headless stage with the menu skins over the generated assets.
+struct SkinnedStage {
+    SkinnedStage() : stage(std::make_shared<platform::display::Stage>(1024, 768, 0x9FD3F0)) {
+        theme = std::make_unique<theme::Theme>(*stage);
+        theme->assets = &apptest::sharedAssets();
+        theme->locale = &apptest::sharedLocale();
+        theme->initialize();
+        menus.theme = bar.theme = breadcrumb.theme = theme.get();
+        breadcrumb.assetsDir = theme::resources::EmbeddedResources::assetsDir(apptest::appDir());
+        menus.postConstruct();
+        bar.postConstruct();
+        breadcrumb.postConstruct();
+    }
+    ~SkinnedStage() { stage->removeChildren(platform::display::Dispose::Yes); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) stage->advanceTime(1.0 / 60);
+    }
+    bool snapshot(const std::string& name) {
+        if (!renderer) renderer = platform::render::Renderer::createHeadless(1024, 768);
+        return renderer && stage->snapshot(*renderer, testsupport::testOutputDir("skillscreen") / (name + ".png"));
+    }
+    std::shared_ptr<platform::display::Stage> stage;
+    std::unique_ptr<theme::Theme> theme;
+    theme::menus::MenusTheme menus;
+    theme::menus::MenuInteractionPanelTheme bar;
+    theme::panels::NavigationBarTheme breadcrumb;
+    std::unique_ptr<platform::render::Renderer> renderer;
+};
+
+struct ModuleSpec {
+    const char* name;
+    bool blocked = false, indicated = false, notified = false, reinforcement = false, advanced = false;
+    int proficiency = 0, stars = 0;
+    bool trophy = false;
+    int score = 0, indicationType = 0;
+};
+
+std::shared_ptr<ModuloVO> moduleOf(const ModuleSpec& s, int id = 1) {
+    auto m = std::make_shared<ModuloVO>();
+    m->Navigation = std::make_shared<NavigationVO>();
+    m->Navigation->ChildNode = std::make_shared<business::service::vo::navigation::NodeVO>();
+    m->Navigation->ChildNode->Name = s.name;
+    m->Navigation->ChildNode->NodeId = id;
+    m->Blocked = s.blocked;
+    m->IndicatedNode = s.indicated;
+    m->NotifiedNode = s.notified;
+    m->RemedialdNode = s.reinforcement;
+    m->IsAdvancedModule = s.advanced;
+    m->NodeProficiency = s.proficiency;
+    m->Stars = s.stars;
+    m->Trophy = s.trophy;
+    m->NodeScore = s.score;
+    m->IndicationType = s.indicationType;
+    return m;
+}
+
+}  // namespace
+
+// ---- Row rule ---------------------------------------------------------------------------------------
+
+TEST(SkillRows, CardsPerRowFollowTheOverlapRule) {
+    struct Case { double listWidth; int n; };
+    // list width = w + 20 (right padding)
+    for (auto c : {Case{868, 3}, Case{850, 2}, Case{864, 3}, Case{863, 2}, Case{294, 1}, Case{589, 1}, Case{590, 2},
+                   Case{293, 0}})
+        EXPECT_EQ(view::menus::MenuSkill::itemsPerLine(c.listWidth), c.n) << c.listWidth;
+}
+
+TEST(SkillRows, SevenModulesInRowsOfThreeAndASkillWithoutModules) {
+    auto full = std::make_shared<HabilidadeVO>();
+    for (int i = 0; i < 7; ++i) full->Children.push_back(moduleOf({"m"}, i));
+    auto empty = std::make_shared<HabilidadeVO>();
+    auto groups = view::menus::MenuSkill::formatGroups({full, empty}, 868);
+    ASSERT_EQ(groups->size(), 2u);
+    ASSERT_EQ((*groups)[0].items.size(), 3u);
+    EXPECT_EQ(std::any_cast<view::menus::ModuleRow>((*groups)[0].items[2]).size(), 1u);
+    EXPECT_TRUE((*groups)[1].items.empty());
+}
+
+// ---- Module cards by state ------------------------------------------------------------------------
+
+struct CardCase {
+    const char* name;
+    ModuleSpec module;
+    int state;
+    bool lock, bottomLine, bird;
+    int starStates[3];  // 0 grey, 1 white, 2 unlocked
+    int trophyState;
+};
+
+class SkillCards : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(SkillCards, ShowTheirStateSkinMarksAndBottomLine) {
+    const auto& c = GetParam();
+    SkinnedStage s;
+    auto& card = s.stage->addChild(std::make_unique<MenuSkillItemRenderer>());
+    card.isFirstItem = true;
+    card.setData(std::any(moduleOf(c.module)));
+    card.validate();
+    EXPECT_EQ(card.currentStateCode(), c.state);
+    EXPECT_EQ(card.lockImage()->visible(), c.lock);
+    EXPECT_EQ(card.starAt(0)->visible(), c.bottomLine);
+    EXPECT_EQ(card.proficiencyHitArea()->isEnabled(), c.bottomLine);
+    EXPECT_EQ(card.background()->currentIcon() != nullptr || card.background()->isSelected(), c.bird);
+    const char* starNames[3] = {"menu/module/star_gray", "menu/module/star_white", "menu/module/star_unlocked"};
+    const char* trophyNames[3] = {"menu/module/trophy_grey", "menu/module/trophy_white", "menu/module/trophy_unlocked"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(card.starAt(i)->texture(), s.theme->assets->texture(starNames[c.starStates[i]])) << "star " << i;
+    EXPECT_EQ(card.trophyImage()->texture(), s.theme->assets->texture(trophyNames[c.trophyState]));
+    EXPECT_EQ(card.width(), 296);
+}
+
+const CardCase kCards[] = {
+    {"LockedPlain", {"Frações", true}, -1, true, false, false, {0, 0, 0}, 0},
+    {"LockedAdvanced", {"Avançado", true, false, false, false, true}, -2, true, false, false, {1, 1, 1}, 1},
+    {"LockedButNotifiedShowsMarked", {"Notificado", true, false, true, false, false, 2}, 5, false, true, true, {1, 1, 1}, 1},
+    {"AdvancedRegular", {"Desafio", false, false, false, false, true, 2}, 6, false, true, false, {1, 1, 1}, 1},
+    {"TwoStarsNoTrophy", {"Soma", false, false, false, false, false, 1, 2}, 1, false, true, false, {2, 2, 0}, 0},
+    {"PerfectWithTrophy", {"Perfeito", false, false, false, false, false, 4, 3, true, 900}, 4, false, true, false, {2, 2, 2}, 2},
+    {"NeverDoneHasNoBottomLine", {"Novo"}, 0, false, false, false, {0, 0, 0}, 0},
+    {"MarkedAdvanced", {"Indicado", false, true, false, false, true, 3}, 7, false, true, true, {1, 1, 1}, 1},
+};
+INSTANTIATE_TEST_SUITE_P(States, SkillCards, ::testing::ValuesIn(kCards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SkillCardTaps, BlockedModuleOpensOnlyWithAnIndicationType) {
+    SkinnedStage s;
+    platform::events::EventDispatcher bus;
+    std::vector<std::shared_ptr<ModuloVO>> opened;
+    auto sub = bus.on(control::event::MenuEvent::MODULESELECTED, [&](platform::events::Event& e) {
+        opened.push_back(std::any_cast<std::shared_ptr<ModuloVO>>(e.data));
+    });
+    auto& locked = s.stage->addChild(std::make_unique<MenuSkillItemRenderer>());
+    auto& homework = s.stage->addChild(std::make_unique<MenuSkillItemRenderer>());
+    locked.dispatcher = homework.dispatcher = &bus;
+    locked.setData(std::any(moduleOf({"a", true})));
+    auto hw = moduleOf({"b", true, false, false, false, false, 0, 0, false, 0, 13});
+    homework.setData(std::any(hw));
+    homework.setY(200);
+    s.frames(1);
+    for (auto* card : {&locked, &homework}) {
+        auto b = card->background()->bounds(nullptr);
+        platform::display::Point p{b.x + b.width / 2, b.y + 30};
+        s.stage->processTouch(0, platform::display::TouchPhase::Began, p);
+        s.stage->processTouch(0, platform::display::TouchPhase::Ended, p);
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], hw);
+}
+
+// ---- The screen, headless ---------------------------------------------------------------------------
+
+TEST(SkillScreen, ShowsSkillsWithTheirModuleRowsAndAFadeWhileScrolled) {
+    SkinnedStage s;
+    std::vector<std::shared_ptr<HabilidadeVO>> skills;
+    const char* names[] = {"H01 - Reconhecer frações em figuras", "H02 - Comparar números decimais", "H03 - Sem módulos"};
+    const std::vector<ModuleSpec> mods[] = {
+        {{"Metades", false, false, false, false, false, 1, 3, true, 1200}, {"Terços", false, true, false, false, false, 2, 1, false, 450},
+         {"Quartos", true}, {"Desafio", false, false, false, false, true, 3, 0, false, 80}},
+        {{"Vírgula", false, false, true, false, false, 4, 3, true, 2000}, {"Ordem"}, {"Reta", true, false, false, false, true}},
+        {}};
+    int id = 1;
+    for (int i = 0; i < 3; ++i) {
+        auto skill = std::make_shared<HabilidadeVO>();
+        skill->Navigation = std::make_shared<NavigationVO>();
+        skill->Navigation->ChildNode = std::make_shared<business::service::vo::navigation::NodeVO>();
+        skill->Navigation->ChildNode->Description = names[i];
+        for (auto& m : mods[i]) skill->Children.push_back(moduleOf(m, id++));
+        skills.push_back(skill);
+    }
+    auto& screen = s.stage->addChild(std::make_unique<view::menus::MenuSkill>());
+    screen.setSize(1024, 768);
+    s.frames(1);
+    const double listWidth = 1024 - 78 * 2;
+    screen.setFormatedProvider(view::menus::MenuSkill::formatGroups(skills, listWidth));
+    s.frames(3);
+
+    auto* list = screen.groupedMenuList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(screen.isListOnScreen());
+    EXPECT_EQ(screen.childIndex(*list), 0);
+    EXPECT_EQ(list->x(), 78);
+    EXPECT_EQ(list->y(), 115);
+    ASSERT_EQ(list->groups().size(), 3u);
+    EXPECT_EQ(list->groups()[0].items.size(), 2u);  // 4 modules, 3 per row
+    EXPECT_TRUE(list->groups()[2].items.empty());
+    EXPECT_FALSE(screen.gradientImage()->visible());
+    list->setVerticalScrollPosition(5);
+    screen.onMenuScroll();
+    EXPECT_TRUE(screen.gradientImage()->visible());
+    EXPECT_TRUE(s.snapshot("skill-screen"));
+    list->setVerticalScrollPosition(0);
+    screen.onMenuScroll();
+    EXPECT_FALSE(screen.gradientImage()->visible());
+}
+
+// ---- Callout and proficiency chart --------------------------------------------------------------------
+
+struct BarCase {
+    const char* name;
+    double bad, regular, good, perfect;
+    double hBad, hRegular, hGood, hPerfect, hUnfinished;
+};
+class ProficiencyBars : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(ProficiencyBars, StackTheSharesFromTheBottom) {
+    const auto& c = GetParam();
+    view::panels::components::ProficiencyPieChart chart;
+    chart.validate();
+    chart.setData(c.bad, c.regular, c.good, c.perfect);
+    chart.validate();
+    EXPECT_EQ(chart.badHeight(), c.hBad);
+    EXPECT_EQ(chart.regularHeight(), c.hRegular);
+    EXPECT_EQ(chart.goodHeight(), c.hGood);
+    EXPECT_EQ(chart.perfectHeight(), c.hPerfect);
+    EXPECT_DOUBLE_EQ(chart.unfinishedHeight(), c.hUnfinished);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(chart.bar(i)->y() + chart.bar(i)->height(), 56) << "one baseline";
+}
+const BarCase kBars[] = {
+    {"Partial", 20, 10, 10, 0, 14, 21, 28, 28, 70},
+    {"Quarters", 25, 25, 25, 25, 17, 34, 51, 68, 68},
+    {"Over100", 40, 40, 30, 0, 28, 56, 77, 77, 77},
+    {"NothingDone", 0, 0, 0, 0, 0, 0, 0, 0, 70},
+};
+INSTANTIATE_TEST_SUITE_P(Table, ProficiencyBars, ::testing::ValuesIn(kBars),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SkillCallout, AsksOnItselfThenShowsChartsOrTheFailure) {
+    SkinnedStage s;
+    auto module = moduleOf({"Metades"}, 42);
+    std::any asked;
+    auto callout = std::make_unique<view::panels::MenuSkillCallout>(module);
+    auto sub = callout->on(control::event::MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [&](platform::events::Event& e) {
+        asked = static_cast<control::event::MenuEvent&>(e).extra;
+    });
+    auto& c = s.stage->addChild(std::move(callout));
+    c.setPosition(300, 200);
+    s.frames(1);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(std::any_cast<std::shared_ptr<ModuloVO>>(asked), module);
+    EXPECT_TRUE(c.isLoading());
+    EXPECT_FALSE(c.title()->visible());
+    c.setChartsData(view::panels::ProficiencyShares{20, 10, 10, 0}, std::nullopt, view::panels::ProficiencyShares{25, 25, 25, 25});
+    s.frames(1);
+    EXPECT_FALSE(c.isLoading());
+    EXPECT_TRUE(c.chart(0)->visible());
+    EXPECT_DOUBLE_EQ(c.chart(1)->unfinishedPercent(), 100);
+    EXPECT_NEAR(c.chart(0)->x() + c.chart(0)->width() / 2, 310 * 0.15, 1);
+    EXPECT_TRUE(s.snapshot("skill-callout"));
+    c.showFailedMessage();
+    EXPECT_TRUE(c.failedLabel()->visible());
+    EXPECT_FALSE(c.chart(2)->visible());
+}
