@@ -89,7 +89,8 @@ void MenuLevelItemRenderer::initialize() {
         trunk_->setPosition(135, 140);
     }
     for (int k = 0; k < QTDE_AXIS; ++k) {
-        auto crown = std::make_unique<Button>();
+        auto crown = std::make_unique<platform::controls::ToggleButton>();
+        crown->isToggle = false;
         crown->addStyleName(BTN_AXIS_NAME);
         if (btnAxisDefaultSkinTexture) {
             auto skin = std::make_unique<Image>(btnAxisDefaultSkinTexture);
