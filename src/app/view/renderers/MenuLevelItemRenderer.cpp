@@ -100,7 +100,7 @@ void MenuLevelItemRenderer::initialize() {
         crown->setScale(kCrownScale);
         crown->setPosition(kCrownAt[k][0], kCrownAt[k][1]);
         crowns_[k] = &tree_->addChild(std::move(crown));
-        crowns_[k]->on(ControlEvents::TRIGGERED, [this, k](platform::events::Event&) { onCrown(k); });
+        subs_.push_back(crowns_[k]->on(ControlEvents::TRIGGERED, [this, k](platform::events::Event&) { onCrown(k); }));
         if (auto bird = iconTypeSelector.valueFor(0)) {
             birds_[k] = &tree_->addChild(std::make_unique<Image>(bird));
             birds_[k]->setTouchable(false);
@@ -346,6 +346,7 @@ void MenuLevelItemRenderer::onCrown(int k) {
 }
 
 void MenuLevelItemRenderer::dispose() {
+    subs_.clear();
     AbstractMenuItemRenderer::dispose();
     trunk_ = nullptr;
     shadow_ = nullptr;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
 #include "app/view/renderers/AbstractMenuItemRenderer.h"
@@ -122,6 +123,7 @@ private:
     platform::display::DisplayObject* aboutArea_ = nullptr;
     platform::display::DisplayObjectContainer* bubble_ = nullptr;
     platform::display::Image* bubbleBird_ = nullptr;
+    std::vector<platform::events::Subscription> subs_;
 };
 
 }  // namespace vindel::view::renderers

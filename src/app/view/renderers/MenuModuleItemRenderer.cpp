@@ -46,7 +46,7 @@ void MenuModuleItemRenderer::initialize() {
     box->addStyleName(BTN_BACKGROUND_NAME);
     box->iconPosition = platform::controls::IconPosition::Manual;
     box_ = &addChild(std::move(box));
-    box_->on(ControlEvents::TRIGGERED, [this](platform::events::Event&) { onBox(); });
+    subs_.push_back(box_->on(ControlEvents::TRIGGERED, [this](platform::events::Event&) { onBox(); }));
     auto points = std::make_unique<Label>();
     points->addStyleName(LBL_POINTS_NAME);
     points->setTouchable(false);
@@ -54,7 +54,7 @@ void MenuModuleItemRenderer::initialize() {
     auto badge = std::make_unique<Button>();
     badge->addStyleName(BTN_PROFICIENCY_NAME);
     btnProficiency_ = &addChild(std::move(badge));
-    btnProficiency_->on(ControlEvents::TRIGGERED, [this](platform::events::Event&) { onBadge(); });
+    subs_.push_back(btnProficiency_->on(ControlEvents::TRIGGERED, [this](platform::events::Event&) { onBadge(); }));
 }
 
 void MenuModuleNoScoreItemRenderer::initialize() {
@@ -153,6 +153,7 @@ void MenuModuleItemRenderer::onBadge() {
 }
 
 void MenuModuleItemRenderer::dispose() {
+    subs_.clear();
     if (auto* c = callout()) c->close();
     AbstractMenuItemRenderer::dispose();
     module_.reset();

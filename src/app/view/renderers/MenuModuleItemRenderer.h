@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/view/renderers/AbstractMenuItemRenderer.h"
@@ -65,6 +66,7 @@ private:
     platform::controls::Button* btnProficiency_ = nullptr;
     platform::display::Image* badgeSkin_ = nullptr;
     platform::events::WeakRef<platform::display::DisplayObject> callout_;
+    std::vector<platform::events::Subscription> subs_;
 };
 
 // The module card without points.
