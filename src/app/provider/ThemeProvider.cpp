@@ -5,7 +5,10 @@
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
+#include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
+#include "app/theme/menus/MenuLevelTheme.h"
+#include "app/theme/menus/MenuModuleTheme.h"
 #include "app/theme/menus/MenusTheme.h"
 #include "app/theme/panels/AppPanelTheme.h"
 #include "app/theme/panels/BusyPanelTheme.h"
@@ -61,6 +64,9 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::panels::NavigationBarTheme>{});
     add(std::type_identity<theme::menus::MenusTheme>{});
     add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
+    add(std::type_identity<theme::menus::MenuDisciplineTheme>{});
+    add(std::type_identity<theme::menus::MenuLevelTheme>{});
+    add(std::type_identity<theme::menus::MenuModuleTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
 }

@@ -41,7 +41,7 @@ void Scroller::setVerticalScrollPosition(double y) {
 
 void Scroller::applyScroll() {
     viewPort_->setPosition(-scrollX_, -scrollY_);
-    viewPort_->setClipRect(display::Rectangle{scrollX_, scrollY_, actualWidth(), actualHeight()});
+    viewPort_->setClipRect(clipContent ? std::optional<display::Rectangle>(display::Rectangle{scrollX_, scrollY_, actualWidth(), actualHeight()}) : std::nullopt);
     if (vBar_) vBar_->setValue(scrollY_);
     if (hBar_) hBar_->setValue(scrollX_);
     showBars(true);
@@ -193,7 +193,7 @@ void Scroller::layoutScroller() {
     scrollX_ = std::clamp(scrollX_, 0.0, maxHorizontalScrollPosition());
     scrollY_ = std::clamp(scrollY_, 0.0, maxVerticalScrollPosition());
     viewPort_->setPosition(-scrollX_, -scrollY_);
-    viewPort_->setClipRect(display::Rectangle{scrollX_, scrollY_, actualWidth(), actualHeight()});
+    viewPort_->setClipRect(clipContent ? std::optional<display::Rectangle>(display::Rectangle{scrollX_, scrollY_, actualWidth(), actualHeight()}) : std::nullopt);
     if (vBar_) {
         vBar_->validate();
         vBar_->setHeight(actualHeight());

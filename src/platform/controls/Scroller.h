@@ -31,6 +31,7 @@ public:
     ScrollPolicy verticalScrollPolicy = ScrollPolicy::Auto;
     double minimumDragDistance = 6;  // stage pixels before a drag claims the touch
     bool floatingScrollBars = true;  // bars over the content, shown only while scrolling
+    bool clipContent = true;         // false: content drawn (and touchable) outside the bounds
     double scrollBarHideDelaySeconds = 0.4;
 
     double horizontalScrollPosition() const { return scrollX_; }

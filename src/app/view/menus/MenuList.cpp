@@ -15,8 +15,6 @@ using platform::controls::Layout;
 using platform::controls::ViewPortBounds;
 
 namespace {
-constexpr double kSnapSeconds = 0.25;
-
 int firstVisible(const Layout& layout, std::size_t count, const platform::controls::Scroller& s) {
     if (!dynamic_cast<const HorizontalLayout*>(&layout)) return -1;
     ViewPortBounds view{s.actualWidth(), s.actualHeight(), s.horizontalScrollPosition(), s.verticalScrollPosition()};
@@ -68,7 +66,7 @@ void MenuListPaging::afterItemsChanged() {
 }
 
 void MenuListPaging::snapAfterRelease() {
-    if (snapToPages_) scrollToPageIndex(horizontalPageIndex(), kSnapSeconds);
+    if (snapToPages_) scrollToPageIndex(horizontalPageIndex(), pageThrowDurationSeconds);
 }
 
 // ---- MenuList ---------------------------------------------------------------------------------

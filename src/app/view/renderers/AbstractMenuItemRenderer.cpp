@@ -12,6 +12,7 @@
 #include "app/control/error/VDLError.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/ListCollection.h"
+#include "platform/ioc/Container.h"
 
 namespace vindel::view::renderers {
 
@@ -40,6 +41,13 @@ std::set<std::string>& openAlerts() {
 }  // namespace
 
 AbstractMenuItemRenderer::~AbstractMenuItemRenderer() = default;
+
+void AbstractMenuItemRenderer::inject(platform::ioc::Container& c) { dispatcher = &c.dispatcher(); }
+
+void AbstractMenuItemRenderer::dispose() {
+    BrevioControl::dispose();
+    dispatcher = nullptr;
+}
 
 void AbstractMenuItemRenderer::setData(std::any data) {
     (void)kIdentitiesRegistered;

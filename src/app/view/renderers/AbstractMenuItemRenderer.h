@@ -16,12 +16,21 @@
 
 #include "app/brevio/core/BrevioControl.h"
 #include "platform/controls/ItemRenderer.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/ioc/Injectable.h"
 
 namespace vindel::view::renderers {
 
-class AbstractMenuItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class AbstractMenuItemRenderer : public brevio::core::BrevioControl,
+                                 public platform::controls::ListItemRenderer,
+                                 public platform::ioc::Injectable {
 public:
     ~AbstractMenuItemRenderer() override;
+
+    // The bus the card raises its taps on; the container injects it when the card joins the root.
+    platform::events::EventDispatcher* dispatcher = nullptr;
+    void inject(platform::ioc::Container& c) override;
+    void dispose() override;
 
     // ---- List-row contract ------------------------------------------------------------------
     const std::any& data() const override { return _data; }
