@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ioc/Container.h"
+#include "app/brevio/controls/QuestionWebView.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Vertex.h"
 #include "platform/runtime/EventLoop.h"
@@ -130,6 +131,9 @@ void Core::startEngine() {
     control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::loop = options_.loop;
+    control::command::InitApplicationCommand::setWebViewStage = [](platform::runtime::NativeStage* stage) {
+        brevio::controls::QuestionWebView::STAGE = stage;
+    };
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
     engine_->renderFrames = options_.renderFrames;
     rootCreated();

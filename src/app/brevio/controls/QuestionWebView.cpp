@@ -1,0 +1,298 @@
+#include "app/brevio/controls/QuestionWebView.h"
+
+#include <iostream>
+
+#include "app/brevio/events/QuestionWebViewEvent.h"
+#include "app/brevio/utils/Information.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/VDLError.h"
+#include "platform/crypto/Base64.h"
+
+namespace vindel::brevio::controls {
+
+namespace pw = platform::webview;
+using control::error::VDLError;
+using events::QuestionWebViewEvent;
+
+namespace {
+
+const char kEmbeddedScript[] =
+#include "app/brevio/controls/QuestionWebViewScript.inc"
+    ;
+
+std::string stripLineBreaksAndTabs(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\n' && c != '\t') out += c;
+    return out;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" sequences become their bytes; a malformed one stays as written. "+" is kept.
+std::string percentDecode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+[[noreturn]] void raise(int code, const std::string& message) { throw VDLError(message, code); }
+
+}  // namespace
+
+const std::string& QuestionWebView::bridgeScript() {
+    static const std::string script = stripLineBreaksAndTabs(kEmbeddedScript);
+    return script;
+}
+
+std::string QuestionWebView::messagePrefix() { return utils::Information::isIOS() ? "about:" : "tuoba:"; }
+
+std::string QuestionWebView::withBridgeScript(const std::string& html) {
+    static constexpr std::string_view kHead = "<head>";
+    const std::string element = "<script type=\"text/javascript\">" + bridgeScript() + "</script>";
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = html.find(kHead, from)) != std::string::npos; from = at + kHead.size()) {
+        out.append(html, from, at + kHead.size() - from);
+        out += element;
+    }
+    out.append(html, from, std::string::npos);
+    return out;
+}
+
+QuestionWebView::QuestionWebView(unsigned x, unsigned y, unsigned width, unsigned height)
+    : loop_(platform::runtime::EventLoop::current()) {
+    if (!STAGE) raise(6601, "QuestionWebView::Objeto 'STAGE' não pode estar nulo!");
+    viewport_ = pw::Viewport{0, 0, static_cast<int>(width), static_cast<int>(height)};
+    view_ = pw::WebView::create();
+    (void)bridgeScript();
+    if (utils::Information::isIOS()) {
+        view_->setStage(STAGE);
+        view_->setStage(nullptr);
+    }
+    addJSEventListener(ON_DEVICE_READY, [this](const std::vector<Value>& args) {
+        dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DEVICE_READY, args.empty() ? std::any{} : std::any(args[0])));
+        return Value();
+    });
+    addJSEventListener(ON_DOM_READY, [this](const std::vector<Value>& args) {
+        dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DOM_LOADED, args.empty() ? std::any{} : std::any(args[0])));
+        return Value();
+    });
+    changingSub_ = view_->on(pw::WebViewEvents::LOCATION_CHANGING, [this](platform::events::Event& e) { onLocationChanging(e); });
+    setX(static_cast<int>(x));
+    setY(static_cast<int>(y));
+    setSize(width, height);
+}
+
+QuestionWebView::~QuestionWebView() { dispose(); }
+
+// ---- Bridge ------------------------------------------------------------------------------------
+
+void QuestionWebView::addJSEventListener(const std::string& name, JSFunction callback) {
+    functions_[name] = std::move(callback);
+}
+
+void QuestionWebView::call(const std::string& functionName, JSFunction callback, std::vector<Value> arguments) {
+    Value message = Value::object();
+    message["method"] = functionName;
+    message["arguments"] = Value(std::move(arguments));
+    if (callback) {
+        const std::string answer = METHOD_MARKER + functionName;
+        message["callBack"] = answer;
+        functions_[answer] = std::move(callback);
+    } else {
+        message["callBack"] = nullptr;
+    }
+    sendCall(message);
+}
+
+void QuestionWebView::sendCall(const Value& message) {
+    requireView();
+    const std::string text = message.dump(-1, ' ', false, Value::error_handler_t::replace);
+    view_->loadURL("javascript:StageWebViewBridge.doCall('" + platform::crypto::base64Encode(text) + "')");
+}
+
+void QuestionWebView::onLocationChanging(platform::events::Event& e) {
+    const auto& location = static_cast<pw::LocationChangeEvent&>(e).location;
+    const std::string decoded = percentDecode(location);
+    const std::string mark = messagePrefix() + DATA_MARKER;
+    const auto at = decoded.find(mark);
+    if (at == std::string::npos) return;
+    e.preventDefault();
+    const auto start = at + mark.size();
+    const auto next = decoded.find(mark, start);
+    handleMessage(decoded.substr(start, next == std::string::npos ? std::string::npos : next - start));
+}
+
+void QuestionWebView::handleMessage(const std::string& payload) {
+    if (loop_ && ackTimer_) loop_->clearTimeout(ackTimer_);
+    ackTimer_ = 0;
+    ackCount_ = 0;
+    try {
+        const auto text = platform::crypto::base64DecodeText(payload);
+        if (!text) raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página em Base64 inválido");
+        Value message = Value::parse(*text, nullptr, false);
+        if (message.is_discarded() || !message.is_object())
+            raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
+        lastMessage_ = message;
+        const auto method = message.value("method", Value()).is_string() ? message["method"].get<std::string>() : std::string();
+        const auto found = functions_.find(method);
+        if (found == functions_.end() || !found->second) {
+            std::cerr << "[QuestionWebView] 6604: a página chamou uma função não definida no app: " << message.dump() << "\n";
+        } else {
+            std::vector<Value> args;
+            if (auto it = message.find("arguments"); it != message.end() && it->is_array()) args.assign(it->begin(), it->end());
+            auto fn = found->second;  // the function may replace its own entry
+            const Value result = fn(args);
+            if (auto cb = message.find("callBack"); cb != message.end() && cb->is_string()) {
+                Value answer = Value::object();
+                answer["method"] = *cb;
+                answer["arguments"] = result.is_null() ? Value::array() : Value::array({result});
+                answer["callBack"] = nullptr;
+                sendCall(answer);
+            }
+        }
+    } catch (...) {
+        acknowledge();
+        throw;
+    }
+    acknowledge();
+}
+
+void QuestionWebView::acknowledge() {
+    if (!view_ || !lastMessage_ || error_) return;
+    if (loop_ && ackTimer_) loop_->clearTimeout(ackTimer_);
+    ackTimer_ = 0;
+    const auto id = lastMessage_->find("id");
+    if (id == lastMessage_->end()) {
+        error_ = true;
+        setVisible(false);
+        raise(6603, "QuestionWebView::Não está usando a versão correta do arquivo JS!");
+    }
+    view_->loadURL("javascript:StageWebViewBridge.signalReadyToReceive(" + id->dump() + ")");
+    if (ackCount_ < ACK_REPEATS && loop_) {
+        ackTimer_ = loop_->setTimeout(ACK_INTERVAL_MS, [this] {
+            ackTimer_ = 0;
+            acknowledge();
+        });
+    }
+    ++ackCount_;
+}
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+void QuestionWebView::requireView() const {
+    if (!view_) raise(6602, "QuestionWebView::Objeto 'mView' não pode estar nulo!");
+}
+
+void QuestionWebView::loadURL(const std::string& url) {
+    requireView();
+    view_->loadURL(url);
+}
+
+void QuestionWebView::loadString(const std::string& text, const std::string& mimeType) {
+    requireView();
+    view_->loadString(mimeType == "text/html" ? withBridgeScript(text) : text, mimeType);
+}
+
+void QuestionWebView::reload() { if (view_) view_->reload(); }
+void QuestionWebView::stop() { if (view_) view_->stop(); }
+void QuestionWebView::historyBack() { if (view_) view_->historyBack(); }
+void QuestionWebView::historyForward() { if (view_) view_->historyForward(); }
+void QuestionWebView::assignFocus(const std::string& direction) { if (view_) view_->assignFocus(direction); }
+std::string QuestionWebView::title() const { return view_ ? view_->title() : std::string(); }
+std::string QuestionWebView::location() const { return view_ ? view_->location() : std::string(); }
+bool QuestionWebView::isHistoryBackEnabled() const { return view_ && view_->isHistoryBackEnabled(); }
+bool QuestionWebView::isHistoryForwardEnabled() const { return view_ && view_->isHistoryForwardEnabled(); }
+
+// ---- Placement and visibility ------------------------------------------------------------------
+
+void QuestionWebView::setViewport(const pw::Viewport& v) {
+    viewport_ = v;
+    if (view_) view_->setViewport(v);
+}
+
+void QuestionWebView::setX(int v) {
+    if (!viewport_) return;
+    auto next = *viewport_;
+    next.x = v;
+    setViewport(next);
+}
+
+void QuestionWebView::setY(int v) {
+    if (!viewport_) return;
+    auto next = *viewport_;
+    next.y = v;
+    setViewport(next);
+}
+
+void QuestionWebView::setSize(unsigned width, unsigned height) {
+    if (!viewport_) return;
+    auto next = *viewport_;
+    next.width = static_cast<int>(width);
+    next.height = static_cast<int>(height);
+    setViewport(next);
+}
+
+void QuestionWebView::setVisible(bool visible) {
+    visible_ = visible;
+    applyVisibility();
+}
+
+void QuestionWebView::setSnapShotVisible(bool visible) {
+    snapShotVisible_ = visible;
+    applyVisibility();
+}
+
+void QuestionWebView::applyVisibility() {
+    const bool live = visible_ && !error_ && !snapShotVisible_;
+    bitmapShowing_ = visible_ && !error_ && snapShotVisible_;
+    if (view_) view_->setStage(live ? STAGE : nullptr);
+}
+
+const platform::render::Bitmap& QuestionWebView::getSnapShot() {
+    if (view_ && viewport_ && (bitmap_.empty() || bitmap_.width() != viewport_->width || bitmap_.height() != viewport_->height))
+        bitmap_ = platform::render::Bitmap(viewport_->width, viewport_->height, 0x000000FF);
+    if (view_) view_->drawViewPortToBitmap(bitmap_);
+    if (loop_) {
+        platform::events::WeakRef<QuestionWebView> self(this);
+        loop_->defer([self] {
+            if (auto* w = self.get()) w->dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::ON_GET_SNAPSHOT));
+        });
+    }
+    return bitmap_;
+}
+
+void QuestionWebView::dispose() {
+    if (loop_ && ackTimer_) loop_->clearTimeout(ackTimer_);
+    ackTimer_ = 0;
+    lastMessage_.reset();
+    changingSub_.reset();
+    if (view_) {
+        view_->setStage(nullptr);
+        view_->dispose();
+        view_.reset();
+    }
+    bitmap_ = platform::render::Bitmap();
+    bitmapShowing_ = false;
+    viewport_.reset();
+    error_ = false;
+}
+
+}  // namespace vindel::brevio::controls

@@ -1,0 +1,83 @@
+#pragma once
+// A scripted web view for tests: no engine, no window. It records what the app asks of it, and
+// the test plays the page: navigations (which the app may cancel), load results, a title.
+//
+// Script URLs ("javascript:...") are recorded in order in scripts() and handed to onScript, so a
+// test can answer them as a page would; they never count as loads. Notices are raised at once,
+// inside the call that caused them, unlike a real engine; tests wrap page actions in the loop's
+// guard where a handler may throw.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/webview/WebView.h"
+
+namespace vindel::platform::webview {
+
+class FakeWebView final : public WebView {
+public:
+    struct Load {
+        enum class Kind { Url, Text };
+        Kind kind = Kind::Url;
+        std::string content;   // the URL or the text
+        std::string mimeType;  // for Kind::Text
+    };
+
+    // Every fake made by the factory below, newest last (cleared by installFactory()).
+    static std::vector<FakeWebView*>& instances();
+    // Makes WebView::create() answer new fakes. Call WebView::resetFactory() when done.
+    static void installFactory();
+    static FakeWebView* last() { return instances().empty() ? nullptr : instances().back(); }
+
+    FakeWebView();
+    ~FakeWebView() override;
+
+    // ---- What the app did ----------------------------------------------------------------------
+    const std::vector<Load>& loads() const { return loads_; }
+    const std::vector<std::string>& scripts() const { return scripts_; }
+    std::function<void(const std::string& script)> onScript;  // runs for every script URL
+    int stopCount() const { return stopCount_; }
+    int reloadCount() const { return reloadCount_; }
+    int snapshotCount() const { return snapshotCount_; }
+    bool isAttached() const { return stage() != nullptr; }
+    bool isDisposed() const { return disposed_; }
+    const std::string& focusDirection() const { return focus_; }
+
+    // ---- Playing the page ----------------------------------------------------------------------
+    // The page sets its location: LOCATION_CHANGING, then (unless cancelled) the location changes
+    // and LOCATION_CHANGE follows. Answers whether the navigation went ahead.
+    bool navigate(const std::string& location);
+    void completeLoad(const std::string& title = {});  // COMPLETE with that title
+    void failLoad(int errorID, const std::string& text);
+    void setTitle(std::string title) { title_ = std::move(title); }
+    void setHistory(bool back, bool forward) { back_ = back; forward_ = forward; }
+    void setPageColor(std::uint32_t rgba) { pageColor_ = rgba; }  // what snapshots paint
+    void setPaintFails(bool fails) { paintFails_ = fails; }
+
+    // ---- WebView -------------------------------------------------------------------------------
+    void loadURL(const std::string& url) override;
+    void loadString(const std::string& text, const std::string& mimeType = "text/html") override;
+    void stop() override { ++stopCount_; }
+    void reload() override { ++reloadCount_; }
+    void historyBack() override {}
+    void historyForward() override {}
+    bool isHistoryBackEnabled() const override { return back_; }
+    bool isHistoryForwardEnabled() const override { return forward_; }
+    void assignFocus(std::string_view direction = "none") override { focus_ = direction; }
+    std::string title() const override { return title_; }
+    std::string location() const override { return location_; }
+    bool drawViewPortToBitmap(render::Bitmap& bitmap) override;
+    void dispose() override { disposed_ = true; }
+
+private:
+    std::vector<Load> loads_;
+    std::vector<std::string> scripts_;
+    std::string title_, location_, focus_ = "none";
+    bool back_ = false, forward_ = false, disposed_ = false, paintFails_ = false;
+    std::uint32_t pageColor_ = 0xFFFFFFFF;
+    int stopCount_ = 0, reloadCount_ = 0, snapshotCount_ = 0;
+};
+
+}  // namespace vindel::platform::webview

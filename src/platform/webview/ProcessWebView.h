@@ -1,0 +1,82 @@
+#pragma once
+// The web view the app runs with: a client of the helper program `vindel-webview`, which hosts the
+// browser engine in its own process and window, laid over the app window.
+//
+// The two talk over one socket pair (the helper's stdin and stdout), one line per message, words
+// split by one space, every free text in Base64 so a line never holds a blank or a line break:
+//   app -> helper:  show | hide | viewport X Y W H | url B64 | text B64MIME B64TEXT | script B64 |
+//                   stop | reload | back | forward | focus DIR | decide SEQ allow|cancel |
+//                   snapshot SEQ | quit
+//   helper -> app:  ready | changing SEQ B64LOC | changed B64LOC | complete | title B64 |
+//                   error ID B64TEXT | history 0|1 0|1 | focusin | focusout | status CODE B64LOC |
+//                   snapshot SEQ W H B64RGBA   (W = H = 0 when it could not paint)
+// A "changing" holds the engine's navigation until the app's "decide" with the same SEQ.
+// Notices arrive through the event loop that was current at construction; drawViewPortToBitmap()
+// waits for its answer (at most snapshotTimeoutMs), keeping the other lines for the next turn.
+// When the helper cannot be started or goes away, every later load reports one ERROR notice
+// (kHelperMissingError) on the next loop turn.
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/LoopSource.h"
+#include "platform/webview/WebView.h"
+
+namespace vindel::platform::runtime { class EventLoop; }
+
+namespace vindel::platform::webview {
+
+class ProcessWebView final : public WebView, private runtime::LoopSource {
+public:
+    static constexpr int kHelperMissingError = 6700;
+
+    // The helper used by default: $VINDEL_WEBVIEW_HELPER, else `vindel-webview` beside the running
+    // program, else the one built in this build tree.
+    static std::filesystem::path defaultHelperPath();
+
+    explicit ProcessWebView(std::filesystem::path helper = defaultHelperPath());
+    ~ProcessWebView() override;
+
+    bool isRunning() const { return fd_ >= 0; }
+    int snapshotTimeoutMs = 3000;
+
+    void setStage(runtime::NativeStage* stage) override;
+    void setViewport(const Viewport& viewport) override;
+    void loadURL(const std::string& url) override;
+    void loadString(const std::string& text, const std::string& mimeType = "text/html") override;
+    void stop() override { send("stop"); }
+    void reload() override { send("reload"); }
+    void historyBack() override { send("back"); }
+    void historyForward() override { send("forward"); }
+    bool isHistoryBackEnabled() const override { return back_; }
+    bool isHistoryForwardEnabled() const override { return forward_; }
+    void assignFocus(std::string_view direction = "none") override;
+    std::string title() const override { return title_; }
+    std::string location() const override { return location_; }
+    bool drawViewPortToBitmap(render::Bitmap& bitmap) override;
+    void dispose() override;
+
+private:
+    void prepare(std::vector<pollfd>& fds, int& timeoutMs) override;
+    void dispatch(std::span<const pollfd> fds) override;
+
+    bool send(const std::string& line);
+    bool readAvailable(int waitMs);  // false when the helper went away
+    void handle(const std::string& line);
+    void lost();
+    void reportMissing();
+
+    runtime::EventLoop* loop_ = nullptr;
+    int fd_ = -1;
+    int pid_ = -1;
+    std::string inbox_;                 // bytes after the last complete line
+    std::deque<std::string> lines_;     // complete lines not yet handled
+    std::string title_, location_;
+    bool back_ = false, forward_ = false;
+    bool reported_ = false;
+    int nextSeq_ = 1;
+};
+
+}  // namespace vindel::platform::webview

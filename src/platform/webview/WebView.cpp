@@ -1,0 +1,21 @@
+#include "platform/webview/WebView.h"
+
+#include "platform/webview/ProcessWebView.h"
+
+namespace vindel::platform::webview {
+
+namespace {
+WebView::Factory& factory() {
+    static WebView::Factory f;
+    return f;
+}
+}  // namespace
+
+std::unique_ptr<WebView> WebView::create() {
+    if (auto& f = factory()) return f();
+    return std::make_unique<ProcessWebView>();
+}
+
+void WebView::setFactory(Factory f) { factory() = std::move(f); }
+
+}  // namespace vindel::platform::webview

@@ -1,0 +1,76 @@
+#pragma once
+// A native web view: a browser engine that draws its page above the whole GPU-drawn stage, inside a
+// rectangle given in native stage pixels (the viewport).
+//
+// Guarantees:
+//  - setStage(nullptr) detaches the view from the window and keeps its page loaded and running;
+//    setStage(stage) shows it again over the viewport. Either may be called at any time;
+//  - loadURL() of a "javascript:" URL runs the script inside the current page; scripts run in the
+//    order they are loaded and never navigate;
+//  - every navigation the page starts is announced by LOCATION_CHANGING, which the app may cancel;
+//  - drawViewPortToBitmap() paints what the viewport shows into a bitmap of the viewport's size.
+// All notices (WebViewEvents.h) are raised on the view itself, on the app's one thread.
+// create() makes the view the app runs with; tests swap the factory for FakeWebView.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/render/Bitmap.h"
+#include "platform/webview/WebViewEvents.h"
+
+namespace vindel::platform::runtime { class NativeStage; }
+
+namespace vindel::platform::webview {
+
+struct Viewport {
+    int x = 0, y = 0;           // native stage pixels
+    int width = 0, height = 0;
+    bool operator==(const Viewport&) const = default;
+};
+
+class WebView : public events::EventDispatcher {
+public:
+    using Factory = std::function<std::unique_ptr<WebView>()>;
+
+    // The view this process runs with (the helper-process client unless a factory was set).
+    static std::unique_ptr<WebView> create();
+    static void setFactory(Factory factory);  // empty: back to the default
+    static void resetFactory() { setFactory({}); }
+
+    // nullptr detaches; the page stays loaded.
+    virtual void setStage(runtime::NativeStage* stage) { stage_ = stage; }
+    runtime::NativeStage* stage() const { return stage_; }
+    virtual void setViewport(const Viewport& viewport) { viewport_ = viewport; }
+    const Viewport& viewport() const { return viewport_; }
+
+    virtual void loadURL(const std::string& url) = 0;
+    virtual void loadString(const std::string& text, const std::string& mimeType = "text/html") = 0;
+    virtual void stop() = 0;
+    virtual void reload() = 0;
+    virtual void historyBack() = 0;
+    virtual void historyForward() = 0;
+    virtual bool isHistoryBackEnabled() const = 0;
+    virtual bool isHistoryForwardEnabled() const = 0;
+    virtual void assignFocus(std::string_view direction = "none") = 0;  // "none", "up", "down"
+    virtual std::string title() const = 0;     // empty when the page has none
+    virtual std::string location() const = 0;
+
+    // Paints the viewport's content into `bitmap` (sized as the viewport). False when the engine
+    // could not paint; the bitmap is then left as it was.
+    virtual bool drawViewPortToBitmap(render::Bitmap& bitmap) = 0;
+
+    // Ends the engine's page; later loads do nothing.
+    virtual void dispose() = 0;
+
+    static constexpr std::string_view kScriptScheme = "javascript:";
+    static bool isScriptUrl(std::string_view url) { return url.substr(0, kScriptScheme.size()) == kScriptScheme; }
+
+private:
+    runtime::NativeStage* stage_ = nullptr;
+    Viewport viewport_;
+};
+
+}  // namespace vindel::platform::webview

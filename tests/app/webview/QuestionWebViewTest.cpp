@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakePage.h"
+#include "app/brevio/controls/QuestionWebView.h"
+#include "app/brevio/events/QuestionWebViewEvent.h"
+#include "app/brevio/utils/Information.h"
+#include "app/control/error/VDLError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeStage.h"
+
+using namespace vindel;
+using brevio::controls::QuestionWebView;
+using brevio::events::QuestionWebViewEvent;
+using nlohmann::json;
+using platform::webview::FakeWebView;
+using webviewtest::AppScript;
+using webviewtest::pageCall;
+using webviewtest::pageLocation;
+using webviewtest::sent;
+
+namespace {
+
+class WebViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakeWebView::installFactory();
+        QuestionWebView::STAGE = &nativeStage;
+        loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) { uncaught.push_back(e.errorId); });
+    }
+    void TearDown() override {
+        QuestionWebView::STAGE = nullptr;
+        platform::webview::WebView::resetFactory();
+        brevio::utils::Information::resetOverrides();
+    }
+    // The page navigates, as the engine would report it: inside the loop's dispatch boundary.
+    bool pageNavigates(FakeWebView& page, const std::string& location) {
+        bool went = false;
+        loop.guard([&] { went = page.navigate(location); });
+        return went;
+    }
+
+    platform::runtime::NativeStage nativeStage;
+    platform::runtime::ManualClock clock;
+    platform::runtime::EventLoop loop{clock};
+    std::vector<int> uncaught;
+};
+
+TEST_F(WebViewFixture, ConstructionNeedsTheNativeStage) {
+    QuestionWebView::STAGE = nullptr;
+    try {
+        QuestionWebView view(0, 0, 1, 1);
+        FAIL() << "built without a stage";
+    } catch (const control::error::VDLError& e) {
+        EXPECT_EQ(e.errorID, 6601);
+    }
+}
+
+TEST_F(WebViewFixture, PageCallRunsTheFunctionAnswersAndIsAcknowledged) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    std::vector<json> got;
+    view.addJSEventListener("sum", [&](const std::vector<json>& args) {
+        got = args;
+        return json(args.at(0).get<int>() + args.at(1).get<int>());
+    });
+    // A UTF-8 argument survives the Base64 JSON round trip.
+    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("sum", json::array({2, 3, "ação"}), 7, true))));
+    EXPECT_EQ(got, (std::vector<json>{2, 3, "ação"}));
+    auto out = sent(page);
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out[0].kind, AppScript::Kind::Call);
+    EXPECT_EQ(out[0].call["method"], "[SWVMethod]sum");
+    EXPECT_EQ(out[0].call["arguments"], json::array({5}));
+    EXPECT_TRUE(out[0].call["callBack"].is_null());
+    EXPECT_EQ(out[1].kind, AppScript::Kind::Ack);
+    EXPECT_EQ(out[1].ackId, "7");
+    EXPECT_TRUE(uncaught.empty());
+}
+
+TEST_F(WebViewFixture, AcknowledgesFiveTimesUntilTheNextMessage) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    int runs = 0;
+    view.addJSEventListener("tick", [&](const std::vector<json>&) { ++runs; return json(); });
+    pageNavigates(page, pageLocation(pageCall("tick", json::array(), 0)));
+    loop.advance(1999);
+    EXPECT_EQ(page.scripts().size(), 4u);
+    loop.advance(1);
+    loop.advance(5000);
+    EXPECT_EQ(page.scripts().size(), 5u);  // at 0, 500, 1000, 1500, 2000 ms, then no more
+    // A delivered-again message runs again and starts its own series.
+    pageNavigates(page, pageLocation(pageCall("tick", json::array(), 0)));
+    loop.advance(700);
+    pageNavigates(page, pageLocation(pageCall("tick", json::array(), 1)));
+    loop.advance(5000);
+    EXPECT_EQ(runs, 3);
+    auto acks = sent(page, 5);
+    std::vector<std::string> ids;
+    for (auto& a : acks) ids.push_back(a.ackId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"0", "0", "1", "1", "1", "1", "1"}));
+}
+
+TEST_F(WebViewFixture, MalformedMessagesAreDroppedAndReachTheUncaughtPath) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    view.addJSEventListener("f", [](const std::vector<json>&) { return json(); });
+    pageNavigates(page, pageLocation(pageCall("f", json::array(), 3)));
+    const auto before = page.scripts().size();
+    // Not Base64, Base64 of no JSON, and JSON that is not an object: each cancelled, none crashes.
+    for (const std::string& bad : std::vector<std::string>{"tuoba:[SWVData]@@@", "tuoba:[SWVData]" + platform::crypto::base64Encode("{oops"),
+                                  "tuoba:[SWVData]" + platform::crypto::base64Encode("[1]")}) {
+        EXPECT_FALSE(pageNavigates(page, bad)) << bad;
+    }
+    EXPECT_EQ(uncaught, (std::vector<int>{30, 30, 30}));
+    // The previous message is acknowledged again, so the page is not left waiting.
+    auto again = sent(page, before);
+    ASSERT_EQ(again.size(), 3u);
+    for (auto& a : again) EXPECT_EQ(a.ackId, "3");
+}
+
+TEST_F(WebViewFixture, OnlyBridgeLocationsAreCancelled) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    int runs = 0;
+    view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
+    EXPECT_TRUE(pageNavigates(page, "http://school/next?x=tuoba:"));
+    // Prefix and marker in the middle, percent-encoded: still a message.
+    std::string loc = "http://x/%74uoba:%5BSWVData%5D" + platform::crypto::base64Encode(pageCall("f", json::array(), 0).dump());
+    EXPECT_FALSE(pageNavigates(page, loc));
+    // A function the app does not know runs nothing, answers nothing, but is acknowledged.
+    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("nope", json::array(), 1, true))));
+    EXPECT_EQ(runs, 1);
+    auto out = sent(page);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].kind, AppScript::Kind::Ack);
+    EXPECT_EQ(out[1].ackId, "1");
+    EXPECT_TRUE(uncaught.empty());
+}
+
+TEST_F(WebViewFixture, IosUsesItsOwnPrefix) {
+    brevio::utils::Information::setPlatformText("IOS 17.0");
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    int runs = 0;
+    view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
+    EXPECT_TRUE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 0), "tuoba:")));
+    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 0), "about:")));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(WebViewFixture, MessageWithoutIdRunsThenFailsTheViewForGood) {
+    QuestionWebView view(0, 0, 1, 1);
+    view.setVisible(true);
+    auto& page = *FakeWebView::last();
+    ASSERT_TRUE(page.isAttached());
+    int runs = 0;
+    view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json("r"); });
+    json noId = pageCall("f", json::array(), 0, true);
+    noId.erase("id");
+    pageNavigates(page, pageLocation(noId));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(uncaught, std::vector<int>{6603});
+    ASSERT_EQ(page.scripts().size(), 1u);  // the answer went, no acknowledgement
+    EXPECT_FALSE(page.isAttached());
+    view.setVisible(true);
+    EXPECT_FALSE(page.isAttached());
+    pageNavigates(page, pageLocation(pageCall("f", json::array(), 1)));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(page.scripts().size(), 1u);
+}
+
+TEST_F(WebViewFixture, DomReadyAndDeviceReadyRaiseTheirEvents) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    std::vector<std::string> types;
+    json payload;
+    for (auto type : {QuestionWebViewEvent::DOM_LOADED, QuestionWebViewEvent::DEVICE_READY})
+        view.addEventListener(type, [&](platform::events::Event& e) {
+            types.push_back(e.type());
+            auto& data = static_cast<QuestionWebViewEvent&>(e).domLoadedData;
+            if (data.has_value()) payload = std::any_cast<json>(data);
+        });
+    pageNavigates(page, pageLocation(pageCall("___onDomReady", json::array({{{"q", 1}}}), -1, true)));
+    auto out = sent(page);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].call["method"], "[SWVMethod]___onDomReady");
+    EXPECT_EQ(out[0].call["arguments"], json::array());
+    EXPECT_EQ(out[1].ackId, "-1");
+    pageNavigates(page, pageLocation(pageCall("___onDeviceReady", json::array(), 0)));
+    EXPECT_EQ(types, (std::vector<std::string>{QuestionWebViewEvent::DOM_LOADED, QuestionWebViewEvent::DEVICE_READY}));
+    EXPECT_EQ(payload, (json{{"q", 1}}));
+}
+
+TEST_F(WebViewFixture, AppCallsGoOutInOrderAndTheirAnswersRunTheCallback) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    json answer;
+    view.call("js_validate", [&](const std::vector<json>& args) { answer = args.empty() ? json() : args[0]; return json(); },
+              {true});
+    view.call("a.b.c", {}, {1, "two"});
+    auto out = sent(page);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].call, (json{{"method", "js_validate"}, {"arguments", {true}}, {"callBack", "[SWVMethod]js_validate"}}));
+    EXPECT_EQ(out[1].call, (json{{"method", "a.b.c"}, {"arguments", {1, "two"}}, {"callBack", nullptr}}));
+    pageNavigates(page, pageLocation(pageCall("[SWVMethod]js_validate", json::array({"ok"}), 0)));
+    EXPECT_EQ(answer, "ok");
+}
+
+TEST_F(WebViewFixture, BridgeScriptGoesAfterEveryHeadOfHtmlOnly) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    const std::string element = "<script type=\"text/javascript\">" + QuestionWebView::bridgeScript() + "</script>";
+    view.loadString("<html><head><title>t</title></head><head></head></html>");
+    view.loadString("<hmtl></html>");
+    view.loadString("<HEAD>x", "text/html");
+    view.loadString("<head>plain", "text/plain");
+    ASSERT_EQ(page.loads().size(), 4u);
+    EXPECT_EQ(page.loads()[0].content, "<html><head>" + element + "<title>t</title></head><head>" + element + "</head></html>");
+    EXPECT_EQ(page.loads()[0].mimeType, "text/html");
+    EXPECT_EQ(page.loads()[1].content, "<hmtl></html>");
+    EXPECT_EQ(page.loads()[2].content, "<HEAD>x");
+    EXPECT_EQ(page.loads()[3].content, "<head>plain");
+    const auto& script = QuestionWebView::bridgeScript();
+    EXPECT_EQ(script.find('\n'), std::string::npos);
+    EXPECT_EQ(script.find('\t'), std::string::npos);
+    EXPECT_NE(script.find("StageWebViewBridge"), std::string::npos);
+}
+
+TEST_F(WebViewFixture, VisibilityAndSnapshotSwap) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto& page = *FakeWebView::last();
+    view.setVisible(false);
+    view.setX(10);
+    view.setY(20);
+    view.setSize(30, 40);
+    EXPECT_EQ(page.viewport(), (platform::webview::Viewport{10, 20, 30, 40}));
+    EXPECT_FALSE(page.isAttached());
+    view.setVisible(true);
+    EXPECT_EQ(page.stage(), &nativeStage);
+    view.setSnapShotVisible(true);
+    EXPECT_FALSE(page.isAttached());
+    EXPECT_TRUE(view.isBitmapShowing());
+
+    int notices = 0;
+    view.addEventListener(QuestionWebViewEvent::ON_GET_SNAPSHOT, [&](platform::events::Event&) { ++notices; });
+    page.setPageColor(0x336699FF);
+    const auto* first = &view.getSnapShot();
+    EXPECT_EQ(first->width(), 30);
+    EXPECT_EQ(first->pixel(29, 39), 0x336699FFu);
+    const auto* data = first->data();
+    EXPECT_EQ(notices, 0);  // one turn later
+    loop.runOnce();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(view.getSnapShot().data(), data);  // same size: the bitmap is reused
+    view.setSize(31, 40);
+    EXPECT_EQ(view.getSnapShot().width(), 31);
+}
+
+TEST_F(WebViewFixture, AfterDisposeLoadsAndCallsRaise6602) {
+    QuestionWebView view(0, 0, 1, 1);
+    auto* page = FakeWebView::last();
+    view.dispose();
+    EXPECT_TRUE(page->isDisposed());
+    for (auto action : std::vector<std::function<void()>>{[&] { view.loadURL("http://x"); }, [&] { view.loadString("<head>"); },
+                                                          [&] { view.call("f"); }}) {
+        try {
+            action();
+            ADD_FAILURE() << "no error";
+        } catch (const control::error::VDLError& e) {
+            EXPECT_EQ(e.errorID, 6602);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/crypto/Base64.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/webview/FakeWebView.h"
+#include "platform/webview/ProcessWebView.h"
+
+using namespace vindel::platform;
+using namespace vindel::platform::webview;
+
+namespace {
+
+TEST(FakeWebView, CancelledNavigationKeepsThePage) {
+    FakeWebView view;
+    view.loadURL("http://school/page");
+    std::vector<std::string> changed;
+    auto a = view.on(WebViewEvents::LOCATION_CHANGING, [](events::Event& e) {
+        if (static_cast<LocationChangeEvent&>(e).location.find("stay") != std::string::npos) e.preventDefault();
+    });
+    auto b = view.on(WebViewEvents::LOCATION_CHANGE,
+                     [&](events::Event& e) { changed.push_back(static_cast<LocationChangeEvent&>(e).location); });
+    EXPECT_FALSE(view.navigate("http://school/stay"));
+    EXPECT_EQ(view.location(), "http://school/page");
+    EXPECT_TRUE(view.navigate("http://school/next"));
+    EXPECT_EQ(changed, std::vector<std::string>{"http://school/next"});
+}
+
+TEST(FakeWebView, ScriptUrlsRunInOrderAndAreNotLoads) {
+    FakeWebView view;
+    std::vector<std::string> ran;
+    view.onScript = [&](const std::string& s) { ran.push_back(s); };
+    view.loadString("<html></html>", "text/html");
+    view.loadURL("javascript:one()");
+    view.loadURL("javascript:two()");
+    EXPECT_EQ(ran, (std::vector<std::string>{"javascript:one()", "javascript:two()"}));
+    ASSERT_EQ(view.loads().size(), 1u);
+    EXPECT_EQ(view.loads()[0].kind, FakeWebView::Load::Kind::Text);
+}
+
+// The real client over its real socket, against a scripted stand-in for the helper.
+class ProcessClient : public ::testing::Test {
+protected:
+    runtime::SystemClock clock;
+    runtime::EventLoop loop{clock};
+    ProcessWebView view{std::string(VINDEL_WEBVIEW_TEST_DIR) + "/scripted-helper.sh"};
+};
+
+TEST_F(ProcessClient, NavigationAsksTheAppAndReportsCompletion) {
+    ASSERT_TRUE(view.isRunning());
+    std::vector<std::string> asked;
+    bool complete = false;
+    auto a = view.on(WebViewEvents::LOCATION_CHANGING,
+                     [&](events::Event& e) { asked.push_back(static_cast<LocationChangeEvent&>(e).location); });
+    auto b = view.on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+    view.loadURL("http://127.0.0.1/q?id=1&width=2");
+    ASSERT_TRUE(loop.runUntil([&] { return complete; }, 5000));
+    EXPECT_EQ(asked, std::vector<std::string>{"http://127.0.0.1/q?id=1&width=2"});
+    EXPECT_EQ(view.location(), "http://127.0.0.1/q?id=1&width=2");
+    EXPECT_EQ(view.title(), "Pagina");
+    EXPECT_TRUE(view.isHistoryBackEnabled());
+}
+
+TEST_F(ProcessClient, CancelledNavigationNeverCompletes) {
+    bool complete = false, asked = false;
+    auto a = view.on(WebViewEvents::LOCATION_CHANGING, [&](events::Event& e) {
+        asked = true;
+        e.preventDefault();
+    });
+    auto b = view.on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+    view.loadURL("http://127.0.0.1/x");
+    ASSERT_TRUE(loop.runUntil([&] { return asked; }, 5000));
+    // The script's answer line proves the helper has read the decision and moved on.
+    view.loadURL("javascript:x");
+    ASSERT_TRUE(loop.runUntil([&] { return !view.title().empty(); }, 5000));
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(view.location(), "");
+}
+
+TEST_F(ProcessClient, SnapshotPaintsTheHelpersPixelsAndErrorsArriveAsNotices) {
+    render::Bitmap bitmap(1, 1, 0x000000FF);
+    ASSERT_TRUE(view.drawViewPortToBitmap(bitmap));
+    EXPECT_EQ(bitmap.pixel(0, 0), 0xFF0000FFu);
+    int errorId = 0;
+    std::string text;
+    auto a = view.on(WebViewEvents::ERROR, [&](events::Event& e) {
+        errorId = static_cast<WebViewErrorEvent&>(e).errorID;
+        text = static_cast<WebViewErrorEvent&>(e).text;
+    });
+    view.loadString("<p>", "text/html");
+    ASSERT_TRUE(loop.runUntil([&] { return errorId != 0; }, 5000));
+    EXPECT_EQ(errorId, 404);
+    EXPECT_EQ(text, "no text here");
+}
+
+TEST(ProcessClientMissing, LoadsReportTheMissingHelperOnce) {
+    runtime::SystemClock clock;
+    runtime::EventLoop loop{clock};
+    ProcessWebView view{"/nonexistent/vindel-webview"};
+    EXPECT_FALSE(view.isRunning());
+    std::vector<int> errors;
+    auto a = view.on(WebViewEvents::ERROR, [&](events::Event& e) { errors.push_back(static_cast<WebViewErrorEvent&>(e).errorID); });
+    view.loadURL("http://x/");
+    view.loadURL("http://y/");
+    loop.runOnce();
+    EXPECT_EQ(errors, std::vector<int>{ProcessWebView::kHelperMissingError});
+    render::Bitmap bitmap(1, 1);
+    EXPECT_FALSE(view.drawViewPortToBitmap(bitmap));
+}
+
+}  // namespace
