@@ -102,6 +102,7 @@ void AppAchievementItemRenderer::draw() {
     const bool dataInvalid = isInvalid(INVALIDATION_FLAG_DATA);
     const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool layoutInvalid = isInvalid(INVALIDATION_FLAG_LAYOUT);
+    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), false);
     if (all) createParts();
     if (dataInvalid && data_.has_value()) {
         try {
