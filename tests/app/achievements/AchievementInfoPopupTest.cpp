@@ -11,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/runtime/SoundSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace vindel::achievementstest {
@@ -145,6 +146,36 @@ TEST_F(PopupFixture, CloseButtonLeavesAForeignTopOfStackAlone) {
     rig.advanceMs(500);
     EXPECT_FALSE(platform::controls::PopUpManager::forStage(*rig.stage).isPopUp(box));
     EXPECT_TRUE(rig.busLog.empty());
+}
+
+TEST_F(PopupFixture, TheAudioButtonRestartsTheSongOfTheBirdsType) {
+    platform::runtime::SoundSystem sounds(rig.loop, "dummy");
+    rig.achievementTheme.sounds = &sounds;
+    auto& p = open(record(1, 1), true);
+    rig.tapCentreOf(*p.audioButton());
+    auto first = p.currentSoundChannel();
+    ASSERT_NE(first, nullptr) << "type 1 names a bird song of the bundle";
+    rig.tapCentreOf(*p.audioButton());
+    EXPECT_NE(p.currentSoundChannel(), first);
+    EXPECT_FALSE(first->isPlaying());
+    rig.tapCentreOf(*p.closeButton());
+    rig.advanceMs(500);
+    rig.achievementTheme.sounds = nullptr;
+}
+
+TEST_F(PopupFixture, ATypeWithoutASongLeavesTheButtonMute) {
+    platform::runtime::SoundSystem sounds(rig.loop, "dummy");
+    rig.achievementTheme.sounds = &sounds;
+    auto& p = open(record(1, 16), true);
+    rig.tapCentreOf(*p.audioButton());
+    EXPECT_EQ(p.currentSoundChannel(), nullptr);
+    rig.achievementTheme.sounds = nullptr;
+}
+
+TEST_F(PopupFixture, TilesAndPopupsShareOneBirdSkeleton) {
+    auto& p = open(record(2), true);
+    ASSERT_NE(p.bird(), nullptr);
+    EXPECT_EQ(&p.bird()->data(), rig.achievementTheme.birdSkeleton().get());
 }
 
 }  // namespace

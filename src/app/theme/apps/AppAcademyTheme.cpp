@@ -8,6 +8,7 @@
 #include "app/view/renderers/AppAcademyListItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/controls/VerticalLayout.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
@@ -68,6 +69,12 @@ void AppAcademyTheme::postConstruct() {
         list.setSnapToPages(true);
         list.setItemRendererFactory([] { return std::make_unique<AppAcademyListItemRenderer>(); });
         list.verticalScrollPolicy = pc::ScrollPolicy::Off;
+        // No scroll bars: the bar that scrolling asks for is never shown.
+        list.setHorizontalScrollBarFactory([] {
+            auto bar = std::make_unique<pc::ScrollBar>();
+            bar->setVisible(false);
+            return bar;
+        });
     }, AppAcademy::LIST_NAME);
 
     t.registerInitializer<AppAcademyListItemRenderer>([this, picture](AppAcademyListItemRenderer& card) {

@@ -14,6 +14,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TabBar.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/controls/VerticalLayout.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
@@ -113,6 +114,12 @@ void AppAchievementTheme::postConstruct() {
         list.setItemRendererFactory([] { return std::make_unique<AppAchievementItemRenderer>(); });
         list.isSelectable = false;
         list.verticalScrollPolicy = pc::ScrollPolicy::Off;
+        // No scroll bars: the bar that scrolling asks for is never shown.
+        list.setHorizontalScrollBarFactory([] {
+            auto bar = std::make_unique<pc::ScrollBar>();
+            bar->setVisible(false);
+            return bar;
+        });
     }, AppAchievement::LIST_CONTROL_NAME);
 
     t.registerInitializer<pc::Label>([this](pc::Label& l) {

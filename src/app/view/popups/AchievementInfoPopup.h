@@ -94,7 +94,7 @@ public:
     platform::display::DisplayObject* icon() const { return icon_; }
     platform::display::DisplayObject* egg() const { return egg_; }
     platform::skeleton::SkeletonAnimation* bird() const { return bird_; }
-    platform::runtime::SoundChannel* currentSoundChannel() const { return currentSoundChannel_.get(); }
+    const std::shared_ptr<platform::runtime::SoundChannel>& currentSoundChannel() const { return currentSoundChannel_; }
 
     void dispose() override;
 
