@@ -274,6 +274,30 @@ TEST_F(AppFixture, InfoTapRaisesTheEventWithTheOldViewedFlagAndDropsTheBadge) {
     EXPECT_EQ(rig.busLog.size(), 3u);
 }
 
+TEST_F(AppFixture, TouchingABirdPlaysATouchAnimationThenIdlesAgain) {
+    // Lowest draws: the second idle pick fires at once, before the touch.
+    auto kept = AppAchievementItemRenderer::random;
+    AppAchievementItemRenderer::random = [](int lo, int) { return lo; };
+    struct Restore {
+        std::function<int(int, int)> fn;
+        ~Restore() { AppAchievementItemRenderer::random = fn; }
+    } restore{kept};
+    activate();
+    answer("L1");
+    rig.advanceMs(1000);
+    auto* t = tile(1);
+    ASSERT_TRUE(t && t->bird());
+    auto b = t->bird()->bounds(nullptr);
+    rig.stage->processTouch(0, platform::display::TouchPhase::Began, {b.x + b.width / 2, b.y + b.height / 3});
+    rig.stage->processTouch(0, platform::display::TouchPhase::Ended, {b.x + b.width / 2, b.y + b.height / 3});
+    const auto touched = t->bird()->state().current(0)->name();
+    EXPECT_EQ(touched.rfind("toque", 0), 0u) << touched;
+    rig.advanceMs(1500);  // the longest touch animation is 0.8 s
+    const auto after = t->bird()->state().current(0)->name();
+    EXPECT_EQ(after, "default1");
+    EXPECT_TRUE(t->bird()->state().current(0)->loop);
+}
+
 TEST_F(AppFixture, WrongDataRaisesTheTypeErrorEveryTime) {
     auto tileOwner = std::make_unique<AppAchievementItemRenderer>();
     auto& t = rig.stage->addChild(std::move(tileOwner));
