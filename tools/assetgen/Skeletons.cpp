@@ -403,6 +403,12 @@ SkeletonOutput writeSkeletons(const std::filesystem::path& assets, const std::ve
     std::vector<Anim> birdAnims = {
         Anim{"default", 2.0, {bone("head", K("rotate").rotate(0, 0).rotate(1, 6).rotate(2, 0)),
                               bone("root", K("translate").move(0, 0, 0).move(1, 0, -3).move(2, 0, 0))}},
+        // The idle loops the tiles and the info popup pick at random.
+        Anim{"default1", 2.0, {bone("head", K("rotate").rotate(0, 0).rotate(1, 6).rotate(2, 0)),
+                               bone("root", K("translate").move(0, 0, 0).move(1, 0, -3).move(2, 0, 0))}},
+        Anim{"default2", 1.6, {bone("head", K("rotate").rotate(0, 0).rotate(0.4, -10).rotate(0.8, 0).rotate(1.6, 0))}},
+        Anim{"default3", 2.4, {bone("wing", K("rotate").rotate(0, 0).rotate(0.3, -20).rotate(0.6, 0).rotate(2.4, 0)),
+                               bone("root", K("translate").move(0, 0, 0).move(1.2, 0, -2).move(2.4, 0, 0))}},
         Anim{"toque1", 0.6, {bone("root", K("translate").move(0, 0, 0).move(0.3, 0, -30).move(0.6, 0, 0))}},
         Anim{"toque2", 0.8, {bone("wing", K("rotate").rotate(0, 0).rotate(0.2, -50).rotate(0.4, 0).rotate(0.6, -50).rotate(0.8, 0))}},
         Anim{"toque3", 0.8, {bone("root", K("rotate").rotate(0, 0).rotate(0.4, 180).rotate(0.8, 360))}}};

@@ -5,6 +5,8 @@
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
+#include "app/theme/apps/AppAcademyTheme.h"
+#include "app/theme/apps/AppAchievementTheme.h"
 #include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenuLevelTheme.h"
@@ -69,6 +71,8 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuModuleTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
+    add(std::type_identity<theme::apps::AppAchievementTheme>{});
+    add(std::type_identity<theme::apps::AppAcademyTheme>{});
 }
 
 }  // namespace vindel::provider

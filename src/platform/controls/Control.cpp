@@ -60,7 +60,17 @@ void Control::validate() {
     if (!isInvalid() || validating_) return;
     validating_ = true;
     ++drawCount_;
-    draw();
+    try {
+        draw();
+    } catch (...) {
+        // A draw that threw is spent: the control is not left mid-draw, nor redrawn every frame.
+        validating_ = false;
+        allInvalid_ = delayedAll_;
+        flags_ = std::move(delayedFlags_);
+        delayedFlags_.clear();
+        delayedAll_ = false;
+        throw;
+    }
     validating_ = false;
     allInvalid_ = delayedAll_;
     flags_ = std::move(delayedFlags_);

@@ -142,8 +142,13 @@ void List::measureTypicalRow() {
     if (typicalMeasured_ || !data_ || data_->length() == 0) return;
     // The first item's row gives the size every row of a virtual layout takes.
     Row row = takeRow(0);
-    if (needsWidth()) row.control->setWidth(kNaN);
-    else row.control->setWidth(actualWidth());
+    // Rows of a horizontal layout keep their own width; other layouts stretch them across the list.
+    if (dynamic_cast<HorizontalLayout*>(layout_.get())) {
+    } else if (needsWidth()) {
+        row.control->setWidth(kNaN);
+    } else {
+        row.control->setWidth(actualWidth());
+    }
     row.control->validate();
     layout_->setTypicalItemSize(row.control->actualWidth(), row.control->actualHeight());
     row.control->setVisible(false);

@@ -13,7 +13,8 @@ inline constexpr const char* LINEAR = "linear";
 inline constexpr const char* EASE_OUT = "easeOut";
 
 double apply(Transition transition, double ratio);  // EaseOut: 1 - (1 - t)^3
-std::optional<Transition> byName(std::string_view name);  // "linear", "easeIn", "easeOut", "easeInOut"
+std::optional<Transition> byName(std::string_view name);  // "linear", "easeIn", "easeOut", "easeInOut",
+                                                          // "easeOutBounce", "easeInBack"
 }  // namespace Transitions
 
 }  // namespace vindel::platform::display

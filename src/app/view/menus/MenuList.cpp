@@ -31,7 +31,7 @@ int perPage(Layout& layout, const platform::controls::Scroller& s) {
 
 // ---- MenuListPaging ---------------------------------------------------------------------------
 
-double MenuListPaging::pageWidth() const { return scroller().actualWidth(); }
+double MenuListPaging::pageWidth() const { return fixedPageWidth > 0 ? fixedPageWidth : scroller().actualWidth(); }
 
 int MenuListPaging::horizontalPageCount() const {
     const auto& s = scroller();

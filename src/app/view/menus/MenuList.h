@@ -19,6 +19,7 @@ public:
     double HELPER_SCROLLPOS = -1;  // x to restore at the next change of items; <= 0: none
     bool scrollToListEnd = false;  // the next change of items scrolls to the horizontal end
     double pageThrowDurationSeconds = 0.25;  // the settle on a page after a released drag
+    double fixedPageWidth = 0;     // > 0: pages of this width instead of the list's width
 
     virtual int getFirstVisibleItemIndex() const = 0;  // -1 unless the layout is horizontal
     virtual int getItemPageCount() const = 0;          // tiled rows: per page; horizontal: 1; else -1

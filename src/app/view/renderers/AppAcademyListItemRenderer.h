@@ -1,0 +1,72 @@
+#pragma once
+// One practice card of the practices carousel: a box with the practice's name, its date below and a
+// check mark when done. Only the selected card (the carousel's current page) is at full size and
+// opacity, and only a tap that ends on it raises OPEN_PRACTICE_EVENT (bubbling, data the practice).
+// Cards are reused as the carousel scrolls, so a card redraws everything from each new item.
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "platform/controls/ItemRenderer.h"
+#include "platform/events/Subscription.h"
+
+namespace vindel::platform::controls {
+class Label;
+}
+namespace vindel::platform::display {
+class Image;
+class Scale9Image;
+}  // namespace vindel::platform::display
+
+namespace vindel::view::renderers {
+
+class AppAcademyListItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+public:
+    static inline const std::string LABEL_NAME_NAME = "br.com.korvel.vindel.view.renderers.AppAcademyListItemRenderer.LABEL_NAME_NAME";
+    static inline const std::string LABEL_DATE_NAME = "br.com.korvel.vindel.view.renderers.AppAcademyListItemRenderer.LABEL_DATE_NAME";
+
+    AppAcademyListItemRenderer();
+    ~AppAcademyListItemRenderer() override;
+
+    const std::any& data() const override { return data_; }
+    void setData(std::any data) override;
+    std::size_t index() const override { return index_; }
+    void setIndex(std::size_t index) override { index_ = index; }
+    platform::controls::List* owner() const override { return owner_; }
+    void setOwner(platform::controls::List* owner) override;
+    bool isItemSelected() const override { return isSelected_; }
+    void setItemSelected(bool selected) override;
+
+    // ---- Set by the skin --------------------------------------------------------------------
+    double scaleFactor = 0.8;  // content scale of a card that is not selected
+    std::unique_ptr<platform::display::Scale9Image> bg;
+    std::unique_ptr<platform::display::Image> icon;
+
+    // ---- Read back --------------------------------------------------------------------------
+    platform::display::DisplayObjectContainer* container() const { return container_; }
+    platform::controls::Label* nameLabel() const { return name_; }
+    platform::controls::Label* dateLabel() const { return date_; }
+    platform::display::DisplayObject* checkIcon() const { return icon_; }
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void onTouch(platform::events::Event& e);
+
+    std::any data_;
+    std::size_t index_ = 0;
+    platform::controls::List* owner_ = nullptr;
+    bool isSelected_ = false;
+    platform::display::DisplayObjectContainer* container_ = nullptr;
+    platform::display::Scale9Image* bg_ = nullptr;
+    platform::display::DisplayObject* icon_ = nullptr;
+    platform::controls::Label* name_ = nullptr;
+    platform::controls::Label* date_ = nullptr;
+    platform::events::Subscription touchSub_;
+};
+
+}  // namespace vindel::view::renderers
