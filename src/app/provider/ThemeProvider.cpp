@@ -14,6 +14,7 @@
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
+#include "app/theme/apps/AppTaskTheme.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::provider {
@@ -61,6 +62,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
+    add(std::type_identity<theme::apps::AppTaskTheme>{});
 }
 
 }  // namespace vindel::provider
