@@ -14,6 +14,7 @@
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
+#include "app/theme/apps/AppIndexTheme.h"
 #include "app/theme/apps/AppTaskTheme.h"
 #include "platform/ioc/Container.h"
 
@@ -62,6 +63,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
+    add(std::type_identity<theme::apps::AppIndexTheme>{});
     add(std::type_identity<theme::apps::AppTaskTheme>{});
 }
 
