@@ -56,6 +56,7 @@ public:
     platform::controls::Button* btKeyboard() const { return btKeyboard_; }
     platform::controls::ScreenNavigator* screenNavigator() const { return navigator_; }
     double keptScrollPosition() const { return scrollPos_; }
+    platform::display::DisplayObject* lupaDisplay() const { return lupa_; }
 
     // Empties the search input without running the search, and shows the magnifier.
     void clearSearch();

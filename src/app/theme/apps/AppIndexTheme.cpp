@@ -123,6 +123,7 @@ void AppIndexTheme::postConstruct() {
     th.registerInitializer<platform::controls::GroupedList>([&th, rowLabel](platform::controls::GroupedList& list) {
         hideScrollBars(list);
         list.horizontalScrollPolicy = platform::controls::ScrollPolicy::Off;
+        setListBackground(list, scale9Of(th.textures.appEvaluationBgQuestion));
         list.setHeaderRendererFactory([&th](const std::string& header) {
             auto h = std::make_unique<ItemRenderAxis>(header);
             h->background = scale3Of(th.textures.appNotificationLista2);

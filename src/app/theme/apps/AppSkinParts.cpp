@@ -47,7 +47,7 @@ void hideScrollBars(platform::controls::Scroller& scroller) {
     scroller.setHorizontalScrollBarFactory(hidden);
 }
 
-void setListBackground(platform::controls::List& list, std::unique_ptr<platform::display::DisplayObject> background) {
+void setListBackground(platform::controls::Scroller& list, std::unique_ptr<platform::display::DisplayObject> background) {
     if (!background) return;
     background->setTouchable(false);
     auto* bg = &list.addChildAt(std::move(background), 0);

@@ -26,7 +26,7 @@ std::unique_ptr<platform::display::BitmapTextRenderer> shadowRenderer(double dx,
 // Scroll bars never shown.
 void hideScrollBars(platform::controls::Scroller& scroller);
 // A background under the list's rows, sized with the list.
-void setListBackground(platform::controls::List& list, std::unique_ptr<platform::display::DisplayObject> background);
+void setListBackground(platform::controls::Scroller& list, std::unique_ptr<platform::display::DisplayObject> background);
 std::string localeText(const Theme& theme, const char* key);
 
 }  // namespace vindel::theme::apps
