@@ -10,6 +10,7 @@
 #include "app/apps/index/IndexRows.h"
 #include "app/apps/index/ItemRenderModule.h"
 #include "app/apps/index/ScreenAxisSkills.h"
+#include "app/apps/index/ScreenLevel.h"
 #include "app/apps/index/ScreenModule.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
 #include "platform/display/Scale3Image.h"

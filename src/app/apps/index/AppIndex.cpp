@@ -3,6 +3,7 @@
 #include "app/apps/common/AppHelpers.h"
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/apps/index/ScreenAxisSkills.h"
+#include "app/apps/index/ScreenLevel.h"
 #include "app/apps/index/ScreenModule.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
 #include "app/model/Constants.h"

@@ -9,11 +9,4 @@ std::unique_ptr<platform::controls::Control> ScreenModule::createList() {
     return list;
 }
 
-std::unique_ptr<platform::controls::Control> ScreenLevel::createList() {
-    auto list = std::make_unique<platform::controls::List>();
-    list->addStyleName(NAME_LIST_LEVELS);
-    list->isSelectable = false;
-    return list;
-}
-
 }  // namespace vindel::apps::index

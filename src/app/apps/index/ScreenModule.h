@@ -21,19 +21,4 @@ protected:
     const char* emptyLabelName() const override { return NAME_LABEL_EMPTY_LIST; }
 };
 
-// The level screen: a list of level rows.
-class ScreenLevel : public IndexScreen {
-public:
-    static constexpr const char* ID_SCREEN_LEVEL = "Korvel-Vindel-AppIndex-Id-Screen-Level";
-    static constexpr const char* NAME_LIST_LEVELS = "Korvel-Vindel-AppIndex-Name-List-Levels";
-    static constexpr const char* NAME_LABEL_EMPTY_LIST = "Vindel-AppIndex-ScreenLevel-Name-Label-EmptyList";
-
-    platform::controls::List* listLevels() const { return static_cast<platform::controls::List*>(list_); }
-
-protected:
-    std::unique_ptr<platform::controls::Control> createList() override;
-    void commitList() override { listLevels()->setDataProvider(data_); }
-    const char* emptyLabelName() const override { return NAME_LABEL_EMPTY_LIST; }
-};
-
 }  // namespace vindel::apps::index

@@ -4,6 +4,7 @@
 #include "app/apps/index/IndexRows.h"
 #include "app/apps/index/ItemRenderModule.h"
 #include "app/apps/index/ScreenAxisSkills.h"
+#include "app/apps/index/ScreenLevel.h"
 #include "app/apps/index/ScreenModule.h"
 #include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
 #include "app/brevio/skins/Scale3ImageStateValueSelector.h"
