@@ -10,7 +10,9 @@
 #include "app/apps/task/AppTask.h"
 #include "app/apps/task/ItemRenderTask.h"
 #include "app/apps/task/ItemRenderTaskGrouped.h"
+#include "app/apps/task/ScreenTaskGrouped.h"
 #include "app/apps/task/ScreenTasks.h"
+#include "app/model/Constants.h"
 #include "app/apps/task/TaskEvents.h"
 #include "app/business/service/vo/apps/task/TaskRecords.h"
 #include "app/control/DateTextInput.h"
@@ -359,6 +361,59 @@ TEST(TaskApp, AnEmptyAnswerShowsTheNoTaskMessageCentred) {
     EXPECT_EQ(label->text(), apptest::sharedLocale().getString("locale", "lbl_apptask_no_task"));
     EXPECT_NEAR(label->x() + label->actualWidth() / 2, t.screen().actualWidth() / 2, 1);
     ASSERT_TRUE(t.s.snapshot("task-empty"));
+}
+
+TEST(TaskGroupedScreen, TitleFollowsTheFirstModuleAndHeadersShareTheDirection) {
+    tasktest::TaskStage s;
+    auto made = std::make_unique<ScreenTaskGrouped>();
+    made->navBarReference = {0, 0, 1004, 45};
+    made->setSize(1004, 600);
+    auto& screen = s.stage.addChild(std::move(made));
+    auto modules = std::make_shared<platform::controls::Array>();
+    for (auto m : {module("Frações", true, 7.5), module("adição", false, 0), module("Medidas", true, 100)})
+        modules->push_back(m);
+    screen.setDataProvider(std::make_shared<ListCollection>(modules));
+    s.advanceMs(32);
+    EXPECT_EQ(screen.titleLabel()->text(), "Frações");
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < screen.dataProvider()->length(); ++i)
+            out.push_back(*std::any_cast<std::shared_ptr<GroupedTaskVO>>(screen.dataProvider()->getItemAt(i))->Name);
+        return out;
+    };
+    s.tapCentreOf(*screen.btnModule());
+    s.advanceMs(32);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Frações", "Medidas", "adição"}));
+    s.tapCentreOf(*screen.btnModule());
+    s.advanceMs(32);
+    EXPECT_EQ(names(), (std::vector<std::string>{"adição", "Medidas", "Frações"}));
+    EXPECT_EQ(screen.titleLabel()->text(), "adição");  // the sort put it first
+    s.tapCentreOf(*screen.btnScore());  // keeps the reversed direction
+    s.advanceMs(32);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Frações", "Medidas", "adição"}));  // "7.5" > "100" > "0"
+    ASSERT_TRUE(s.snapshot("task-grouped"));
+
+    screen.setDataProvider(std::make_shared<ListCollection>());
+    s.advanceMs(32);
+    EXPECT_TRUE(screen.emptyLabel()->visible());
+    EXPECT_EQ(screen.titleLabel()->text(), "Frações");  // an empty list leaves the title
+}
+
+TEST(TaskApp, OnATouchWindowsScreenEachDateFieldHasAKeyboardButtonThatFocusesIt) {
+    model::Constants::NEED_KEYBOARD_BTN = true;
+    {
+        TaskApp t;
+        auto* kb = t.screen().btKeyboardFinal();
+        ASSERT_NE(kb, nullptr);
+        EXPECT_DOUBLE_EQ(t.screen().inputFinalDate()->actualWidth(), 120);  // room for the button
+        t.s.tapCentreOf(*kb);  // off Windows no process starts: the field only takes the focus
+        EXPECT_TRUE(t.screen().inputFinalDate()->hasFocus());
+        EXPECT_FALSE(t.screen().inputInitialDate()->hasFocus());
+    }
+    model::Constants::NEED_KEYBOARD_BTN = false;
+    TaskApp plain;
+    EXPECT_EQ(plain.screen().btKeyboardInitial(), nullptr);
+    EXPECT_DOUBLE_EQ(plain.screen().inputFinalDate()->actualWidth(), 110);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "app/apps/index/ScreenLevel.h"
 #include "app/apps/index/ScreenModule.h"
 #include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
-#include "app/brevio/skins/Scale3ImageStateValueSelector.h"
 #include "app/theme/Theme.h"
 #include "app/theme/apps/AppSkinParts.h"
 #include "app/theme/resources/T.h"
@@ -43,31 +42,8 @@ void AppIndexTheme::postConstruct() {
     th.registerInitializer<AppIndexVindel>([&th, appSkin](AppIndexVindel& a) { appSkin(a, th.textures.appIndexVindelTitleBar); });
     th.registerInitializer<AppIndexSchool>([&th, appSkin](AppIndexSchool& a) { appSkin(a, th.textures.appIndexSchoolTitleBar); });
 
-    th.registerInitializer<NavigationButtons>([&th, font](NavigationButtons& bar) {
-        bar.direction = platform::display::Direction::Horizontal;
-        bar.gap = -28;
-        bar.horizontalAlign = platform::controls::HorizontalAlign::Left;
-        bar.paddingTop = bar.paddingBottom = 2;
-        bar.verticalAlign = platform::controls::VerticalAlign::Justify;  // "no alignment": top, stretched
-        auto crumb = [&th, font](const platform::display::Scale3Textures& skin, double leftPadding) {
-            auto b = std::make_unique<Button>();
-            b->setMinWidth(90);
-            b->setMinHeight(42);
-            b->setHeight(42);
-            b->setLabelFactory([] { return shadowRenderer(0, -2, 0x000000); });
-            b->setDefaultLabelFormat(font(Fonts::MyriadProSemiBold, 24, 0xFFFFFF));
-            b->paddingLeft = leftPadding;
-            b->paddingRight = 25;
-            b->labelOffsetY = -1;
-            auto selector = std::make_shared<brevio::skins::Scale3ImageStateValueSelector>();
-            if (skin.texture) selector->defaultValue = skin;  // pressed looks as resting
-            b->setStateToSkinFunction(selector->asStateFunction(selector));
-            return b;
-        };
-        bar.setFirstButtonFactory([&th, crumb] { return crumb(th.textures.appNavBarFirstBtnDefault, 15); });
-        bar.setButtonFactory([&th, crumb] { return crumb(th.textures.appNavBarMiddleBtnDefault, 35); });
-        bar.setLastButtonFactory([&th, crumb] { return crumb(th.textures.appNavBarMiddleBtnDefault, 35); });
-    }, AppIndex::NAV_BAR_INDEX);
+    th.registerInitializer<NavigationButtons>(
+        [&th](NavigationButtons& bar) { skinCrumbBar(th, bar, Fonts::MyriadProSemiBold); }, AppIndex::NAV_BAR_INDEX);
 
     th.registerInitializer<platform::controls::TextInput>([&th](platform::controls::TextInput& in) {
         in.setBackgroundSkin(scale3Of(th.textures.appIndexSearchInputBox));

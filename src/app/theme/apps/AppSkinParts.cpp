@@ -2,7 +2,9 @@
 
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/brevio/skins/Scale3ImageStateValueSelector.h"
 #include "app/theme/Theme.h"
+#include "app/view/panels/NavigationButtons.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/display/AssetManager.h"
@@ -56,6 +58,32 @@ void setListBackground(platform::controls::Scroller& list, std::unique_ptr<platf
         bg->setHeight(list.actualHeight());
     };
     list.addEventListener(platform::controls::ControlEvents::RESIZE, fit);
+}
+
+void skinCrumbBar(const Theme& th, view::panels::NavigationButtons& bar, const std::string& fontName) {
+    bar.direction = platform::display::Direction::Horizontal;
+    bar.gap = -28;
+    bar.horizontalAlign = platform::controls::HorizontalAlign::Left;
+    bar.paddingTop = bar.paddingBottom = 2;
+    bar.verticalAlign = platform::controls::VerticalAlign::Justify;  // no alignment: on top, stretched
+    auto crumb = [&th, fontName](const platform::display::Scale3Textures& skin, double leftPadding) {
+        auto b = std::make_unique<platform::controls::Button>();
+        b->setMinWidth(90);
+        b->setMinHeight(42);
+        b->setHeight(42);
+        b->setLabelFactory([] { return shadowRenderer(0, -2, 0x000000); });
+        b->setDefaultLabelFormat(th.fonts.bitmapFont(fontName, 24, 0xFFFFFF));
+        b->paddingLeft = leftPadding;
+        b->paddingRight = 25;
+        b->labelOffsetY = -1;
+        auto selector = std::make_shared<brevio::skins::Scale3ImageStateValueSelector>();
+        if (skin.texture) selector->defaultValue = skin;
+        b->setStateToSkinFunction(selector->asStateFunction(selector));
+        return b;
+    };
+    bar.setFirstButtonFactory([&th, crumb] { return crumb(th.textures.appNavBarFirstBtnDefault, 15); });
+    bar.setButtonFactory([&th, crumb] { return crumb(th.textures.appNavBarMiddleBtnDefault, 35); });
+    bar.setLastButtonFactory([&th, crumb] { return crumb(th.textures.appNavBarMiddleBtnDefault, 35); });
 }
 
 std::string localeText(const Theme& theme, const char* key) {

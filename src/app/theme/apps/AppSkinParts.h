@@ -15,6 +15,9 @@
 namespace vindel::theme {
 class Theme;
 }
+namespace vindel::view::panels {
+class NavigationButtons;
+}
 
 namespace vindel::theme::apps {
 
@@ -27,6 +30,9 @@ std::unique_ptr<platform::display::BitmapTextRenderer> shadowRenderer(double dx,
 void hideScrollBars(platform::controls::Scroller& scroller);
 // A background under the list's rows, sized with the list.
 void setListBackground(platform::controls::Scroller& list, std::unique_ptr<platform::display::DisplayObject> background);
+// A crumb bar of the apps: one row, crumbs overlapping by 28 px, first crumb and the others with
+// their own skins (pressed as resting), labels in `fontName` 24 white with a shadow above.
+void skinCrumbBar(const Theme& theme, view::panels::NavigationButtons& bar, const std::string& fontName);
 std::string localeText(const Theme& theme, const char* key);
 
 }  // namespace vindel::theme::apps

@@ -3,6 +3,8 @@
 #include "app/apps/task/AppTask.h"
 #include "app/apps/task/ItemRenderTask.h"
 #include "app/apps/task/ItemRenderTaskGrouped.h"
+#include "app/apps/task/NavigationButtons.h"
+#include "app/apps/task/ScreenTaskGrouped.h"
 #include "app/apps/task/ScreenTasks.h"
 #include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
 #include "app/control/DateTextInput.h"
@@ -67,6 +69,10 @@ void AppTaskTheme::postConstruct() {
         s.orderScoreField = "score";
         s.locale = th.locale;
     });
+
+    th.registerInitializer<vindel::apps::task::NavigationButtons>(
+        [&th](vindel::apps::task::NavigationButtons& bar) { skinCrumbBar(th, bar, Fonts::MyriadProRegular); },
+        AppTask::NAV_BAR_TASK);
 
     th.registerInitializer<List>([&th](List& list) {
         auto layout = std::make_unique<VerticalLayout>();
@@ -239,8 +245,34 @@ void AppTaskTheme::postConstruct() {
         r.iconArrow = imageOf(th, T::APPS_TASK_ARROW_MATH);
     });
 
-    for (const char* style : {ItemRenderTaskGrouped::LABEL_SCORE_NAME, ItemRenderTaskGrouped::LABEL_MODULE_NAME})
+    th.registerInitializer<List>([&th](List& list) {
+        auto layout = std::make_unique<VerticalLayout>();
+        layout->paddingLeft = layout->paddingRight = 2;
+        layout->paddingTop = 35;  // the header's place
+        layout->paddingBottom = 14;
+        layout->setTypicalItemSize(0, ItemRenderTask::MODULE_ROW_HEIGHT);
+        list.setLayout(std::move(layout));
+        hideScrollBars(list);
+        list.isSelectable = false;
+        list.setItemRendererFactory([] { return std::make_unique<AppTaskGroupedItemRenderer>(); });
+        setListBackground(list, scale9Of(th.textures.appTaskListIndexBackground));
+    }, ScreenTaskGrouped::LIST_NAME);
+
+    th.registerInitializer<Button>([&th, font](Button& b) {
+        b.setLabelFactory([] { return shadowRenderer(1, 1, 0xFFFFFF, 1); });
+        b.setDefaultLabelFormat(font(Fonts::MyriadProBold, 22, 0x333333));
+        b.setHeight(35);
+        const char* key = b.hasStyleName(ScreenTaskGrouped::BTN_MODULE)   ? "btn_apptask_module"
+                          : b.hasStyleName(ScreenTaskGrouped::BTN_STATUS) ? "btn_apptask_status"
+                          : b.hasStyleName(ScreenTaskGrouped::BTN_SCORE)  ? "btn_apptask_score"
+                                                                          : "btn_apptask_period";
+        b.setLabel(localeText(th, key));
+    }, ScreenTaskGrouped::BTN_HEADER);
+
+    for (const char* style : {ItemRenderTaskGrouped::LABEL_SCORE_NAME, ScreenTaskGrouped::LABEL_TITLE,
+                              ItemRenderTaskGrouped::LABEL_MODULE_NAME})
         th.registerInitializer<Label>(rowLabel, style);
+    th.registerInitializer<Label>(noTask, ScreenTasks::LABEL_NO_TASK);
 }
 
 }  // namespace vindel::theme::apps
