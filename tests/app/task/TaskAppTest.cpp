@@ -42,7 +42,7 @@ std::shared_ptr<GroupedTaskVO> module(std::string name, bool completed, double s
     return m;
 }
 
-struct TaskSpec {
+struct TaskFields {
     std::string name = "Tarefa";
     std::string teacher = "Ana";
     std::string subject = "MAT";
@@ -57,7 +57,7 @@ struct TaskSpec {
     std::optional<std::vector<std::shared_ptr<GroupedTaskVO>>> nodes = std::vector<std::shared_ptr<GroupedTaskVO>>{};
 };
 
-std::shared_ptr<TaskVO> task(const TaskSpec& s) {
+std::shared_ptr<TaskVO> task(const TaskFields& s) {
     auto t = std::make_shared<TaskVO>();
     t->Name = s.name;
     t->TeacherName = s.teacher;
@@ -222,7 +222,7 @@ TEST(TaskSorting, HeadersShareOneDirectionFlagAndCompareAsCaseSensitiveText) {
     t.screen().sortBy(*t.screen().btnTitle(), t.screen().orderTitleField);
     EXPECT_FALSE(t.screen().orderType);
 
-    TaskSpec a, b, c;
+    TaskFields a, b, c;
     a.name = "banana", a.score = 7.5, a.teacher = "Zé";
     b.name = "Abacaxi", b.score = 100, b.teacher = "Érica";
     c.name = "ameixa", c.score = 50, c.teacher = "bia";
@@ -257,7 +257,7 @@ ItemRenderTaskGrouped* moduleRowOf(ItemRenderTask& row, std::size_t i) {
 
 TEST(TaskRows, ModuleTapIsRaisedAgainFromTheAppWithItsRecordExceptOnExpiredTasks) {
     TaskApp t;
-    TaskSpec open, expired, spent;
+    TaskFields open, expired, spent;
     open.nodes = std::vector{module("Frações", false, 0), module("Decimais", true, 80)};
     expired.name = "Vencida", expired.expired = true, expired.nodes = std::vector{module("Porcentagem", false, 0)};
     spent.name = "Prova", spent.type = 2, spent.retries = 2, spent.finished = 2, spent.subject = "LPT";
@@ -292,7 +292,7 @@ TEST(TaskRows, ModuleTapIsRaisedAgainFromTheAppWithItsRecordExceptOnExpiredTasks
 
 TEST(TaskRows, LatenessAttemptsHeightAndModuleLooksFollowTheRecord) {
     TaskApp t;
-    TaskSpec late, onTime, three;
+    TaskFields late, onTime, three;
     late.endMs = kBase - 1, late.type = 2, late.retries = 3, late.finished = 2;
     late.nodes = std::vector{module("A", false, 0), module("B", true, 90)};
     onTime.endMs = kBase, onTime.type = 7;  // an end equal to the server's time is not late
@@ -341,13 +341,13 @@ const AverageCase kAverages[] = {
 
 TEST(TaskRowAverage, SumsCompletedScoresOverAllModulesToOneDecimal) {
     for (const auto& c : kAverages) {
-        TaskSpec s;
+        TaskFields s;
         std::vector<std::shared_ptr<GroupedTaskVO>> nodes;
         for (auto [done, score] : c.modules) nodes.push_back(module("m", done, score));
         s.nodes = nodes;
         EXPECT_DOUBLE_EQ(ItemRenderTask::averageScore(*task(s)), c.average) << c.name;
     }
-    TaskSpec absent;
+    TaskFields absent;
     absent.nodes = std::nullopt;
     EXPECT_DOUBLE_EQ(ItemRenderTask::averageScore(*task(absent)), 0);
 }
