@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <stdexcept>
 
 #include "app/brevio/utils/Information.h"
+#include "app/control/error/VDLError.h"
 #include "platform/controls/TextInput.h"
 #include "platform/runtime/NativeProcess.h"
 
@@ -73,7 +73,7 @@ void startVirtualKeyboard(platform::controls::TextInput& field) {
     if (brevio::utils::Information::isWindows()) {
         auto started = platform::runtime::NativeProcess::start("C:/Windows/System32/cmd.exe",
                                                                {"/K", "C:/Windows/System32/osk.exe"});
-        if (!started) throw std::runtime_error("on-screen keyboard: " + started.error());
+        if (!started) throw control::error::VDLError("[startVirtualKeyboard] " + started.error());
     }
     field.setFocus();
 }

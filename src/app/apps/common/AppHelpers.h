@@ -37,7 +37,7 @@ void drawDottedLine(platform::display::QuadBatch& batch, double length, double s
 
 // ---- On-screen keyboard ----------------------------------------------------------------------
 // On Windows touch screens: starts "cmd.exe /K osk.exe" by argument vector, then focuses the
-// field. Elsewhere it only focuses the field. A start failure is thrown (the uncaught-error path).
+// field. Elsewhere it only focuses the field. A start failure is thrown as a VDLError for the uncaught-error path.
 void startVirtualKeyboard(platform::controls::TextInput& field);
 
 }  // namespace vindel::apps::common
