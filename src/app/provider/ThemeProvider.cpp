@@ -20,6 +20,8 @@
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
+#include "app/theme/apps/AppIndexTheme.h"
+#include "app/theme/apps/AppTaskTheme.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::provider {
@@ -73,6 +75,8 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
     add(std::type_identity<theme::apps::AppAchievementTheme>{});
     add(std::type_identity<theme::apps::AppAcademyTheme>{});
+    add(std::type_identity<theme::apps::AppIndexTheme>{});
+    add(std::type_identity<theme::apps::AppTaskTheme>{});
 }
 
 }  // namespace vindel::provider

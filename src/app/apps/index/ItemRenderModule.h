@@ -1,0 +1,77 @@
+#pragma once
+// A module row of the module and search screens: background, module icon, the module's name, a
+// separator, its level name, a separator and a play icon; blocked modules in the disabled look.
+// A touch that began on the row and ends over it raises SELECT_MODULE_EVENT with the record; a
+// blocked row ignores touches. The name carries an invisible button that shows the full name in a
+// callout (blocked rows too).
+
+#include <any>
+#include <memory>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ItemRenderer.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Image.h"
+#include "platform/display/ScaleTextures.h"
+
+namespace vindel::platform::display {
+class TouchEvent;
+}
+
+namespace vindel::apps::index {
+
+class ItemRenderModule : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+public:
+    static constexpr const char* BTNMORETEXT_NAME = "appindex.skillrender.btnmoretext";
+    static constexpr const char* LBLCALLOUT_NAME = "appindex.skillrender.lblcallout";
+
+    ItemRenderModule();
+
+    // Skin fields.
+    std::unique_ptr<platform::display::DisplayObject> background;  // a scale-3 image
+    std::unique_ptr<platform::display::DisplayObject> icon, separator1, separator2, iconPlay;
+    platform::display::Scale3Textures backgroundTextures, backgroundDisabledTextures;
+    platform::display::TexturePtr iconPlayTexture, iconPlayTextureDisabled;
+    double gapModuleName = 0, gapSeparator = 0;
+
+    const std::any& data() const override { return data_; }
+    void setData(std::any data) override;
+    std::size_t index() const override { return index_; }
+    void setIndex(std::size_t i) override { index_ = i; }
+    platform::controls::List* owner() const override { return owner_; }
+    void setOwner(platform::controls::List* owner) override { owner_ = owner; }
+    bool isItemSelected() const override { return false; }
+    void setItemSelected(bool) override {}
+
+    platform::controls::Label* labelModulo() const { return labelModulo_; }
+    platform::controls::Label* labelNivel() const { return labelNivel_; }
+    platform::controls::Button* nameButton() const { return nameButton_; }
+    platform::display::DisplayObject* backgroundDisplay() const { return bg_; }
+    platform::display::Image* playIcon() const { return play_; }
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void onTouch(platform::display::TouchEvent& e);
+    void showFullName();
+    std::any data_;
+    std::size_t index_ = 0;
+    platform::controls::List* owner_ = nullptr;
+    int touchId_ = -1;
+    platform::display::DisplayObject* bg_ = nullptr;
+    platform::display::DisplayObject* icon_ = nullptr;
+    platform::display::DisplayObject* sep1_ = nullptr;
+    platform::display::DisplayObject* sep2_ = nullptr;
+    platform::display::Image* play_ = nullptr;
+    platform::controls::Label* labelModulo_ = nullptr;
+    platform::controls::Label* labelNivel_ = nullptr;
+    platform::controls::Button* nameButton_ = nullptr;
+};
+
+// Shows `text` in a callout at `origin` (a label styled LBLCALLOUT_NAME, at most maxWidth wide).
+void showNameCallout(platform::display::DisplayObject& origin, const std::string& text, double maxWidth);
+
+}  // namespace vindel::apps::index

@@ -1,0 +1,89 @@
+#pragma once
+// The module row of a task: background by subject and look, a state icon, the module's name, its
+// score and an arrow. A tap (a touch that began on the row and ends over it) raises
+// "App-Task-TASK_VISUALIZED_EVENT" with the module's record; an expired module or a disabled row
+// ignores touches. The base places and taps; AppTaskGroupedItemRenderer commits the data.
+
+#include <any>
+#include <memory>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/skins/Scale3ImageStateValueSelector.h"
+#include "platform/controls/ItemRenderer.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/StateValueSelector.h"
+
+namespace vindel::platform::display {
+class TouchEvent;
+}
+
+namespace vindel::apps::task {
+
+class ItemRenderTaskGrouped : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+public:
+    static constexpr const char* SUBJECT_MAT = "MAT";
+    static constexpr const char* SUBJECT_POR = "LPT";
+    static constexpr const char* SUBJECT_MAT_DISABLED = "MAT_DISABLED";
+    static constexpr const char* SUBJECT_POR_DISABLED = "POR_DISABLED";
+    static constexpr int ICON_IN_TIME = 0, ICON_LATE = 1, ICON_COMPLETED = 2;
+    static constexpr int ICON_ARROW_MATH = 0, ICON_ARROW_PORT = 1, ICON_ARROW_LATE = 2;
+    static constexpr const char* LABEL_MODULE_NAME = "app-task-grouped-itemrenderer-label-module-name";
+    static constexpr const char* LABEL_SCORE_NAME = "app-task-grouped-itemrenderer-label-score-name";
+
+    ItemRenderTaskGrouped();
+
+    // Skin fields (set before initialise).
+    std::unique_ptr<platform::display::DisplayObject> background;
+    std::shared_ptr<brevio::skins::Scale3ImageStateValueSelector> bgSelector;
+    std::unique_ptr<platform::display::DisplayObject> iconModule;
+    std::shared_ptr<platform::controls::ImageStateValueSelector> iconModuleSelector;
+    std::unique_ptr<platform::display::DisplayObject> iconArrow;
+    std::shared_ptr<platform::controls::ImageStateValueSelector> iconArrowSelector;
+    double gapScore = 0;
+
+    const std::any& data() const override { return data_; }
+    void setData(std::any data) override;
+    std::size_t index() const override { return index_; }
+    void setIndex(std::size_t i) override { index_ = i; }
+    platform::controls::List* owner() const override { return owner_; }
+    void setOwner(platform::controls::List* owner) override;
+    bool isItemSelected() const override { return false; }  // rows are never drawn as selected
+    void setItemSelected(bool) override {}
+
+    platform::controls::Label* labelModule() const { return labelModule_; }
+    platform::controls::Label* labelScore() const { return labelScore_; }
+    platform::display::DisplayObject* backgroundDisplay() const { return bg_; }
+    platform::display::DisplayObject* iconModuleDisplay() const { return icon_; }
+    platform::display::DisplayObject* iconArrowDisplay() const { return arrow_; }
+    const std::string& backgroundState() const { return bgState_; }
+    int iconState() const { return iconState_; }
+    int arrowState() const { return arrowState_; }
+
+protected:
+    void initialize() override;
+    void draw() override;
+    virtual void commitData() {}
+    virtual void touchHandler(platform::display::TouchEvent& event);
+    // Re-skins a child in place through a selector (no value for the state: unchanged).
+    void reskin(platform::display::DisplayObject*& slot, platform::controls::StateWithToggleValueSelector* selector,
+                const std::string& state);
+
+    std::any data_;
+    std::size_t index_ = static_cast<std::size_t>(-1);
+    platform::controls::List* owner_ = nullptr;
+    int touchPointID_ = -1;
+    platform::display::DisplayObject* bg_ = nullptr;
+    platform::display::DisplayObject* icon_ = nullptr;
+    platform::display::DisplayObject* arrow_ = nullptr;
+    platform::controls::Label* labelModule_ = nullptr;
+    platform::controls::Label* labelScore_ = nullptr;
+    std::string bgState_;
+    int iconState_ = -1, arrowState_ = -1;
+};
+
+class AppTaskGroupedItemRenderer : public ItemRenderTaskGrouped {
+protected:
+    void commitData() override;
+};
+
+}  // namespace vindel::apps::task
