@@ -5,6 +5,7 @@
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
+#include "app/theme/apps/AppPerformanceTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenusTheme.h"
 #include "app/theme/panels/BusyPanelTheme.h"
@@ -61,6 +62,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
+    add(std::type_identity<theme::apps::AppPerformanceTheme>{});
 }
 
 }  // namespace vindel::provider
