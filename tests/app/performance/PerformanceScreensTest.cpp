@@ -11,6 +11,9 @@
 #include "ViewHarness.h"
 #include "app/apps/performance/AppPerformance.h"
 #include "app/apps/performance/PerformanceEvents.h"
+#include "app/apps/performance/view/SubTitleStatusBar.h"
+#include "app/apps/performance/view/render/ItemRenderClasses.h"
+#include "app/apps/performance/view/render/ItemRenderStudent.h"
 #include "app/apps/performance/view/panels/PointsEvolutionPanel.h"
 #include "app/apps/performance/view/panels/WeeklyRankingPanel.h"
 #include "app/apps/performance/view/render/WeeklyRankingListItemRenderer.h"
@@ -314,4 +317,50 @@ TEST(WeeklyRanking, ASharedPlaceOpensTheTiePopupUntilItsCloseButton) {
     EXPECT_EQ(s.popups().popUpCount(), 1u);
     s.advanceMs(300);
     EXPECT_EQ(s.popups().popUpCount(), 0u);
+}
+
+// ---- Teacher-report pieces ----------------------------------------------------------------------
+
+TEST(PerformanceReportPieces, LegendShowsFourEntriesInOneCentredRow) {
+    Screen s;
+    auto bar = std::make_unique<apps::performance::view::SubTitleStatusBar>();
+    bar->setWidth(900);
+    auto& legend = s.stage.addChild(std::move(bar));
+    legend.setPosition(60, 300);
+    s.advanceMs(20);
+    EXPECT_FALSE(legend.touchable());
+    EXPECT_EQ(legend.actualHeight(), 32);
+    EXPECT_EQ(legend.txtInativo()->text(), "Não finalizado");
+    EXPECT_EQ(legend.txtAbaixo()->text(), "Abaixo do esperado");
+    // Left to right, each label after its icon; the row's middle is the bar's middle.
+    EXPECT_LT(legend.txtInativo()->x(), legend.txtExcelente()->x());
+    EXPECT_LT(legend.txtSatisfatorio()->x(), legend.txtAbaixo()->x());
+    const auto row = legend.container()->bounds(&legend);
+    EXPECT_NEAR(row.x + row.width / 2, 450, 2);
+    s.png("legend");
+}
+
+TEST(PerformanceReportPieces, AppSetsStatusIdsAndPupilRowsAskForTheOverview) {
+    using apps::performance::view::render::ItemRenderClasses;
+    using apps::performance::view::render::ItemRenderStudent;
+    AppPerformance app;
+    EXPECT_EQ((std::array{ItemRenderClasses::ID_INATIVO, ItemRenderClasses::ID_ANDAMENTO, ItemRenderClasses::ID_EXCELENTE,
+                          ItemRenderClasses::ID_SATISFATORIO, ItemRenderClasses::ID_ABAIXO}),
+              (std::array{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ItemRenderStudent::ID_ABAIXO, 5);
+
+    Screen s;
+    auto& box = s.stage.addChild(std::make_unique<platform::display::DisplayObjectContainer>());
+    auto row = std::make_unique<ItemRenderStudent>();
+    row->setSize(300, 40);
+    row->setData(std::string("Ana Souza"));
+    auto& r = box.addChild(std::move(row));
+    int heard = 0;
+    auto sub = box.on(PerformanceEvents::NAVIGATE_TO_OVERVIEW, [&](platform::events::Event& e) {
+        ++heard;
+        EXPECT_TRUE(std::any_cast<std::shared_ptr<platform::events::Event>>(&e.data));
+    });
+    s.advanceMs(20);
+    s.tapCentreOf(r);
+    EXPECT_EQ(heard, 1);  // bubbled up to the row's parent
 }

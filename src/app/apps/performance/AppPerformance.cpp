@@ -5,12 +5,28 @@
 #include "app/apps/performance/PerformanceEvents.h"
 #include "app/apps/performance/view/panels/PointsEvolutionPanel.h"
 #include "app/apps/performance/view/panels/WeeklyRankingPanel.h"
+#include "app/apps/performance/view/render/ItemRenderClasses.h"
+#include "app/apps/performance/view/render/ItemRenderStudent.h"
 
 namespace vindel::apps::performance {
 
 using platform::controls::Label;
 
-AppPerformance::AppPerformance() = default;
+namespace {
+template <class Row>
+void setStatusIds() {
+    Row::ID_INATIVO = 1;
+    Row::ID_ANDAMENTO = 2;
+    Row::ID_EXCELENTE = 3;
+    Row::ID_SATISFATORIO = 4;
+    Row::ID_ABAIXO = 5;
+}
+}  // namespace
+
+AppPerformance::AppPerformance() {
+    setStatusIds<view::render::ItemRenderClasses>();
+    setStatusIds<view::render::ItemRenderStudent>();
+}
 
 void AppPerformance::setBackground(std::unique_ptr<platform::display::DisplayObject> background) {
     pendingBackground_ = std::move(background);

@@ -1,6 +1,7 @@
 #include "app/theme/apps/AppPerformanceTheme.h"
 
 #include "app/apps/performance/AppPerformance.h"
+#include "app/apps/performance/view/SubTitleStatusBar.h"
 #include "app/apps/performance/view/panels/PointsEvolutionPanel.h"
 #include "app/apps/performance/view/panels/WeeklyRankingPanel.h"
 #include "app/apps/performance/view/render/WeeklyRankingListItemRenderer.h"
@@ -24,6 +25,7 @@ namespace vindel::theme::apps {
 
 using namespace platform;
 using vindel::apps::performance::AppPerformance;
+using vindel::apps::performance::view::SubTitleStatusBar;
 using vindel::apps::performance::view::panels::PointsEvolutionPanel;
 using vindel::apps::performance::view::panels::WeeklyRankingPanel;
 using vindel::apps::performance::view::render::WeeklyRankingListItemRenderer;
@@ -77,6 +79,26 @@ void AppPerformanceTheme::postConstruct() {
         app.scoreLabelGap = 15;
         app.setBackground(image(T::APPS_RANKING_BACKGROUND));
     });
+    // Legend of a teacher's report.
+    t.registerInitializer<SubTitleStatusBar>([this](SubTitleStatusBar& bar) {
+        if (theme->textures.appSubTitleBarTexture.texture)
+            bar.backGround = std::make_unique<display::Scale3Image>(theme->textures.appSubTitleBarTexture);
+        bar.setHeight(32);
+        bar.imgIcoInativo = image(T::APPS_SCREENS_LEGENDA_1);
+        bar.imgIcoExcelente = image(T::APPS_SCREENS_LEGENDA_2);
+        bar.imgIcoSatisfatorio = image(T::APPS_SCREENS_LEGENDA_3);
+        bar.imgIcoAbaixo = image(T::APPS_SCREENS_LEGENDA_4);
+    });
+    t.registerInitializer<controls::Label>(
+        [this, &fonts](controls::Label& l) {
+            l.setTextRendererFactory([] { return shadow(0xFFFFFF, 0, 1, 1); });
+            l.setTextFormat(fonts.bitmapFont(Fonts::MyriadProRegular, 22, 0x666666));
+            if (l.hasStyleName(SubTitleStatusBar::INACTIVE_LABEL)) l.setText(text("lbl_subtitle_notfinished"));
+            else if (l.hasStyleName(SubTitleStatusBar::EXCELENT_LABEL)) l.setText(text("lbl_subtitle_excelent"));
+            else if (l.hasStyleName(SubTitleStatusBar::SATISFACTORY_LABEL)) l.setText(text("lbl_subtitle_satisfactory"));
+            else if (l.hasStyleName(SubTitleStatusBar::UNDER_THE_EXPECTED_LABEL)) l.setText(text("lbl_subtitle_under"));
+        },
+        SubTitleStatusBar::SUBTITLE_LABEL);
     t.registerInitializer<controls::Label>(
         [&fonts](controls::Label& l) {
             l.setTextRendererFactory([] { return shadow(0x000000, 3, 3, 0.5); });
@@ -202,9 +224,11 @@ void AppPerformanceTheme::postConstruct() {
                     selector->defaultSelectedValue = on;
                 b.setStateToSkinFunction(selector->asStateFunction(selector));
                 b.setLabelFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
-                b.setDefaultLabelFormat(theme->fonts.bitmapFont(Fonts::MyriadProSemiBold, 22, 0x48517A, "center"));
+                // The button centres its label; an aligned format would shift it once more.
+                b.horizontalAlign = controls::HorizontalAlign::Center;
+                b.setDefaultLabelFormat(theme->fonts.bitmapFont(Fonts::MyriadProSemiBold, 22, 0x48517A));
                 for (const char* state : {"upAndSelected", "downAndSelected", "hoverAndSelected"})
-                    b.setLabelFormatForState(state, theme->fonts.bitmapFont(Fonts::MyriadProSemiBold, 22, 0xFFFFFF, "center"));
+                    b.setLabelFormatForState(state, theme->fonts.bitmapFont(Fonts::MyriadProSemiBold, 22, 0xFFFFFF));
                 b.setLabel(text(tab.textKey));
                 b.setSize(tab.width, 50);
                 b.setMaxWidth(tab.width);
