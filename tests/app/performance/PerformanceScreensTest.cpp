@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommandHarness.h"
 #include "TempDir.h"
 #include "ViewHarness.h"
 #include "app/apps/performance/AppPerformance.h"
@@ -21,6 +22,8 @@
 #include "app/theme/apps/AppPerformanceTheme.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/RankingPopup.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "platform/ioc/EventMap.h"
 #include "platform/json/Mapper.h"
 
 using namespace vindel;
@@ -363,4 +366,37 @@ TEST(PerformanceReportPieces, AppSetsStatusIdsAndPupilRowsAskForTheOverview) {
     s.advanceMs(20);
     s.tapCentreOf(r);
     EXPECT_EQ(heard, 1);  // bubbled up to the row's parent
+}
+
+// ---- Fed by the school server ---------------------------------------------------------------------
+
+TEST(PerformanceApp, FilledByItsMediatorFromTheSchoolServer) {
+    Screen s;
+    vindel::testing::CommandHarness h({}, 1);
+    auto login = platform::json::map<business::service::vo::user::LoginResponseVO>(
+        json{{"jds", {{"User", {{"UserSabiotalId", 123}, {"UserName", "Ana Souza"}}}}}});
+    h.model->loginData = std::make_shared<business::service::vo::user::LoginResponseVO>(std::move(login.value()));
+    h.model->totalScore = 2045;
+    auto made = std::make_unique<AppPerformance>();
+    made->setSize(1004, 660);
+    auto& app = s.stage.addChild(std::move(made));
+    app.setPosition(10, 100);
+    platform::ioc::EventMap map;
+    int removed = 0;
+    AppPerformanceMediator mediator(nullptr, h.model, map, nullptr, [] {}, [] {}, &app, [] {},
+                                    [&](std::function<void()> done) {
+                                        ++removed;
+                                        if (done) done();
+                                    },
+                                    &h.ioc.dispatcher());
+    s.advanceMs(20);
+    app.invalidate(AppPerformance::INVALIDATION_FLAG_APP_ACTIVATE);
+    s.advanceMs(20);  // the activation raises the ready event
+    ASSERT_TRUE(h.runUntil([&] { return removed > 0; }));
+    s.advanceMs(20);
+    EXPECT_EQ(app.scoreLbl()->text(), "2045");
+    EXPECT_EQ(app.pointsEvolution()->topDateLabel(5)->text(), "De 10/06");
+    EXPECT_EQ(app.weeklyRanking()->rankingList()->dataProvider()->length(), 2u);
+    EXPECT_TRUE(h.uncaught.empty());
+    s.png("app_from_server");
 }
