@@ -17,6 +17,7 @@
 #include "app/model/Model.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/EventMap.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace vindel::mediator {
 
@@ -144,9 +145,15 @@ void AppPerformanceMediator::onWeeklyRanking(const std::any& value) {
     if (removeBusy) removeBusy({});
 }
 
+// The error is raised on a later loop turn: thrown inside the command's fault call it would skip
+// the command's own clean-up.
 void AppPerformanceMediator::onFault(const ServiceFault& fault) {
     if (unlock) unlock();
-    auto raise = [fault] { throw control::error::ServerError(fault, {}, true); };
+    auto raise = [fault] {
+        auto throwIt = [fault] { throw control::error::ServerError(fault, {}, true); };
+        if (auto* loop = platform::runtime::EventLoop::current()) loop->defer(throwIt);
+        else throwIt();
+    };
     if (removeBusy) removeBusy(raise);
     else raise();
 }

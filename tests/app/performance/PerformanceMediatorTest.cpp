@@ -77,10 +77,10 @@ struct Rig {
         mediator = std::make_unique<AppPerformanceMediator>(
             nullptr, h.model, map, nullptr, [this] { ++locks; }, [this] { ++unlocks; }, app.get(),
             [this] { ++shows; },
-            // As the host's overlay: the completion runs once the closing has played.
+            // As the host's overlay when none is showing: the completion runs at once.
             [this](std::function<void()> done) {
                 ++removes;
-                if (done) h.loop.defer(std::move(done));
+                if (done) done();
             },
             &h.ioc.dispatcher());
     }
