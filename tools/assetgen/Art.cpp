@@ -440,6 +440,53 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     double capW = need.capW ? need.capW : 12, capH = need.capH ? need.capH : 12;
     double radius = std::min(capW, capH);
 
+    // The ranking list's frame is dark so that the white rows read on it.
+    if (name == "apps/ranking/bg_ranking") {
+        auto [w, h] = fit(68, 64);
+        return {w, h, [](cairo_t* cr, double w, double h) {
+                    roundedRect(cr, 1, 1, w - 2, h - 2, 8);
+                    fillVertical(cr, 0, h, hex(0x4A7CC4), hex(0x2F5D9E));
+                }};
+    }
+    // The tie popup's board: a blue band for the white place line, a white body for the black names.
+    if (name == "apps/ranking/bg_popup") {
+        auto [w, h] = fit(50, 106);
+        return {w, h, [](cairo_t* cr, double w, double h) {
+                    roundedRect(cr, 1, 1, w - 2, h - 2, 10);
+                    fillVertical(cr, 0, h, hex(0x4A7CC4), hex(0x2F5D9E));
+                    cairo_new_path(cr);
+                    roundedRect(cr, 6, 70, w - 12, h - 76, 6);
+                    cairo_set_source_rgb(cr, 1, 1, 1);
+                    cairo_fill(cr);
+                }};
+    }
+    // The performance app's boards, title ribbons, tabs and place discs, at the sizes its layout uses.
+    if (name.starts_with("apps/ranking/") && need.kind == Slice::None) {
+        if (item == "placa")
+            return {450, 480, [](cairo_t* cr, double w, double h) { plate(cr, w, h, hex(0xB9773A), 24, false); }};
+        if (item.starts_with("texto_")) {
+            char32_t icon = item == "texto_ranking" ? 0xf091 : 0xf080;
+            return {240, 40, [icon](cairo_t* cr, double w, double h) {
+                        roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+                        fillVertical(cr, 0, h, hex(0x6FB4EA), hex(0x3C86C8));
+                        drawIcon(cr, icon, w / 2, h / 2, h * 0.6, WHITE);
+                    }};
+        }
+        if (item.starts_with("aba_")) {
+            const double tabW = item.starts_with("aba_2") ? 131 : 125;
+            return {static_cast<int>(tabW), 50, [pressed](cairo_t* cr, double w, double h) {
+                        roundedRect(cr, 2, 2, w - 4, h + 10, 12);
+                        if (pressed) fillVertical(cr, 0, h, hex(0x5B8FE0), hex(0x3A68B8));
+                        else fillVertical(cr, 0, h, hex(0xFFF6E6), hex(0xF1DDB8));
+                    }};
+        }
+        if (item == "circulo")
+            return {34, 34, [](cairo_t* cr, double w, double h) {
+                        cairo_arc(cr, w / 2, h / 2, w / 2 - 1, 0, 2 * M_PI);
+                        fillVertical(cr, 0, h, hex(0xFFE79A), hex(0xF2C14E));
+                    }};
+    }
+
     if (name == "particles/stars")
         return {32, 32, [](cairo_t* cr, double w, double h) {
                     cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);

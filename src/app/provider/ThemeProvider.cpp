@@ -8,6 +8,7 @@
 #include "app/theme/apps/AppAcademyTheme.h"
 #include "app/theme/apps/AppAchievementTheme.h"
 #include "app/theme/menus/MenuDisciplineTheme.h"
+#include "app/theme/apps/AppPerformanceTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenuLevelTheme.h"
 #include "app/theme/menus/MenuModuleTheme.h"
@@ -77,6 +78,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::apps::AppAcademyTheme>{});
     add(std::type_identity<theme::apps::AppIndexTheme>{});
     add(std::type_identity<theme::apps::AppTaskTheme>{});
+    add(std::type_identity<theme::apps::AppPerformanceTheme>{});
 }
 
 }  // namespace vindel::provider

@@ -13,12 +13,17 @@
 #include "app/view/popups/KhanPopup.h"
 #include "app/view/popups/LinkPopup.h"
 #include "app/view/popups/PopupQuestion.h"
+#include "app/view/popups/RankingPopup.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Header.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/List.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/VerticalLayout.h"
 #include "platform/controls/StateValueSelector.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Stage.h"
@@ -132,6 +137,79 @@ void PopupsTheme::postConstruct() {
                 b.setDefaultSkin(std::make_unique<display::Image>(tex));
         },
         PopupQuestion::HEADER_BTN_CLOSE);
+
+    // Tied pupils of a ranking place.
+    t.registerInitializer<RankingPopup>([this](RankingPopup& p) {
+        p.background = scale9(theme->textures.appRankingPopupBackground);
+        p.setSize(525, 345);
+        p.setPaddingLeft(45);
+        p.setPaddingRight(20);
+        p.setPaddingTop(23);
+        p.thumbSkin = std::make_unique<display::Quad>(2, 2, 0x535353);
+        p.trackSkin = std::make_unique<display::Quad>(2, 2, 0xDCDCDC);
+        p.verticalScrollBuilder = [](RankingPopup& popup) -> std::unique_ptr<controls::ScrollBar> {
+            auto bar = std::make_unique<controls::TrackScrollBar>();
+            bar->direction = display::Direction::Vertical;
+            bar->setWidth(2);
+            bar->thickness = 2;
+            events::WeakRef<RankingPopup> owner(&popup);
+            bar->setThumbFactory([owner] {
+                auto* p = owner.get();
+                return p ? p->takeThumbButton() : std::make_unique<controls::Button>();
+            });
+            bar->setTrackFactory([owner] {
+                auto* p = owner.get();
+                return p ? p->takeTrackButton() : std::make_unique<controls::Button>();
+            });
+            return bar;
+        };
+    });
+    t.registerInitializer<controls::Button>(
+        [this](controls::Button& b) {
+            auto area = std::make_unique<display::Quad>(45, 45, 0xFFFFFF);
+            area->setAlpha(0);  // the touch area only
+            b.setDefaultSkin(std::move(area));
+            if (auto tex = theme->assets ? theme->assets->texture(T::APPS_BT_FECHAR_TOPBAR) : nullptr)
+                b.setDefaultIcon(std::make_unique<display::Image>(tex));
+            b.horizontalAlign = controls::HorizontalAlign::Center;
+            b.useHandCursor = true;
+        },
+        RankingPopup::BTN_CLOSE_NAME);
+    t.registerInitializer<controls::Label>(
+        [this](controls::Label& l) {
+            l.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+            l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProBold, 30, 0xFFFFFF, "left"));
+        },
+        RankingPopup::POSITION_LABEL_NAME);
+    t.registerInitializer<controls::Label>(
+        [this](controls::Label& l) {
+            l.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+            l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProRegular, 30, 0xFFFFFF, "left"));
+        },
+        RankingPopup::SCORE_LABEL_NAME);
+    t.registerInitializer<controls::List>(
+        [this](controls::List& list) {
+            auto layout = std::make_unique<controls::VerticalLayout>();
+            layout->horizontalAlign = controls::HorizontalAlign::Justify;
+            layout->verticalAlign = controls::VerticalAlign::Top;
+            layout->useVirtualLayout = true;
+            list.setLayout(std::move(layout));
+            list.verticalScrollPolicy = controls::ScrollPolicy::On;
+            list.floatingScrollBars = true;
+            list.isSelectable = false;
+            list.setItemRendererFactory([this] {
+                auto row = std::make_unique<controls::DefaultListItemRenderer>();
+                row->labelFunction = [](const std::any& item) {
+                    const auto* pupil = std::any_cast<std::shared_ptr<business::service::vo::bi::BIResultItem>>(&item);
+                    return pupil && *pupil ? business::service::vo::textOf((*pupil)->XAxisName) : std::string();
+                };
+                row->horizontalAlign = controls::HorizontalAlign::Left;
+                row->setLabelFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+                row->setDefaultLabelFormat(theme->fonts.bitmapFont(Fonts::MyriadProRegular, 23, 0x000000, "left"));
+                return row;
+            });
+        },
+        RankingPopup::STUDENT_LIST_NAME);
 }
 
 void PopupsTheme::messageFrame(MessagePopup& popup, const display::Scale9Textures& frame, double gap, double minWidth) {

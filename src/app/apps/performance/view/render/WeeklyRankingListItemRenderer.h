@@ -1,0 +1,79 @@
+#pragma once
+// One ranking row: the place on a disc, the points, the pupil's name and, for a shared place, a
+// magnifier that opens the tie popup. The logged-in pupil's own row shows a coloured background
+// and its points and name in the pupil colour, the name larger.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "app/brevio/core/BrevioControl.h"
+#include "app/business/service/vo/apps/performance/RankingWeeklyRankingListVO.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ItemRenderer.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Quad.h"
+#include "platform/events/Subscription.h"
+
+namespace vindel::apps::performance::view::render {
+
+class WeeklyRankingListItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+public:
+    using Record = std::shared_ptr<business::service::vo::apps::performance::RankingWeeklyRankingListVO>;
+
+    static constexpr const char* POSITION_LABEL_NAME =
+        "vindel.apps.performance.view.render.WeeklyRankingListItemRenderer.POSITION_LABEL_NAME";
+    static constexpr const char* SCORE_LABEL_NAME =
+        "vindel.apps.performance.view.render.WeeklyRankingListItemRenderer.SCORE_LABEL_NAME";
+    static constexpr const char* STUDENT_NAME_LABEL_NAME =
+        "vindel.apps.performance.view.render.WeeklyRankingListItemRenderer.STUDENT_NAME_LABEL_NAME";
+    static constexpr const char* DETAILS_BUTTON_NAME =
+        "vindel.apps.performance.view.render.WeeklyRankingListItemRenderer.DETAILS_BUTTON_NAME";
+    static constexpr double NAME_WIDTH = 230;               // without the magnifier
+    static constexpr double NAME_WIDTH_WITH_DETAILS = 200;  // beside it
+
+    // Skin, set by the theme before initialisation.
+    std::unique_ptr<platform::display::DisplayObject> positionBg;
+    std::uint32_t studentBgColor = 0, studentFontColor = 0, normalFontColor = 0xFFFFFF;
+    double studentFontSize = 0, normalFontSize = 0;
+    int positionFontSize = 0;
+
+    // ---- List row ----------------------------------------------------------------------------
+    const std::any& data() const override { return data_; }
+    void setData(std::any data) override;
+    std::size_t index() const override { return index_; }
+    void setIndex(std::size_t index) override { index_ = index; }
+    platform::controls::List* owner() const override { return owner_; }
+    void setOwner(platform::controls::List* owner) override;
+    bool isItemSelected() const override { return selected_; }
+    void setItemSelected(bool selected) override;
+
+    Record record() const;
+
+    platform::display::Quad* studentBg() const { return bg_; }
+    platform::display::DisplayObject* positionImage() const { return positionBg_; }
+    platform::controls::Label* positionLbl() const { return positionLbl_; }
+    platform::controls::Label* scoreLbl() const { return scoreLbl_; }
+    platform::controls::Label* nameLbl() const { return nameLbl_; }
+    platform::controls::Button* detailsBtn() const { return detailsBtn_; }
+
+protected:
+    void initialize() override;
+    void draw() override;
+
+private:
+    void commitData();
+    void openDetails();
+
+    std::any data_;
+    std::size_t index_ = static_cast<std::size_t>(-1);
+    platform::controls::List* owner_ = nullptr;
+    bool selected_ = false;
+    platform::display::Quad* bg_ = nullptr;
+    platform::display::DisplayObject* positionBg_ = nullptr;
+    platform::controls::Label *positionLbl_ = nullptr, *scoreLbl_ = nullptr, *nameLbl_ = nullptr;
+    platform::controls::Button* detailsBtn_ = nullptr;
+    platform::events::Subscription detailsSub_;
+};
+
+}  // namespace vindel::apps::performance::view::render
