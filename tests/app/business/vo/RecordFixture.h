@@ -16,7 +16,8 @@
 namespace vindel::business::service::vo::testing {
 
 inline nlohmann::json loadFixture(const std::string& group) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../fixtures/vo" / (group + ".json");
+    // An absolute folder from the build: __FILE__ may be relative (compiler caches rewrite it).
+    const auto path = std::filesystem::path(VINDEL_VO_FIXTURE_DIR) / (group + ".json");
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
