@@ -1,0 +1,237 @@
+#include "app/control/command/OpenAppCommand.h"
+
+#include "app/brevio/utils/Information.h"
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+#include "app/business/service/vo/navigation/DisciplinaSerieEixoVO.h"
+#include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
+#include "app/business/service/vo/navigation/HabilidadeVO.h"
+#include "app/business/service/vo/navigation/ModuloVO.h"
+#include "app/business/viewer/ExternalAppParameters.h"
+#include "app/control/command/LaunchServices.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/util/ios/CheckAppInstall.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/OpenAppEvent.h"
+#include "app/control/event/OpenVindelLumetEvent.h"
+#include "app/control/event/OpenVindelQuilloEvent.h"
+#include "app/mediator/ViewManager.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
+#include "app/tracker/TrackerEvent.h"
+#include "app/view/App.h"
+#include "app/view/apps/ExternalApp.h"
+#include "app/view/apps/InternalApp.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/display/Stage.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/ioc/Container.h"
+
+namespace vindel::control::command {
+
+namespace nav = business::service::vo::navigation;
+using brevio::utils::Information;
+using error::ErrorCodes;
+using error::VDLError;
+using model::Constants;
+using tracker::TrackerEvent;
+
+void OpenAppCommand::inject(platform::ioc::Container& c) {
+    model = c.find<model::Model>();
+    locale = c.find<brevio::utils::LocaleManager>();
+    dispatcher = &c.dispatcher();
+    if (auto s = c.find<platform::display::Stage>()) stage = s.get();
+}
+
+std::string OpenAppCommand::text(const std::string& key) const {
+    return locale ? locale->getString("locale", key) : key;
+}
+
+void OpenAppCommand::track(std::string_view category, const std::string& label) {
+    tracker::Tracker::getInstance().trackEvent(
+        tracker::TrackEventVO(std::string(category), std::string(TrackerEvent::ACT_OPEN)).withLabel(label).withValue(1));
+}
+
+std::string OpenAppCommand::shortened(const std::string& name) {
+    // Counted in characters: an accented letter is never cut in half.
+    std::size_t chars = 0, cut = name.size();
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+        if (chars == 30) cut = i;
+        ++chars;
+    }
+    if (chars <= 20) return name;
+    return name.substr(0, cut) + "...";
+}
+
+std::string OpenAppCommand::contentViewerTitleKey(int media) {
+    switch (media) {
+        case 19:
+        case 27: return "contentviewer_title_video";
+        case 20: return "contentviewer_title_image";
+        case 21: return "contentviewer_title_audio";
+        case 22: return "contentviewer_title_link";
+        case 23: return "contentviewer_title_text";
+        case 25:
+        case 26: return "contentviewer_title_game";
+        default: return "contentviewer_title_default";
+    }
+}
+
+std::filesystem::path OpenAppCommand::resolveExecutable(const std::filesystem::path& installDir,
+                                                        const std::string& windowsPath) {
+    if (windowsPath.empty()) return {};
+    std::filesystem::path relative(windowsPath);
+    // A configured path is relative to our own installation; it may not climb out of it.
+    if (relative.is_absolute() || relative.has_root_name()) return {};
+    for (const auto& part : relative)
+        if (part == "..") return {};
+    return (installDir / relative).lexically_normal();
+}
+
+void OpenAppCommand::execute(platform::events::Event& event) {
+    auto* e = dynamic_cast<event::OpenAppEvent*>(&event);
+    if (!e) return;
+    try {
+        auto app = view::apps::appOf(e->app);
+        if (!app) throw std::runtime_error("descritor do app ausente");
+        if (auto internal = std::dynamic_pointer_cast<view::apps::InternalApp>(app)) openInternalApp(internal, *e);
+        else if (auto external = std::dynamic_pointer_cast<view::apps::ExternalApp>(app)) openExternalApp(external, *e);
+        else throw std::runtime_error("tipo de app desconhecido");
+    } catch (VDLError& error) {
+        if (error.message == ErrorCodes::NATIVE_PROCESS) {
+            showNativeProcessAlert();
+            return;
+        }
+        error.callbackHandler = e->errorCallbackHandler;
+        throw;
+    } catch (const std::exception& other) {
+        throw VDLError("[OpenAppCommand] " + std::string(other.what()), std::string(ErrorCodes::OPEN_CONTENT),
+                       e->errorCallbackHandler);
+    }
+}
+
+void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalApp>& app, event::OpenAppEvent& e) {
+    auto frame = std::make_unique<view::App>();
+    frame->animationStartPoint = platform::display::Point{e.anchorPoint.x, e.anchorPoint.y};
+    frame->main = app;
+    frame->errorCallbackHandler = e.errorCallbackHandler;
+
+    auto name = [](const auto& node) -> std::string {
+        if (!node) throw std::runtime_error("seleção do menu ausente");
+        return node->Nome().value_or("");
+    };
+    switch (app->id) {
+        case 1:
+            app->description = name(model->selectedLevel()) + " > " + name(model->selectedAxis()) + " > " +
+                               shortened(name(model->selectedSkill())) + " > " + shortened(name(model->selectedModule()));
+            break;
+        case 3:
+            if (Constants::OFFLINE) {
+                const std::string drop = "nível nacional, ";
+                if (auto at = app->description.find(drop); at != std::string::npos) app->description.erase(at, drop.size());
+            }
+            break;
+        case 4:
+            Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
+            frame->interactionPanelName = "core-app-interactionpanel-appachievement";
+            frame->descriptionLabelName = "core-app-header-description-label-appachievement";
+            break;
+        case 7: {
+            const auto& content = model->selectedContent();
+            app->description = name(content);
+            app->title = text(contentViewerTitleKey(content->IdTipoMidia()));
+            break;
+        }
+        default: break;
+    }
+    track(TrackerEvent::CAT_APPINTERNAL, app->title);
+    const std::string& type = app->popup ? event::AppEvent::ADDPOPUP : event::AppEvent::ADDVIEW;
+    // The frame travels as a hand-off: whoever shows it takes it out.
+    mediator::ViewHandoff handoff = std::make_shared<std::unique_ptr<platform::display::DisplayObject>>(std::move(frame));
+    dispatcher->dispatchEvent(event::AppEvent(type, false, std::any(handoff)));
+}
+
+void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e) {
+    const std::string& title = app->title;
+    if (Information::isMobile()) {
+        if (app->id == 17) {
+            event::OpenVindelQuilloEvent launch(event::OpenVindelQuilloEvent::ID, std::any(std::shared_ptr<view::apps::AbstractApp>(app)));
+            dispatcher->dispatchEvent(launch);
+            return;
+        }
+        if (app->id == 14) {
+            std::string block;
+            try {
+                block = business::viewer::ExternalAppParameters::encode(
+                    business::viewer::ExternalAppParameters::launchRecord(*model));
+            } catch (const std::exception& err) {
+                throw VDLError("[OpenAppCommand.openExternalApp] " + std::string(err.what()),
+                               std::string(ErrorCodes::OPEN_CONTENT));
+            }
+            event::OpenVindelLumetEvent launch(event::OpenVindelLumetEvent::ID,
+                                               std::any(std::shared_ptr<view::apps::AbstractApp>(app)), block);
+            dispatcher->dispatchEvent(launch);
+            return;
+        }
+        if (Information::isIOS()) {
+            auto self = std::static_pointer_cast<OpenAppCommand>(shared_from_this());
+            util::ios::CheckAppInstall::start(
+                app->scheme, 1000, [self, title] { self->track(TrackerEvent::CAT_APPEXTERNAL, title); },
+                [self, app] {
+                    if (app->iosDownload.empty())
+                        throw VDLError(DOWNLOAD_UNAVAILABLE_IOS, std::string(ErrorCodes::OPEN_CONTENT));
+                    self->track(TrackerEvent::CAT_APPSTORE, app->title);
+                    LaunchServices::openUrl(app->iosDownload);
+                });
+            return;
+        }
+        if (LaunchServices::fileExists(app->androidPath)) {
+            track(TrackerEvent::CAT_APPEXTERNAL, title);
+            LaunchServices::openUrl(app->scheme);
+        } else if (!app->androidDownload.empty()) {
+            track(TrackerEvent::CAT_APPSTORE, title);
+            LaunchServices::openUrl(app->androidDownload);
+        } else {
+            throw VDLError(DOWNLOAD_UNAVAILABLE_ANDROID, std::string(ErrorCodes::OPEN_CONTENT));
+        }
+        return;
+    }
+
+    if (LaunchServices::supportsNativeProcess() && model->loginData) {
+        try {
+            const auto exe = resolveExecutable(LaunchServices::installDirectory(), app->windowsPath);
+            if (exe.empty()) throw std::runtime_error("windowsPath");
+            std::vector<std::string> args;
+            const bool quillo = model->vindelQuilloType != 0;
+            args.push_back(business::viewer::ExternalAppParameters::encode(
+                business::viewer::ExternalAppParameters::launchRecord(*model)));
+            args.push_back(quillo ? "QUILLO" : "VIEWER");
+            model->isVindelQuilloPractice = false;
+            model->vindelQuilloType = 0;
+            if (!LaunchServices::startProcess(exe, args)) throw std::runtime_error("start");
+            track(TrackerEvent::CAT_APPEXTERNAL, title);
+        } catch (...) {
+            model->isVindelQuilloPractice = false;
+            model->vindelQuilloType = 0;
+            throw VDLError(std::string(ErrorCodes::NATIVE_PROCESS), ErrorCodes::FILE);
+        }
+        return;
+    }
+    throw VDLError(EXTERNAL_FAILED_PREFIX + title + "'!", std::string(ErrorCodes::OPEN_CONTENT));
+}
+
+void OpenAppCommand::showNativeProcessAlert() {
+    dispatcher->dispatchEvent(event::MenuEvent(event::MenuEvent::REMOVE_TIMEOUT));
+    if (!stage) return;
+    auto alert = std::make_unique<view::popups::AlertPopup>();
+    alert->title = locale ? locale->getString("errors", "native_process_title") : "Aviso!";
+    alert->message = locale ? locale->getString("errors", "native_process_msg") : "";
+    view::popups::openPopup(*stage, std::move(alert), 0.3);
+}
+
+}  // namespace vindel::control::command
