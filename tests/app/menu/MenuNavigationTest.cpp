@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "NavRig.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
@@ -286,6 +289,37 @@ TEST_F(MenuNav, SavedPathResumesAtTheNextStartOnlyForItsOwnPupil) {
     EXPECT_TRUE(again.uncaught.empty()) << again.uncaught.front();
 }
 
+// ---- Mandatory diagnostic ---------------------------------------------------------------------
+
+TEST_F(MenuNav, MandatoryDiagnosticKeepsTheAreasAndOpensTheQuilloAppOnConfirm) {
+    testsupport::TempDir fixtures;
+    std::filesystem::copy(VINDEL_TEST_FIXTURES_DIR, fixtures.path(), std::filesystem::copy_options::recursive);
+    const auto file = fixtures.path() / "indications.json";
+    auto all = nlohmann::json::parse(std::ifstream(file));
+    auto& list = all["MAT"]["ListIndication"];
+    auto diagnostic = list[0];
+    diagnostic["IndicationTypeId"] = 35;
+    diagnostic["Base64"] = "ZGlhZ25vc3RpY28=";
+    list.insert(list.begin() + 1, diagnostic);
+    std::ofstream(file) << all.dump();
+
+    NavRig rig({"--fixtures", fixtures.path().string()});
+    toAreas(rig, dirs());
+    rig.server.clearLog();
+    rig.select(MenuEvent::DISCIPLINESELECTED, std::any(byCode(rig.model->loginDisciplines, "MAT")));
+    EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
+    EXPECT_EQ(countOf(rig.paths(), kTree), 0) << "the level screen is never reached";
+    EXPECT_EQ(countOf(rig.paths(), kCheckIndex), 0);
+    ASSERT_EQ(rig.count("VDL1.CONFIRM_DIGNOSTIC_OPENING"), 1);
+    EXPECT_EQ(rig.model->quilloData, "ZGlhZ25vc3RpY28=");
+    ASSERT_TRUE(rig.lastConfirmOk);
+    EXPECT_FALSE(rig.lastConfirmCancel) << "a cancel just leaves the pupil on the areas";
+    rig.lastConfirmOk();
+    ASSERT_FALSE(rig.openedApps.empty());
+    EXPECT_EQ(control::command::appOf(rig.openedApps.back())->id, 17);
+    EXPECT_EQ(rig.model->vindelQuilloType, 6);
+}
+
 // ---- Faults -------------------------------------------------------------------------------------
 
 TEST_F(MenuNav, ServerFaultOfAStepEndsInTheCommonHandlerAndKeepsTheScreen) {
@@ -326,7 +360,12 @@ TEST_F(MenuNav, FreshContentsOpenWithoutRequestsAndTheResetAsksFirst) {
     auto reset = std::make_shared<nav::ConteudoVO>();
     reset->ContentType = nav::ConteudoVO::CONTENT_RESET;
     rig.server.clearLog();
-    rig.select(MenuEvent::CONTENTSELECTED, std::any(reset));
+    auto tapCard = [&](std::shared_ptr<nav::ConteudoVO> card) {
+        MenuEvent tap(MenuEvent::CONTENTSELECTED, false, std::any(card));
+        rig.dispatch(tap);
+        rig.settle(100);
+    };
+    tapCard(reset);
     ASSERT_EQ(rig.count("VDL1.CONFIRM_MODULE_RESET_EVENT"), 1);
     EXPECT_FALSE(rig.menu->touchable()) << "locked while the confirmation is up";
     ASSERT_TRUE(rig.lastConfirmCancel);
@@ -340,7 +379,7 @@ TEST_F(MenuNav, FreshContentsOpenWithoutRequestsAndTheResetAsksFirst) {
     int openings = 0;
     auto watch = rig.container.dispatcher().on(control::event::ContentEvent::CONTENT_OPEN_EVENT,
                                                [&](platform::events::Event&) { ++openings; });
-    rig.select(MenuEvent::CONTENTSELECTED, std::any(reset));
+    tapCard(reset);
     ASSERT_TRUE(rig.lastConfirmOk);
     rig.lastConfirmOk();
     rig.runUntil([&] { return openings > 0; });
