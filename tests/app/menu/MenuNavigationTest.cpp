@@ -13,6 +13,7 @@
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/control/command/LoginCommand.h"
+#include "app/control/event/AppEvent.h"
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/model/Constants.h"
@@ -318,6 +319,84 @@ TEST_F(MenuNav, MandatoryDiagnosticKeepsTheAreasAndOpensTheQuilloAppOnConfirm) {
     ASSERT_FALSE(rig.openedApps.empty());
     EXPECT_EQ(control::command::appOf(rig.openedApps.back())->id, 17);
     EXPECT_EQ(rig.model->vindelQuilloType, 6);
+}
+
+// ---- Deep link ----------------------------------------------------------------------------------
+
+TEST_F(MenuNav, SystemIndicationTapDeepLinksToTheModuleAndALaterFaultRebuildsTheBreadcrumb) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto answer = std::make_shared<nav::IndicationResponseVO>();
+    auto indication = std::make_shared<nav::IndicationVO>();
+    indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
+    indication->NodeId = 13111;
+    answer->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
+    rig.model->notifications = answer;
+    rig.server.clearLog();
+
+    rig.mediator->onNotificationTriggered();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.activeScreen() == AbstractMenu::MENU_CONTENT && rig.idle(); }));
+    EXPECT_EQ(rig.lastBody(kAncestry).value("NodeId", 0), 13111) << "asked by node id";
+    ASSERT_TRUE(rig.model->selectedModule());
+    EXPECT_EQ(rig.model->selectedModule()->Codigo(), "MAT_M13111");
+    EXPECT_TRUE(rig.mediator->mustRecoverNavigationBar);
+    EXPECT_EQ(countOf(rig.paths(), kCheckIndex), 1) << "from the areas the apps bar is built too";
+
+    // Tapping the same indication again for the selected module does nothing.
+    rig.server.clearLog();
+    rig.mediator->onNotificationTriggered();
+    rig.settle(200);
+    EXPECT_EQ(countOf(rig.paths(), kAncestry), 0);
+
+    auto deepLinked = rig.model->selectedModule();
+    // Back on the skill screen a failing request rebuilds the breadcrumb with the axis in slot 3.
+    rig.select(MenuEvent::BACKTOMENUMODULES, {});
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
+    auto skill = rig.model->selectedSkill();
+    ASSERT_TRUE(skill);
+    auto module = std::make_shared<nav::ModuloVO>(*deepLinked);
+    module->setConteudos(nullptr);
+    rig.server.setFault(nlohmann::json{{"route", kFind}, {"kind", "status"}, {"status", 500}, {"times", 1},
+                                       {"body", "120#Falhou"}}.dump());
+    rig.select(MenuEvent::MODULESELECTED, std::any(module));
+    EXPECT_FALSE(rig.mediator->mustRecoverNavigationBar);
+    EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1", "3"}));
+    EXPECT_EQ(rig.model->navigationData->at(3)->description, "Números");
+    EXPECT_EQ(rig.model->navigationData->at(3)->discipline, "Matemática");
+    EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
+}
+
+// ---- Evaluation re-check ------------------------------------------------------------------------
+
+TEST_F(MenuNav, ComingBackAfterAnOutsideEvaluationReReadsItThenRefreshesTheContents) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    auto* screen = dynamic_cast<AbstractMenu*>(rig.menu->navigator->activeScreen());
+
+    // Blocked (for example while the reset confirmation is up): nothing is armed.
+    Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
+    rig.mediator->addActiveEvent();
+    EXPECT_TRUE(rig.idle());
+    Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
+
+    rig.mediator->addActiveEvent();
+    rig.settle(100);
+    EXPECT_FALSE(rig.idle()) << "the overlay waits for the app to come back";
+    EXPECT_EQ(screen->scrollDuration(), 0);
+    rig.server.clearLog();
+    platform::events::Event back(control::event::AppEvent::ACTIVATE);
+    rig.dispatch(back);
+    ASSERT_TRUE(rig.runUntil([&] { return countOf(rig.paths(), kContents) == 1 && rig.idle(); }));
+    auto paths = rig.paths();
+    std::erase(paths, kIndications);
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], kFind) << "the evaluation state first";
+    EXPECT_EQ(paths[1], kContents) << "then, 0.5 s later, the module refresh";
+    EXPECT_FALSE(Constants::ADD_ACTIVATE_EVENT_BLOCKED);
+    EXPECT_EQ(screen->scrollDuration(), screen->defaultScrollDuration());
+    EXPECT_TRUE(rig.uncaught.empty()) << rig.uncaught.front();
 }
 
 // ---- Faults -------------------------------------------------------------------------------------
