@@ -7,6 +7,7 @@
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
 #include "app/business/service/vo/evaluation/EvaluationResponses.h"
+#include "app/business/service/vo/navigation/ContentConfigurationVO.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
@@ -37,6 +38,9 @@
 #include "app/tracker/Tracker.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/popups/KhanPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/json/Mapper.h"
 #include "platform/crypto/Base64.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -67,6 +71,7 @@ using view::menus::Menu;
 namespace {
 constexpr double kOutsideOpeningTimeoutSeconds = 5;
 constexpr double kRecheckRefreshDelaySeconds = 0.5;
+constexpr double kNoticeAnimationSeconds = 0.3;
 constexpr int kModuleNodeType = 2;
 constexpr int kSchoolIndexApp = 10;
 constexpr int kAchievementsApp = 4;
@@ -388,6 +393,17 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
         if (activeScreenId() == AbstractMenu::MENU_CONTENT)
             if (auto* screen = activeMenu(); screen && screen->menuPaging() && screen->menu())
                 screen->menuPaging()->HELPER_SCROLLPOS = screen->menu()->horizontalScrollPosition();
+        if (content->Configuration && !content->Configuration->empty()) {
+            auto options = platform::json::parse<nav::ContentConfigurationVO>(*content->Configuration);
+            if (!options)
+                throw VDLError("[MenuMediator.onMenuContentItemTriggered] Configuração do conteúdo inválida",
+                               ErrorCodes::TYPE);
+            if (options->isKhan && stage()) {
+                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>([this] { onKhanPopupClosed(); }),
+                                        kNoticeAnimationSeconds);
+                return;
+            }
+        }
         onKhanPopupClosed();
         if (tracker)
             tracker->trackEvent(tracker::TrackEventVO("conteúdo", "abriu").withLabel(textOf(content->Codigo())).withValue(1));

@@ -290,6 +290,43 @@ TEST_F(MenuNav, SavedPathResumesAtTheNextStartOnlyForItsOwnPupil) {
     EXPECT_TRUE(again.uncaught.empty()) << again.uncaught.front();
 }
 
+// ---- Content opening ----------------------------------------------------------------------------
+
+TEST_F(MenuNav, ContentTapSendsTheOpeningAndANoticeContentWaitsForItsCountdown) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    std::vector<std::string> openings;
+    auto watch = rig.container.dispatcher().on(control::event::ContentEvent::CONTENT_OPEN_EVENT,
+                                               [&](platform::events::Event& e) { openings.push_back(e.type()); });
+    ASSERT_TRUE(w.module->Conteudos() && w.module->Conteudos()->size() >= 2);
+
+    auto plain = w.module->Conteudos()->at(0);
+    MenuEvent tap(MenuEvent::CONTENTSELECTED, false, std::any(plain));
+    rig.dispatch(tap);
+    EXPECT_EQ(openings.size(), 1u) << "sent at once from the contents screen";
+    EXPECT_EQ(rig.model->selectedContent(), plain);
+    rig.mediator->unblockAndUnlock();
+
+    auto notice = w.module->Conteudos()->at(1);
+    notice->Configuration = R"({"isKhan": true})";
+    MenuEvent tapNotice(MenuEvent::CONTENTSELECTED, false, std::any(notice));
+    rig.dispatch(tapNotice);
+    rig.advanceMs(1000);
+    EXPECT_EQ(openings.size(), 1u) << "the notice counts down first";
+    rig.advanceMs(2500);
+    EXPECT_EQ(openings.size(), 2u) << "then the opening is sent";
+
+    notice->Configuration = "{not json";
+    MenuEvent tapBroken(MenuEvent::CONTENTSELECTED, false, std::any(notice));
+    rig.dispatch(tapBroken);
+    rig.settle(600);
+    EXPECT_EQ(openings.size(), 2u);
+    ASSERT_FALSE(rig.uncaught.empty()) << "a broken configuration ends in the opening alert";
+    EXPECT_TRUE(rig.menu->touchable());
+}
+
 // ---- Mandatory diagnostic ---------------------------------------------------------------------
 
 TEST_F(MenuNav, MandatoryDiagnosticKeepsTheAreasAndOpensTheQuilloAppOnConfirm) {
