@@ -365,6 +365,7 @@ void MenuMediator::onContentFault(const business::service::ServiceFault& fault) 
         unlock();
         const std::string code = faultCode(fault);
         if (mustRecoverNavigationBar) recoverNavigationBar();
+        if (recoverMode && !activeMenu()) recoverFallback();
         if (Constants::NEEDED_LOGOUT) throw ServerError(fault, [this] { onErrorInvalidSessionPopupClosed(); });
         if (isSessionEndCode(code)) return;
         auto* menu = view_.get();

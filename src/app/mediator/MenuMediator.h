@@ -181,6 +181,8 @@ public:
 
     // ---- Recover mode -------------------------------------------------------------------------
     void verifyRecoverMode();
+    // A resume that showed no screen (its request failed or never ended) falls back to the areas.
+    void recoverFallback();
     void remakeNavigations(int depth);
 
 protected:

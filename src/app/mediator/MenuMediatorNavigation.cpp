@@ -47,6 +47,7 @@ using view::menus::Menu;
 namespace {
 constexpr double kMenuReadyDelaySeconds = 0.1;
 constexpr double kRefreshStateAfterSeconds = 0.25;
+constexpr double kResumeTimeoutSeconds = 15;
 constexpr int kModuleCardWidth = 296;
 constexpr int kModuleCardStep = 274;  // card width less the gap
 
@@ -356,6 +357,7 @@ void MenuMediator::onMenuTransitionStart() {
     auto* old = current_.get();
     if (!isBackNavigation) {
         if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || recoverMode) {
+            if (recoverMode) removeTimeout();  // the resume's safety net
             recoverMode = false;
             removeBusy();
             if (menu->interaction) menu->interaction->showQuitButton();
@@ -586,6 +588,8 @@ void MenuMediator::resume() {
     const bool hasSkill = navigationOf(skillNavigation) != nullptr;
     const bool hasAxisAndLevel = navigationOf(axisNavigation) && navigationOf(levelNavigation);
     if (hasModule) {
+        // The deep link reports no fault of its own: should it never end, the areas take over.
+        addTimeout([this] { recoverFallback(); }, kResumeTimeoutSeconds);
         auto module = model->selectedModule();
         openMenuModule(std::any(module->Codigo().value_or(std::string())), [this] {
             if (auto* m = view_.get()) m->deactivate();
@@ -619,6 +623,15 @@ void MenuMediator::resume() {
         removeBusy();
         toMenuDiscipline();
     }
+}
+
+void MenuMediator::recoverFallback() {
+    auto* menu = view_.get();
+    if (!recoverMode || !menu || menu->navigator->activeScreen()) return;
+    removeBusy([this] {
+        unlock();
+        toMenuDiscipline();
+    });
 }
 
 void MenuMediator::verifyRecoverMode() {

@@ -15,7 +15,9 @@
 #include "app/control/command/LoginCommand.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/ContentEvent.h"
+#include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/business/service/ServiceResponder.h"
 #include "app/model/Constants.h"
 #include "app/settings/RecoverSettings.h"
 #include "app/view/menus/AbstractMenu.h"
@@ -434,6 +436,38 @@ TEST_F(MenuNav, ComingBackAfterAnOutsideEvaluationReReadsItThenRefreshesTheConte
     EXPECT_FALSE(Constants::ADD_ACTIVATE_EVENT_BLOCKED);
     EXPECT_EQ(screen->scrollDuration(), screen->defaultScrollDuration());
     EXPECT_TRUE(rig.uncaught.empty()) << rig.uncaught.front();
+}
+
+TEST_F(MenuNav, ResumeThatFailsFallsBackToTheAreas) {
+    {
+        NavRig first;
+        toAreas(first, dirs());
+        walkToContents(first);
+        ASSERT_EQ(first.activeScreen(), AbstractMenu::MENU_CONTENT);
+    }
+    NavRig again;
+    again.server.setFault(nlohmann::json{{"route", kAncestry}, {"kind", "status"}, {"status", 500}, {"times", 1},
+                                         {"body", "120#Falhou"}}.dump());
+    again.start(dirs());
+    ASSERT_TRUE(again.mediator->recoverDictionary);
+    bool answered = false;
+    auto responder = std::make_shared<business::service::ServiceResponder>();
+    responder->result = [&](const std::any&) { answered = true; };
+    control::event::LoginEvent login(control::event::LoginEvent::LOGIN_EVENT, "ana", "ana123", responder);
+    again.dispatch(login);
+    ASSERT_TRUE(again.runUntil([&] { return answered; }));
+    again.model->loginUser = "ana";
+    MenuEvent activate(MenuEvent::ACTIVATE);
+    again.dispatch(activate);
+    again.settle(1000);
+    EXPECT_TRUE(again.mediator->recoverMode);
+    EXPECT_EQ(again.menu->navigator->activeScreen(), nullptr);
+    again.advanceMs(15500);
+    again.settle(600);
+    EXPECT_EQ(again.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
+    EXPECT_FALSE(again.mediator->recoverMode);
+    EXPECT_EQ(again.count("MENU_READY"), 1) << "the login view may go";
+    EXPECT_TRUE(again.idle());
 }
 
 // ---- Faults -------------------------------------------------------------------------------------
