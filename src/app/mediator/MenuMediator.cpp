@@ -146,6 +146,17 @@ void MenuMediator::inject(platform::ioc::Container& c) {
         auto* renderer = std::any_cast<platform::display::DisplayObject*>(&e.data);
         if (renderer && *renderer) onMenuAppItemTriggered(**renderer, appOfRenderer ? appOfRenderer(**renderer) : std::any());
     });
+    c.mapHandler(this, MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [this, extraOf](platform::events::Event& e) {
+        // data: the callout (a display object that offers the charts), extra: the module.
+        ProficiencyChartCallout* callout = nullptr;
+        std::function<bool()> alive;
+        if (auto* object = std::any_cast<platform::display::DisplayObject*>(&e.data); object && *object) {
+            callout = dynamic_cast<ProficiencyChartCallout*>(*object);
+            platform::events::WeakRef<platform::display::DisplayObject> ref(*object);
+            alive = [ref] { return ref.get() != nullptr; };
+        }
+        onMenuModuleProficiencyChartRequest(callout, menu::answerAs<nav::ModuloVO>(extraOf(e)), alive);
+    });
     c.mapHandler(this, MenuEvent::SHOW_ACHIEVEMENT, [this](platform::events::Event& e) {
         if (auto* button = std::any_cast<platform::display::DisplayObject*>(&e.data); button && *button)
             onAchievementTriggered(**button);

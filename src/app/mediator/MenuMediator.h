@@ -50,7 +50,18 @@ namespace vindel::platform::display { class DisplayObject; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view::menus { class AbstractMenu; class Menu; }
 
+namespace vindel::business::service::vo::bi { class BIResultItem; }
+
 namespace vindel::mediator {
+
+// What the skill screen's callout offers the proficiency charts (its class implements it).
+class ProficiencyChartCallout {
+public:
+    virtual ~ProficiencyChartCallout() = default;
+    using Values = std::shared_ptr<business::service::vo::bi::BIResultItem>;  // null: no values
+    virtual void setChartsData(Values classValues, Values schoolValues, Values nationalValues) = 0;
+    virtual void showFailedMessage() = 0;
+};
 
 class MenuMediator : public AbstractMediator, public MenuLink {
 public:
@@ -164,6 +175,10 @@ public:
     void verifyAppPanelDataProvider();
     void onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::any app);
     void onAchievementTriggered(const platform::display::DisplayObject& button);
+    // The callout is held weakly while the request runs (a callout gone by then gets nothing).
+    void onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout,
+                                             std::shared_ptr<business::service::vo::navigation::ModuloVO> module,
+                                             std::function<bool()> calloutAlive = {});
     // The apps bar's list (the bar itself is the app host's; the list is kept here too).
     std::shared_ptr<platform::controls::ListCollection> appsProvider;
 

@@ -6,6 +6,8 @@
 
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/business/service/vo/bi/BIRecords.h"
+#include "app/control/event/bi/GetModuleProficiency.h"
 #include "app/business/service/vo/evaluation/EvaluationResponses.h"
 #include "app/business/service/vo/navigation/ContentConfigurationVO.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
@@ -828,6 +830,45 @@ void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject
         if (auto it = model->apps->find(kAchievementsApp); it != model->apps->end()) app = it->second;
     ev::OpenAppEvent open(app, eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
     dispatcher->dispatchEvent(open);
+}
+
+// ---- Proficiency charts -------------------------------------------------------------------------
+
+void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout, std::shared_ptr<nav::ModuloVO> module,
+                                                       std::function<bool()> calloutAlive) {
+    namespace bi = business::service::vo::bi;
+    if (!callout || !module)
+        throw MenuError("[MenuMediator.onMenuModuleProficiencyChartRequest]" + kNull, ErrorCodes::REFERENCE);
+    auto use = [callout](const std::shared_ptr<bi::BICustomCubeResponseVO>& answer) {
+        ProficiencyChartCallout::Values classValues, schoolValues, nationalValues;
+        if (answer && answer->ItemsGetter())
+            for (const auto& item : *answer->ItemsGetter()) {
+                if (!item) continue;
+                std::string name = item->XAxisName.value_or(std::string());
+                for (auto& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                if (name == "TURMA") classValues = item;
+                else if (name == "ESCOLA") schoolValues = item;
+                else if (name == "NACIONAL") nationalValues = item;
+            }
+        callout->setChartsData(classValues, schoolValues, nationalValues);
+    };
+    if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+    const int id = module->Id();
+    if (auto it = model->proficiencyChartData->find(id); it != model->proficiencyChartData->end()) {
+        use(answerAs<bi::BICustomCubeResponseVO>(it->second));
+        return;
+    }
+    auto alive = calloutAlive ? calloutAlive : [] { return true; };
+    auto cache = model->proficiencyChartData;
+    auto onAnswer = [use, alive, cache, id](const std::any& value) {
+        (*cache)[id] = value;
+        if (alive()) use(answerAs<bi::BICustomCubeResponseVO>(value));
+    };
+    auto onFault = [callout, alive](const ServiceFault&) {
+        if (alive()) callout->showFailedMessage();
+    };
+    ev::bi::GetModuleProficiency request(id, responder(onAnswer, onFault));
+    dispatcher->dispatchEvent(request);
 }
 
 }  // namespace vindel::mediator

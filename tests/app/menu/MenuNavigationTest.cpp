@@ -17,6 +17,7 @@
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/control/error/VDLError.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/model/Constants.h"
 #include "app/settings/RecoverSettings.h"
@@ -668,6 +669,52 @@ INSTANTIATE_TEST_SUITE_P(Table, AppsBar,
                                            AppsCase{"IndexWithoutManager", false, true, false},
                                            AppsCase{"Neither", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Proficiency charts -------------------------------------------------------------------------
+
+struct FakeCallout final : mediator::ProficiencyChartCallout {
+    int filled = 0, failed = 0;
+    bool hasClass = false, hasSchool = false, hasNational = false;
+    void setChartsData(Values c, Values s, Values n) override {
+        ++filled;
+        hasClass = c != nullptr;
+        hasSchool = s != nullptr;
+        hasNational = n != nullptr;
+    }
+    void showFailedMessage() override { ++failed; }
+};
+
+TEST_F(MenuNav, ProficiencyChartsAreAskedOncePerSkillVisitAndFaultsShowTheCalloutMessage) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    rig.select(MenuEvent::BACKTOMENUMODULES, {});
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
+
+    FakeCallout callout;
+    rig.server.clearLog();
+    rig.mediator->onMenuModuleProficiencyChartRequest(&callout, w.module);
+    rig.runUntil([&] { return callout.filled > 0; }, 5000);
+    ASSERT_EQ(callout.filled, 1);
+    EXPECT_TRUE(callout.hasClass && callout.hasSchool && callout.hasNational);
+    const auto asked = rig.paths().size();
+    EXPECT_GE(asked, 1u);
+    rig.mediator->onMenuModuleProficiencyChartRequest(&callout, w.module);
+    EXPECT_EQ(callout.filled, 2) << "the cached answer is used at once";
+    EXPECT_EQ(rig.paths().size(), asked) << "no second request on the same visit";
+
+    auto other = std::make_shared<nav::ModuloVO>(*w.module);
+    other->Navigation = std::make_shared<nav::NavigationVO>(*w.module->Navigation);
+    other->Navigation->ChildNode = std::make_shared<nav::NodeVO>(*w.module->Navigation->ChildNode);
+    other->Navigation->ChildNode->NodeId = 777;
+    rig.server.setFault(nlohmann::json{{"route", "*"}, {"kind", "status"}, {"status", 500}, {"times", 1},
+                                       {"body", "120#Falhou"}}.dump());
+    rig.mediator->onMenuModuleProficiencyChartRequest(&callout, other);
+    rig.runUntil([&] { return callout.failed > 0; }, 5000);
+    EXPECT_EQ(callout.failed, 1);
+    EXPECT_EQ(callout.filled, 2);
+    EXPECT_THROW(rig.mediator->onMenuModuleProficiencyChartRequest(nullptr, w.module), control::error::MenuError);
+}
 
 // ---- Pure rules ---------------------------------------------------------------------------------
 
