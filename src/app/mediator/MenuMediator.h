@@ -191,7 +191,7 @@ public:
     // Where "engine.REACTIVATE" comes from (the engine object; null: the bus).
     platform::events::EventDispatcher* engine = nullptr;
     // Shows the lost-connection alert of the evaluation re-check; its close runs `retry`. Unset, the
-    // re-check retries on the next frame.
+    // re-check retries 5 s later.
     std::function<void(std::function<void()> retry)> recheckAlert;
 
     // ---- Recover mode -------------------------------------------------------------------------

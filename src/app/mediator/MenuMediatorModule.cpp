@@ -74,6 +74,7 @@ namespace {
 constexpr double kOutsideOpeningTimeoutSeconds = 5;
 constexpr double kRecheckRefreshDelaySeconds = 0.5;
 constexpr double kNoticeAnimationSeconds = 0.3;
+constexpr double kRecheckRetrySeconds = 5;
 constexpr int kModuleNodeType = 2;
 constexpr int kSchoolIndexApp = 10;
 constexpr int kAchievementsApp = 4;
@@ -563,8 +564,8 @@ void MenuMediator::showRecheckAlert() {
         recheckAlert([this] { checkEvaluation(); });
         return;
     }
-    // Without an alert host the re-check runs again on the next frame.
-    if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall([this] { checkEvaluation(); }, 0);
+    // Without an alert host the re-check runs again a little later (never a request per frame).
+    if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall([this] { checkEvaluation(); }, kRecheckRetrySeconds);
 }
 
 void MenuMediator::onEvaluationClosed() { Constants::ADD_ACTIVATE_EVENT_BLOCKED = false; }
