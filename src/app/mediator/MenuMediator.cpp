@@ -4,6 +4,10 @@
 
 #include "app/brevio/controls/navigation/NavigationBar.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/navigation/IndicationRecords.h"
+#include "app/mediator/MenuMediatorSupport.h"
 #include "app/business/service/ServiceFault.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/ServerError.h"
@@ -37,10 +41,9 @@ namespace ControlEvents = platform::controls::ControlEvents;
 using view::menus::AbstractMenu;
 using view::menus::EmptyMenu;
 using view::menus::Menu;
+namespace nav = business::service::vo::navigation;
 
 namespace {
-constexpr double kMenuReadyDelaySeconds = 0.1;
-
 bool isSessionEndCode(const std::string& code) { return code == "004.1" || code == "004.2" || code == "004.3"; }
 
 // The fault's code: the detail's text before its first "#", else the error number; "" without a detail.
@@ -102,6 +105,65 @@ void MenuMediator::inject(platform::ioc::Container& c) {
         const bool* visible = std::any_cast<bool>(&e.data);
         showUsername(visible && *visible);
     });
+    on(MenuEvent::BACKTOMENUMODULES, [this] { onBackToMenuModuleFromMenuContent(); });
+    on(MenuEvent::SHOW_MODULE, [this] { showMenuModule(); });
+    on(MenuEvent::REFRESH_MODULE, [this] { refreshMenuModule(); });
+    on(MenuEvent::ANIMATE_INDICATION, [] {});
+    on(MenuEvent::MODULEREVIEWSELECTED, [this] { onMenuModuleReviewTriggered(); });
+    on(MenuEvent::VERIFY_RECOVERMODE, [this] { verifyRecoverMode(); });
+    on(AppEvent::EVALUATION_CLOSED, [this] { onEvaluationClosed(); });
+    auto extraOf = [](platform::events::Event& e) -> std::any {
+        if (auto* m = dynamic_cast<MenuEvent*>(&e)) return m->extra;
+        return {};
+    };
+    c.mapHandler(this, MenuEvent::DISCIPLINESELECTED, [this](platform::events::Event& e) {
+        onMenuDisciplineItemTriggered(menu::answerAs<nav::DisciplinaVO>(e.data));
+    });
+    c.mapHandler(this, MenuEvent::LEVELSELECTED, [this, extraOf](platform::events::Event& e) {
+        onMenuLevelItemTriggered(menu::answerAs<nav::DisciplinaSerieEixoVO>(e.data),
+                                 menu::answerAs<nav::DisciplinaSerieVO>(extraOf(e)));
+    });
+    c.mapHandler(this, MenuEvent::SKILLSELECTED, [this, extraOf](platform::events::Event& e) {
+        const std::any extra = extraOf(e);
+        const bool* back = std::any_cast<bool>(&extra);
+        onMenuSkillItemTriggered(menu::answerAs<nav::HabilidadeVO>(e.data), back && *back);
+    });
+    c.mapHandler(this, MenuEvent::MODULESELECTED, [this](platform::events::Event& e) {
+        onMenuModuleItemTriggered(menu::answerAs<nav::ModuloVO>(e.data));
+    });
+    c.mapHandler(this, MenuEvent::CONTENTSELECTED, [this, extraOf](platform::events::Event& e) {
+        // extra: the tapped card's button (a display object) and its index, or nothing.
+        const std::any extra = extraOf(e);
+        const platform::display::DisplayObject* button = nullptr;
+        if (auto* b = std::any_cast<platform::display::DisplayObject*>(&extra)) button = *b;
+        else if (auto* pair = std::any_cast<std::pair<platform::display::DisplayObject*, int>>(&extra)) button = pair->first;
+        onMenuContentItemTriggered(menu::answerAs<nav::ConteudoVO>(e.data), button);
+    });
+    c.mapHandler(this, MenuEvent::CONTENT_EVALUATION_START, [this, extraOf](platform::events::Event& e) {
+        onMenuContentEvaluationStartTriggered(menu::answerAs<MenuEvent>(extraOf(e)));
+    });
+    c.mapHandler(this, MenuEvent::APPSELECTED, [this](platform::events::Event& e) {
+        auto* renderer = std::any_cast<platform::display::DisplayObject*>(&e.data);
+        if (renderer && *renderer) onMenuAppItemTriggered(**renderer, appOfRenderer ? appOfRenderer(**renderer) : std::any());
+    });
+    c.mapHandler(this, MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [this, extraOf](platform::events::Event& e) {
+        // data: the callout (a display object that offers the charts), extra: the module.
+        ProficiencyChartCallout* callout = nullptr;
+        std::function<bool()> alive;
+        if (auto* object = std::any_cast<platform::display::DisplayObject*>(&e.data); object && *object) {
+            callout = dynamic_cast<ProficiencyChartCallout*>(*object);
+            platform::events::WeakRef<platform::display::DisplayObject> ref(*object);
+            alive = [ref] { return ref.get() != nullptr; };
+        }
+        onMenuModuleProficiencyChartRequest(callout, menu::answerAs<nav::ModuloVO>(extraOf(e)), alive);
+    });
+    c.mapHandler(this, MenuEvent::SHOW_ACHIEVEMENT, [this](platform::events::Event& e) {
+        if (auto* button = std::any_cast<platform::display::DisplayObject*>(&e.data); button && *button)
+            onAchievementTriggered(**button);
+    });
+    // The notification buttons follow Model.notifications, checked once a frame.
+    c.bind(this, [m = model] { return m->notifications; },
+           [this](std::shared_ptr<nav::IndicationResponseVO> value) { currentUser(std::move(value)); });
 }
 
 // ---- View wiring --------------------------------------------------------------------------------
@@ -148,8 +210,13 @@ void MenuMediator::configureControls() {
     const std::pair<int, std::pair<const char*, const char*>> table[] = {
         {5, {"lbl_module", "Módulo"}}, {1, {"lbl_axis", "Eixos"}}, {3, {"lbl_skills", "Habilidades"}},
         {4, {"lbl_modules", "Módulos"}}, {0, {"lbl_disciplines", "Áreas"}}};
+    const std::map<int, std::function<void()>> back = {{0, [this] { onBackTriggered(); }},
+                                                        {1, [this] { onBackToMenuLevel(); }},
+                                                        {3, [this] { onBackToMenuSkill(); }},
+                                                        {4, [this] { onBackToMenuModule(); }},
+                                                        {5, [this] { onBackToMenuSkill(); }}};
     for (const auto& [slot, label] : table)
-        (*slots)[slot] = std::make_shared<model::NavigationBarData>(text(label.first, label.second), std::function<void()>{});
+        (*slots)[slot] = std::make_shared<model::NavigationBarData>(text(label.first, label.second), back.at(slot));
     model->navigationData = slots;
     menu->errorCallbackHandler = [this] { onViewErrorCallbackHandler(); };
 }
@@ -159,8 +226,18 @@ void MenuMediator::addListeners() {
     viewSubs_.clear();
     viewSubs_.push_back(menu->on(AppEvent::ACTIVATE_TRANSITION_INIT, [this](platform::events::Event&) { lock(); }));
     viewSubs_.push_back(menu->on(AppEvent::DEACTIVATE_TRANSITION_INIT, [this](platform::events::Event&) { lock(); }));
-    if (auto* bar = menu->interaction)
-        viewSubs_.push_back(bar->btnQuit->on(ControlEvents::TRIGGERED, [this](platform::events::Event&) { onQuitTriggered(); }));
+    if (auto* bar = menu->interaction) {
+        auto tap = [this](platform::controls::Button* button, std::function<void()> fn) {
+            if (button)
+                viewSubs_.push_back(button->on(ControlEvents::TRIGGERED, [fn = std::move(fn)](platform::events::Event&) { fn(); }));
+        };
+        tap(bar->btnQuit, [this] { onQuitTriggered(); });
+        tap(bar->btnNext, [this] { onNextTriggered(); });
+        tap(bar->btnNextIndicator, [this] { onNextTriggered(); });
+        tap(bar->btnPrevious, [this] { onPreviousTriggered(); });
+        tap(bar->btnPreviousIndicator, [this] { onPreviousTriggered(); });
+        tap(bar->btnNotification, [this] { onNotificationTriggered(); });
+    }
 }
 
 std::string MenuMediator::text(const std::string& key, const std::string& fallback) const {
@@ -229,46 +306,7 @@ void MenuMediator::forgetNavigation() {
     moduleNavigation.reset();
 }
 
-// ---- Activation (the session entering the menu) ------------------------------------------------
-
-void MenuMediator::activate() {
-    auto* menu = view_.get();
-    if (!menu) return;
-    // Only the entering login's own saved path counts; nothing of an earlier login survives.
-    forgetNavigation();
-    if (recoverDictionary && model->loginUser) {
-        if (auto it = recoverDictionary->find(*model->loginUser); it != recoverDictionary->end()) {
-            disciplineNavigation = it->second.disciplineNavigation;
-            axisNavigation = it->second.axisNavigation;
-            levelNavigation = it->second.levelNavigation;
-            skillNavigation = it->second.skillNavigation;
-            moduleNavigation = it->second.moduleNavigation;
-        }
-    }
-    isBackNavigation = false;
-    quitting_ = false;
-    mapNavigatorListeners();
-    menu->setVisible(true);
-    showDisciplineStep();
-    menu->activate();
-}
-
-void MenuMediator::showDisciplineStep() {
-    auto* menu = view_.get();
-    menuProperties.erase(AbstractMenu::MENU_LEVEL);
-    menu->setCurrentState(Menu::STATE_DISCIPLINE);
-    int score = 0;
-    std::shared_ptr<platform::controls::ListCollection> items;
-    if (model->loginDisciplines) {
-        auto array = std::make_shared<platform::controls::Array>();
-        for (const auto& d : *model->loginDisciplines) array->push_back(std::any(d));
-        items = std::make_shared<platform::controls::ListCollection>(array);
-    }
-    if (model->loginData) menu->setUsername(model->loginUser.value_or(std::string()));
-    menu->setScore(score);
-    auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_DISCIPLINE));
-    if (shown) shown->setDataProvider(items ? items : std::make_shared<platform::controls::ListCollection>());
-}
+// ---- Navigator listeners ---------------------------------------------------------------------
 
 void MenuMediator::mapNavigatorListeners() {
     auto* navigator = view_->navigator;
@@ -283,39 +321,6 @@ void MenuMediator::mapNavigatorListeners() {
         if (quitting_) onQuitTransition();
         else onMenuTransitionComplete();
     });
-}
-
-void MenuMediator::onMenuTransitionStart() {
-    auto* menu = view_.get();
-    if (!menu || !menu->navigator->activeScreen()) return;
-    lock();
-    if (!isBackNavigation && (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || recoverMode)) {
-        recoverMode = false;
-        removeBusy();
-        if (menu->interaction) menu->interaction->showQuitButton();
-        auto* bus = dispatcher;
-        auto ready = [bus] {
-            if (bus) bus->dispatchEvent(AppEvent(AppEvent::MENU_READY));
-        };
-        if (auto* s = stage()) menuReady_ = s->juggler().delayCall(ready, kMenuReadyDelaySeconds);
-        else ready();
-    }
-    isBackNavigation = false;
-    menu->refreshStateBefore();
-}
-
-void MenuMediator::onMenuTransitionComplete() {
-    auto* menu = view_.get();
-    if (!menu) return;
-    unlock();
-    auto* active = dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen());
-    if (!active)
-        throw control::error::MenuError("[MenuMediator.onMenuTransitionComplete] Menu inválido, não foi possível concluir a transição.",
-                                        control::error::ErrorCodes::REFERENCE);
-    current_ = active;
-    active->activate();
-    if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE) cleanRecoverData();
-    menu->refreshStateAfter();
 }
 
 // ---- View-level handlers ------------------------------------------------------------------------
@@ -370,7 +375,8 @@ void MenuMediator::onContentFault(const business::service::ServiceFault& fault) 
     removeBusy([this, fault] {
         unlock();
         const std::string code = faultCode(fault);
-        if (mustRecoverNavigationBar) mustRecoverNavigationBar = false;  // the rebuild itself comes with the resume
+        if (mustRecoverNavigationBar) recoverNavigationBar();
+        if (recoverMode && !activeMenu()) recoverFallback();
         if (Constants::NEEDED_LOGOUT) throw ServerError(fault, [this] { onErrorInvalidSessionPopupClosed(); });
         if (isSessionEndCode(code)) return;
         auto* menu = view_.get();
@@ -420,6 +426,9 @@ void MenuMediator::onQuitConfirm() {
         menu->navigator->clearScreen();
     }
     menuProperties.clear();
+    appsProvider = nullptr;  // the next session builds its own
+    screenSubs_.clear();
+    reactivateSub_ = {};
 }
 
 void MenuMediator::onQuitTransition() {

@@ -28,15 +28,40 @@
 #include "app/settings/RecoverSettings.h"
 #include "app/settings/StoreFiles.h"
 #include "app/settings/StoreKeys.h"
+#include "platform/controls/ListCollection.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
 
-namespace vindel::business::service { struct ServiceFault; }
+namespace vindel::business::service { struct ServiceFault; struct ServiceResponder; }
+namespace vindel::business::service::vo::navigation {
+class DisciplinaVO;
+class DisciplinaSerieVO;
+class DisciplinaSerieEixoVO;
+class HabilidadeVO;
+class ModuloVO;
+class ConteudoVO;
+class IndicationResponseVO;
+struct HabilidadeModuloVO;
+}  // namespace vindel::business::service::vo::navigation
+namespace vindel::control::event { class MenuEvent; class OpenContentEvent; }
+namespace vindel::platform::display { class DisplayObject; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view::menus { class AbstractMenu; class Menu; }
 
+namespace vindel::business::service::vo::bi { class BIResultItem; }
+
 namespace vindel::mediator {
+
+// What the skill screen's callout offers the proficiency charts (its class implements it).
+class ProficiencyChartCallout {
+public:
+    virtual ~ProficiencyChartCallout() = default;
+    using Values = std::shared_ptr<business::service::vo::bi::BIResultItem>;  // null: no values
+    virtual void setChartsData(Values classValues, Values schoolValues, Values nationalValues) = 0;
+    virtual void showFailedMessage() = 0;
+};
 
 class MenuMediator : public AbstractMediator, public MenuLink {
 public:
@@ -75,6 +100,9 @@ public:
     void unblockAndUnlock();
     void onErrorInvalidSessionPopupClosed();
     void toMenuModule() {}
+    void checkEvaluation();
+    void addActiveEvent();
+    void onKhanPopupClosed();
 
     // The fault callbacks of the menu's requests (see the .cpp for the decision table).
     void onContentFault(const business::service::ServiceFault& fault);
@@ -99,9 +127,78 @@ public:
     bool isBackNavigation = false;
     std::optional<settings::RecoverSettings::Entries> recoverDictionary;
     std::any disciplineNavigation, axisNavigation, levelNavigation, skillNavigation, moduleNavigation;
-    std::map<std::string, int> menuProperties;  // screen id -> page last shown
+    std::map<std::string, int> menuProperties;  // screen id -> page last shown (scrollIndex)
     std::shared_ptr<std::vector<int>> indicationPages, notificationPages, reinforcementPages;
     brevio::utils::LocaleManager* locale = nullptr;
+
+    // ---- Navigation (the tree walk and its back paths) -------------------------------------
+    void onMenuDisciplineItemTriggered(std::shared_ptr<business::service::vo::navigation::DisciplinaVO> discipline);
+    void onMenuLevelItemTriggered(std::shared_ptr<business::service::vo::navigation::DisciplinaSerieEixoVO> axis,
+                                  std::shared_ptr<business::service::vo::navigation::DisciplinaSerieVO> level);
+    void onMenuSkillItemTriggered(std::shared_ptr<business::service::vo::navigation::HabilidadeVO> skill, bool back);
+    void onBackTriggered();
+    void onBackToMenuLevel();
+    void onBackToMenuSkill();
+    void onBackToMenuModule();
+    void onBackToMenuModuleFromMenuContent() { onBackToMenuModule(); }
+    void onNextTriggered();
+    void onPreviousTriggered();
+    // Modules per row of the skill screen for a list of that inner width.
+    static int modulesPerRow(double width);
+    // The contents screen's scroll position for these cards.
+    static double contentScrollPosition(const std::vector<std::shared_ptr<business::service::vo::navigation::ConteudoVO>>& cards);
+    void refreshIndicationPages();
+
+    // ---- Module and contents ----------------------------------------------------------------
+    void onMenuModuleItemTriggered(std::shared_ptr<business::service::vo::navigation::ModuloVO> module);
+    void showMenuModule();
+    void refreshMenuModule();
+    void onMenuContentItemTriggered(std::shared_ptr<business::service::vo::navigation::ConteudoVO> content,
+                                    const platform::display::DisplayObject* button);
+    void onContentOpen(const std::any& order);
+    // The homework launch data of a module (JSON, then Base64).
+    static std::string homeworkLaunchData(const business::service::vo::navigation::ModuloVO& module);
+
+    // ---- Evaluation ---------------------------------------------------------------------------
+    void onMenuContentEvaluationStartTriggered(std::shared_ptr<control::event::MenuEvent> prepared);
+    void onMenuModuleReviewTriggered();
+    void onEvaluationClosed();
+    void unblockAndResetModule();
+    void resetModule();
+
+    // ---- Notifications and the apps bar --------------------------------------------------------
+    void currentUser(std::shared_ptr<business::service::vo::navigation::IndicationResponseVO> notifications);
+    void onNotificationTriggered();
+    void openVindelQuillo(int quilloType);
+    void buildAppsProvider(bool withSchoolIndex = true);
+    void checkIndexAndAppsProvider(std::function<void()> followUp = {});
+    void verifyAppPanelDataProvider();
+    void onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::any app);
+    void onAchievementTriggered(const platform::display::DisplayObject& button);
+    // The callout is held weakly while the request runs (a callout gone by then gets nothing).
+    void onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout,
+                                             std::shared_ptr<business::service::vo::navigation::ModuloVO> module,
+                                             std::function<bool()> calloutAlive = {});
+    // The apps bar's list (the bar itself is the app host's; the list is kept here too).
+    std::shared_ptr<platform::controls::ListCollection> appsProvider;
+
+    // Called with each new list of the apps bar (the app host's bar takes it from here).
+    std::function<void(const std::shared_ptr<platform::controls::ListCollection>&)> onAppsProvider;
+    // The app an apps-bar renderer stands for (set by the bar's wiring).
+    std::function<std::any(const platform::display::DisplayObject&)> appOfRenderer;
+    // The groups last handed to the skill screen.
+    std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>> lastSkillGroups;
+    // Where "engine.REACTIVATE" comes from (the engine object; null: the bus).
+    platform::events::EventDispatcher* engine = nullptr;
+    // Shows the lost-connection alert of the evaluation re-check; its close runs `retry`. Unset, the
+    // re-check retries 5 s later.
+    std::function<void(std::function<void()> retry)> recheckAlert;
+
+    // ---- Recover mode -------------------------------------------------------------------------
+    void verifyRecoverMode();
+    // A resume that showed no screen (its request failed or never ended) falls back to the areas.
+    void recoverFallback();
+    void remakeNavigations(int depth);
 
 protected:
     void initialize(platform::events::Event& event) override;
@@ -118,11 +215,38 @@ private:
     std::string text(const std::string& key, const std::string& fallback) const;
 
     void activate();
-    void showDisciplineStep();
+    void resume();
     void mapNavigatorListeners();
     void onMenuTransitionStart();
     void onMenuTransitionComplete();
     void onQuitTransition();
+
+    // Navigation steps.
+    void toMenuDiscipline();
+    void toMenuLevel();
+    void toMenuSkill();
+    void toMenuContent();
+    void refreshMenuContent();
+    void playAchievementsAnimations();
+    void checkContentListNewItemAnimation();
+    void checkMandatoryDiagnostic(std::shared_ptr<business::service::vo::navigation::DisciplinaVO> discipline);
+    void requestIndications();
+    void requestOpenModule(bool forced);
+    void storeContents(business::service::vo::navigation::ModuloVO& module, const std::any& answer, const char* step);
+    void finishContentOpen(const std::any& order);
+    void onLoadingTimerComplete();
+    void onEngineReactivate();
+    void showRecheckAlert();
+    // Breadcrumb: the slots as the bar's list (forward), cut to a count (back), or one appended.
+    void setBreadcrumb(std::initializer_list<int> slots, bool onlyWhenHeld = false);
+    void cutBreadcrumb(std::size_t count);
+    void appendBreadcrumb(int slot);
+    bool breadcrumbHeld() const;
+    std::string activeScreenId() const;
+    view::menus::AbstractMenu* activeMenu() const;
+    void recoverNavigationBar();
+    void rebuildSelections();
+    void mapScreenListeners(view::menus::AbstractMenu& screen);
 
     void hideMenu();
     void showMenu();
@@ -134,11 +258,17 @@ private:
     platform::ioc::Container* container_ = nullptr;
     platform::events::WeakRef<view::menus::Menu> view_;
     platform::events::WeakRef<view::menus::AbstractMenu> current_;
+    std::string currentId_;  // the screen id of current_
     std::shared_ptr<settings::RecoverSettings> recoverSettings_;
     std::vector<platform::events::Subscription> viewSubs_;  // the view's and the bar's listeners
     platform::events::Subscription navChangeSub_, navCompleteSub_;
     std::shared_ptr<platform::display::DelayedCall> menuReady_;
     bool quitting_ = false;  // the navigator's change means "back to no screen"
+    std::vector<platform::events::Subscription> screenSubs_;  // the current list's and the indicator's
+    platform::events::Subscription reactivateSub_;             // "engine.REACTIVATE" while armed
+    std::shared_ptr<platform::display::DelayedCall> refreshAfter_, recheckDelay_;
+    std::shared_ptr<business::service::vo::navigation::IndicationResponseVO> lastNotifications_;
+    bool notificationsBound_ = false;
 };
 
 }  // namespace vindel::mediator

@@ -17,6 +17,8 @@ struct NavigationBarData {
     std::string description;
     std::string axis;
     std::string skill;
+    std::string discipline;  // rebuilt breadcrumb after a deep link: the discipline's name
+    std::string level;       // and the axis's level number
     std::function<void()> callback;  // leads back to the item's screen
 };
 

@@ -72,6 +72,8 @@ void AbstractMenu::setFormatedProvider(std::shared_ptr<GroupedItems> items) {
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
+double AbstractMenu::moduleRowWidth() const { return menu_ ? menu_->width() : 0; }
+
 void AbstractMenu::setDataProvider(std::shared_ptr<platform::controls::ListCollection> items) {
     if (items == dataProvider_) return;
     dataProvider_ = std::move(items);

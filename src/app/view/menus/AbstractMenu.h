@@ -27,6 +27,9 @@
 #include "platform/controls/ListCollection.h"
 #include "platform/events/WeakRef.h"
 
+namespace vindel::business::service::vo::navigation { class ConteudoVO; class ModuloVO; }
+namespace vindel::business::service::vo::evaluation { class NextResultDataVO; }
+
 namespace vindel::view::menus {
 
 // A renderer class for a list: compared by its type, made by its factory.
@@ -90,6 +93,25 @@ public:
     virtual void scrollToIndex(int pageIndex) {}
     virtual void scrollToPos(double position) {}
 
+    // ---- What the mediator hands the screens (the base ignores it; screens replace them) -----
+    // Skill screen: the inner width of its list (less the layout's side paddings) that the
+    // modules are cut into rows for.
+    virtual double moduleRowWidth() const;
+    // Contents screen: the level, the board's evaluation card, the achievements area's module,
+    // the bottom strip's progress, and the pending animations (onComplete unlocks the menu).
+    virtual void setIdLevel(int idLevel) {}
+    virtual void setEvaluationCard(std::shared_ptr<business::service::vo::navigation::ConteudoVO> card) {}
+    virtual void setAchievementsData(std::shared_ptr<business::service::vo::navigation::ModuloVO> module) {}
+    virtual void setChartProvider(std::shared_ptr<business::service::vo::evaluation::NextResultDataVO> progress) {}
+    virtual void playAnimations(bool newHighScore, bool trophyUnlocked, bool achievementUnlocked,
+                                std::function<void()> onComplete) {}
+    // The centre of the board's review button, in the screen's coordinates.
+    virtual platform::display::Point reviewButtonCentre() const { return {}; }
+    // Scroll animation length of the contents list (0 while the evaluation re-check runs).
+    virtual double scrollDuration() const { return scrollDuration_; }
+    virtual void setScrollDuration(double seconds) { scrollDuration_ = seconds; }
+    virtual double defaultScrollDuration() const { return 0.5; }
+
     virtual void activate();
     virtual void deactivate();
     void dispose() override;
@@ -122,6 +144,7 @@ private:
     bool snapToPages_ = false;
     std::shared_ptr<GroupedItems> formatedProvider_;
     std::shared_ptr<platform::controls::ListCollection> dataProvider_;
+    double scrollDuration_ = 0.5;
 };
 
 }  // namespace vindel::view::menus

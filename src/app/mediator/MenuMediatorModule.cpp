@@ -1,0 +1,875 @@
+// The menu mediator from a module card to its contents screen and on to a content's opening; the
+// evaluation start, re-check, reset and review on the contents screen; the notification buttons,
+// the quillo app start and the apps bar's list.
+
+#include <cstdio>
+
+#include "app/business/service/vo/apps/achievements/AchievementRecords.h"
+#include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/business/service/vo/bi/BIRecords.h"
+#include "app/control/event/bi/GetModuleProficiency.h"
+#include "app/business/service/vo/evaluation/EvaluationResponses.h"
+#include "app/business/service/vo/navigation/ContentConfigurationVO.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/navigation/IndicationRecords.h"
+#include "app/business/service/vo/navigation/NavigationResponseVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/command/LoginCommand.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/ServerError.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/CheckIndexEvent.h"
+#include "app/control/event/ConfirmEvent.h"
+#include "app/control/event/ContentEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/ModuleResetEvent.h"
+#include "app/control/event/ModuleReviewEvent.h"
+#include "app/control/event/OpenAppEvent.h"
+#include "app/control/event/OpenContentEvent.h"
+#include "app/control/event/evaluation/FindEvaluationEvent.h"
+#include "app/control/event/evaluation/OpenEvaluationEvent.h"
+#include "app/control/event/navigation/GetContentsEvent.h"
+#include "app/control/event/navigation/GetIndicationsEvent.h"
+#include "app/control/event/user/GetModuleAchievementEvent.h"
+#include "app/mediator/MenuMediator.h"
+#include "app/mediator/MenuMediatorSupport.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/menus/AbstractMenu.h"
+#include "app/view/menus/Menu.h"
+#include "app/view/popups/KhanPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "platform/json/Mapper.h"
+#include "platform/crypto/Base64.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+
+namespace vindel::mediator {
+
+namespace nav = business::service::vo::navigation;
+namespace eval = business::service::vo::evaluation;
+namespace ach = business::service::vo::apps::achievements;
+namespace ev = control::event;
+using business::service::ServiceFault;
+using control::command::AbstractApp;
+using control::command::ExternalApp;
+using control::command::appOf;
+using control::error::ErrorCodes;
+using control::error::MenuError;
+using control::error::ServerError;
+using control::error::VDLError;
+using control::event::AppEvent;
+using control::event::ConfirmEvent;
+using control::event::MenuEvent;
+using menu::answerAs;
+using menu::responder;
+using model::Constants;
+using view::menus::AbstractMenu;
+using view::menus::Menu;
+
+namespace {
+constexpr double kOutsideOpeningTimeoutSeconds = 5;
+constexpr double kRecheckRefreshDelaySeconds = 0.5;
+constexpr double kNoticeAnimationSeconds = 0.3;
+constexpr double kRecheckRetrySeconds = 5;
+constexpr int kModuleNodeType = 2;
+constexpr int kSchoolIndexApp = 10;
+constexpr int kAchievementsApp = 4;
+constexpr int kReviewApp = 12;
+constexpr int kQuilloApp = 17;
+
+const std::string kNull = " VO de retorno está nulo";
+
+std::string jsonText(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+int evaluationTypeOf(const nav::ModuloVO& module) { return module.IdNivel() < 3 ? 3 : 1; }
+
+std::string textOf(const business::service::vo::Text& t) { return t.value_or(std::string()); }
+
+ev::Point eventPoint(platform::display::Point p) { return {p.x, p.y}; }
+}  // namespace
+
+// ---- Module tap and load ------------------------------------------------------------------------
+
+std::string MenuMediator::homeworkLaunchData(const nav::ModuloVO& module) {
+    const auto* navigation = module.Navigation.get();
+    const std::string levelIdentifier =
+        (navigation ? textOf(navigation->DisciplineCode) : std::string()) + "_N" +
+        std::to_string(navigation ? navigation->Level : 0);
+    std::string json = "{\"EvaluationTypeId\":" + std::to_string(module.IdNivel() > 2 ? 1 : 3) +
+                       ",\"LevelIdentifier\":" + jsonText(levelIdentifier) +
+                       ",\"ModuleIdentifier\":" + jsonText(textOf(module.Codigo())) +
+                       ",\"HomeworkId\":" + std::to_string(module.HomeworkId) +
+                       ",\"UserIndicationNodeId\":" + std::to_string(module.UserIndicationNodeId) +
+                       ",\"ModuleId\":" + std::to_string(module.Id()) + "}";
+    return platform::crypto::base64Encode(std::string_view(json));
+}
+
+void MenuMediator::onMenuModuleItemTriggered(std::shared_ptr<nav::ModuloVO> module) {
+    if (!module) throw MenuError("[MenuMediator.onMenuModuleItemTriggered]" + kNull, ErrorCodes::REFERENCE);
+    const bool homework = module->IndicatedNode &&
+                          (module->IndicationType == nav::NavigationNodeResponseVO::NODE_INDICATION_TEACHER ||
+                           module->IndicationType == nav::NavigationNodeResponseVO::NODE_INDICATION_REMEDIAL) &&
+                          module->HomeworkId > 0 && module->IdNivel() >= 3;
+    if (homework) {
+        model->quilloData = homeworkLaunchData(*module);
+        openVindelQuillo(1);
+        return;
+    }
+    model->selectedSkill(module->parentSkill.lock());
+    model->selectedModule(module);
+    if (module->needRefresh()) {
+        showBusy();
+        requestOpenModule(false);
+    } else {
+        toMenuContent();
+    }
+}
+
+void MenuMediator::storeContents(nav::ModuloVO& module, const std::any& value, const char* step) {
+    auto answer = answerAs<nav::NavigationResponseContentVO>(value);
+    if (!answer) throw MenuError(std::string(step) + kNull, ErrorCodes::REFERENCE);
+    module.setConteudos(answer->NavigationsGetter());
+    module.AvaliacaoConteudo = answer->Evaluation;
+    module.LastEvaluationProficiency = answer->EvaluationProficiency;
+    module.UltimaAvaliacaoSucesso = answer->EvaluationSuccess;
+}
+
+namespace {
+// The achievement fields of a module from its achievements answer; false without a bird or trophy.
+void storeAchievements(nav::ModuloVO& module, const ach::ModuleAchievementResponseVO& answer, model::Model& model) {
+    const auto& trophy = answer.Trophy();
+    const auto& bird = answer.Bird();
+    if (!trophy || !bird)
+        throw MenuError("[MenuMediator.storeAchievements] Conquistas do módulo incompletas", ErrorCodes::REFERENCE);
+    module.NodeScore = answer.Score;
+    module.idTrofeu = trophy->AchievementId;
+    module.TrofeuRecente = trophy->IsViewed;
+    module.TrofeuLiberado = trophy->AchievementStateTypeId == ach::AchievementVO::UNLOCKED ||
+                            trophy->AchievementStateTypeId == ach::AchievementVO::UNLOCKEDMAX;
+    module.idConquista = bird->AchievementId;
+    module.idTipoConquista = bird->AchievementTypeId;
+    module.NomeConquista = bird->AchievementTypeName;
+    module.ConquistaVisualizada = bird->IsViewed;
+    module.ConquistaDesbloqueada = bird->AchievementStateTypeId != ach::AchievementVO::LOCKED;
+    module.StarsCount = answer.StarsCount();
+    model.animateContentMenuTrophyUnlocked = module.TrofeuLiberado && !trophy->IsViewed;
+    model.animateContentMenuAchievementUnlocked = module.ConquistaDesbloqueada && !bird->IsViewed;
+}
+}  // namespace
+
+void MenuMediator::requestOpenModule(bool forced) {
+    auto module = model->selectedModule();
+    if (!module) throw MenuError("[MenuMediator._requestOpenModule]" + kNull, ErrorCodes::REFERENCE);
+    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
+    auto finish = [this, forced] {
+        if (forced) {
+            auto discipline = model->selectedDiscipline();
+            auto level = model->selectedLevel();
+            if (discipline && discipline->DisciplinaSeries && level)
+                for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
+                    if ((*discipline->DisciplinaSeries)[i] &&
+                        (*discipline->DisciplinaSeries)[i]->IdNivel() == level->IdNivel()) {
+                        menuProperties[AbstractMenu::MENU_LEVEL] = static_cast<int>(i);
+                        break;
+                    }
+        }
+        removeBusy([this] { toMenuContent(); });
+        requestIndications();
+    };
+    auto onAchievements = [this, module, finish](const std::any& value) {
+        auto answer = answerAs<ach::ModuleAchievementResponseVO>(value);
+        if (!answer) throw MenuError("[MenuMediator._requestOpenModule.GetModuleAchievementEvent]" + kNull, ErrorCodes::REFERENCE);
+        storeAchievements(*module, *answer, *model);
+        model->selectedAchievement = answer->Bird();
+        finish();
+    };
+    auto onContents = [this, module, finish, onAchievements, fault](const std::any& value) {
+        storeContents(*module, value, "[MenuMediator._requestOpenModule.GetContentsEvent]");
+        const auto* node = module->Navigation && module->Navigation->ChildNode ? module->Navigation->ChildNode.get() : nullptr;
+        if (node && node->NodeTypeId == kModuleNodeType) {
+            ev::user::GetModuleAchievementEvent request(textOf(module->Codigo()), responder(onAchievements, fault));
+            dispatcher->dispatchEvent(request);
+        } else {
+            finish();
+        }
+    };
+    auto onFind = [this, module, onContents, fault](const std::any& value) {
+        auto answer = answerAs<eval::FindEvaluationResponseVO>(value);
+        if (!answer) throw MenuError("[MenuMediator._requestOpenModule.FindEvaluationEvent]" + kNull, ErrorCodes::REFERENCE);
+        module->idAvaliacao = answer->EvaluationId;
+        module->DeveAbrirAvaliacao = answer->MustOpen;
+        module->UserIndicationNodeId = answer->UserIndicationNodeId;
+        model->currentEvalQuilloData = answer->ResultData ? answer->ResultData->Base64 : std::nullopt;
+        model->currentEvaluationProgress = answer->ResultData;
+        ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
+                                                 responder(onContents, fault));
+        dispatcher->dispatchEvent(request);
+    };
+    auto level = model->selectedLevel();
+    ev::evaluation::FindEvaluationEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
+                                                evaluationTypeOf(*module), level ? textOf(level->Codigo()) : std::string(),
+                                                textOf(module->Codigo()), module->Id(), responder(onFind, fault));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::showMenuModule() {
+    auto* menu = view_.get();
+    if (!menu) return;
+    try {
+        menu->setVisible(true);
+        if (activeScreenId() == AbstractMenu::MENU_DISCIPLINE) {
+            showBusy();
+            checkIndexAndAppsProvider();
+        }
+        showBusy();
+        menuProperties.clear();
+        setBreadcrumb({0, 1}, true);
+        requestOpenModule(true);
+    } catch (const VDLError& e) {
+        throw MenuError("[MenuMediator.showMenuModule] " + e.message, e.id);
+    }
+}
+
+// ---- Contents screen ----------------------------------------------------------------------------
+
+void MenuMediator::checkContentListNewItemAnimation() {
+    auto module = model->selectedModule();
+    if (!module || !module->Conteudos()) return;
+    int counter = 0;
+    for (const auto& content : *module->Conteudos())
+        if (content && !content->Viewed) content->AnimationOrder = counter++;
+}
+
+namespace {
+std::shared_ptr<platform::controls::ListCollection> contentsList(const nav::ModuloVO& module) {
+    auto array = std::make_shared<platform::controls::Array>();
+    if (module.Conteudos())
+        for (const auto& c : *module.Conteudos()) array->push_back(std::any(c));
+    return std::make_shared<platform::controls::ListCollection>(array);
+}
+}  // namespace
+
+void MenuMediator::toMenuContent() {
+    auto module = model->selectedModule();
+    if (!module || !module->Conteudos())
+        throw MenuError("[MenuMediator.toMenuContent] Lista com as 'model.selectedModule.Conteudos' está nula!",
+                        ErrorCodes::PROPERTY_NOTSET);
+    auto* menu = view_.get();
+    if (!menu) return;
+    menu->setCurrentState(Menu::STATE_CONTENT);
+    if (auto level = model->selectedLevel()) model->wonAchievementIdLevel = level->Codigo();
+    if (activeScreenId() != AbstractMenu::MENU_CONTENT) menu->navigator->showScreen(AbstractMenu::MENU_CONTENT);
+    else unlock();
+    if (auto* screen = activeMenu()) {
+        screen->setIdLevel(model->selectedLevel() ? model->selectedLevel()->IdNivel() : 0);
+        checkContentListNewItemAnimation();
+        screen->setDataProvider(contentsList(*module));
+        screen->setEvaluationCard(module->AvaliacaoConteudo);
+        screen->setAchievementsData(module);
+        screen->setChartProvider(model->currentEvaluationProgress);
+    }
+    model->animateContentMenuAchievementUnlocked = module->ConquistaDesbloqueada && !module->ConquistaVisualizada;
+    if (tracker) tracker->trackView("Menu Conteúdo");
+    appendBreadcrumb(5);
+}
+
+void MenuMediator::playAchievementsAnimations() {
+    if (auto* screen = activeMenu())
+        screen->playAnimations(model->animateContentMenuNewHighScore, model->animateContentMenuTrophyUnlocked,
+                               model->animateContentMenuAchievementUnlocked, [this] { unlock(); });
+    model->animateContentMenuNewHighScore = false;
+    model->animateContentMenuTrophyUnlocked = false;
+    model->animateContentMenuAchievementUnlocked = false;
+}
+
+void MenuMediator::refreshMenuContent() {
+    auto module = model->selectedModule();
+    auto* screen = activeMenu();
+    if (activeScreenId() != AbstractMenu::MENU_CONTENT || !screen || !module || !module->Conteudos())
+        throw VDLError("[MenuMediator.refreshMenuContent] Lista com as 'model.selectedModule.Conteudos' está nula!",
+                       ErrorCodes::PROPERTY_NOTSET);
+    checkContentListNewItemAnimation();
+    screen->setDataProvider(contentsList(*module));
+    screen->setEvaluationCard(module->AvaliacaoConteudo);
+    screen->setAchievementsData(module);
+    screen->setChartProvider(model->currentEvaluationProgress);
+    playAchievementsAnimations();
+    if (model->animateContentList || model->animateContentListIndication) {
+        model->animateContentList = false;
+        screen->setScrollIndex(0);
+        const auto& cards = *module->Conteudos();
+        const std::size_t n = cards.size();
+        auto at = [](std::size_t p) { return static_cast<double>(p - maxCardsOnScreen) * (buttonWidth + gap); };
+        double position = n <= static_cast<std::size_t>(maxCardsOnScreen) ? 0 : at(n);
+        const bool lastViewed = n > 0 && cards[n - 1] && cards[n - 1]->Viewed;
+        for (std::size_t k = 0; k < n; ++k) {
+            auto& card = cards[k];
+            if (!card) continue;
+            if (!card->Viewed && k + 1 != n && !lastViewed) card->Viewed = true;
+            if (card->Indicated) {
+                card->Viewed = false;
+                position = k + 1 > static_cast<std::size_t>(maxCardsOnScreen) ? at(k + 1) : 1;
+            }
+        }
+        screen->scrollToPos(position);
+    } else if (screen->scrollDuration() == 0) {
+        screen->setScrollDuration(screen->defaultScrollDuration());
+    }
+    removeBusy();
+}
+
+void MenuMediator::refreshMenuModule() {
+    auto module = model->selectedModule();
+    if (!module) throw MenuError("[MenuMediator.refreshMenuModule]" + kNull, ErrorCodes::REFERENCE);
+    showBusy();
+    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
+    auto finish = [this] {
+        removeBusy([this] { refreshMenuContent(); });
+        requestIndications();
+    };
+    auto onAchievements = [this, module, finish](const std::any& value) {
+        auto answer = answerAs<ach::ModuleAchievementResponseVO>(value);
+        if (!answer) throw MenuError("[MenuMediator.refreshMenuModule.GetModuleAchievementEvent]" + kNull, ErrorCodes::REFERENCE);
+        storeAchievements(*module, *answer, *model);
+        finish();
+    };
+    auto onContents = [this, module, finish, onAchievements, fault](const std::any& value) {
+        storeContents(*module, value, "[MenuMediator.refreshMenuModule.GetContentsEvent]");
+        const auto* node = module->Navigation && module->Navigation->ChildNode ? module->Navigation->ChildNode.get() : nullptr;
+        if (node && node->NodeTypeId == kModuleNodeType) {
+            ev::user::GetModuleAchievementEvent request(textOf(module->Codigo()), responder(onAchievements, fault));
+            dispatcher->dispatchEvent(request);
+        } else {
+            finish();
+        }
+    };
+    ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
+                                             responder(onContents, fault));
+    dispatcher->dispatchEvent(request);
+}
+
+// ---- Content opening ----------------------------------------------------------------------------
+
+void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> content,
+                                              const platform::display::DisplayObject* button) {
+    try {
+        lock();
+        model->selectedContent(content);
+        if (!content) throw MenuError("[MenuMediator.onMenuContentItemTriggered]" + kNull, ErrorCodes::REFERENCE);
+        if (content->IdTipoConteudo() == nav::ConteudoVO::CONTENT_RESET) {
+            auto module = model->selectedModule();
+            if (module && module->LastEvaluationProficiency == nav::NavigationNodeResponseVO::NODE_PROFICIENCY_GOOD) {
+                ConfirmEvent confirm(ConfirmEvent::CONFIRM_MODULE_RESET_EVENT, [this] { unblockAndResetModule(); },
+                                     [this] { unblockAndUnlock(); });
+                dispatcher->dispatchEvent(confirm);
+            } else {
+                resetModule();
+            }
+            return;
+        }
+        HELPER_POINT = {};
+        if (button && button->parent()) HELPER_POINT = button->parent()->localToGlobal({button->x(), button->y()});
+        if (activeScreenId() == AbstractMenu::MENU_CONTENT)
+            if (auto* screen = activeMenu(); screen && screen->menuPaging() && screen->menu())
+                screen->menuPaging()->HELPER_SCROLLPOS = screen->menu()->horizontalScrollPosition();
+        if (content->Configuration && !content->Configuration->empty()) {
+            auto options = platform::json::parse<nav::ContentConfigurationVO>(*content->Configuration);
+            if (!options)
+                throw VDLError("[MenuMediator.onMenuContentItemTriggered] Configuração do conteúdo inválida",
+                               ErrorCodes::TYPE);
+            if (options->isKhan && stage()) {
+                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>([this] { onKhanPopupClosed(); }),
+                                        kNoticeAnimationSeconds);
+                return;
+            }
+        }
+        onKhanPopupClosed();
+        if (tracker)
+            tracker->trackEvent(tracker::TrackEventVO("conteúdo", "abriu").withLabel(textOf(content->Codigo())).withValue(1));
+    } catch (const std::exception& e) {
+        const VDLError* known = dynamic_cast<const VDLError*>(&e);
+        const std::string message = known ? known->message : e.what();
+        removeBusy([this, message] {
+            unlock();
+            throw VDLError(message, std::string(ErrorCodes::OPEN_CONTENT));
+        });
+    }
+}
+
+void MenuMediator::onKhanPopupClosed() {
+    showBusy();
+    const std::string type = activeScreenId() == AbstractMenu::MENU_CONTENT ? ev::ContentEvent::CONTENT_OPEN_EVENT
+                                                                            : ev::ContentEvent::CONTENT_OPEN_FROM_INTERNAL_APP_EVENT;
+    ev::ContentEvent request(type, eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); },
+                             responder([this](const std::any& order) { onContentOpen(order); },
+                                       [this](const ServiceFault& f) { onContentOpenFault(f); }));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::onContentOpen(const std::any& order) {
+    auto* open = std::any_cast<std::shared_ptr<ev::OpenContentEvent>>(&order);
+    auto module = model->selectedModule();
+    if (open && *open && (*open)->updateNavigation && module && activeScreenId() == AbstractMenu::MENU_CONTENT) {
+        auto onContents = [this, module, order](const std::any& value) {
+            storeContents(*module, value, "[MenuMediator.onContentOpen]");
+            refreshMenuContent();
+            removeBusy([this, order] { finishContentOpen(order); });
+            requestIndications();
+        };
+        ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
+                                                 responder(onContents, [this](const ServiceFault& f) { onContentFault(f); }));
+        dispatcher->dispatchEvent(request);
+        return;
+    }
+    removeBusy([this, order] { finishContentOpen(order); });
+}
+
+void MenuMediator::finishContentOpen(const std::any& order) {
+    auto* open = std::any_cast<std::shared_ptr<ev::OpenContentEvent>>(&order);
+    if (!open || !*open) return;
+    if ((*open)->showBusy) {
+        showBusy();
+        addTimeout([this] { onLoadingTimerComplete(); }, kOutsideOpeningTimeoutSeconds);
+    }
+    unlock();
+    dispatcher->dispatchEvent(**open);
+}
+
+void MenuMediator::onLoadingTimerComplete() {
+    reactivateSub_ = {};
+    removeBusy([this] { unlock(); });
+}
+
+// ---- Evaluation ---------------------------------------------------------------------------------
+
+void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEvent> prepared) {
+    try {
+        auto module = model->selectedModule();
+        if (!module || !prepared)
+            throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered]" + kNull, ErrorCodes::REFERENCE);
+        model->vindelQuilloType = module->IdNivel() > 2 ? 1 : 0;
+        model->quilloData = model->currentEvalQuilloData;
+        const bool mustOpen = module->DeveAbrirAvaliacao &&
+                              !(module->AvaliacaoConteudo && module->AvaliacaoConteudo->ContentType == nav::ConteudoVO::CONTENT_RESET);
+        if (!mustOpen) {
+            dispatcher->dispatchEvent(*prepared);
+            return;
+        }
+        lock();
+        showBusy();
+        auto onOpen = [this, module, prepared](const std::any& value) {
+            auto answer = answerAs<eval::OpenResponseVO>(value);
+            if (!answer)
+                throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered.OpenEvaluationEvent]" + kNull,
+                                ErrorCodes::REFERENCE);
+            module->DeveAbrirAvaliacao = false;
+            module->idAvaliacao = answer->EvaluationId;
+            dispatcher->dispatchEvent(*prepared);
+        };
+        auto level = model->selectedLevel();
+        ev::evaluation::OpenEvaluationEvent request(
+            model->loginData ? model->loginData->IdUsuario() : 0, evaluationTypeOf(*module),
+            level ? textOf(level->Codigo()) : std::string(), textOf(module->Codigo()), module->UserIndicationNodeId,
+            module->Id(), responder(onOpen, [this](const ServiceFault& f) { onContentFault(f); }));
+        dispatcher->dispatchEvent(request);
+    } catch (const VDLError& e) {
+        const std::string message = e.message;
+        removeBusy([this, message] {
+            unlock();
+            throw VDLError(message, std::string(ErrorCodes::OPEN_CONTENT));
+        });
+    }
+}
+
+void MenuMediator::addActiveEvent() {
+    auto* screen = activeMenu();
+    if (!screen || current_.get() != screen || activeScreenId() != AbstractMenu::MENU_CONTENT ||
+        Constants::ADD_ACTIVATE_EVENT_BLOCKED)
+        return;
+    screen->setScrollDuration(0);
+    showBusy();
+    platform::events::EventDispatcher* source = engine ? engine : dispatcher;
+    reactivateSub_ = source->on(AppEvent::ACTIVATE, [this](platform::events::Event&) { onEngineReactivate(); });
+}
+
+void MenuMediator::onEngineReactivate() {
+    removeTimeout();
+    reactivateSub_ = {};
+    if (!busy()) return;
+    removeBusy([this] {
+        if (activeScreenId() == AbstractMenu::MENU_CONTENT) checkEvaluation();
+        unlock();
+    });
+}
+
+void MenuMediator::checkEvaluation() {
+    auto module = model->selectedModule();
+    if (!module) return;
+    forceShowBusy();
+    Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
+    auto onFind = [this, module](const std::any& value) {
+        auto answer = answerAs<eval::FindEvaluationResponseVO>(value);
+        if (!answer || !answer->ResultData) {
+            showRecheckAlert();
+            return;
+        }
+        Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
+        forceRemoveBusy();
+        module->idAvaliacao = answer->EvaluationId;
+        module->UserIndicationNodeId = answer->UserIndicationNodeId;
+        model->currentEvalQuilloData = answer->ResultData->Base64;
+        auto progress = answer->ResultData;
+        auto later = [this, progress] {
+            model->currentEvaluationProgress = progress;
+            refreshMenuModule();
+        };
+        if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall(later, kRecheckRefreshDelaySeconds);
+        else later();
+    };
+    auto level = model->selectedLevel();
+    ev::evaluation::FindEvaluationEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
+                                                evaluationTypeOf(*module), level ? textOf(level->Codigo()) : std::string(),
+                                                textOf(module->Codigo()), module->Id(),
+                                                responder(onFind, [this](const ServiceFault&) { showRecheckAlert(); }));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::showRecheckAlert() {
+    Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
+    if (recheckAlert) {
+        recheckAlert([this] { checkEvaluation(); });
+        return;
+    }
+    // Without an alert host the re-check runs again a little later (never a request per frame).
+    if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall([this] { checkEvaluation(); }, kRecheckRetrySeconds);
+}
+
+void MenuMediator::onEvaluationClosed() { Constants::ADD_ACTIVATE_EVENT_BLOCKED = false; }
+
+void MenuMediator::unblockAndResetModule() {
+    Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
+    resetModule();
+}
+
+void MenuMediator::resetModule() {
+    auto module = model->selectedModule();
+    if (!module) throw MenuError("[MenuMediator.resetModule]" + kNull, ErrorCodes::REFERENCE);
+    showBusy();
+    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
+    const int userId = model->loginData ? model->loginData->IdUsuario() : 0;
+    auto level = model->selectedLevel();
+    const std::string levelCode = level ? textOf(level->Codigo()) : std::string();
+    auto evaluationCard = std::make_shared<std::shared_ptr<nav::ConteudoVO>>();
+
+    auto onIndications = [this, evaluationCard](const std::any& value) {
+        model->notifications = answerAs<nav::IndicationResponseVO>(value);
+        onMenuContentItemTriggered(*evaluationCard, nullptr);
+    };
+    auto onFind = [this, module, onIndications, fault](const std::any& value) {
+        if (auto answer = answerAs<eval::FindEvaluationResponseVO>(value)) {
+            model->currentEvaluationProgress = answer->ResultData;
+            module->UserIndicationNodeId = answer->UserIndicationNodeId;
+        }
+        refreshMenuContent();
+        ev::navigation::GetIndicationsEvent request(
+            model->selectedDiscipline() ? textOf(model->selectedDiscipline()->Codigo()) : std::string(),
+            responder(onIndications, fault));
+        dispatcher->dispatchEvent(request);
+    };
+    auto onContents = [this, module, userId, levelCode, onFind, fault, evaluationCard](const std::any& value) {
+        if (auto answer = answerAs<nav::NavigationResponseContentVO>(value)) {
+            storeContents(*module, value, "[MenuMediator.resetModule.GetContentsEvent]");
+            *evaluationCard = answer->Evaluation;
+        }
+        model->animateContentListIndication = true;
+        ev::evaluation::FindEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),
+                                                    module->Id(), responder(onFind, fault));
+        dispatcher->dispatchEvent(request);
+    };
+    auto onReset = [this, module, onContents, fault](const std::any& value) {
+        if (!value.has_value()) throw MenuError("[MenuMediator.resetModule.GetContentsEvent]" + kNull, ErrorCodes::REFERENCE);
+        ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
+                                                 responder(onContents, fault));
+        dispatcher->dispatchEvent(request);
+    };
+    auto onOpen = [this, module, userId, onReset, fault](const std::any& value) {
+        auto answer = answerAs<eval::OpenResponseVO>(value);
+        if (!answer) throw MenuError("[MenuMediator.resetModule.OpenEvaluationEvent]" + kNull, ErrorCodes::REFERENCE);
+        module->DeveAbrirAvaliacao = false;
+        module->idAvaliacao = answer->EvaluationId;
+        ev::ModuleResetEvent request(userId, model->loginData ? model->loginData->IdEscola() : 0, module->Id(),
+                                     responder(onReset, fault));
+        dispatcher->dispatchEvent(request);
+    };
+    ev::evaluation::OpenEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),
+                                                module->UserIndicationNodeId, module->Id(), responder(onOpen, fault));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::onMenuModuleReviewTriggered() {
+    auto module = model->selectedModule();
+    showBusy();
+    lock();
+    auto onAnswer = [this](const std::any& value) {
+        removeBusy();
+        unlock();
+        showBusy();
+        try {
+            auto answer = answerAs<eval::QuestionsResponseVO>(value);
+            auto questions = std::make_shared<std::vector<std::string>>();
+            if (answer && answer->QuestionsGetter())
+                for (const auto& q : *answer->QuestionsGetter()) questions->push_back(q.value_or(std::string()));
+            model->reviewQuestions = questions;
+            auto* screen = activeMenu();
+            HELPER_POINT = screen ? screen->reviewButtonCentre() : platform::display::Point{};
+            std::any app;
+            if (model->apps)
+                if (auto it = model->apps->find(kReviewApp); it != model->apps->end()) app = it->second;
+            ev::OpenAppEvent open(app, eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); });
+            dispatcher->dispatchEvent(open);
+        } catch (const VDLError& e) {
+            throw MenuError("[MenuMediator.onModuleReviewResult] " + e.message, e.id);
+        }
+    };
+    auto onFault = [this](const ServiceFault& f) {
+        removeBusy([this, f] {
+            unlock();
+            throw ServerError(f);
+        });
+    };
+    try {
+        if (!module) throw MenuError("[MenuMediator.onMenuModuleReviewTriggered]" + kNull, ErrorCodes::REFERENCE);
+        ev::ModuleReviewEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
+                                      model->loginData ? model->loginData->IdEscola() : 0, textOf(module->Codigo()),
+                                      responder(onAnswer, onFault));
+        dispatcher->dispatchEvent(request);
+    } catch (const VDLError& e) {
+        throw MenuError("[MenuMediator.onMenuModuleReviewTriggered] " + e.message, e.id);
+    }
+}
+
+// ---- Notifications ------------------------------------------------------------------------------
+
+void MenuMediator::currentUser(std::shared_ptr<nav::IndicationResponseVO> notifications) {
+    auto* menu = view_.get();
+    if (!menu || !menu->interaction) return;
+    auto* bar = menu->interaction;
+    auto hideRegular = [&] {
+        menu->showNotification = false;
+        if (bar->btnNotification && bar->btnNotification->visible()) bar->setBtnNotificationVisibility(false, nullptr);
+    };
+    auto hideAdvanced = [&] {
+        menu->showNotification = false;
+        if (bar->btnNotificationAdvanced && bar->btnNotificationAdvanced->visible() && current_)
+            bar->setBtnNotificationAdvanceVisibility(false, nullptr);
+    };
+    if (!notifications || !notifications->IndicationsGetter()) {
+        hideRegular();
+        hideAdvanced();
+        return;
+    }
+    bool regular = false, advanced = false;
+    for (const auto& indication : *notifications->IndicationsGetter()) {
+        if (!indication) continue;
+        switch (indication->IndicationTypeId) {
+            case nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM:
+            case nav::NavigationNodeResponseVO::NODE_INDICATION_TEACHER:
+            case nav::NavigationNodeResponseVO::NODE_INDICATION_EVALUATION_HOMEWORK:
+            case nav::NavigationNodeResponseVO::NODE_INDICATION_REMEDIAL:
+                regular = true;
+                if (model->hasManager) {
+                    menu->showNotification = true;
+                    bar->setBtnNotificationVisibility(true, indication.get());
+                }
+                break;
+            case nav::NavigationNodeResponseVO::NODE_INDICATION_ADVANCED:
+            case nav::NavigationNodeResponseVO::NODE_INDICATION_EXTRA_CHALLENGE:
+                advanced = true;
+                if (model->hasManager) {
+                    menu->showNotification = true;
+                    if (bar->btnNotificationAdvanced && !bar->btnNotificationAdvanced->visible() && current_)
+                        bar->setBtnNotificationAdvanceVisibility(true, indication.get());
+                }
+                break;
+            default: break;
+        }
+    }
+    if (!regular) hideRegular();
+    if (!advanced) hideAdvanced();
+}
+
+void MenuMediator::onNotificationTriggered() {
+    const auto& notifications = model->notifications;
+    if (!notifications || !notifications->IndicationsGetter() || notifications->IndicationsGetter()->empty()) return;
+    const auto indication = notifications->IndicationsGetter()->front();
+    if (!indication) return;
+    using N = nav::NavigationNodeResponseVO;
+    const int type = indication->IndicationTypeId;
+    if (type == N::NODE_INDICATION_SYSTEM || indication->EvaluationTypeToOpen == 3) {
+        auto module = model->selectedModule();
+        if (!module || module->Id() != indication->NodeId) {
+            lock();
+            openMenuModule(std::any(indication->NodeId));
+        }
+        return;
+    }
+    int quilloType = -1;
+    switch (type) {
+        case N::NODE_INDICATION_EVALUATION_HOMEWORK:
+        case N::NODE_INDICATION_DIAGNOSTIC:
+        case N::NODE_INDICATION_DIAGNOSTIC_MANDATORY: quilloType = 0; break;
+        case N::NODE_INDICATION_PRACTICE: quilloType = 5; break;
+        case N::NODE_INDICATION_ADVANCED: quilloType = 7; break;
+        case N::NODE_INDICATION_EXTRA_CHALLENGE: quilloType = 8; break;
+        case N::NODE_INDICATION_TEACHER:
+        case N::NODE_INDICATION_REMEDIAL: quilloType = 1; break;
+        default: return;
+    }
+    model->quilloData = indication->Base64;
+    openVindelQuillo(quilloType);
+}
+
+void MenuMediator::openVindelQuillo(int quilloType) {
+    model->vindelQuilloType = quilloType;
+    std::any app;
+    if (model->apps)
+        if (auto it = model->apps->find(kQuilloApp); it != model->apps->end()) app = it->second;
+    ev::OpenAppEvent open(app, ev::Point{0, 0});
+    dispatcher->dispatchEvent(open);
+}
+
+// ---- Apps bar -----------------------------------------------------------------------------------
+
+void MenuMediator::buildAppsProvider(bool withSchoolIndex) {
+    if (!model->apps) return;
+    auto array = std::make_shared<platform::controls::Array>();
+    for (const auto& [id, entry] : *model->apps) {
+        auto app = appOf(entry);
+        if (!app || app->type != AbstractApp::APP_BAR) continue;
+        if (id == kSchoolIndexApp && !(model->hasManager && withSchoolIndex)) continue;
+        array->push_back(entry);
+    }
+    appsProvider = std::make_shared<platform::controls::ListCollection>(array);
+    if (onAppsProvider) onAppsProvider(appsProvider);
+}
+
+void MenuMediator::checkIndexAndAppsProvider(std::function<void()> followUp) {
+    auto discipline = model->selectedDiscipline();
+    auto onAnswer = [this, followUp](const std::any& value) {
+        auto answer = answerAs<business::service::vo::apps::index::CheckIndexResponseVO>(value);
+        buildAppsProvider(answer && answer->exists);
+        if (followUp) followUp();
+    };
+    auto onFault = [this, followUp](const ServiceFault&) {
+        buildAppsProvider(false);
+        if (followUp) followUp();
+    };
+    ev::CheckIndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), responder(onAnswer, onFault));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::verifyAppPanelDataProvider() {
+    if (!appsProvider) {
+        checkIndexAndAppsProvider();
+        return;
+    }
+    auto array = std::make_shared<platform::controls::Array>();
+    for (std::size_t i = 0; i < appsProvider->length(); ++i) array->push_back(appsProvider->getItemAt(i));
+    appsProvider = std::make_shared<platform::controls::ListCollection>(array);
+    if (onAppsProvider) onAppsProvider(appsProvider);
+}
+
+void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::any app) {
+    lock();
+    platform::display::Point anchor{renderer.x(), renderer.y()};
+    if (renderer.parent()) anchor = renderer.parent()->localToGlobal(anchor);
+    anchor.x += renderer.width() / 2;
+    anchor.y += renderer.height();
+    if (std::dynamic_pointer_cast<ExternalApp>(appOf(app))) {
+        platform::events::EventDispatcher* source = engine ? engine : dispatcher;
+        reactivateSub_ = source->on(AppEvent::ACTIVATE, [this](platform::events::Event&) {
+            removeTimeout();
+            reactivateSub_ = {};
+            removeBusy([this] { unlock(); });
+        });
+    }
+    ev::OpenAppEvent open(std::move(app), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    dispatcher->dispatchEvent(open);
+}
+
+void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject& button) {
+    lock();
+    platform::display::Point anchor{button.x(), button.y()};
+    if (button.parent()) anchor = button.parent()->localToGlobal(anchor);
+    model->showAchievementPopup = true;
+    std::any app;
+    if (model->apps)
+        if (auto it = model->apps->find(kAchievementsApp); it != model->apps->end()) app = it->second;
+    ev::OpenAppEvent open(app, eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    dispatcher->dispatchEvent(open);
+}
+
+// ---- Proficiency charts -------------------------------------------------------------------------
+
+void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout, std::shared_ptr<nav::ModuloVO> module,
+                                                       std::function<bool()> calloutAlive) {
+    namespace bi = business::service::vo::bi;
+    if (!callout || !module)
+        throw MenuError("[MenuMediator.onMenuModuleProficiencyChartRequest]" + kNull, ErrorCodes::REFERENCE);
+    auto use = [callout](const std::shared_ptr<bi::BICustomCubeResponseVO>& answer) {
+        ProficiencyChartCallout::Values classValues, schoolValues, nationalValues;
+        if (answer && answer->ItemsGetter())
+            for (const auto& item : *answer->ItemsGetter()) {
+                if (!item) continue;
+                std::string name = item->XAxisName.value_or(std::string());
+                for (auto& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                if (name == "TURMA") classValues = item;
+                else if (name == "ESCOLA") schoolValues = item;
+                else if (name == "NACIONAL") nationalValues = item;
+            }
+        callout->setChartsData(classValues, schoolValues, nationalValues);
+    };
+    if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+    const int id = module->Id();
+    if (auto it = model->proficiencyChartData->find(id); it != model->proficiencyChartData->end()) {
+        use(answerAs<bi::BICustomCubeResponseVO>(it->second));
+        return;
+    }
+    auto alive = calloutAlive ? calloutAlive : [] { return true; };
+    auto cache = model->proficiencyChartData;
+    auto onAnswer = [use, alive, cache, id](const std::any& value) {
+        (*cache)[id] = value;
+        if (alive()) use(answerAs<bi::BICustomCubeResponseVO>(value));
+    };
+    auto onFault = [callout, alive](const ServiceFault&) {
+        if (alive()) callout->showFailedMessage();
+    };
+    ev::bi::GetModuleProficiency request(id, responder(onAnswer, onFault));
+    dispatcher->dispatchEvent(request);
+}
+
+}  // namespace vindel::mediator

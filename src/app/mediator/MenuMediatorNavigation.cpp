@@ -1,0 +1,677 @@
+// The menu mediator's walk through the curriculum tree: the discipline, level and skill steps with
+// their requests, the back paths, the paging, the work at the start and end of every screen
+// transition, and recover mode (the per-login saved path and its resume).
+
+#include <cmath>
+
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/navigation/HabilidadeModuloVO.h"
+#include "app/business/service/vo/navigation/IndicationRecords.h"
+#include "app/business/service/vo/navigation/NavigationResponseVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/ConfirmEvent.h"
+#include "app/control/event/navigation/GetIndicationsEvent.h"
+#include "app/control/event/navigation/GetLevelsEvent.h"
+#include "app/control/event/navigation/GetSkillsEvent.h"
+#include "app/mediator/MenuMediator.h"
+#include "app/mediator/MenuMediatorSupport.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
+#include "app/view/menus/AbstractMenu.h"
+#include "app/view/menus/Menu.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+
+namespace vindel::mediator {
+
+namespace nav = business::service::vo::navigation;
+namespace ev = control::event::navigation;
+namespace ControlEvents = platform::controls::ControlEvents;
+using control::error::ErrorCodes;
+using control::error::MenuError;
+using control::event::AppEvent;
+using control::event::ConfirmEvent;
+using menu::answerAs;
+using menu::rebuilt;
+using menu::responder;
+using model::Constants;
+using view::menus::AbstractMenu;
+using view::menus::Menu;
+
+namespace {
+constexpr double kMenuReadyDelaySeconds = 0.1;
+constexpr double kRefreshStateAfterSeconds = 0.25;
+constexpr double kResumeTimeoutSeconds = 15;
+constexpr int kModuleCardWidth = 296;
+constexpr int kModuleCardStep = 274;  // card width less the gap
+
+const std::string kNull = " VO de retorno está nulo";
+
+template <class T>
+std::shared_ptr<platform::controls::ListCollection> listOf(const std::vector<std::shared_ptr<T>>& items) {
+    auto array = std::make_shared<platform::controls::Array>();
+    for (const auto& item : items) array->push_back(std::any(item));
+    return std::make_shared<platform::controls::ListCollection>(array);
+}
+
+std::shared_ptr<nav::NavigationVO> navigationOf(const std::any& value) {
+    if (auto* p = std::any_cast<std::shared_ptr<nav::NavigationVO>>(&value)) return *p;
+    return nullptr;
+}
+}  // namespace
+
+// ---- Activation ---------------------------------------------------------------------------------
+
+void MenuMediator::activate() {
+    auto* menu = view_.get();
+    if (!menu) return;
+    // Only the entering login's own saved path counts; nothing of an earlier login survives.
+    forgetNavigation();
+    const settings::RecoverStateSetting* row = nullptr;
+    if (recoverDictionary && model->loginUser)
+        if (auto it = recoverDictionary->find(*model->loginUser); it != recoverDictionary->end()) row = &it->second;
+    isBackNavigation = false;
+    quitting_ = false;
+    mapNavigatorListeners();
+    menu->setVisible(true);
+    if (row) {
+        recoverMode = true;
+        const std::pair<std::any*, const std::any*> copies[] = {{&disciplineNavigation, &row->disciplineNavigation},
+                                                                {&axisNavigation, &row->axisNavigation},
+                                                                {&levelNavigation, &row->levelNavigation},
+                                                                {&skillNavigation, &row->skillNavigation},
+                                                                {&moduleNavigation, &row->moduleNavigation}};
+        for (auto [mine, stored] : copies)
+            if (navigationOf(*stored)) *mine = *stored;
+        resume();
+    } else {
+        toMenuDiscipline();
+    }
+    menu->activate();
+}
+
+// ---- Steps --------------------------------------------------------------------------------------
+
+void MenuMediator::toMenuDiscipline() {
+    auto* menu = view_.get();
+    if (!menu) return;
+    model->selectedLevel(nullptr);
+    model->selectedAxis(nullptr);
+    model->selectedSkill(nullptr);
+    model->selectedModule(nullptr);
+    model->selectedContent(nullptr);
+    if (!model->loginData)
+        throw MenuError("[MenuMediator.toMenuDiscipline] Lista com as 'model.loginData' está nula!", ErrorCodes::PROPERTY_NOTSET);
+    menuProperties.erase(AbstractMenu::MENU_LEVEL);
+    menu->setCurrentState(Menu::STATE_DISCIPLINE);
+    menu->setUsername(model->loginData->NomeUsuario().value_or(model->loginUser.value_or(std::string())));
+    int score = 0;
+    if (model->loginDisciplines)
+        for (const auto& d : *model->loginDisciplines)
+            if (d) score += d->NodeScore;
+    menu->setScore(score);
+    auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_DISCIPLINE));
+    if (shown) {
+        // One item: the whole discipline collection, shown as one group of buttons.
+        auto array = std::make_shared<platform::controls::Array>();
+        array->push_back(std::any(model->loginDisciplines));
+        shown->setDataProvider(std::make_shared<platform::controls::ListCollection>(array));
+    }
+    if (tracker) tracker->trackView("Menu Disciplina");
+}
+
+void MenuMediator::onMenuDisciplineItemTriggered(std::shared_ptr<nav::DisciplinaVO> discipline) {
+    if (!discipline)
+        throw MenuError("[MenuMediator.onMenuDisciplineItemTriggered]" + kNull, ErrorCodes::REFERENCE);
+    model->selectedDiscipline(discipline);
+    showBusy();
+    checkMandatoryDiagnostic(discipline);
+}
+
+void MenuMediator::checkMandatoryDiagnostic(std::shared_ptr<nav::DisciplinaVO> discipline) {
+    auto onAnswer = [this](const std::any& value) {
+        if (auto answer = answerAs<nav::IndicationResponseVO>(value); answer && answer->IndicationsGetter()) {
+            for (const auto& indication : *answer->IndicationsGetter()) {
+                if (!indication || indication->IndicationTypeId != nav::NavigationNodeResponseVO::NODE_INDICATION_DIAGNOSTIC_MANDATORY)
+                    continue;
+                removeBusy([this, indication] {
+                    toMenuDiscipline();
+                    model->quilloData = indication->Base64;
+                    ConfirmEvent confirm(ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING, [this] { openVindelQuillo(6); });
+                    dispatcher->dispatchEvent(confirm);
+                });
+                return;
+            }
+        }
+        checkIndexAndAppsProvider([this] { toMenuLevel(); });
+    };
+    auto onFault = [this](const business::service::ServiceFault&) {
+        removeBusy();
+        unlock();
+        throw MenuError("[MenuMediator.checkMandatoryDiagnostic] Não foi possível recuperar as indicações para teste de "
+                        "diagnóstico obrigatório",
+                        std::string("2032"));
+    };
+    ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()), responder(onAnswer, onFault));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::toMenuLevel() {
+    model->selectedSkill(nullptr);
+    model->selectedModule(nullptr);
+    model->selectedContent(nullptr);
+    model->wonAchievementIdLevel = std::string();
+    showBusy();
+    auto onAnswer = [this](const std::any& value) {
+        auto answer = answerAs<nav::NavigationResponseLevelVO>(value);
+        if (!answer) throw MenuError("[MenuMediator.toMenuLevel]" + kNull, ErrorCodes::REFERENCE);
+        auto discipline = model->selectedDiscipline();
+        if (!answer->NavigationsGetter() || !discipline)
+            throw MenuError("[MenuMediator.toMenuLevel] Lista com as 'model.selectedDiscipline.DisciplinaSeries' está nula!",
+                            ErrorCodes::PROPERTY_NOTSET);
+        model->validTasks = answer->TaskCount;
+        discipline->DisciplinaSeries = answer->NavigationsGetter();
+        if (isBackNavigation) cutBreadcrumb(1);
+        else setBreadcrumb({0});
+        menuProperties.erase(AbstractMenu::MENU_SKILL);
+        auto* menu = view_.get();
+        if (!menu) return;
+        menu->setCurrentState(Menu::STATE_LEVEL);
+        auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_LEVEL));
+        if (shown) shown->setDataProvider(listOf(*discipline->DisciplinaSeries));
+        const int own = model->loginData ? model->loginData->IdNivel() : -1;
+        for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
+            if ((*discipline->DisciplinaSeries)[i] && (*discipline->DisciplinaSeries)[i]->IdNivel() == own) {
+                model->indexLevelTree = static_cast<int>(i);
+                break;
+            }
+        removeBusy();
+        requestIndications();
+        if (tracker) tracker->trackView("Menu Nível");
+    };
+    ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), model->selectedDiscipline(), false,
+                               responder(onAnswer, [this](const auto& f) { onContentFault(f); }));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::onMenuLevelItemTriggered(std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
+                                            std::shared_ptr<nav::DisciplinaSerieVO> level) {
+    if (!axis || !level) throw MenuError("[MenuMediator.onMenuLevelItemTriggered]" + kNull, ErrorCodes::REFERENCE);
+    model->selectedLevel(level);
+    model->selectedAxis(axis);
+    toMenuSkill();
+}
+
+int MenuMediator::modulesPerRow(double width) {
+    const int w = static_cast<int>(width);
+    int n = w / kModuleCardStep;
+    if (w < 0) n = 0;
+    if (n > 1 && w < kModuleCardStep * (n - 1) + kModuleCardWidth) --n;
+    return n;
+}
+
+void MenuMediator::toMenuSkill() {
+    model->selectedModule(nullptr);
+    model->selectedContent(nullptr);
+    model->menuContentViewerOpened = false;
+    model->wonAchievementIdLevel = std::string();
+    showBusy();
+    auto onAnswer = [this](const std::any& value) {
+        auto answer = answerAs<nav::NavigationResponseSkillVO>(value);
+        if (!answer) throw MenuError("[MenuMediator.toMenuSkill]" + kNull, ErrorCodes::REFERENCE);
+        auto axis = model->selectedAxis();
+        if (!answer->NavigationsGetter() || !axis)
+            throw MenuError("[MenuMediator.toMenuSkill] Lista com as 'model.selectedAxis.Habilidades' está nula!",
+                            ErrorCodes::PROPERTY_NOTSET);
+        axis->Habilidades = answer->NavigationsGetter();
+        model->validTasks = answer->TaskCount;
+        if (isBackNavigation) cutBreadcrumb(2);
+        else setBreadcrumb({0, 1});
+        menuProperties.erase(AbstractMenu::MENU_MODULE);
+        auto* menu = view_.get();
+        if (!menu) return;
+        menu->setCurrentState(Menu::STATE_SKILL);
+        auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_SKILL));
+        const int perRow = modulesPerRow(shown ? shown->moduleRowWidth() : 0);
+        auto groups = std::make_shared<view::menus::GroupedItems>();
+        lastSkillGroups.clear();
+        for (const auto& skill : *axis->Habilidades) {
+            if (!skill) continue;
+            auto rows = std::make_shared<std::vector<nav::HabilidadeModuloVO::Row>>();
+            for (std::size_t i = 0; i < skill->Children.size(); ++i) {
+                const auto& module = skill->Children[i];
+                if (module) module->parentSkill = skill;
+                if (rows->empty() || (perRow > 0 && i % static_cast<std::size_t>(perRow) == 0)) rows->emplace_back();
+                rows->back().push_back(module);
+            }
+            auto group = std::make_shared<nav::HabilidadeModuloVO>(skill, rows);
+            lastSkillGroups.push_back(group);
+            platform::controls::ListGroup listGroup;
+            listGroup.header = skill->Nome().value_or(std::string());
+            for (const auto& row : *group->children) listGroup.items.push_back(std::any(row));
+            groups->push_back(std::move(listGroup));
+        }
+        if (shown) shown->setFormatedProvider(groups);
+        removeBusy([this] { requestIndications(); });
+        if (tracker) tracker->trackView("Menu Habilidade");
+    };
+    ev::GetSkillsEvent request(model->loginData && model->loginData->isStudent(), model->selectedAxis(),
+                               responder(onAnswer, [this](const auto& f) { onContentFault(f); }));
+    dispatcher->dispatchEvent(request);
+}
+
+void MenuMediator::onMenuSkillItemTriggered(std::shared_ptr<nav::HabilidadeVO> skill, bool back) {
+    if (back) {
+        onBackToMenuModule();
+        return;
+    }
+    if (!skill) throw MenuError("[MenuMediator.onMenuSkillItemTriggered]" + kNull, ErrorCodes::REFERENCE);
+    model->selectedSkill(skill);
+    toMenuModule();
+}
+
+void MenuMediator::requestIndications() {
+    auto discipline = model->selectedDiscipline();
+    if (!discipline || !dispatcher) return;
+    auto onAnswer = [this](const std::any& value) { model->notifications = answerAs<nav::IndicationResponseVO>(value); };
+    ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
+                                    responder(onAnswer, [](const business::service::ServiceFault&) {}));
+    dispatcher->dispatchEvent(request);
+}
+
+// ---- Back paths ---------------------------------------------------------------------------------
+
+void MenuMediator::onBackTriggered() {
+    isBackNavigation = true;
+    if (current_) toMenuDiscipline();
+}
+
+void MenuMediator::onBackToMenuLevel() {
+    isBackNavigation = true;
+    if (activeScreenId() != AbstractMenu::MENU_LEVEL) toMenuLevel();
+}
+
+void MenuMediator::onBackToMenuSkill() {
+    isBackNavigation = true;
+    if (activeScreenId() != AbstractMenu::MENU_SKILL) toMenuSkill();
+}
+
+void MenuMediator::onBackToMenuModule() {
+    isBackNavigation = true;
+    if (activeScreenId() != AbstractMenu::MENU_MODULE) toMenuSkill();
+}
+
+// ---- Breadcrumb ---------------------------------------------------------------------------------
+
+bool MenuMediator::breadcrumbHeld() const {
+    auto* menu = view_.get();
+    return menu && menu->interaction && menu->interaction->navigationBar &&
+           menu->interaction->navigationBar->dataProvider();
+}
+
+void MenuMediator::setBreadcrumb(std::initializer_list<int> slots, bool onlyWhenHeld) {
+    auto* menu = view_.get();
+    if (!menu || !menu->interaction || !menu->interaction->navigationBar || !model->navigationData) return;
+    if (onlyWhenHeld && !breadcrumbHeld()) return;
+    auto array = std::make_shared<platform::controls::Array>();
+    for (int slot : slots)
+        if (auto it = model->navigationData->find(slot); it != model->navigationData->end())
+            array->push_back(std::any(it->second));
+    menu->interaction->navigationBar->setDataProvider(std::make_shared<platform::controls::ListCollection>(array));
+}
+
+void MenuMediator::cutBreadcrumb(std::size_t count) {
+    if (!breadcrumbHeld()) return;
+    auto& list = *view_->interaction->navigationBar->dataProvider();
+    while (list.length() > count) list.removeItemAt(list.length() - 1);
+}
+
+void MenuMediator::appendBreadcrumb(int slot) {
+    if (!breadcrumbHeld() || !model->navigationData) return;
+    if (auto it = model->navigationData->find(slot); it != model->navigationData->end())
+        view_->interaction->navigationBar->dataProvider()->addItem(std::any(it->second));
+}
+
+std::string MenuMediator::activeScreenId() const {
+    auto* menu = view_.get();
+    return menu ? menu->navigator->activeScreenID() : std::string();
+}
+
+AbstractMenu* MenuMediator::activeMenu() const {
+    auto* menu = view_.get();
+    return menu ? dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen()) : nullptr;
+}
+
+// ---- Transitions --------------------------------------------------------------------------------
+
+void MenuMediator::onMenuTransitionStart() {
+    auto* menu = view_.get();
+    if (!menu || !menu->navigator->activeScreen()) return;
+    lock();
+    auto* old = current_.get();
+    if (!isBackNavigation) {
+        if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || recoverMode) {
+            if (recoverMode) removeTimeout();  // the resume's safety net
+            recoverMode = false;
+            removeBusy();
+            if (menu->interaction) menu->interaction->showQuitButton();
+            auto* bus = dispatcher;
+            auto ready = [bus] {
+                if (bus) bus->dispatchEvent(AppEvent(AppEvent::MENU_READY));
+            };
+            if (auto* s = stage()) menuReady_ = s->juggler().delayCall(ready, kMenuReadyDelaySeconds);
+            else ready();
+        } else if (menu->navigator->activeScreenID() == AbstractMenu::MENU_LEVEL) {
+            int found = -1;
+            auto discipline = model->selectedDiscipline();
+            const int own = model->loginData ? model->loginData->IdNivel() : -1;
+            if (discipline && discipline->DisciplinaSeries)
+                for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
+                    if ((*discipline->DisciplinaSeries)[i] && (*discipline->DisciplinaSeries)[i]->IdNivel() == own) {
+                        found = static_cast<int>(i);
+                        break;
+                    }
+            if (found >= 0) menuProperties[AbstractMenu::MENU_LEVEL] = found;
+        }
+        if (old && menu->interaction && menu->interaction->pageIndicator && !currentId_.empty())
+            menuProperties[currentId_] = static_cast<int>(menu->interaction->pageIndicator->selectedIndex());
+    } else {
+        isBackNavigation = false;
+    }
+    screenSubs_.clear();
+    menu->refreshStateBefore();
+}
+
+void MenuMediator::mapScreenListeners(AbstractMenu& screen) {
+    screenSubs_.clear();
+    auto* menu = view_.get();
+    if (auto* list = screen.menu())
+        screenSubs_.push_back(list->on(ControlEvents::SCROLL, [this](platform::events::Event&) {
+            auto* s = activeMenu();
+            auto* paging = s ? s->menuPaging() : nullptr;
+            auto* m = view_.get();
+            if (!paging || !m || !m->interaction || !m->interaction->pageIndicator) return;
+            m->interaction->pageIndicator->setPageCount(static_cast<std::size_t>(paging->horizontalPageCount()));
+            m->interaction->pageIndicator->setSelectedIndex(static_cast<std::size_t>(paging->horizontalPageIndex()));
+        }));
+    if (menu && menu->interaction && menu->interaction->pageIndicator)
+        screenSubs_.push_back(menu->interaction->pageIndicator->on(ControlEvents::CHANGE, [this](platform::events::Event&) {
+            auto* s = activeMenu();
+            auto* m = view_.get();
+            if (!s || !s->menu() || s->menu()->isScrolling() || !m || !m->interaction) return;
+            s->scrollToIndex(static_cast<int>(m->interaction->pageIndicator->selectedIndex()));
+        }));
+}
+
+void MenuMediator::onMenuTransitionComplete() {
+    auto* menu = view_.get();
+    if (!menu) return;
+    unlock();
+    screenSubs_.clear();
+    auto* active = dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen());
+    if (!active)
+        throw MenuError("[MenuMediator.onMenuTransitionComplete] Menu inválido, não foi possível concluir a transição.",
+                        ErrorCodes::REFERENCE);
+    current_ = active;
+    currentId_ = menu->navigator->activeScreenID();
+    active->activate();
+
+    bool restored = false;
+    if (auto it = menuProperties.find(currentId_); it != menuProperties.end()) {
+        active->setScrollIndex(it->second);
+        restored = true;
+    }
+    mapScreenListeners(*active);
+
+    auto* paging = active->menuPaging();
+    auto* indicator = menu->interaction ? menu->interaction->pageIndicator : nullptr;
+    const int listPage = paging ? paging->horizontalPageIndex() : 0;
+    const int pageCount = paging ? paging->horizontalPageCount() : 1;
+    if (indicator) {
+        indicator->setPageCount(static_cast<std::size_t>(pageCount));
+        if (static_cast<int>(indicator->selectedIndex()) != listPage)
+            indicator->setSelectedIndex(static_cast<std::size_t>(listPage));
+        else
+            indicator->dispatchEvent(platform::events::Event(ControlEvents::CHANGE));
+    }
+    refreshIndicationPages();
+    menu->refreshPageIndex(listPage, pageCount, indicationPages.get(), notificationPages.get(), reinforcementPages.get());
+
+    if (currentId_ == AbstractMenu::MENU_CONTENT) {
+        Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
+        active->setScrollIndex(0);
+        std::vector<std::shared_ptr<nav::ConteudoVO>> cards;
+        if (auto module = model->selectedModule(); module && module->Conteudos())
+            cards = *module->Conteudos();
+        active->scrollToPos(contentScrollPosition(cards));
+        playAchievementsAnimations();
+        remakeNavigations(4);
+    } else if (currentId_ == AbstractMenu::MENU_DISCIPLINE) {
+        if (auto discipline = model->selectedDiscipline()) discipline->DisciplinaSeries = nullptr;
+        cleanRecoverData();
+    } else if (currentId_ == AbstractMenu::MENU_LEVEL) {
+        if (!restored && indicator && static_cast<int>(indicator->selectedIndex()) != model->indexLevelTree)
+            indicator->setSelectedIndex(static_cast<std::size_t>(std::max(0, model->indexLevelTree)));
+        verifyAppPanelDataProvider();
+        remakeNavigations(1);
+    } else if (currentId_ == AbstractMenu::MENU_SKILL) {
+        model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+        verifyAppPanelDataProvider();
+        remakeNavigations(2);
+    } else if (currentId_ == AbstractMenu::MENU_MODULE) {
+        verifyAppPanelDataProvider();
+        remakeNavigations(3);
+    }
+    auto after = [this] {
+        if (auto* m = view_.get()) m->refreshStateAfter();
+    };
+    if (auto* s = stage()) refreshAfter_ = s->juggler().delayCall(after, kRefreshStateAfterSeconds);
+    else after();
+}
+
+double MenuMediator::contentScrollPosition(const std::vector<std::shared_ptr<nav::ConteudoVO>>& cards) {
+    auto positionAt = [](std::size_t p) { return static_cast<double>(p - maxCardsOnScreen) * (buttonWidth + gap); };
+    const std::size_t n = cards.size();
+    double position = n <= static_cast<std::size_t>(maxCardsOnScreen) ? 0 : positionAt(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!cards[i] || !cards[i]->Indicated) continue;
+        const std::size_t p = i + 1;
+        position = p > static_cast<std::size_t>(maxCardsOnScreen) ? positionAt(p) : 1;
+    }
+    return position;
+}
+
+void MenuMediator::refreshIndicationPages() {
+    indicationPages.reset();
+    notificationPages.reset();
+    reinforcementPages.reset();
+    auto* screen = activeMenu();
+    const std::string id = activeScreenId();
+    if (!screen || id == AbstractMenu::MENU_DISCIPLINE || id == AbstractMenu::MENU_CONTENT || id == AbstractMenu::MENU_SKILL)
+        return;
+    auto* paging = screen->menuPaging();
+    const auto& items = screen->dataProvider();
+    if (!paging || !items || items->length() == 0) return;
+    const int perPage = paging->getItemPageCount();
+    if (perPage < 0) return;
+    indicationPages = std::make_shared<std::vector<int>>();
+    notificationPages = std::make_shared<std::vector<int>>();
+    reinforcementPages = std::make_shared<std::vector<int>>();
+    auto add = [](std::vector<int>& pages, int page) {
+        if (pages.empty() || page > pages.back()) pages.push_back(page);
+    };
+    for (std::size_t i = 0; i < items->length(); ++i) {
+        const std::any item = items->getItemAt(i);
+        const nav::NavigationNodeResponseVO* node = nullptr;
+        if (auto* p = std::any_cast<std::shared_ptr<nav::DisciplinaSerieVO>>(&item)) node = p->get();
+        else if (auto* q = std::any_cast<std::shared_ptr<nav::NavigationNodeResponseVO>>(&item)) node = q->get();
+        if (!node) continue;
+        const int page = perPage > 0 ? static_cast<int>(i) / perPage : 0;
+        if (node->Indicado()) add(*indicationPages, page);
+        if (node->Notificado()) add(*notificationPages, page);
+        if (node->Reforco()) add(*reinforcementPages, page);
+    }
+}
+
+// ---- Paging -------------------------------------------------------------------------------------
+
+void MenuMediator::onNextTriggered() {
+    auto* screen = activeMenu();
+    auto* paging = screen ? screen->menuPaging() : nullptr;
+    auto* menu = view_.get();
+    if (!paging || !menu || !menu->interaction) return;
+    if (paging->snapToPages()) {
+        const int next = std::min(static_cast<int>(menu->interaction->pageIndicator->selectedIndex()) + 1,
+                                  paging->horizontalPageCount() - 1);
+        screen->scrollToIndex(next);
+    } else if (auto* list = screen->menuList()) {
+        screen->scrollToIndex(list->selectedIndex() + 1);
+    }
+}
+
+void MenuMediator::onPreviousTriggered() {
+    auto* screen = activeMenu();
+    auto* paging = screen ? screen->menuPaging() : nullptr;
+    auto* menu = view_.get();
+    if (!paging || !menu || !menu->interaction) return;
+    if (paging->snapToPages()) {
+        const int previous = std::max(static_cast<int>(menu->interaction->pageIndicator->selectedIndex()) - 1, 0);
+        screen->scrollToIndex(previous);
+    } else if (auto* list = screen->menuList()) {
+        screen->scrollToIndex(list->selectedIndex() - 1);
+    }
+}
+
+// ---- Recover mode -------------------------------------------------------------------------------
+
+void MenuMediator::remakeNavigations(int depth) {
+    auto navOf = [](const auto& node) -> std::any {
+        if (!node || !node->Navigation) return {};
+        return std::any(node->Navigation);
+    };
+    disciplineNavigation = depth >= 1 ? navOf(model->selectedDiscipline()) : std::any();
+    axisNavigation = depth >= 2 ? navOf(model->selectedAxis()) : std::any();
+    levelNavigation = depth >= 2 ? navOf(model->selectedLevel()) : std::any();
+    skillNavigation = depth >= 3 ? navOf(model->selectedSkill()) : std::any();
+    moduleNavigation = depth >= 4 ? navOf(model->selectedModule()) : std::any();
+    if (recoverSettings_ && model->loginUser)
+        recoverSettings_->saveState(*model->loginUser, disciplineNavigation, axisNavigation, levelNavigation,
+                                    skillNavigation, moduleNavigation);
+}
+
+void MenuMediator::rebuildSelections() {
+    auto discipline = rebuilt<nav::DisciplinaVO>(navigationOf(disciplineNavigation));
+    auto axis = rebuilt<nav::DisciplinaSerieEixoVO>(navigationOf(axisNavigation));
+    auto level = rebuilt<nav::DisciplinaSerieVO>(navigationOf(levelNavigation));
+    auto skill = rebuilt<nav::HabilidadeVO>(navigationOf(skillNavigation));
+    auto module = rebuilt<nav::ModuloVO>(navigationOf(moduleNavigation));
+    if (discipline) model->selectedDiscipline(discipline);
+    if (level) model->selectedLevel(level);
+    if (axis) model->selectedAxis(axis);
+    if (skill) model->selectedSkill(skill);
+    if (module) {
+        if (skill) module->parentSkill = skill;
+        model->selectedModule(module);
+    }
+}
+
+void MenuMediator::resume() {
+    rebuildSelections();
+    showBusy();
+    const bool hasModule = navigationOf(moduleNavigation) != nullptr;
+    const bool hasSkill = navigationOf(skillNavigation) != nullptr;
+    const bool hasAxisAndLevel = navigationOf(axisNavigation) && navigationOf(levelNavigation);
+    if (hasModule) {
+        // The deep link reports no fault of its own: should it never end, the areas take over.
+        addTimeout([this] { recoverFallback(); }, kResumeTimeoutSeconds);
+        auto module = model->selectedModule();
+        openMenuModule(std::any(module->Codigo().value_or(std::string())), [this] {
+            if (auto* m = view_.get()) m->deactivate();
+        });
+    } else if (hasSkill && hasAxisAndLevel) {
+        // A row never ends on a skill; should one, the skill screen of its axis is the nearest place.
+        setBreadcrumb({0, 1}, true);
+        toMenuSkill();
+    } else if (hasAxisAndLevel) {
+        setBreadcrumb({0, 1}, true);
+        auto discipline = model->selectedDiscipline();
+        auto axis = model->selectedAxis();
+        auto level = model->selectedLevel();
+        if (discipline && !discipline->DisciplinaSeries) {
+            auto onAnswer = [this, axis, level](const std::any& value) {
+                if (auto answer = answerAs<nav::NavigationResponseLevelVO>(value))
+                    if (auto d = model->selectedDiscipline()) d->DisciplinaSeries = answer->NavigationsGetter();
+                onMenuLevelItemTriggered(axis, level);
+            };
+            ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), discipline, true,
+                                       responder(onAnswer, [this](const auto& f) { onContentFault(f); }));
+            dispatcher->dispatchEvent(request);
+        } else {
+            onMenuLevelItemTriggered(axis, level);
+        }
+    } else if (auto discipline = model->selectedDiscipline()) {
+        setBreadcrumb({0}, true);
+        onMenuDisciplineItemTriggered(discipline);
+    } else {
+        recoverMode = false;
+        removeBusy();
+        toMenuDiscipline();
+    }
+}
+
+void MenuMediator::recoverFallback() {
+    auto* menu = view_.get();
+    if (!recoverMode || !menu || menu->navigator->activeScreen()) return;
+    removeBusy([this] {
+        unlock();
+        toMenuDiscipline();
+    });
+}
+
+void MenuMediator::verifyRecoverMode() {
+    if (!recoverMode) return;
+    removeBusy();
+    recoverMode = false;
+}
+
+void MenuMediator::recoverNavigationBar() {
+    mustRecoverNavigationBar = false;
+    rebuildSelections();
+    menuProperties.clear();
+    if (!model->navigationData) return;
+    auto slot = [this](int i) -> model::NavigationBarData* {
+        auto it = model->navigationData->find(i);
+        return it == model->navigationData->end() ? nullptr : it->second.get();
+    };
+    auto discipline = model->selectedDiscipline();
+    auto axis = model->selectedAxis();
+    auto skill = model->selectedSkill();
+    if (auto* s3 = slot(3); s3 && discipline) s3->discipline = discipline->Nome().value_or(std::string());
+    const std::string id = activeScreenId();
+    if (id == AbstractMenu::MENU_LEVEL) {
+        setBreadcrumb({0, 1});
+        return;
+    }
+    if (auto* s3 = slot(3); s3 && axis) {
+        s3->level = std::to_string(axis->IdNivel());
+        s3->description = axis->Nome().value_or(std::string());
+    }
+    if (id == AbstractMenu::MENU_MODULE) {
+        if (auto* s4 = slot(4); s4 && skill) {
+            std::string name = skill->Nome().value_or(std::string());
+            if (auto at = name.find("Habilidade "); at != std::string::npos) name.erase(at, 11);
+            s4->description = name + " | " + skill->Descricao().value_or(std::string());
+        }
+        setBreadcrumb({0, 1, 3});
+    } else if (id == AbstractMenu::MENU_SKILL) {
+        setBreadcrumb({0, 1, 3});
+    }
+}
+
+}  // namespace vindel::mediator

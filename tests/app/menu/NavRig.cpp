@@ -1,0 +1,178 @@
+#include "NavRig.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/ServiceFault.h"
+#include "app/business/service/ServiceResponder.h"
+#include "app/control/command/LoginCommand.h"
+#include "app/control/command/RequestCommands.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/CheckEndpointStatusEvent.h"
+#include "app/control/event/ConfirmEvent.h"
+#include "app/control/event/LoginEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/OpenAppEvent.h"
+#include "app/control/event/navigation/GetIndicationsEvent.h"
+#include "app/model/Constants.h"
+#include "app/view/menus/AbstractMenu.h"
+#include "app/view/panels/BusyPanel.h"
+#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "platform/analytics/RecordingAnalyticsBackend.h"
+
+namespace vindel::menutest {
+
+using business::service::ServiceFault;
+using business::service::ServiceResponder;
+using model::Constants;
+namespace ev = control::event;
+
+NavRig::NavRig(std::vector<std::string> serverArgs) : server(std::move(serverArgs)) {
+    Constants::reset();
+    Constants::ENDPOINT = server.baseUrl();
+    Constants::APP_VERSION_LABEL = "4.0.7";
+    Constants::SERVICE_REQUEST_ATTEMPTS = 1;
+    Constants::DATA_REFRESH_TIME = 15000;  // the configuration's value
+    model::ServiceBindings bindings = control::command::requestServiceBindings();
+    control::command::addLoginServiceBindings(bindings);
+    model = std::make_shared<model::Model>(bindings, &clock);
+    auto endpoint = std::make_shared<view::popups::vo::ConnectionEndpointVO>();
+    endpoint->ip = server.baseUrl();
+    endpoint->name = "Online";
+    endpoint->online = true;
+    endpoint->selected = true;
+    model->selectedEndpoint = endpoint;
+    for (const auto& s : model->serverRouter->servers()) s->connection = true;  // the start-up check found them
+
+    services = std::make_shared<business::service::Services>(business::service::HttpTransport{http, loop});
+    tracker = std::make_shared<tracker::Tracker>(std::make_shared<platform::analytics::RecordingAnalyticsBackend>(),
+                                                 clock, "arm", "AND");
+    container.addBean(model);
+    container.addBean(services);
+    container.addBean(tracker);
+    container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
+    container.addBean(std::shared_ptr<platform::runtime::EventLoop>(&loop, [](auto*) {}));
+    container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(theme->locale, [](auto*) {}));
+    mediator::MenuMediator::install(container);
+    control::command::registerRequestCommands(container);
+    control::command::registerLoginCommands(container);
+
+    // Stand-in for the server command: ping the serving service and answer whatever it found.
+    container.mapHandler(this, ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, [this](platform::events::Event& e) {
+        auto& check = dynamic_cast<ev::CheckEndpointStatusEvent&>(e);
+        auto responder = check.responder;
+        auto served = check.commandClass ? model->serverRouter->getServerByClass(*check.commandClass) : nullptr;
+        if (!served) {
+            loop.defer([responder] { responder->callFault(ServiceFault{"20", "NoServer"}); });
+            return;
+        }
+        auto pinger = std::make_shared<ServiceResponder>();
+        pinger->result = [served, responder](const std::any&) {
+            served->connection = true;
+            responder->callResult({});
+        };
+        pinger->fault = [served, responder](const ServiceFault&) {
+            served->connection = false;
+            responder->callResult({});
+        };
+        services->service(served)->online()->addResponder(pinger);
+    });
+    loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& error) { uncaught.push_back(error.message); });
+
+    for (const std::string* type :
+         {&ev::ConfirmEvent::CONFIRM_EXIT_EVENT, &ev::ConfirmEvent::CONFIRM_MODULE_RESET_EVENT,
+          &ev::ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING, &ev::LoginEvent::LOGOUT_EVENT, &ev::AppEvent::MENU_READY,
+          &ev::OpenAppEvent::OPEN_APP_EVENT, &ev::MenuEvent::SHOW_MODULE, &ev::navigation::GetIndicationsEvent::ID})
+        subs_.push_back(container.dispatcher().on(*type, [this](platform::events::Event& e) {
+            busLog.push_back(e.type());
+            if (auto* c = dynamic_cast<ev::ConfirmEvent*>(&e)) {
+                lastConfirmOk = c->okHandler;
+                lastConfirmCancel = c->cancelHandler;
+            }
+            if (auto* o = dynamic_cast<ev::OpenAppEvent*>(&e)) openedApps.push_back(o->app);
+        }));
+    container.start();
+    server.clearLog();
+}
+
+NavRig::~NavRig() {
+    subs_.clear();
+    loop.setUncaughtErrorHandler({});
+    stage->removeChildren(platform::display::Dispose::Yes);
+    container.shutdown();
+    Constants::reset();
+}
+
+void NavRig::start(const settings::StoreDirectories& dirs) {
+    mediator = mediator::MenuMediator::getInstance();
+    mediator->storeDirectories = dirs;
+    mediator->storeKey = [] { return settings::StoreKeys::storeKey(std::filesystem::path("/nonexistent/config.xml")); };
+    mediator->keyPassword = [] { return std::string(settings::StoreKeys::DEFAULT_KEY_PASSWORD); };
+    menu = &stage->addChild(std::make_unique<view::menus::Menu>());
+    container.viewAdded(*menu);
+    settle(50);
+}
+
+bool NavRig::logIn(const std::string& login, const std::string& password) {
+    bool answered = false, ok = false;
+    auto responder = std::make_shared<ServiceResponder>();
+    responder->result = [&](const std::any&) { answered = ok = true; };
+    responder->fault = [&](const ServiceFault&) { answered = true; };
+    ev::LoginEvent e(ev::LoginEvent::LOGIN_EVENT, login, password, responder);
+    dispatch(e);
+    if (!runUntil([&] { return answered; }) || !ok) return false;
+    model->loginUser = login;
+    ev::MenuEvent activate(ev::MenuEvent::ACTIVATE);
+    dispatch(activate);
+    return runUntil([this] { return idle() && menu->navigator->activeScreen(); });
+}
+
+bool NavRig::runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs) {
+    const auto end = loop.nowMs() + timeoutMs;
+    while (loop.nowMs() < end) {
+        if (pred()) return true;
+        loop.runUntil([] { return false; }, 16, 16);
+        container.tickBindings();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return pred();
+}
+
+void NavRig::dispatch(platform::events::Event& e) {
+    loop.guard([&] { container.dispatcher().dispatchEvent(e); });
+}
+
+void NavRig::select(const std::string& type, std::any data, std::any extra) {
+    ev::MenuEvent e(type, false, std::move(data));
+    e.extra = std::move(extra);
+    dispatch(e);
+    settle(100);
+    runUntil([this] { return idle(); });
+}
+
+bool NavRig::idle() {
+    auto& busy = mediator::AbstractMediator::sharedBusyPanel(*stage);
+    return !busy.active() && menu->touchable();
+}
+
+std::vector<std::string> NavRig::paths() {
+    std::vector<std::string> out;
+    for (const auto& entry : nlohmann::json::parse(server.requestLog())) out.push_back(entry.value("path", ""));
+    return out;
+}
+
+nlohmann::json NavRig::lastBody(const std::string& path) {
+    nlohmann::json found;
+    for (const auto& entry : nlohmann::json::parse(server.requestLog()))
+        if (entry.value("path", "") == path) found = nlohmann::json::parse(entry.value("body", "{}"), nullptr, false);
+    return found;
+}
+
+int NavRig::count(const std::string& type) const {
+    return static_cast<int>(std::count(busLog.begin(), busLog.end(), type));
+}
+
+const std::string& NavRig::activeScreen() const { return menu->navigator->activeScreenID(); }
+
+}  // namespace vindel::menutest
