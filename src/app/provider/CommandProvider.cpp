@@ -1,9 +1,13 @@
 #include "app/provider/CommandProvider.h"
 
 #include "app/control/command/ConfirmCommand.h"
+#include "app/control/command/ContentCommand.h"
 #include "app/control/command/ErrorCommand.h"
 #include "app/control/command/InitApplicationCommand.h"
 #include "app/control/command/LoginCommand.h"
+#include "app/control/command/OpenAppCommand.h"
+#include "app/control/command/OpenContentCommand.h"
+#include "app/control/command/OpenVindelQuilloCommand.h"
 #include "app/control/command/RequestCommands.h"
 #include "app/control/command/ServerCommand.h"
 #include "app/control/command/ServicesInformationCommand.h"
@@ -11,8 +15,14 @@
 #include "app/control/command/UDPSocketCommand.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/ConfirmEvent.h"
+#include "app/control/event/ContentEvent.h"
 #include "app/control/event/FindEndpointEvent.h"
 #include "app/control/event/InitApplicationEvent.h"
+#include "app/control/event/OpenAppEvent.h"
+#include "app/control/event/OpenContentEvent.h"
+#include "app/control/event/OpenVindelLumetEvent.h"
+#include "app/control/event/OpenVindelQuilloEvent.h"
+#include "app/control/event/RequestContentURLEvent.h"
 #include "app/control/event/ServiceInformationEvent.h"
 #include "app/control/event/ShowConnectionPopupEvent.h"
 #include "app/control/event/ShowUncaughtErrorEvent.h"
@@ -47,6 +57,18 @@ void CommandProvider::provide(platform::ioc::Container& c) {
                              &ev::ServiceInformationEvent::GET_VIEWER_SERVICE_VERSION_EVENT,
                              &ev::ServiceInformationEvent::GET_BI_SERVICE_VERSION_EVENT})
         c.mapCommand<cmd::ServicesInformationCommand>(*type);
+    // Content and app opening.
+    c.mapCommand<cmd::ContentCommand>(ev::ContentEvent::CONTENT_OPEN_EVENT);
+    c.mapCommand<cmd::ContentCommand>(ev::ContentEvent::CONTENT_OPEN_FROM_INTERNAL_APP_EVENT);
+    c.mapCommand<cmd::OpenContentCommand>(ev::RequestContentURLEvent::ID);
+    for (const auto* type : {&ev::OpenContentEvent::OPEN_CONTENT_EVENT, &ev::OpenContentEvent::OPEN_CONTENT_DOC_EVENT,
+                             &ev::OpenContentEvent::OPEN_CONTENT_LINK, &ev::OpenContentEvent::OPEN_CONTENT_EVALUATION_EVENT,
+                             &ev::OpenContentEvent::OPEN_CONTENT_MULTIMEDIA_EVENT,
+                             &ev::OpenContentEvent::OPEN_CONTENT_YOUTUBE_EVENT})
+        c.mapCommand<cmd::OpenContentCommand>(*type);
+    c.mapCommand<cmd::OpenAppCommand>(ev::OpenAppEvent::OPEN_APP_EVENT);
+    c.mapCommand<cmd::OpenVindelQuilloCommand>(ev::OpenVindelQuilloEvent::ID);
+    c.mapCommand<cmd::OpenVindelLumetCommand>(ev::OpenVindelLumetEvent::ID);
 }
 
 }  // namespace vindel::provider

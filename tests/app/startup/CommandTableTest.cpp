@@ -42,12 +42,6 @@ const std::vector<std::string> kTable = {
     "VDL1.GET_BI_SERVICE_VERSION_EVENT", ns + "MenuContentAchievementsEvent", ns + "bi.GetModuleProficiency",
     ns + "bi.GetStudentWeeklyScore", ns + "bi.GetStudentWeeklyRankingEvent"};
 
-// Rows whose commands come with the app-launching issues.
-const std::set<std::string> kLater = {"VDL.OPEN.QUILLO", "VDL.OPEN.LUMET", "VDL1.CONTENT_OPEN_EVENT",
-    "VDL1.CONTENT_OPEN_FROM_INTERNAL_APP_EVENT", "VDL1.REQUEST_CONTENT_URL_EVENT", "VDL1.OPEN_CONTENT_EVENT",
-    "VDL1.OPEN_CONTENT_DOC_EVENT", "VDL1.OPEN_CONTENT_LINK", "VDL1.OPEN_CONTENT_EVALUATION_EVENT",
-    "VDL1.OPEN_CONTENT_MULTIMEDIA_EVENT", "VDL1.OPEN_CONTENT_YOUTUBE_EVENT", "VDL1.OPEN_APP_EVENT"};
-
 }  // namespace
 
 TEST(CommandTable, EveryBuiltRowUsesTheTableTypeExactly) {
@@ -56,7 +50,6 @@ TEST(CommandTable, EveryBuiltRowUsesTheTableTypeExactly) {
     vindel::provider::CommandProvider provider;
     c.addProvider(provider);
     for (const auto& type : kTable) {
-        if (kLater.count(type)) continue;
         EXPECT_TRUE(c.hasCommand(type)) << type;
     }
     EXPECT_NO_THROW(c.start());  // a type mapped twice is a wiring error here

@@ -1,5 +1,7 @@
 #include "app/control/command/RequestCommands.h"
 
+#include "app/control/command/ContentCommand.h"
+
 #include <functional>
 
 #include "app/business/service/ServerRouter.h"
@@ -157,7 +159,7 @@ model::ServiceBindings requestServiceBindings() {
     b[ServerRouter::USER_SERVER].commands = {typeid(AchievementCommand), typeid(NotificationCommand),
                                              typeid(TaskCommand)};
     b[ServerRouter::NAVIGATION_SERVER].commands = {typeid(ModuleCommand), typeid(NavigationCommand),
-                                                   typeid(IndexCommand)};
+                                                   typeid(IndexCommand), typeid(ContentCommand)};
     b[ServerRouter::EVALUATION_SERVER].commands = {typeid(EvaluationCommand), typeid(MenuContentAchievementsCommand)};
     b[ServerRouter::REPORT_SERVER].commands = {typeid(MonitoringCommand), typeid(PerformanceCommand)};
     b[ServerRouter::BI_SERVER].commands = {typeid(BusinessIntelligenceCommand)};

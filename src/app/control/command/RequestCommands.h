@@ -5,7 +5,7 @@
 // Rows not registered here (their commands live elsewhere): "VN2.INIT_EVENT" InitApplicationCommand;
 // "VDL1.LOGIN_EVENT", "VDL1.LOGOUT_EVENT" LoginCommand; "VDL1.VALIDATE_EVENT", "VDL1.REFRESH_EVENT"
 // TokenCommand; "VDL.OPEN.QUILLO", "VDL.OPEN.LUMET"; "VDL1.UNCAUGHT_EVENT" ErrorCommand; the
-// ConfirmCommand, ContentCommand, OpenContentCommand and OpenAppCommand rows; UDPSocketCommand,
+// ConfirmCommand, ContentCommand, OpenContentCommand and OpenAppCommand rows (CommandProvider); UDPSocketCommand,
 // ServerCommand and ServicesInformationCommand rows.
 
 #include <string>
@@ -26,7 +26,7 @@ void registerRequestCommands(platform::ioc::Container& container);
 const std::vector<std::pair<std::string, std::type_index>>& requestCommandRows();
 
 // Per service name, the request command classes of this folder that it serves; the caller adds
-// the other commands (LoginCommand, ContentCommand) and the ping delegates.
+// the other commands (LoginCommand) and the ping delegates.
 model::ServiceBindings requestServiceBindings();
 
 }  // namespace vindel::control::command

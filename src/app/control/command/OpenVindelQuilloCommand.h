@@ -1,0 +1,46 @@
+#pragma once
+// On mobile devices, starts the family's practice app with its launch query (scheme + "?" + query),
+// after an install probe on iOS or the install check on Android; a store page when it is missing;
+// its web version on Android below 4.4.0. While requests are refused nothing starts.
+
+#include <string>
+
+#include "app/control/command/AbstractCommand.h"
+
+namespace vindel::control::command {
+
+class OpenVindelQuilloCommand final : public AbstractCommand {
+public:
+    static constexpr std::string_view CLASS_NAME = "OpenVindelQuilloCommand";
+    static inline const std::string UNAVAILABLE = "[OpenVindelQuilloCommand.OPEN_CONTENT] O app 'Quillo' não está disponível.";
+    static inline const std::string DESKTOP =
+        "[OpenVindelQuilloCommand.OPEN_CONTENT] Evento abrir no desktop do app 'Quillo' não programado!.";
+
+    std::string_view commandName() const override { return CLASS_NAME; }
+
+    // The query: tk, dat, l, ver, usr, prt and acs, each value a URI component.
+    static std::string launchQuery(model::Model& model);
+
+protected:
+    void executeRequest() override;
+};
+
+// On mobile devices, starts the family's viewer app with the launch parameters appended to its
+// scheme; a document on iOS opens the PDF viewer page in the browser instead; on Android below
+// 4.1.0 the web version.
+class OpenVindelLumetCommand final : public AbstractCommand {
+public:
+    static constexpr std::string_view CLASS_NAME = "OpenVindelLumetCommand";
+    static inline const std::string UNAVAILABLE_IOS = "[OpenVindelLumetCommand.openExternalApp] O app 'Lumet' não está disponível.";
+    static inline const std::string UNAVAILABLE_ANDROID =
+        "[OpenVindelLumetCommand.OPEN_CONTENT] O download do app 'Lumet' não está disponível.";
+    static inline const std::string DESKTOP =
+        "[OpenVindelLumetCommand.OPEN_CONTENT] Evento abrir no desktop do app 'Lumet' não programado!.";
+
+    std::string_view commandName() const override { return CLASS_NAME; }
+
+protected:
+    void executeRequest() override;
+};
+
+}  // namespace vindel::control::command
