@@ -19,6 +19,7 @@
 #include "app/theme/popups/PopupsTheme.h"
 #include "app/theme/popups/settings/SettingsPopupTheme.h"
 #include "app/theme/resources/EmbeddedResources.h"
+#include "app/theme/views/AppTheme.h"
 #include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
 #include "app/theme/apps/AppIndexTheme.h"
@@ -66,6 +67,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::panels::BusyPanelTheme>{});
     add(std::type_identity<theme::panels::ConnectivityIndicatorPanelTheme>{});
     add(std::type_identity<theme::panels::AppPanelTheme>{});
+    add(std::type_identity<theme::views::AppTheme>{});
     add(std::type_identity<theme::panels::NavigationBarTheme>{});
     add(std::type_identity<theme::menus::MenusTheme>{});
     add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
