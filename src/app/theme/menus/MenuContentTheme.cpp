@@ -71,7 +71,7 @@ platform::controls::Scroller::ScrollBarFactory trackBarFactory(Owner& owner, pla
             else b->setHeight(10);
             if (auto* o = ref.get()) {
                 (thumb ? o->thumbButton : o->trackButton) = b.get();
-                o->invalidate();
+                o->invalidate(platform::controls::Control::INVALIDATION_FLAG_LAYOUT);  // the owner skins it
             }
             return b;
         };

@@ -70,6 +70,7 @@ void MenuContent::refreshStyle() {
         const double width = itemRendererMinWidth;
         list->setItemRendererProperties([width](platform::controls::Control& card) {
             card.setWidth(width);
+            card.setMaxWidth(width);  // also when the list measures its first card at its own width
             card.setMaxHeight(LIST_HEIGHT);
         });
     }
@@ -83,12 +84,12 @@ void MenuContent::resizeContent() {
         list->setSize(LIST_WIDTH, LIST_HEIGHT);
         list->setClipRect(platform::display::Rectangle{0, 0, LIST_CLIP_WIDTH, LIST_HEIGHT});
     }
-    apps::follow::view::panels::skinBarButton(thumbButton, thumbSkin, skinnedThumb_);
-    apps::follow::view::panels::skinBarButton(trackButton, trackSkin, skinnedTrack_);
 }
 
 void MenuContent::layoutContent() {
     AbstractMenu::layoutContent();
+    apps::follow::view::panels::skinBarButton(thumbButton, thumbSkin, skinnedThumb_);
+    apps::follow::view::panels::skinBarButton(trackButton, trackSkin, skinnedTrack_);
     const double w = actualWidth(), h = actualHeight();
     if (bottomPanel) bottomPanel->setPosition(0, h - BOTTOM_PANEL_HEIGHT);
     if (questionsPanel) {
@@ -108,17 +109,26 @@ void MenuContent::layoutContent() {
     }
 }
 
-// The list scrolls only vertically: pages leave it where it is, a position brings it to its top.
+// The list scrolls only vertically: a horizontal page or position leaves it where it is across, and
+// a position brings it to its top.
+namespace {
+bool scrollsAcross(const platform::controls::Scroller& list) {
+    return list.horizontalScrollPolicy != platform::controls::ScrollPolicy::Off;
+}
+}  // namespace
+
 void MenuContent::setScrollIndex(int pageIndex) {
-    if (auto* paging = menuPaging()) paging->scrollToPageIndex(pageIndex, 0);
+    if (auto* paging = menuPaging(); paging && scrollsAcross(*menu())) paging->scrollToPageIndex(pageIndex, 0);
 }
 
 void MenuContent::scrollToIndex(int pageIndex) {
-    if (auto* paging = menuPaging()) paging->scrollToPageIndex(pageIndex, scrollDuration_);
+    if (auto* paging = menuPaging(); paging && scrollsAcross(*menu())) paging->scrollToPageIndex(pageIndex, scrollDuration_);
 }
 
 void MenuContent::scrollToPos(double position) {
-    if (auto* list = menu()) list->scrollToPosition(position, 0, scrollDuration_);
+    auto* list = menu();
+    if (!list) return;
+    list->scrollToPosition(scrollsAcross(*list) ? position : list->horizontalScrollPosition(), 0, scrollDuration_);
 }
 
 void MenuContent::dispose() {

@@ -148,8 +148,10 @@ void MenuContentAchievementsAreaPanel::refresh() {
             bird_->setVisible(true);
             bird_->skeleton().setSkin(birdSkin_);
             static std::mt19937 coin{std::random_device{}()};
-            const std::string animation = std::string("default") + (coin() % 2 == 0 ? "1" : "2");
-            bird_->state().setAnimation(0, animation, true);
+            std::string animation = std::string("default") + (coin() % 2 == 0 ? "1" : "2");
+            // A skeleton with only one of the two loops plays that one.
+            if (!bird_->data().findAnimation(animation)) animation = animation.back() == '1' ? "default2" : "default1";
+            if (bird_->data().findAnimation(animation)) bird_->state().setAnimation(0, animation, true);
             if (juggler && !juggler->contains(bird_)) juggler->add(*bird_);
         }
     } else {

@@ -8,6 +8,7 @@
 
 namespace vindel::view::panels {
 
+using Step = business::service::vo::evaluation::GraphicStep;
 using apps::follow::view::panels::FollowProgressChart;
 using platform::display::DisplayObject;
 
@@ -52,7 +53,7 @@ void MenuContentBottomPanel::draw() {
     if (data && chartProvider_) {
         auto steps = std::make_shared<platform::controls::Array>();
         if (const auto& columns = chartProvider_->GraphicDataGetter())
-            for (const auto& step : *columns) steps->push_back(std::any(step));
+            for (const auto& step : *columns) steps->push_back(std::any(std::make_shared<const Step>(step)));
         columns_ = steps->size();
         chart_->setDataProvider(std::any(steps));
     }

@@ -11,6 +11,7 @@ namespace vindel::view::renderers {
 using apps::follow::view::panels::FollowProgressChart;
 
 namespace {
+using Step = business::service::vo::evaluation::GraphicStep;
 constexpr double kDateWidth = 120, kChartWidth = 538, kProficiencyWidth = 135, kPointsWidth = 110;
 constexpr double kChartX = 117;
 }  // namespace
@@ -68,7 +69,7 @@ void MenuContentAchievementsPopupItemRenderer::draw() {
         date_->setText(dateText(a.TryDateMS));
         auto steps = std::make_shared<platform::controls::Array>();
         if (const auto& columns = a.EvaluationArray())
-            for (const auto& step : *columns) steps->push_back(std::any(step));
+            for (const auto& step : *columns) steps->push_back(std::any(std::make_shared<const Step>(step)));
         chart_->setDataProvider(std::any(steps));
         if (proficiencyTypeSelector) {
             std::unique_ptr<platform::display::DisplayObject> old;

@@ -1,5 +1,6 @@
 #include "app/view/renderers/MenuContentItemRenderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
@@ -92,7 +93,9 @@ void MenuContentItemRenderer::refreshSkin() {
 }
 
 void MenuContentItemRenderer::resizeContent() {
-    if (actualHeight() > kMaxCardHeight || explicitHeight() > kMaxCardHeight) setHeight(kMaxCardHeight);
+    const double maxHeight = std::min(kMaxCardHeight, this->maxHeight());
+    if (actualHeight() > maxHeight) setHeight(maxHeight);
+    if (actualWidth() > maxWidth()) setWidth(maxWidth());  // the list's first measure uses its own width
     const double w = actualWidth(), h = actualHeight();
     if (background_) {
         background_->setWidth(w);

@@ -25,6 +25,7 @@ using render::CustomProgressItemRenderer;
 
 const GraphicStep* asStep(const std::any& item) {
     if (auto* step = std::any_cast<GraphicStep>(&item)) return step;
+    if (auto* shared = std::any_cast<std::shared_ptr<const GraphicStep>>(&item)) return shared->get();
     if (auto* shared = std::any_cast<std::shared_ptr<GraphicStep>>(&item)) return shared->get();
     return nullptr;
 }
@@ -80,6 +81,10 @@ void FollowProgressChart::initialize() {
     chart_->floatingScrollBars = true;
     if (horizontalScrollBuilder) chart_->setHorizontalScrollBarFactory(horizontalScrollBuilder);
     triggeredSub_ = chart_->on(platform::controls::ControlEvents::TRIGGERED, [this](platform::events::Event& e) { onPointTriggered(e); });
+    // A tapped point toggles its selection after the tap: no point stays selected.
+    changeSub_ = chart_->on(platform::controls::ControlEvents::CHANGE, [this](platform::events::Event&) {
+        if (chart_ && chart_->selectedIndex() != -1) chart_->setSelectedIndex(-1);
+    });
 }
 
 void FollowProgressChart::refreshData() {
@@ -87,14 +92,22 @@ void FollowProgressChart::refreshData() {
     showContentOnTop = true;
 }
 
+void FollowProgressChart::layoutContent() {
+    ProgressChart::layoutContent();
+    skinBarButton(thumbButton, thumbSkin, skinnedThumb_);
+    skinBarButton(trackButton, trackSkin, skinnedTrack_);
+}
+
 int FollowProgressChart::bandOf(const GraphicStep& step) {
     const auto* main = itemAt(step, 0);
     return main && main->LevelId == GraphicItemDataVO::LEVEL_REINFORCEMENT ? 1 : 2;
 }
 
-const GraphicStep* FollowProgressChart::stepAt(std::size_t index) const {
-    if (!chart_ || !chart_->dataProvider() || index >= chart_->dataProvider()->length()) return nullptr;
-    return asStep(chart_->dataProvider()->getItemAt(index));
+int FollowProgressChart::bandAt(std::size_t index) const {
+    if (!chart_ || !chart_->dataProvider() || index >= chart_->dataProvider()->length()) return 0;
+    const std::any item = chart_->dataProvider()->getItemAt(index);  // a copy: read it while it lives
+    const GraphicStep* step = asStep(item);
+    return step ? bandOf(*step) : 0;
 }
 
 FollowProgressChart::Texture FollowProgressChart::iconTextureFor(const GraphicItemDataVO& m) const {
@@ -154,10 +167,8 @@ std::unique_ptr<DisplayObject> FollowProgressChart::buildPoint(brevio::charts::P
 
     const std::size_t index = row.index();
     row.setCurrentLevel(bandOf(*step));
-    const GraphicStep* prev = index > 0 ? stepAt(index - 1) : nullptr;
-    const GraphicStep* next = stepAt(index + 1);
-    row.setPrevLevel(prev ? bandOf(*prev) : 0);
-    row.setNextLevel(next ? bandOf(*next) : 0);
+    row.setPrevLevel(index > 0 ? bandAt(index - 1) : 0);
+    row.setNextLevel(bandAt(index + 1));
 
     const Texture iconTexture = iconTextureFor(main);
     std::unique_ptr<DisplayObject> icon;
@@ -217,6 +228,7 @@ void FollowProgressChart::onPointTriggered(platform::events::Event& event) {
 
 void FollowProgressChart::dispose() {
     triggeredSub_ = {};
+    changeSub_ = {};
     refreshDisplayObjects = nullptr;
     horizontalScrollBuilder = nullptr;
     ProgressChart::dispose();

@@ -5,7 +5,8 @@
 // each new data. With an empty `from` a tap on a point with a content asks the menu to open that
 // content ("menucontent_selected"); with FROM_MENU_POP_CONTENT the chart is display only.
 //
-// Steps are GraphicStep values (the main item first, the attached content second). Textures come
+// Steps are shared GraphicSteps (a plain GraphicStep value is read too, but compares unequal to itself, so
+// its point is rebuilt at every refresh) (the main item first, the attached content second). Textures come
 // from the skin; a missing balloon icon leaves the point's balloons as they were.
 
 #include <string>
@@ -63,13 +64,14 @@ public:
 protected:
     void initialize() override;
     void refreshData() override;
+    void layoutContent() override;
 
 private:
     void onPointTriggered(platform::events::Event& event);
-    const Step* stepAt(std::size_t index) const;
+    int bandAt(std::size_t index) const;  // 0 past either end
     platform::events::EventDispatcher* bus() const;
 
-    platform::events::Subscription triggeredSub_;
+    platform::events::Subscription triggeredSub_, changeSub_;
     const platform::controls::Button* skinnedThumb_ = nullptr;  // the buttons already given their skin
     const platform::controls::Button* skinnedTrack_ = nullptr;
 };
