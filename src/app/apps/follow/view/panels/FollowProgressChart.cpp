@@ -78,6 +78,7 @@ void FollowProgressChart::initialize() {
     };
     chart_->isSelectable = true;
     chart_->horizontalScrollPolicy = platform::controls::ScrollPolicy::On;
+    chart_->verticalScrollPolicy = platform::controls::ScrollPolicy::Off;
     chart_->floatingScrollBars = true;
     if (horizontalScrollBuilder) chart_->setHorizontalScrollBarFactory(horizontalScrollBuilder);
     triggeredSub_ = chart_->on(platform::controls::ControlEvents::TRIGGERED, [this](platform::events::Event& e) { onPointTriggered(e); });
