@@ -29,7 +29,10 @@ ProgressItemRenderer::ProgressItemRenderer() : leftLineUnscaledWidth_(kNaN), rig
 ProgressItemRenderer::~ProgressItemRenderer() = default;
 
 void ProgressItemRenderer::set(Slot& slot, std::unique_ptr<Display> d) {
-    if (d.get() == slot.object) return;
+    if (d.get() == slot.object) {
+        (void)d.release();  // the very object the row holds already: keep it, do not free it
+        return;
+    }
     if (slot.object && !slot.pending && slot.object->parent() == this) removeChild(*slot.object, platform::display::Dispose::Yes);
     slot.pending = std::move(d);
     slot.object = slot.pending.get();

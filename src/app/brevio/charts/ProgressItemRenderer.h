@@ -5,8 +5,10 @@
 // lines, levels, texts and contents.
 //
 // The row draws only what is described here (never the toolkit row's skin) but keeps its touch
-// handling. Displays handed to the setters are owned by the row. Lines are laid out again after a
-// level change and after a size change (a resize alone would otherwise leave them stale).
+// handling. Displays handed to the setters are owned by the row; handing back the display a slot
+// holds already (wrapped again, as a point builder that reuses its images does) keeps it. Lines
+// are laid out again after a level change and after a size change (a resize alone would otherwise
+// leave them stale).
 
 #include <functional>
 #include <memory>

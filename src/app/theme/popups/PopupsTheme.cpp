@@ -12,8 +12,10 @@
 #include "app/view/popups/CreditsPopup.h"
 #include "app/view/popups/KhanPopup.h"
 #include "app/view/popups/LinkPopup.h"
+#include "app/view/popups/MenuContentAchievementsPopup.h"
 #include "app/view/popups/PopupQuestion.h"
 #include "app/view/popups/RankingPopup.h"
+#include "app/view/renderers/MenuContentAchievementsPopupItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Header.h"
 #include "platform/controls/Label.h"
@@ -21,6 +23,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/VerticalLayout.h"
 #include "platform/controls/StateValueSelector.h"
+#include "platform/controls/VerticalLayout.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -91,6 +94,78 @@ void PopupsTheme::postConstruct() {
         p.setMinWidth(700);
         p.setMinHeight(600);
     });
+
+    // Module attempts.
+    t.registerInitializer<MenuContentAchievementsPopup>([this](MenuContentAchievementsPopup& p) {
+        p.separator = theme->textures.menuContentAchivementLineSeparator;
+        p.background = scale9(theme->textures.alertBackgroundWhite);
+        p.setPadding(18);
+        p.setMinWidth(SIZE_POP_MENU_CONTENT_ACHIEVEMENT);
+        p.setMinHeight(380);
+    });
+    t.registerInitializer<controls::Button>(
+        [this](controls::Button& b) {
+            if (auto tex = theme->assets ? theme->assets->texture(T::APPS_BT_FECHAR_POPUP) : nullptr)
+                b.setDefaultSkin(std::make_unique<display::Image>(tex));
+        },
+        MenuContentAchievementsPopup::BTN_CLOSE_POP);
+    t.registerInitializer<controls::List>(
+        [](controls::List& list) {
+            auto layout = std::make_unique<controls::VerticalLayout>();
+            layout->paddingLeft = layout->paddingRight = 4;
+            layout->horizontalAlign = controls::HorizontalAlign::Justify;
+            layout->verticalAlign = controls::VerticalAlign::Top;
+            layout->useVirtualLayout = false;
+            list.setLayout(std::move(layout));
+            auto hidden = [] {
+                auto bar = std::make_unique<controls::ScrollBar>();
+                bar->setVisible(false);
+                return bar;
+            };
+            list.setVerticalScrollBarFactory(hidden);
+            list.setHorizontalScrollBarFactory(hidden);
+            list.setItemRendererFactory(
+                [] { return std::make_unique<view::renderers::MenuContentAchievementsPopupItemRenderer>(); });
+        },
+        MenuContentAchievementsPopup::TRY_LIST);
+    const std::pair<const std::string*, const char*> headers[] = {
+        {&MenuContentAchievementsPopup::TRY_HEADER_LABEL, "popup_achievement_content_lbl_header_try"},
+        {&MenuContentAchievementsPopup::QUESTIONS_HEADER_LABEL, "popup_achievement_content_lbl_header_Questions"},
+        {&MenuContentAchievementsPopup::PROFICIENCY_HEADER_LABEL, "popup_achievement_content_lbl_header_Proficiency"},
+        {&MenuContentAchievementsPopup::SCORE_HEADER_LABEL, "popup_achievement_content_lbl_header_Score"},
+        {&MenuContentAchievementsPopup::WARNING_LABEL, "popup_achievement_content_lbl_warning"}};
+    for (const auto& [style, key] : headers)
+        t.registerInitializer<controls::Label>(
+            [this, key = key](controls::Label& l) {
+                l.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+                l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProRegular, 22, 0x555555, "center"));
+                l.setText(text(key));
+            },
+            *style);
+    using Row = view::renderers::MenuContentAchievementsPopupItemRenderer;
+    t.registerInitializer<Row>([this](Row& row) {
+        auto selector = std::make_shared<controls::ImageStateValueSelector>();
+        if (auto* a = theme->assets) {
+            selector->setValueForState(a->texture(T::MENU_CONTENT_POPUP_PROFICIENCY_GREEN), "1");
+            selector->setValueForState(a->texture(T::MENU_CONTENT_POPUP_PROFICIENCY_YELLOW), "2");
+            selector->setValueForState(a->texture(T::MENU_CONTENT_POPUP_PROFICIENCY_ORANGE), "3");
+        }
+        row.proficiencyTypeSelector = selector;
+        row.separator = theme->textures.menuContentAchivementLineSeparator;
+        row.setHeight(Row::RENDER_HEIGHT - 1);
+        row.setPaddingTop(5);
+        row.setPaddingLeft(30);
+        row.setPaddingRight(60);
+    });
+    const std::pair<const std::string*, double> rowLabels[] = {
+        {&Row::LABELS, 26}, {&Row::LABELS_DATE_HOURS, 17}, {&Row::LABELS_TRY, 26}};
+    for (const auto& [style, size] : rowLabels)
+        t.registerInitializer<controls::Label>(
+            [this, size = size](controls::Label& l) {
+                l.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+                l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProRegular, size, 0x555555, "center"));
+            },
+            *style);
 
     // Link popup.
     t.registerInitializer<LinkPopup>([this](LinkPopup& p) {
