@@ -42,6 +42,7 @@ using tracker::TrackerEvent;
 
 void OpenAppCommand::inject(platform::ioc::Container& c) {
     model = c.find<model::Model>();
+    tracker = c.find<tracker::Tracker>();
     locale = c.find<brevio::utils::LocaleManager>();
     dispatcher = &c.dispatcher();
     if (auto s = c.find<platform::display::Stage>()) stage = s.get();
@@ -52,7 +53,7 @@ std::string OpenAppCommand::text(const std::string& key) const {
 }
 
 void OpenAppCommand::track(std::string_view category, const std::string& label) {
-    tracker::Tracker::getInstance().trackEvent(
+    (tracker ? *tracker : tracker::Tracker::getInstance()).trackEvent(
         tracker::TrackEventVO(std::string(category), std::string(TrackerEvent::ACT_OPEN)).withLabel(label).withValue(1));
 }
 

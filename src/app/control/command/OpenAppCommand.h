@@ -45,6 +45,7 @@ public:
     static std::filesystem::path resolveExecutable(const std::filesystem::path& installDir, const std::string& windowsPath);
 
     std::shared_ptr<model::Model> model;
+    std::shared_ptr<tracker::Tracker> tracker;
     std::shared_ptr<brevio::utils::LocaleManager> locale;
     platform::events::EventDispatcher* dispatcher = nullptr;
     platform::display::Stage* stage = nullptr;

@@ -32,17 +32,18 @@ using error::VDLError;
 using event::OpenContentEvent;
 using model::Constants;
 
-namespace {
-void trackOpened(const std::string& label) {
-    tracker::Tracker::getInstance().trackEvent(tracker::TrackEventVO(std::string(tracker::TrackerEvent::CAT_APPEXTERNAL),
-                                                                     std::string(tracker::TrackerEvent::ACT_OPEN))
-                                                   .withLabel(label)
-                                                   .withValue(1));
+
+void OpenContentCommand::trackOpened(const std::string& label) {
+    (tracker ? *tracker : tracker::Tracker::getInstance())
+        .trackEvent(tracker::TrackEventVO(std::string(tracker::TrackerEvent::CAT_APPEXTERNAL),
+                                          std::string(tracker::TrackerEvent::ACT_OPEN))
+                        .withLabel(label)
+                        .withValue(1));
 }
-}  // namespace
 
 void OpenContentCommand::inject(platform::ioc::Container& c) {
     model = c.find<model::Model>();
+    tracker = c.find<tracker::Tracker>();
     locale = c.find<brevio::utils::LocaleManager>();
     dispatcher = &c.dispatcher();
     if (auto s = c.find<platform::display::Stage>()) stage = s.get();

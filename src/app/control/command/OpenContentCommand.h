@@ -14,6 +14,7 @@
 
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::model { class Model; }
+namespace vindel::tracker { class Tracker; }
 namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::control::event { class OpenContentEvent; }
@@ -41,6 +42,7 @@ public:
     static std::string viewIntent(const std::string& urlPath, int mediaType);
 
     std::shared_ptr<model::Model> model;
+    std::shared_ptr<tracker::Tracker> tracker;
     std::shared_ptr<brevio::utils::LocaleManager> locale;
     platform::events::EventDispatcher* dispatcher = nullptr;
     platform::display::Stage* stage = nullptr;
@@ -55,6 +57,7 @@ private:
     void openMultimedia();
     void pdfRule(event::OpenContentEvent& order);
     void evaluation(event::OpenContentEvent& order);
+    void trackOpened(const std::string& label);
 };
 
 }  // namespace vindel::control::command

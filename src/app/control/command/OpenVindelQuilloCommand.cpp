@@ -30,8 +30,11 @@ using util::Util;
 
 namespace {
 
+// The command's tracker (the container's), or the app's one.
+thread_local std::shared_ptr<tracker::Tracker> gTracker;
+
 void track(std::string_view category, const std::string& title) {
-    tracker::Tracker::getInstance().trackEvent(
+    (gTracker ? *gTracker : tracker::Tracker::getInstance()).trackEvent(
         tracker::TrackEventVO(std::string(category), std::string(TrackerEvent::ACT_OPEN)).withLabel(title).withValue(1));
 }
 
@@ -45,9 +48,15 @@ std::shared_ptr<view::apps::ExternalApp> descriptorOf(const std::any& info) {
 
 // The probe's outcome on iOS: started, or the store page, or the failure.
 void probeOrStore(const std::string& url, std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable) {
+    auto t = gTracker;
     util::ios::CheckAppInstall::start(
-        url, 1000, [app] { track(TrackerEvent::CAT_APPEXTERNAL, app->title); },
-        [app, unavailable] {
+        url, 1000,
+        [app, t] {
+            gTracker = t;
+            track(TrackerEvent::CAT_APPEXTERNAL, app->title);
+        },
+        [app, unavailable, t] {
+            gTracker = t;
             if (app->iosDownload.empty()) throw openContentError(unavailable);
             track(TrackerEvent::CAT_APPSTORE, app->title);
             LaunchServices::openUrl(app->iosDownload);
@@ -71,6 +80,7 @@ std::string OpenVindelQuilloCommand::launchQuery(model::Model& model) {
 }
 
 void OpenVindelQuilloCommand::executeRequest() {
+    gTracker = tracker_;
     auto* e = eventAs<event::OpenVindelQuilloEvent>();
     auto app = descriptorOf(e->appInfo);
     const std::string query = launchQuery(*model_);
@@ -109,6 +119,7 @@ void OpenVindelQuilloCommand::executeRequest() {
 }
 
 void OpenVindelLumetCommand::executeRequest() {
+    gTracker = tracker_;
     auto* e = eventAs<event::OpenVindelLumetEvent>();
     auto app = descriptorOf(e->appInfo);
     const std::string& block = e->base64Params;
