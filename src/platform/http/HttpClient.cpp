@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "platform/http/CurlFailure.h"
 #include "platform/runtime/EventLoop.h"
@@ -64,7 +65,10 @@ public:
     void finish(CURLcode code);   // the transfer ended; its outcome is reported by deliver()
     void detachFromClient();      // the client goes away first
     void deliver(runtime::EventLoop& loop);
-    bool hasPendingReport() const { return (statusReady_ && !statusReported_) || phase_ == Phase::Finished; }
+    bool hasPendingReport() const {
+        return (statusReady_ && !statusReported_) || phase_ == Phase::Finished ||
+               (statusReported_ && callbacks_.onData && !body_.empty());
+    }
     // Ends the transfer as an idle time-out when it passed; answers the ms until it would (-1: none).
     std::int64_t checkIdle(std::int64_t nowMs);
     CURL* easy() const { return easy_; }
@@ -397,6 +401,12 @@ void RequestImpl::deliver(runtime::EventLoop& loop) {
             loop.guard([&] { fn(status_, responseHeaders_); });
             if (generation != generation_) return;  // resent or cancelled from the handler
         }
+    }
+    if (statusReported_ && callbacks_.onData && !body_.empty()) {
+        auto piece = std::exchange(body_, {});
+        auto fn = callbacks_.onData;
+        loop.guard([&] { fn(piece); });
+        if (generation != generation_) return;
     }
     if (phase_ != Phase::Finished) return;
     phase_ = Phase::Done;

@@ -66,6 +66,9 @@ struct Callbacks {
     std::function<void(int status, const Headers& headers)> onStatus;
     std::function<void(const std::string& body)> onComplete;
     std::function<void(const Failure& failure)> onFailure;
+    // When set: body pieces in order as they arrive, after onStatus and before the end; onComplete
+    // then receives an empty body.
+    std::function<void(std::string_view piece)> onData;
 };
 
 class HttpClient;
