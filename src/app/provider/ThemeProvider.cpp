@@ -5,6 +5,7 @@
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
+#include "app/theme/apps/AppContentViewerTheme.h"
 #include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenuLevelTheme.h"
@@ -69,6 +70,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuModuleTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
+    add(std::type_identity<theme::apps::AppContentViewerTheme>{});
 }
 
 }  // namespace vindel::provider
