@@ -72,6 +72,19 @@ TEST_F(WebViewer, FractionalSizesRoundTheViewUpAndStayPlainInTheAddress) {
     EXPECT_EQ(rig.page().viewport().height, 584);
 }
 
+TEST_F(WebViewer, APopupsPaddingsFrameThePanel) {
+    auto& v = rig.addViewer(AppContentViewer::VIDEO_TYPE);
+    v.setPaddingTop(91);  // a popup's header and description strip
+    rig.h.advanceMs(32);
+    rig.activate();
+    loadPage("http://c/v");
+    EXPECT_EQ(panel().y(), 91);
+    EXPECT_EQ(panel().actualHeight(), 600 - 91);
+    EXPECT_EQ(rig.page().loads().at(0).content, "http://c/v?width=984&height=493");
+    EXPECT_EQ(rig.page().viewport(), (platform::webview::Viewport{12 + 8, 100 + 91 + 8, 984, 493}));
+    EXPECT_EQ(v.background()->height(), 600);
+}
+
 TEST_F(WebViewer, AFullRedrawNeverActivates) {
     auto made = std::make_unique<AppContentViewer>();
     made->invalidate(AppContentViewer::INVALIDATION_FLAG_APP_ACTIVATE);  // before the first draw
