@@ -25,16 +25,16 @@ public:
             }
             if (auto length = findHeader(headers, "Content-Length")) total_ = std::strtoull(length->c_str(), nullptr, 10);
         };
-        callbacks.onData = [this, &sink](std::string_view piece) {
-            if (!failed_) sink.received(piece, total_);
-        };
         callbacks.onComplete = [this, &sink](const std::string&) {
             if (!failed_) sink.finished();
         };
         callbacks.onFailure = [this, &sink](const Failure& failure) {
             if (!failed_) sink.failed(failure.text, failure.number);
         };
-        request_ = client.send(std::move(request), std::move(callbacks));
+        auto onData = [this, &sink](std::string_view piece) {
+            if (!failed_) sink.received(piece, total_);
+        };
+        request_ = client.send(std::move(request), std::move(callbacks), std::move(onData));
     }
 
 private:

@@ -82,12 +82,11 @@ TEST_F(HttpSoundStreamTest, DataPiecesArriveInOrderAndCompleteGetsNoBody) {
     std::vector<std::string> order;
     Callbacks callbacks;
     callbacks.onStatus = [&](int, const Headers&) { order.push_back("status"); };
-    callbacks.onData = [&](std::string_view piece) {
+    callbacks.onComplete = [&](const std::string& b) { order.push_back("complete"); completedWith = b; };
+    auto request = client.send(Request{.url = server.url("/big")}, callbacks, [&](std::string_view piece) {
         if (order.empty() || order.back() != "data") order.push_back("data");
         joined.append(piece);
-    };
-    callbacks.onComplete = [&](const std::string& b) { order.push_back("complete"); completedWith = b; };
-    auto request = client.send(Request{.url = server.url("/big")}, callbacks);
+    });
     ASSERT_TRUE(loop.runUntil([&] { return completedWith != "unset"; }, 5000));
     EXPECT_EQ(order, (std::vector<std::string>{"status", "data", "complete"}));
     EXPECT_EQ(joined, body);
