@@ -7,6 +7,7 @@
 
 #include "ViewerRig.h"
 #include "app/apps/contentviewer/panel/WebPanel.h"
+#include "app/view/apps/AppKinds.h"
 #include "platform/display/Image.h"
 
 using namespace vindel;
@@ -70,6 +71,14 @@ TEST_F(WebViewer, FractionalSizesRoundTheViewUpAndStayPlainInTheAddress) {
     EXPECT_EQ(rig.page().loads().at(0).content, "http://c/img?width=984.4&height=584");
     EXPECT_EQ(rig.page().viewport().width, 985);  // 990.4 - 6, rounded up
     EXPECT_EQ(rig.page().viewport().height, 584);
+}
+
+TEST(ContentViewerKind, DescriptorsMakeItWithoutArguments) {
+    view::apps::AppKinds::registerAll();
+    auto made = view::apps::AppKinds::make("AppContentViewer");
+    auto* viewer = dynamic_cast<AppContentViewer*>(made.get());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->type, AppContentViewer::WEB_TYPE);
 }
 
 TEST_F(WebViewer, APopupsPaddingsFrameThePanel) {
