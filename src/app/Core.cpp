@@ -15,6 +15,8 @@
 #include "app/settings/Settings.h"
 #include "platform/display/Stage.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/HttpSoundStream.h"
+#include "platform/runtime/SoundSystem.h"
 #include "platform/ioc/Container.h"
 #include "app/brevio/controls/QuestionWebView.h"
 #include "platform/render/Renderer.h"
@@ -75,6 +77,8 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
 
     http_ = std::make_unique<platform::http::HttpClient>(loop);
     services_ = std::make_shared<business::service::Services>(business::service::HttpTransport{*http_, loop});
+    sounds_ = std::make_unique<platform::runtime::SoundSystem>(loop);
+    platform::http::installSoundStreams(*http_, sounds_.get());
 
     startEngine();
 
@@ -103,6 +107,8 @@ Core::~Core() {
     model::Model::DISPATCHER = nullptr;
     engine_.reset();
     services_.reset();
+    platform::http::uninstallSoundStreams();
+    sounds_.reset();
     http_.reset();
 }
 

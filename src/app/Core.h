@@ -19,6 +19,7 @@ namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::render { class Renderer; }
 namespace vindel::platform::runtime { class EventLoop; class Window; struct UncaughtError; }
 namespace vindel::platform::http { class HttpClient; }
+namespace vindel::platform::runtime { class SoundSystem; }
 namespace vindel::business::service { class Services; }
 namespace vindel::model { class Model; }
 
@@ -87,6 +88,7 @@ private:
     CoreOptions options_;
     platform::runtime::Capabilities capabilities_;
     std::unique_ptr<platform::http::HttpClient> http_;
+    std::unique_ptr<platform::runtime::SoundSystem> sounds_;  // streamed contents play here
     std::shared_ptr<business::service::Services> services_;
     std::unique_ptr<DisplayEngine> engine_;
     Main* main_ = nullptr;

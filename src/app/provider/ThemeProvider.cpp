@@ -7,6 +7,7 @@
 #include "app/theme/Theme.h"
 #include "app/theme/apps/AppAcademyTheme.h"
 #include "app/theme/apps/AppAchievementTheme.h"
+#include "app/theme/apps/AppContentViewerTheme.h"
 #include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/apps/AppPerformanceTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
@@ -81,6 +82,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::apps::AppIndexTheme>{});
     add(std::type_identity<theme::apps::AppTaskTheme>{});
     add(std::type_identity<theme::apps::AppPerformanceTheme>{});
+    add(std::type_identity<theme::apps::AppContentViewerTheme>{});
 }
 
 }  // namespace vindel::provider

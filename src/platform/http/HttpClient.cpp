@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "platform/http/CurlFailure.h"
 #include "platform/runtime/EventLoop.h"
@@ -50,8 +51,8 @@ std::optional<std::string> findHeader(const Headers& headers, std::string_view n
 
 class RequestImpl final : public HttpRequest {
 public:
-    RequestImpl(HttpClient::Impl* client, Request request, Callbacks callbacks)
-        : client_(client), request_(std::move(request)), callbacks_(std::move(callbacks)) {}
+    RequestImpl(HttpClient::Impl* client, Request request, Callbacks callbacks, HttpClient::DataCallback onData)
+        : client_(client), request_(std::move(request)), callbacks_(std::move(callbacks)), onData_(std::move(onData)) {}
     ~RequestImpl() override;
 
     const Request& request() const override { return request_; }
@@ -64,7 +65,10 @@ public:
     void finish(CURLcode code);   // the transfer ended; its outcome is reported by deliver()
     void detachFromClient();      // the client goes away first
     void deliver(runtime::EventLoop& loop);
-    bool hasPendingReport() const { return (statusReady_ && !statusReported_) || phase_ == Phase::Finished; }
+    bool hasPendingReport() const {
+        return (statusReady_ && !statusReported_) || phase_ == Phase::Finished ||
+               (statusReported_ && onData_ && !body_.empty());
+    }
     // Ends the transfer as an idle time-out when it passed; answers the ms until it would (-1: none).
     std::int64_t checkIdle(std::int64_t nowMs);
     CURL* easy() const { return easy_; }
@@ -86,6 +90,7 @@ private:
     HttpClient::Impl* client_;
     Request request_;
     Callbacks callbacks_;
+    HttpClient::DataCallback onData_;  // set: the body is handed on in pieces
 
     Phase phase_ = Phase::Idle;
     std::uint64_t generation_ = 0;  // bumped by every send, resend and cancel
@@ -398,6 +403,12 @@ void RequestImpl::deliver(runtime::EventLoop& loop) {
             if (generation != generation_) return;  // resent or cancelled from the handler
         }
     }
+    if (statusReported_ && onData_ && !body_.empty()) {
+        auto piece = std::exchange(body_, {});
+        auto fn = onData_;
+        loop.guard([&] { fn(piece); });
+        if (generation != generation_) return;
+    }
     if (phase_ != Phase::Finished) return;
     phase_ = Phase::Done;
     if (failure_) {
@@ -418,7 +429,11 @@ HttpClient::HttpClient(runtime::EventLoop& loop) : impl_(std::make_unique<Impl>(
 HttpClient::~HttpClient() = default;
 
 std::shared_ptr<HttpRequest> HttpClient::send(Request request, Callbacks callbacks) {
-    auto r = std::make_shared<RequestImpl>(impl_.get(), std::move(request), std::move(callbacks));
+    return send(std::move(request), std::move(callbacks), {});
+}
+
+std::shared_ptr<HttpRequest> HttpClient::send(Request request, Callbacks callbacks, DataCallback onData) {
+    auto r = std::make_shared<RequestImpl>(impl_.get(), std::move(request), std::move(callbacks), std::move(onData));
     impl_->attach(r.get());
     r->start();
     return r;

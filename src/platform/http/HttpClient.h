@@ -90,6 +90,10 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     std::shared_ptr<HttpRequest> send(Request request, Callbacks callbacks);
+    // Streams the body: onData gets its pieces in order as they arrive, after onStatus and before
+    // the end; onComplete then receives an empty body.
+    using DataCallback = std::function<void(std::string_view piece)>;
+    std::shared_ptr<HttpRequest> send(Request request, Callbacks callbacks, DataCallback onData);
 
     std::size_t activeCount() const;
     void setUserAgent(std::string agent);  // default when a request carries no "User-Agent" header

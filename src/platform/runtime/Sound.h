@@ -29,6 +29,7 @@ public:
 private:
     friend class SoundSystem;
     friend class SoundChannel;
+    friend class SoundStream;  // its silent placeholder
     struct Private {};
 
 public:

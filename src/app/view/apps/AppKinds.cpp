@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/apps/contentviewer/AppContentViewer.h"
 #include "app/brevio/core/BrevioControl.h"
 
 namespace vindel::view::apps {
@@ -25,6 +26,7 @@ std::unique_ptr<brevio::core::BrevioControl> AppKinds::make(const std::string& k
 
 void AppKinds::registerAll() {
     // The app classes are added here as they join the system.
+    add("AppContentViewer", [] { return std::make_unique<vindel::apps::contentviewer::AppContentViewer>(); });
 }
 
 }  // namespace vindel::view::apps
