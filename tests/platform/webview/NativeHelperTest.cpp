@@ -1,0 +1,217 @@
+// The real helper program with the real browser engine, driven through ProcessWebView on a private
+// X server. Skips when the helper was not built or no X server can be had.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LoopbackHttpServer.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeStage.h"
+#include "platform/webview/ProcessWebView.h"
+
+extern char** environ;
+
+using namespace vindel::platform;
+using namespace vindel::platform::webview;
+
+namespace {
+
+constexpr int kPatienceMs = 30000;  // the engine's first start is slow on a loaded machine
+
+// An X server of our own: Xvfb picks a free display and writes its number to a pipe.
+class Xvfb {
+public:
+    static std::unique_ptr<Xvfb> start() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) return nullptr;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);  // dup2 clears close-on-exec
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+        pid_t pid = -1;
+        const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            return nullptr;
+        }
+        auto server = std::unique_ptr<Xvfb>(new Xvfb(pid));
+        std::string number;
+        char c;
+        for (ssize_t n; (n = read(fds[0], &c, 1)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (number.empty()) return nullptr;  // it could not start; the destructor reaps it
+        server->display_ = ":" + number;
+        return server;
+    }
+    ~Xvfb() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    explicit Xvfb(pid_t pid) : pid_(pid) {}
+    pid_t pid_;
+    std::string display_;
+};
+
+class NativeHelper : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        xvfb_ = Xvfb::start().release();
+        if (xvfb_) display_ = xvfb_->display();
+        else if (const char* d = std::getenv("DISPLAY"); d && *d) display_ = d;
+    }
+    static void TearDownTestSuite() {
+        delete xvfb_;
+        xvfb_ = nullptr;
+    }
+
+    void SetUp() override {
+#ifndef VINDEL_WEBVIEW_HELPER_BUILT
+        GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
+#endif
+        if (display_.empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
+        if (!std::filesystem::exists(ProcessWebView::defaultHelperPath()))
+            GTEST_SKIP() << "no helper at " << ProcessWebView::defaultHelperPath();
+        env_.emplace("DISPLAY", display_.c_str());
+        view_ = std::make_unique<ProcessWebView>();
+        ASSERT_TRUE(view_->isRunning());
+        view_->snapshotTimeoutMs = kPatienceMs;
+        view_->setViewport({0, 0, 320, 240});
+        view_->setStage(&stage_);
+    }
+    void TearDown() override {
+        view_.reset();
+        env_.reset();
+    }
+
+    // Runs a script URL and waits for the page title it sets (a prefix marks the answer).
+    std::string titleAfter(const std::string& script, const std::string& prefix) {
+        view_->loadURL(script);
+        loop_.runUntil([&] { return view_->title().rfind(prefix, 0) == 0; }, kPatienceMs);
+        return view_->title();
+    }
+
+    static inline Xvfb* xvfb_ = nullptr;
+    static inline std::string display_;
+
+    runtime::SystemClock clock_;
+    runtime::EventLoop loop_{clock_};
+    runtime::NativeStage stage_;
+    std::optional<ScopedEnv> env_;
+    std::unique_ptr<ProcessWebView> view_;
+};
+
+TEST_F(NativeHelper, PageNavigationIsAskedAndCancelledScriptsRunInOrderAndTheViewPaints) {
+    vindel::testsupport::LoopbackHttpServer server(4);
+    server.answer("GET", "/marker", {.status = 200, .headers = {}, .body = "<html><body>moved</body></html>",
+                                     .contentType = "text/html", .delayMs = 0, .stallAfterBytes = {}});
+    server.answer("GET", "/after", {.status = 200, .headers = {}, .body = "<html><head><title>After</title></head></html>",
+                                    .contentType = "text/html", .delayMs = 0, .stallAfterBytes = {}});
+    const std::string marker = server.url("/marker?x=1");
+    std::vector<std::string> asked, changed;
+    bool complete = false;
+    auto a = view_->on(WebViewEvents::LOCATION_CHANGING, [&](events::Event& e) {
+        const auto& location = static_cast<LocationChangeEvent&>(e).location;
+        asked.push_back(location);
+        if (location.find("marker") != std::string::npos) e.preventDefault();
+    });
+    auto b = view_->on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+    auto c = view_->on(WebViewEvents::LOCATION_CHANGE,
+                       [&](events::Event& e) { changed.push_back(static_cast<LocationChangeEvent&>(e).location); });
+
+    view_->loadString(
+        "<html><head><title>Start</title></head><body style='margin:0;background:#3366cc'>"
+        "<script>location.href = '" + marker + "';</script></body></html>",
+        "text/html");
+    ASSERT_TRUE(loop_.runUntil([&] { return complete && !asked.empty(); }, kPatienceMs));
+    // The app's own load is not announced; the page's navigation is, with its full location.
+    EXPECT_EQ(asked, std::vector<std::string>{marker});
+
+    // The second script sees what the first left, and the percent escapes are read as the URL says.
+    view_->loadURL("javascript:window.step%20=%20'one'");
+    EXPECT_EQ(titleAfter("javascript:document.title='at '+location.href+' '+window.step", "at "), "at about:blank one");
+    EXPECT_EQ(view_->location(), "about:blank");
+
+    render::Bitmap bitmap(320, 240, 0x00000000);
+    ASSERT_TRUE(view_->drawViewPortToBitmap(bitmap));
+    EXPECT_EQ(bitmap.pixel(160, 120), 0x3366CCFFu);
+    EXPECT_EQ(bitmap.pixel(0, 0), 0x3366CCFFu);
+    bitmap.savePng(vindel::testsupport::testOutputDir("webview") / "native-snapshot.png");
+
+    // A navigation the app allows goes ahead; the cancelled one never reached the server.
+    view_->loadURL("javascript:location.href='" + server.url("/after") + "'");
+    ASSERT_TRUE(loop_.runUntil([&] { return view_->title() == "After"; }, kPatienceMs));
+    EXPECT_EQ(asked, (std::vector<std::string>{marker, server.url("/after")}));
+    EXPECT_EQ(changed, (std::vector<std::string>{"about:blank", server.url("/after")}));
+    for (const auto& request : server.requests()) EXPECT_NE(request.path, "/marker");
+}
+
+TEST_F(NativeHelper, AllowedNavigationLoadsFromAServerAndFailuresArriveAsErrors) {
+    vindel::testsupport::LoopbackHttpServer server(4);
+    server.answer("GET", "/first", {.status = 200, .headers = {}, .body = "<html><head><title>First</title></head><body>"
+                                            "<script>onload = () => { location.href = '/second'; };</script></body></html>",
+                                    .contentType = "text/html", .delayMs = 0, .stallAfterBytes = {}});
+    server.answer("GET", "/second", {.status = 200, .headers = {}, .body = "<html><head><title>Second</title></head><body></body></html>",
+                                     .contentType = "text/html", .delayMs = 0, .stallAfterBytes = {}});
+    std::vector<std::string> asked, changed;
+    std::vector<int> statuses;
+    int completes = 0;
+    auto a = view_->on(WebViewEvents::LOCATION_CHANGING,
+                       [&](events::Event& e) { asked.push_back(static_cast<LocationChangeEvent&>(e).location); });
+    auto b = view_->on(WebViewEvents::LOCATION_CHANGE,
+                       [&](events::Event& e) { changed.push_back(static_cast<LocationChangeEvent&>(e).location); });
+    auto c = view_->on(WebViewEvents::HTTP_RESPONSE_STATUS,
+                       [&](events::Event& e) { statuses.push_back(static_cast<ResponseStatusEvent&>(e).status); });
+    auto d = view_->on(WebViewEvents::COMPLETE, [&](events::Event&) { ++completes; });
+
+    view_->loadURL(server.url("/first"));
+    ASSERT_TRUE(loop_.runUntil([&] { return completes >= 2 && view_->title() == "Second"; }, kPatienceMs));
+    EXPECT_EQ(asked, std::vector<std::string>{server.url("/second")});
+    EXPECT_EQ(changed, (std::vector<std::string>{server.url("/first"), server.url("/second")}));
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200}));
+    EXPECT_EQ(view_->location(), server.url("/second"));
+
+    int errorId = 0;
+    std::string text;
+    auto e = view_->on(WebViewEvents::ERROR, [&](events::Event& ev) {
+        errorId = static_cast<WebViewErrorEvent&>(ev).errorID;
+        text = static_cast<WebViewErrorEvent&>(ev).text;
+    });
+    std::string closed;
+    {
+        vindel::testsupport::LoopbackHttpServer gone(1);
+        closed = gone.url("/closed");
+    }
+    view_->loadURL(closed);
+    ASSERT_TRUE(loop_.runUntil([&] { return errorId != 0; }, kPatienceMs));
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(completes, 2);  // a failed load does not complete
+}
+
+}  // namespace
