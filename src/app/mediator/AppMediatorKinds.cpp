@@ -59,3 +59,15 @@ brevio::core::BrevioControl* AppMediator::topApp() const {
 void AppMediator::closeTopAppPopup() {}
 
 }  // namespace vindel::mediator
+
+namespace vindel::mediator {
+
+// Without an open frame the app opens as a frame of its own; app-over-app needs the popup frame.
+void AppMediator::onInternalAppOpenedAsPopup(const std::any& data) {
+    if (!view_.get()) {
+        if (dispatcher) dispatcher->dispatchEvent(control::event::AppEvent(control::event::AppEvent::ADDVIEW, false, data));
+        return;
+    }
+}
+
+}  // namespace vindel::mediator
