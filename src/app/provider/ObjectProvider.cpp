@@ -65,7 +65,9 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
 #endif
 #ifdef VINDEL_HAS_APP_MEDIATOR
-    c.addBean(std::make_shared<mediator::AppMediator>());
+    auto host = std::make_shared<mediator::AppMediator>();
+    c.addBean(host);
+    mediator::AppMediator::wire(c, host.get());
 #endif
     c.addBean(std::make_shared<control::AppController>());
     // The singleton lives for the run; the container only refers to it.

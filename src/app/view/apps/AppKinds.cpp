@@ -3,6 +3,11 @@
 #include <map>
 
 #include "app/apps/contentviewer/AppContentViewer.h"
+#include "app/apps/academy/AppAcademy.h"
+#include "app/apps/achievement/AppAchievement.h"
+#include "app/apps/index/AppIndex.h"
+#include "app/apps/performance/AppPerformance.h"
+#include "app/apps/task/AppTask.h"
 #include "app/brevio/core/BrevioControl.h"
 
 namespace vindel::view::apps {
@@ -27,6 +32,12 @@ std::unique_ptr<brevio::core::BrevioControl> AppKinds::make(const std::string& k
 void AppKinds::registerAll() {
     // The app classes are added here as they join the system.
     add("AppContentViewer", [] { return std::make_unique<vindel::apps::contentviewer::AppContentViewer>(); });
+    add("AppTask", [] { return std::make_unique<vindel::apps::task::AppTask>(); });
+    add("AppAchievement", [] { return std::make_unique<vindel::apps::achievement::AppAchievement>(); });
+    add("AppIndexSchool", [] { return std::make_unique<vindel::apps::index::AppIndexSchool>(); });
+    add("AppIndexVindel", [] { return std::make_unique<vindel::apps::index::AppIndexVindel>(); });
+    add("AppPerformance", [] { return std::make_unique<vindel::apps::performance::AppPerformance>(); });
+    add("AppAcademy", [] { return std::make_unique<vindel::apps::academy::AppAcademy>(); });
 }
 
 }  // namespace vindel::view::apps

@@ -1,0 +1,170 @@
+#pragma once
+// The host of the internal apps: the single bean mediator of the app frame (view::App). From the
+// frame's "add_view" to its removal it wires the app's events to server requests and back into the
+// app (by the app's class), runs the frame's zoom in and out, tells the menu and the background what
+// to do at each end, runs the host side of the app close handshake, and turns failures into errors
+// whose alert closes the app.
+//
+// Life of a frame: viewAdded -> "initialize" (wire, zoom in; locked) -> "viewadd_transition_end"
+// (unlocked, "menuview_hide", "app-activate" on the app, "BG_DEACTIVATE") -> a close request
+// (handshake for the apps that have one) -> onAppReadyToClose (zoom out) -> "viewremove_transition_end"
+// (app destroyed, "remove_view", "menu_unlock") -> viewRemoved (every recorded listener detached).
+//
+// Answers of requests arrive while the frame may already be gone: every responder holds the host's
+// life token and re-reads the frame through its weak reference. Errors raised from an answer are
+// raised on the next loop turn, so the request command finishes its own clean-up first.
+//
+// Install with wire(container, bean) after adding the bean.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mediator/AbstractMediator.h"
+#include "platform/events/WeakRef.h"
+#include "platform/runtime/EventLoop.h"
+
+namespace vindel::business::service { struct ServiceFault; }
+namespace vindel::brevio::core { class BrevioControl; }
+namespace vindel::brevio::utils { class LocaleManager; }
+namespace vindel::view { class App; }
+namespace vindel::view::popups { class PopupBox; }
+namespace vindel::business::service::vo::apps::index { class LevelIndexResponseVO; class ClientIndexItemResponseVO; }
+
+namespace vindel::mediator {
+
+class AppPerformanceMediator;
+
+class AppMediator : public AbstractMediator {
+public:
+    static constexpr const char* INVALIDATION_FLAG_APP_ACTIVATE = "app-activate";
+    static constexpr int BACK_KEY = 16777238;
+    static constexpr double CRUMB_FADE_SECONDS = 0.25;
+
+    AppMediator();
+    ~AppMediator() override;
+
+    static void wire(platform::ioc::Container& container, AppMediator* bean);
+    static AppMediator* instance() { return _instance; }
+
+    void inject(platform::ioc::Container& container) override;
+
+    // ---- View hooks ---------------------------------------------------------------------------
+    void viewAdded(view::App& frame);
+    void viewRemoved(view::App& frame);
+    view::App* view() const { return view_.get(); }
+
+    // ---- Frame life cycle and closing ---------------------------------------------------------
+    void initializeApp(brevio::core::BrevioControl* app);
+    void onBtnCloseTriggered(platform::events::Event* event = nullptr);
+    void onAppReadyToClose(platform::events::Event* event = nullptr);
+    void onInvalidSession();
+    void onAppError(platform::events::Event& event);
+    void onDefaultRequestFault(const business::service::ServiceFault& fault);
+    void onPopupClose();
+
+    // ---- Popups and the back key ----------------------------------------------------------------
+    void keyDown(platform::events::Event& event);
+    void onAndroidBackButtonTriggered();
+    void onInternalAppOpenedAsPopup(const std::any& data);
+    // Shows an achievement's information popup in a box and pushes the box on popupStack.
+    void showAchievementInfoPopup(const std::string& styleName, const std::any& data, bool allowModuleNavigation,
+                                  std::function<void()> callback, double animationSeconds);
+
+    // ---- Achievements ---------------------------------------------------------------------------
+    void onAppAchievementRequestData(platform::events::Event& event);
+    void onAppAchievementRequestResult(const std::any& result);
+    void onAppAchievementListAnimationFinished(platform::events::Event& event);
+    void onAppAchievementInformationTriggered(const std::any& data, const std::any& extra = {});
+    void onAppAchievementShowModule(const std::any& data);
+
+    // ---- Tasks --------------------------------------------------------------------------------
+    void onAppTaskRequest(platform::events::Event& event);
+    void onAppTaskResult(const std::any& vo);
+    void onAppTaskVisualized(platform::events::Event& event);
+
+    // ---- Index --------------------------------------------------------------------------------
+    void onAppIndexSchoolRequestLevel(platform::events::Event& event);
+    void onAppIndexVindelRequestLevel(platform::events::Event& event);
+    void onIndexResult(const std::any& data);
+    void onIndexFault(const business::service::ServiceFault& fault);
+    void onAppIndexToScreenSearchModules(platform::events::Event& event);
+    void onAppIndexRequestOpenModule(platform::events::Event& event);
+    void onAppIndexNavigateAnimationEnd(platform::events::Event& event);
+    void onAppIndexToScreenAxisSkills(platform::events::Event& event);
+    void onAppIndexToScreenModules(platform::events::Event& event);
+    void onAppIndexBackToScreenLevels();
+    void onAppIndexBackToScreenAxisSkills();
+    void onAppIndexBackToScreenModules();
+    void appIndexStartNavigationBack();
+    void appIndexNavigateBack();
+
+    // ---- Practices ----------------------------------------------------------------------------
+    void onAppAcademyRequestPractices(platform::events::Event& event);
+    void onAppAcademyRequestPracticesResult(const std::any& result);
+    void onAppAcademyOpenPractice(platform::events::Event& event);
+
+    // ---- State --------------------------------------------------------------------------------
+    brevio::utils::LocaleManager* locale = nullptr;
+    bool isBusy = false;                 // an answer of the question session is in flight
+    bool backToSkill = false;            // on close, send the menu back to the skill screen
+    bool mustUpdateContentMenu = false;  // on close, reload the module's contents
+    std::unique_ptr<AppPerformanceMediator> _performanceMediator;
+    bool appIndexisNavigationBarAnimating = false;
+    std::string appIndexBackNavigationEvent;
+    int appIndexBackNavigationIndex = 0;
+    std::vector<platform::events::WeakRef<view::popups::PopupBox>> popupStack;  // achievement info boxes
+    // Epoch milliseconds of the device (tests replace it) and its zone's offset in minutes (positive
+    // behind UTC).
+    std::function<double()> nowMs;
+    std::function<int()> timezoneOffsetMinutes;
+
+    using AbstractMediator::busy;
+
+protected:
+    void initialize(platform::events::Event& event) override;
+    void lock() override;
+    void unlock() override;
+
+private:
+    brevio::core::BrevioControl* mainApp() const;
+    brevio::core::BrevioControl* topApp() const;  // the top app popup's app, else the main app
+    bool hasAppPopups() const;
+    std::string text(const std::string& key) const;
+    void send(platform::events::Event& request);
+    // Responders that run only while this host lives.
+    std::function<void(const std::any&)> alive(std::function<void(const std::any&)> fn);
+    std::function<void(const business::service::ServiceFault&)> aliveFault(
+        std::function<void(const business::service::ServiceFault&)> fn);
+    // Runs the thrower after the busy overlay is gone, on a later loop turn.
+    void raiseAfterBusy(std::function<void()> thrower);
+    static void raiseLater(std::function<void()> thrower);
+
+    // Parts that depend on classes of other subsystems (AppMediatorKinds.cpp).
+    void wireHeader(view::App& frame);
+    void initializeOtherApp(brevio::core::BrevioControl* app);
+    static bool isQuestionSession(const brevio::core::BrevioControl* app);
+    static bool isContentViewer(const brevio::core::BrevioControl* app);
+    bool closeWithHandshake(brevio::core::BrevioControl* app);  // true: the app's close-ready event follows
+    void questionSessionError(brevio::core::BrevioControl* app);
+    void closeTopAppPopup();
+
+    void onActivateTransitionInit(platform::events::Event& event);
+    void onActivateTransitionEnd(platform::events::Event& event);
+    void onDeactivateTransitionInit(platform::events::Event& event);
+    void onDeactivateTransitionEnd(platform::events::Event& event);
+
+    void addCrumb(const std::string& label, std::function<void()> triggered);
+    void navigateToScreenAxisSkills(std::shared_ptr<business::service::vo::apps::index::LevelIndexResponseVO> level);
+    void navigateToScreenModules(std::shared_ptr<business::service::vo::apps::index::ClientIndexItemResponseVO> item);
+    void raiseOnActiveScreen(const std::string& type);
+
+    static inline AppMediator* _instance = nullptr;
+
+    platform::events::WeakRef<view::App> view_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace vindel::mediator

@@ -1,0 +1,477 @@
+// The host's data handlers of the achievements, task, index and practices apps.
+
+#include <algorithm>
+
+#include "app/apps/academy/AppAcademy.h"
+#include "app/apps/achievement/AppAchievement.h"
+#include "app/apps/index/AppIndex.h"
+#include "app/apps/index/AppIndexEvent.h"
+#include "app/apps/index/NavigationButtons.h"
+#include "app/apps/task/AppTask.h"
+#include "app/apps/task/TaskEvents.h"
+#include "app/business/service/ServiceFault.h"
+#include "app/business/service/ServiceResponder.h"
+#include "app/business/service/vo/apps/academy/PracticeRecords.h"
+#include "app/business/service/vo/apps/achievements/AchievementRecords.h"
+#include "app/business/service/vo/apps/achievements/AchievementVO.h"
+#include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/business/service/vo/apps/task/TaskRecords.h"
+#include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/ServerError.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AchievementInfoEvent.h"
+#include "app/control/event/GetAchievementsEvent.h"
+#include "app/control/event/IndexEvent.h"
+#include "app/control/event/OpenAppEvent.h"
+#include "app/control/event/apps/GetTaskEvent.h"
+#include "app/control/event/navigation/GetPracticesEvent.h"
+#include "app/control/event/user/GetModuleAchievementEvent.h"
+#include "app/mediator/AppMediator.h"
+#include "app/model/Model.h"
+#include "app/view/App.h"
+#include "platform/controls/ListCollection.h"
+#include "platform/controls/ScreenNavigator.h"
+
+namespace vindel::mediator {
+
+using business::service::ServiceFault;
+using business::service::makeResponder;
+using business::service::vo::textOf;
+using control::error::VDLError;
+using platform::controls::ListCollection;
+namespace ach = business::service::vo::apps::achievements;
+namespace idx = business::service::vo::apps::index;
+namespace task = business::service::vo::apps::task;
+namespace academy = business::service::vo::apps::academy;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> answerAs(const std::any& value) {
+    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return *p;
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<ListCollection> collectionOver(const std::vector<std::shared_ptr<T>>* items) {
+    auto array = std::make_shared<platform::controls::Array>();
+    if (items)
+        for (const auto& item : *items) array->push_back(item);
+    return std::make_shared<ListCollection>(array);
+}
+
+// The record an index row event carries (the index app sends the row's record itself).
+template <class T>
+std::shared_ptr<T> rowRecord(const std::any& data) {
+    return answerAs<T>(data);
+}
+
+constexpr const char* kNullAnswer = "VO de retorno está nulo";
+
+}  // namespace
+
+// ---- Achievements ---------------------------------------------------------------------------------
+
+void AppMediator::onAppAchievementRequestData(platform::events::Event&) {
+    lock();
+    showBusy();
+    std::vector<std::string> levels;
+    if (const auto& discipline = model ? model->selectedDiscipline() : nullptr; discipline && discipline->DisciplinaSeries)
+        for (const auto& level : *discipline->DisciplinaSeries)
+            if (level) levels.push_back(textOf(level->Codigo()));
+    control::event::GetAchievementsEvent request(
+        std::move(levels), makeResponder(alive([this](const std::any& v) { onAppAchievementRequestResult(v); }),
+                                         aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+    send(request);
+}
+
+void AppMediator::onAppAchievementRequestResult(const std::any& value) {
+    auto* app = dynamic_cast<apps::achievement::AppAchievement*>(topApp());
+    if (app) {
+        auto result = answerAs<ach::ListAchievementResponseVO>(value);
+        if (!result) throw VDLError("Objeto 'ListarConquistasRespostaVO' está nulo!", 10);
+        std::string levelCode = model->wonAchievementIdLevel.value_or(std::string());
+        if (levelCode.empty()) {
+            const auto& discipline = model->selectedDiscipline();
+            const int grade = model->loginData ? model->loginData->IdNivel() : 0;
+            if (discipline && discipline->DisciplinaSeries)
+                for (const auto& level : *discipline->DisciplinaSeries)
+                    if (level && level->IdNivel() == grade) {
+                        levelCode = textOf(level->Codigo());
+                        break;
+                    }
+        }
+        app->levelCode = levelCode;
+        app->setDataProvider(collectionOver(&result->AchievementsLevels));
+    }
+    if (model->showAchievementPopup) removeBusy();
+    else removeBusy([this] { unlock(); });
+}
+
+void AppMediator::onAppAchievementListAnimationFinished(platform::events::Event&) {
+    if (!model->showAchievementPopup) return;
+    model->showAchievementPopup = false;
+    auto achievement = model->selectedAchievement;
+    onAppAchievementInformationTriggered(std::any(achievement), std::any(achievement && achievement->IsViewed));
+}
+
+void AppMediator::onAppAchievementInformationTriggered(const std::any& data, const std::any&) {
+    auto achievement = answerAs<ach::AchievementVO>(data);
+    lock();
+    const bool navigation = model->wonAchievementIdLevel.value_or(std::string()).empty();
+    showBusy();
+    control::event::user::GetModuleAchievementEvent request(
+        achievement ? textOf(achievement->ObjectCode) : std::string(),
+        makeResponder(alive([this, navigation](const std::any& v) {
+                          auto answer = answerAs<ach::ModuleAchievementResponseVO>(v);
+                          platform::events::EventDispatcher* bus = dispatcher;
+                          removeBusy([this, bus, answer, navigation] {
+                              unlock();
+                              if (!answer) {
+                                  raiseLater([] {
+                                      throw VDLError(std::string("[AppMediator.onAppAchievementInformationTriggered] ") +
+                                                         kNullAnswer, 30);
+                                  });
+                                  return;
+                              }
+                              control::event::AchievementInfoEvent info(std::any(answer), navigation && !answer->ModuleBlocked);
+                              if (bus) bus->dispatchEvent(info);
+                          });
+                      }),
+                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+    send(request);
+}
+
+void AppMediator::onAppAchievementShowModule(const std::any& data) {
+    if (hasAppPopups()) return;
+    auto achievement = answerAs<ach::AchievementVO>(data);
+    if (!achievement || textOf(achievement->ObjectCode).empty()) return;
+    platform::events::WeakRef<view::App> frame = view_;
+    try {
+        openMenuModule(std::any(textOf(achievement->ObjectCode)), [frame] {
+            if (auto* f = frame.get()) f->deactivate();
+        });
+    } catch (const std::exception& e) {
+        std::weak_ptr<int> token = life_;
+        raiseAfterBusy([this, token, message = std::string(e.what())] {
+            throw VDLError("[AppMediator.onAppAchievementShowModule] " + message, "OpenModuleDirect", [this, token] {
+                if (!token.expired()) onPopupClose();
+            });
+        });
+    }
+}
+
+// ---- Tasks ----------------------------------------------------------------------------------------
+
+void AppMediator::onAppTaskRequest(platform::events::Event& event) {
+    lock();
+    showBusy();
+    apps::task::TaskSearchData search;
+    if (auto* d = std::any_cast<apps::task::TaskSearchData>(&event.data)) search = *d;
+    control::event::apps::GetTaskEvent request(
+        search.history, search.startDate, search.deliveryDate,
+        makeResponder(alive([this](const std::any& v) { onAppTaskResult(v); }),
+                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+    send(request);
+}
+
+void AppMediator::onAppTaskResult(const std::any& value) {
+    auto* app = dynamic_cast<apps::task::AppTask*>(mainApp());
+    auto vo = answerAs<task::ListTasksResponseVO>(value);
+    if (app) {
+        if (!vo) {
+            removeBusy([this] {
+                unlock();
+                raiseLater([] { throw control::error::TaskError(std::string("[AppMediator.onAppTaskResult] ") + kNullAnswer, "TaskResult"); });
+            });
+            return;
+        }
+        const auto& tasks = vo->NavigationsGetter();
+        app->setDataProvider(collectionOver(tasks.get()));
+        // A missing server time (NaN) or 0 falls back to the device's clock.
+        const double serverNow = vo->DateTimeNow;
+        const double now = (serverNow == serverNow && serverNow != 0) ? serverNow : nowMs();
+        app->setDataTimeNow(now);
+        int unviewed = 0;
+        if (tasks)
+            for (const auto& t : *tasks) unviewed += t && !t->Viewed && t->EndDate > now;
+        model->unviewedTasks = unviewed;
+    }
+    removeBusy([this] { unlock(); });
+}
+
+void AppMediator::onAppTaskVisualized(platform::events::Event& event) {
+    event.stopImmediatePropagation();
+    auto module = answerAs<task::GroupedTaskVO>(event.data);
+    if (!module) return;
+    if (module->LevelModule < 3) {
+        // The viewer launch record belongs to the launching subsystem; without it nothing opens.
+        return;
+    }
+    model->quilloData = textOf(module->Base64);
+    model->vindelQuilloType = module->HomeworkTypeId == 2 ? 4 : 1;
+    if (model->apps && model->apps->count(17)) {
+        control::event::OpenAppEvent open(model->apps->at(17), {0, 0});
+        send(open);
+    }
+}
+
+// ---- Index ----------------------------------------------------------------------------------------
+
+void AppMediator::addCrumb(const std::string& label, std::function<void()> triggered) {
+    auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+    if (!app || !app->navProvider()) return;
+    app->navProvider()->addItem(std::make_shared<apps::index::IndexCrumb>(apps::index::IndexCrumb{label, std::move(triggered)}));
+}
+
+void AppMediator::raiseOnActiveScreen(const std::string& type) {
+    auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+    if (!app || !app->screenNavigator()) return;
+    if (auto* screen = app->screenNavigator()->activeScreen()) screen->dispatchEventWith(type, true);
+}
+
+void AppMediator::onAppIndexSchoolRequestLevel(platform::events::Event&) {
+    lock();
+    showBusy();
+    const auto& discipline = model->selectedDiscipline();
+    control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 2,
+                                       makeResponder(alive([this](const std::any& v) { onIndexResult(v); }),
+                                                     aliveFault([this](const ServiceFault& f) { onIndexFault(f); })));
+    send(request);
+}
+
+void AppMediator::onAppIndexVindelRequestLevel(platform::events::Event&) {
+    lock();
+    showBusy();
+    const auto& discipline = model->selectedDiscipline();
+    control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 1,
+                                       makeResponder(alive([this](const std::any& v) { onIndexResult(v); }),
+                                                     aliveFault([this](const ServiceFault& f) { onIndexFault(f); })));
+    send(request);
+}
+
+void AppMediator::onIndexResult(const std::any& data) {
+    auto answer = answerAs<idx::ClientIndexResponseVO>(data);
+    auto* app = dynamic_cast<apps::index::AppIndex*>(mainApp());
+    if (!answer || !answer->LevelsGetter() || !answer->ModulesGetter()) {
+        removeBusy([this] {
+            unlock();
+            raiseLater([] {
+                throw control::error::IndexError("[AppMediator.onAppIndexRequestLevel] lista de níveis ou de módulos ausente",
+                                                 "IndexNullLevelList");
+            });
+        });
+        return;
+    }
+    auto& levels = *answer->LevelsGetter();
+    levels.erase(std::remove_if(levels.begin(), levels.end(),
+                                [](const auto& level) { return !level || !level->IndexItensGetter(); }),
+                 levels.end());
+    if (app) {
+        app->setDataProvider(collectionOver(&levels));
+        app->setDataProviderAllModules(collectionOver(answer->ModulesGetter().get()));
+    }
+    removeBusy([this] { unlock(); });
+}
+
+void AppMediator::onIndexFault(const ServiceFault& fault) {
+    std::weak_ptr<int> token = life_;
+    removeBusy([this, token, fault] {
+        raiseLater([this, token, fault] {
+            throw control::error::ServerError(fault, [this, token] {
+                if (!token.expired()) onPopupClose();
+            });
+        });
+    });
+    unlock();
+}
+
+void AppMediator::onAppIndexToScreenSearchModules(platform::events::Event&) {
+    auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+    if (!app) return;
+    if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+    addCrumb(text("btn_navbar_search"), {});
+    raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_SEARCH_MODULE);
+}
+
+void AppMediator::onAppIndexRequestOpenModule(platform::events::Event& event) {
+    auto item = rowRecord<idx::ClientIndexItemResponseVO>(event.data);
+    platform::events::WeakRef<view::App> frame = view_;
+    try {
+        openMenuModule(std::any(item ? textOf(item->ModuleNodeCode) : std::string()), [frame] {
+            if (auto* f = frame.get()) f->deactivate();
+        });
+    } catch (const std::exception& e) {
+        throw control::error::IndexError(std::string("[AppMediator.onAppIndexRequestOpenModule] ") + e.what(),
+                                         "IndexFailedToOpenModule");
+    }
+}
+
+void AppMediator::onAppIndexNavigateAnimationEnd(platform::events::Event&) { unlock(); }
+
+void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
+    lock();
+    showBusy();
+    auto level = rowRecord<idx::LevelIndexResponseVO>(event.data);
+    if (!dynamic_cast<apps::index::AppIndexSchool*>(mainApp()) || !level) {
+        // The product index asks the server for its axes; only the school index carries them.
+        removeBusy([this] {
+            unlock();
+            raiseLater([] { throw control::error::IndexError("[AppMediator.onAppIndexToScreenAxisSkills]", "IndexInvalidAppType"); });
+        });
+        return;
+    }
+    navigateToScreenAxisSkills(level);
+}
+
+void AppMediator::navigateToScreenAxisSkills(std::shared_ptr<idx::LevelIndexResponseVO> level) {
+    removeBusy([this, level] {
+        auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+        if (!app || !app->navProvider() || app->navProvider()->length() == 0) return;
+        app->setDataProviderSkills(collectionOver(level->IndexItensGetter().get()));
+        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+        auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+        last->label = textOf(level->LevelName);
+        addCrumb(text("btn_navbar_skills"), [this] { onAppIndexBackToScreenAxisSkills(); });
+        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_AXISSKILLS);
+    });
+}
+
+void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
+    lock();
+    showBusy();
+    auto item = rowRecord<idx::ClientIndexItemResponseVO>(event.data);
+    if (!dynamic_cast<apps::index::AppIndexSchool*>(mainApp()) || !item) {
+        removeBusy([this] {
+            unlock();
+            raiseLater([] { throw control::error::IndexError("[AppMediator.onAppIndexToScreenModules]", "IndexInvalidAppType"); });
+        });
+        return;
+    }
+    navigateToScreenModules(item);
+}
+
+void AppMediator::navigateToScreenModules(std::shared_ptr<idx::ClientIndexItemResponseVO> item) {
+    removeBusy([this, item] {
+        auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+        if (!app || !app->navProvider() || app->navProvider()->length() == 0) return;
+        auto modules = collectionOver(item->ChildrenGetter().get());
+        app->setDataProviderModules(modules);
+        app->tempDataProviderModules = modules;
+        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+        const std::string name = textOf(item->ItemName);
+        auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+        last->label = name.substr(0, name.find(" - "));
+        addCrumb(text("btn_navbar_modules"), [this] { onAppIndexBackToScreenModules(); });
+        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_MODULE);
+    });
+}
+
+void AppMediator::onAppIndexBackToScreenLevels() {
+    appIndexBackNavigationIndex = 1;
+    appIndexBackNavigationEvent = apps::index::AppIndexEvent::NAVIGATE_TO_LEVELS;
+    appIndexStartNavigationBack();
+}
+
+void AppMediator::onAppIndexBackToScreenAxisSkills() {
+    appIndexBackNavigationIndex = 2;
+    appIndexBackNavigationEvent = apps::index::AppIndexEvent::NAVIGATE_BACK_TO_AXISSKILLS;
+    appIndexStartNavigationBack();
+}
+
+void AppMediator::onAppIndexBackToScreenModules() {
+    appIndexBackNavigationIndex = 3;
+    appIndexBackNavigationEvent = apps::index::AppIndexEvent::NAVIGATE_BACK_TO_MODULE;
+    appIndexStartNavigationBack();
+}
+
+void AppMediator::appIndexStartNavigationBack() {
+    auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+    if (!app || !app->navProvider() || !app->navBar()) return;
+    if (static_cast<int>(app->navProvider()->length()) == appIndexBackNavigationIndex || appIndexisNavigationBarAnimating)
+        return;
+    lock();
+    app->clearSearch();
+    appIndexisNavigationBarAnimating = true;
+    app->navBar()->fadeOutLastItem([this] { appIndexNavigateBack(); });
+}
+
+void AppMediator::appIndexNavigateBack() {
+    auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+    if (!app || !app->navProvider() || app->navProvider()->length() == 0) {
+        appIndexisNavigationBarAnimating = false;
+        return;
+    }
+    auto& crumbs = *app->navProvider();
+    crumbs.removeItemAt(crumbs.length() - 1);
+    if (static_cast<int>(crumbs.length()) > appIndexBackNavigationIndex && app->navBar()) {
+        app->navBar()->fadeOutLastItem([this] { appIndexNavigateBack(); });
+        return;
+    }
+    static const char* const labels[] = {"btn_navbar_levels", "btn_navbar_skills", "btn_navbar_modules"};
+    if (crumbs.length() > 0 && appIndexBackNavigationIndex >= 1 && appIndexBackNavigationIndex <= 3) {
+        auto last = std::any_cast<apps::index::IndexCrumbPtr>(crumbs.getItemAt(crumbs.length() - 1));
+        last->label = text(labels[appIndexBackNavigationIndex - 1]);
+    }
+    appIndexisNavigationBarAnimating = false;
+    raiseOnActiveScreen(appIndexBackNavigationEvent);
+}
+
+// ---- Practices ------------------------------------------------------------------------------------
+
+void AppMediator::onAppAcademyRequestPractices(platform::events::Event&) {
+    lock();
+    showBusy();
+    control::event::navigation::GetPracticesEvent request(
+        makeResponder(alive([this](const std::any& v) { onAppAcademyRequestPracticesResult(v); }),
+                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+    send(request);
+}
+
+void AppMediator::onAppAcademyRequestPracticesResult(const std::any& value) {
+    auto result = answerAs<academy::PracticeResponseVO>(value);
+    auto* app = dynamic_cast<apps::academy::AppAcademy*>(mainApp());
+    if (!result) {
+        removeBusy([this] {
+            unlock();
+            raiseLater([] {
+                throw control::error::IndexError(std::string("[AppMediator.onAppAcademyRequestPracticesResult] ") + kNullAnswer,
+                                                 "IndexNullLevelList");
+            });
+        });
+        return;
+    }
+    if (app) {
+        app->todayIndex = result->TodayIndex;
+        app->setDataProvider(collectionOver(result->PracticesGetter().get()));
+    }
+    removeBusy([this] { unlock(); });
+}
+
+void AppMediator::onAppAcademyOpenPractice(platform::events::Event& event) {
+    auto practice = answerAs<academy::PracticeVO>(event.data);
+    showBusy();
+    const int type = practice ? practice->idEvaluationType : 0;
+    if (type == academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_3_TO_9_YEARS ||
+        type == academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_3_TO_9_YEARS_ERROR_HANDLING) {
+        model->quilloData = textOf(practice->Base64);
+        model->vindelQuilloType = 1;
+        model->isVindelQuilloPractice = true;
+        std::shared_ptr<model::Model> m = model;
+        platform::events::EventDispatcher* bus = dispatcher;
+        removeBusy([m, bus] {
+            if (m->apps && m->apps->count(17) && bus) {
+                control::event::OpenAppEvent open(m->apps->at(17), {0, 0});
+                bus->dispatchEvent(open);
+            }
+        });
+        return;
+    }
+    // Grades 1 and 2 open through the viewer launch record of the launching subsystem; any other
+    // type opens nothing. The overlay never stays up.
+    removeBusy();
+}
+
+}  // namespace vindel::mediator
