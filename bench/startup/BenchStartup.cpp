@@ -29,6 +29,8 @@
 #include "TempDir.h"
 #include "app/Core.h"
 #include "app/Main.h"
+#include "app/view/panels/MainLoadingPanel.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
@@ -67,13 +69,19 @@ int runChild() {
     const std::int64_t constructedMs = loop.nowMs();
     const long constructedHwmKb = statusKb("/proc/self/status", "VmHWM");
     std::int64_t framesAtLogin = -1;
+    // The waits the start-up order fixes: 0.25 s after the endpoint checks, then the loading
+    // animation's "load_out".
+    double fixedWaitMs = 250;
+    if (auto* panel = core.root()->loadingPanel(); panel && panel->skeleton())
+        if (const auto* out = panel->skeleton()->data().findAnimation("load_out")) fixedWaitMs += out->duration * 1000;
     core.root()->onViewsStarted = [&] { framesAtLogin = core.engine()->frameCount(); };
     const auto deadline = WallClock::now() + std::chrono::seconds(60);
     while (WallClock::now() < deadline) {
         loop.runOnce(16);
         if (framesAtLogin >= 0 && core.engine()->frameCount() > framesAtLogin) {
-            std::printf("%lld %ld %lld %ld\n", static_cast<long long>(loop.nowMs()), statusKb("/proc/self/status", "VmHWM"),
-                        static_cast<long long>(constructedMs), constructedHwmKb);
+            std::printf("%lld %ld %lld %ld %.1f\n", static_cast<long long>(loop.nowMs()),
+                        statusKb("/proc/self/status", "VmHWM"), static_cast<long long>(constructedMs), constructedHwmKb,
+                        fixedWaitMs);
             return 0;
         }
     }
@@ -186,12 +194,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> env = {"VINDEL_APP_DIR=" + appDir.string(),
                                           "VINDEL_STORAGE_DIR=" + (tmp / "storage").string()};
 
-    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm;
+    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm, fixedWait;
     for (int i = 0; i < runs; ++i) {
         Run app = spawnAndWait({"/proc/self/exe", "--child"}, env);
-        double frameMs = -1, coreMs = -1;
+        double frameMs = -1, coreMs = -1, waitMs = 0;
         long kb = -1, coreKb = -1;
-        if (std::sscanf(app.out.c_str(), "%lf %ld %lf %ld", &frameMs, &kb, &coreMs, &coreKb) != 4) {
+        if (std::sscanf(app.out.c_str(), "%lf %ld %lf %ld %lf", &frameMs, &kb, &coreMs, &coreKb, &waitMs) != 5) {
             std::fprintf(stderr, "bench_startup: the app child failed (output: %s)\n", app.out.c_str());
             return 1;
         }
@@ -200,6 +208,7 @@ int main(int argc, char** argv) {
         hwm.push_back(static_cast<double>(kb));
         coreBuilt.push_back(coreMs);
         coreHwm.push_back(static_cast<double>(coreKb));
+        fixedWait.push_back(waitMs);
         sdlWall.push_back(spawnAndWait({BENCH_MINIMAL_SDL}, {}).wallMs);
     }
     // The real executable, headless for 3 s (it has no exit-at-login flag): its peak memory.
@@ -212,6 +221,9 @@ int main(int argc, char** argv) {
     std::printf("    of which Core and Main built (config, container, bundles) at %0.1f ms\n", median(coreBuilt));
     std::printf("  minimal SDL      %8.1f ms\n", sdl);
     std::printf("  ratio            %8.2f x    (target at most 3x)\n", sdl > 0 ? app / sdl : -1.0);
+    const double wait = median(fixedWait);
+    std::printf("    of which the fixed waits of the start-up order %0.1f ms (0.25 s pause + \"load_out\");\n", wait);
+    std::printf("    without them %0.1f ms = %0.2f x the minimal program\n", app - wait, sdl > 0 ? (app - wait) / sdl : -1.0);
     std::printf("peak resident memory after login (VmHWM):\n");
     std::printf("  app child        %8.1f MB   (target under 80 MB)\n", median(hwm) / 1024.0);
     std::printf("    of which before the asset queue ran %0.1f MB\n", median(coreHwm) / 1024.0);
