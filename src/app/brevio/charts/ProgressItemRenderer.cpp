@@ -29,6 +29,12 @@ ProgressItemRenderer::ProgressItemRenderer() : leftLineUnscaledWidth_(kNaN), rig
 ProgressItemRenderer::~ProgressItemRenderer() = default;
 
 void ProgressItemRenderer::set(Slot& slot, std::unique_ptr<Display> d) {
+    if (d && d.get() == slot.object) {
+        // The display it already holds, handed back after being taken out of the row: keep it.
+        if (!slot.pending) slot.pending = std::move(d);
+        else (void)d.release();
+        return;
+    }
     if (d.get() == slot.object) return;
     if (slot.object && !slot.pending && slot.object->parent() == this) removeChild(*slot.object, platform::display::Dispose::Yes);
     slot.pending = std::move(d);
