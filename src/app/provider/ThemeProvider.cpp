@@ -5,6 +5,7 @@
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
+#include "app/theme/apps/AppEvaluationTheme.h"
 #include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
 #include "app/theme/menus/MenuLevelTheme.h"
@@ -67,6 +68,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuDisciplineTheme>{});
     add(std::type_identity<theme::menus::MenuLevelTheme>{});
     add(std::type_identity<theme::menus::MenuModuleTheme>{});
+    add(std::type_identity<theme::apps::AppEvaluationTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
 }
