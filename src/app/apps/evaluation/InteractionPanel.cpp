@@ -162,6 +162,11 @@ void InteractionPanel::forceDataInvalid() {
     if (notification_) notification_->forceDataInvalid();
 }
 
+platform::display::DisplayObject* InteractionPanel::hitTest(platform::display::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    return DisplayObjectContainer::hitTest(local);
+}
+
 void InteractionPanel::dispose() {
     map_.removeAllMappedEvents();
     notificationAreaFunction = nullptr;

@@ -52,6 +52,8 @@ public:
     Notification* notification() const { return notification_; }
     Option* option() const { return option_; }
 
+    // A layer over the page and the end panel: only the strips take touches, never the gaps.
+    platform::display::DisplayObject* hitTest(platform::display::Point local) override;
     void dispose() override;
 
 protected:
