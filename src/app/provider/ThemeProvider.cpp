@@ -8,6 +8,7 @@
 #include "app/theme/apps/AppAcademyTheme.h"
 #include "app/theme/apps/AppAchievementTheme.h"
 #include "app/theme/apps/AppContentViewerTheme.h"
+#include "app/theme/apps/AppEvaluationTheme.h"
 #include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/apps/AppPerformanceTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
@@ -75,6 +76,7 @@ void ThemeProvider::provide(platform::ioc::Container& c) {
     add(std::type_identity<theme::menus::MenuDisciplineTheme>{});
     add(std::type_identity<theme::menus::MenuLevelTheme>{});
     add(std::type_identity<theme::menus::MenuModuleTheme>{});
+    add(std::type_identity<theme::apps::AppEvaluationTheme>{});
     add(std::type_identity<theme::popups::PopupsTheme>{});
     add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
     add(std::type_identity<theme::apps::AppAchievementTheme>{});

@@ -35,6 +35,7 @@ public:
     const std::string& pageName() const { return pageName_; }  // base name of page 0's file
     double size() const { return size_; }                      // native size in pixels
     double lineHeight() const { return lineHeight_; }
+    void setLineHeight(double v) { lineHeight_ = v; }  // for a copy that replaces the registered font
     double baseline() const { return baseline_; }
     const TexturePtr& page() const { return page_; }
 

@@ -29,8 +29,11 @@ ProgressItemRenderer::ProgressItemRenderer() : leftLineUnscaledWidth_(kNaN), rig
 ProgressItemRenderer::~ProgressItemRenderer() = default;
 
 void ProgressItemRenderer::set(Slot& slot, std::unique_ptr<Display> d) {
-    if (d.get() == slot.object) {
-        (void)d.release();  // the very object the row holds already: keep it, do not free it
+    if (d && d.get() == slot.object) {
+        // The display the row already holds, handed back: while it is still our child the row owns
+        // it (never free it); taken out of the row, it comes back to be added again.
+        if (slot.object->parent() == this || slot.pending) (void)d.release();
+        else slot.pending = std::move(d);
         return;
     }
     if (slot.object && !slot.pending && slot.object->parent() == this) removeChild(*slot.object, platform::display::Dispose::Yes);

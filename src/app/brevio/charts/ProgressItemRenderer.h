@@ -72,7 +72,7 @@ public:
     void setData(std::any data) override;  // another item invalidates "data"
     // Named row properties handed down by the chart ("levels", "lineScaleOffset", "showTopContent",
     // "showBottomContent"); others are ignored.
-    void setProperty(const std::string& name, const std::any& value);
+    virtual void setProperty(const std::string& name, const std::any& value);
 
     void dispose() override;
 

@@ -1,0 +1,254 @@
+#include "app/apps/evaluation/renderers/AppEvaluationProgressChartItemRenderer.h"
+
+#include <algorithm>
+
+#include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/theme/Theme.h"
+#include "app/theme/resources/T.h"
+#include "platform/controls/ListCollection.h"
+#include "platform/controls/VerticalLayout.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+namespace vindel::apps::evaluation::renderers {
+
+using business::service::vo::evaluation::GraphicItemDataVO;
+using platform::controls::Array;
+using platform::controls::ListCollection;
+using platform::display::DisplayObject;
+using platform::display::Image;
+using platform::display::TexturePtr;
+using theme::resources::T;
+using Item = std::shared_ptr<GraphicItemDataVO>;
+
+namespace {
+
+const std::string& iconName(const GraphicItemDataVO& item) {
+    switch (item.TypeId) {
+        case GraphicItemDataVO::TYPE_CONTENT:
+            switch (item.ContentTypeId) {
+                case 21: return T::APPS_EVALUATION_PROGRESS_ICON_AUDIO;
+                case 20: return T::APPS_EVALUATION_PROGRESS_ICON_IMAGE;
+                case 23: return T::APPS_EVALUATION_PROGRESS_ICON_DOC;
+                case 19: return T::APPS_EVALUATION_PROGRESS_ICON_VIDEO;
+                case 27: return T::APPS_EVALUATION_PROGRESS_ICON_YOUTUBE;
+                case 28: return T::APPS_EVALUATION_PROGRESS_ICON_GAME;
+                case 22: return T::APPS_EVALUATION_PROGRESS_ICON_LINK;
+                case 25:
+                case 26: return T::APPS_EVALUATION_PROGRESS_ICON_ACTIVITY;
+                default: return T::APPS_EVALUATION_PROGRESS_ICON_CO;
+            }
+        case GraphicItemDataVO::TYPE_CORRECT:
+            return item.LevelId > 1 ? T::APPS_EVALUATION_PROGRESS_ICON_C1 : T::APPS_EVALUATION_PROGRESS_ICON_C2;
+        case GraphicItemDataVO::TYPE_WRONG:
+            return item.LevelId > 1 ? T::APPS_EVALUATION_PROGRESS_ICON_E1 : T::APPS_EVALUATION_PROGRESS_ICON_E2;
+        default: return T::APPS_EVALUATION_PROGRESS_ICON_EMPTY;
+    }
+}
+
+Item itemAt(const Array& items, std::size_t i) {
+    if (i >= items.size()) return nullptr;
+    if (auto* p = std::any_cast<Item>(&items[i])) return *p;
+    return nullptr;
+}
+
+platform::controls::HorizontalAlign alignOf(const std::string& name) {
+    if (name == "left") return platform::controls::HorizontalAlign::Left;
+    if (name == "right") return platform::controls::HorizontalAlign::Right;
+    return platform::controls::HorizontalAlign::Center;
+}
+
+}  // namespace
+
+AppEvaluationProgressChartItemRenderer::AppEvaluationProgressChartItemRenderer() {
+    static const bool registered = [] {
+        platform::controls::registerItemIdentity<GraphicItemDataVO>();
+        platform::controls::registerItemIdentity<ListCollection>();
+        platform::controls::registerItemIdentity<Array>();
+        return true;
+    }();
+    (void)registered;
+}
+
+AppEvaluationProgressChartItemRenderer::~AppEvaluationProgressChartItemRenderer() = default;
+
+void AppEvaluationProgressChartItemRenderer::setData(std::any data) {
+    if (platform::controls::itemEquals(data, this->data()) && data.has_value() == this->data().has_value()) return;
+    DefaultListItemRenderer::setData(std::move(data));
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void AppEvaluationProgressChartItemRenderer::inject(platform::ioc::Container& c) {
+    if (auto m = c.find<model::Model>()) model = m;
+    if (auto t = c.find<theme::Theme>(); t && t->assets) assets = t->assets;
+}
+
+void AppEvaluationProgressChartItemRenderer::initialize() {}  // draws itself: no button label or skin
+
+void AppEvaluationProgressChartItemRenderer::draw() {
+    const bool all = isInvalid(INVALIDATION_FLAG_ALL);
+    const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
+    const bool layout = isInvalid(INVALIDATION_FLAG_LAYOUT);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    if (all) createChart();
+    if (!chart_) return;
+    if (data) {
+        // A list collection is handed on as its array; any other value unchanged.
+        std::any value = this->data();
+        if (auto* list = std::any_cast<std::shared_ptr<ListCollection>>(&value)) {
+            auto array = std::make_shared<Array>();
+            if (*list)
+                for (std::size_t i = 0; i < (*list)->length(); ++i) array->push_back((*list)->getItemAt(i));
+            value = array;
+        }
+        array_ = nullptr;
+        if (auto* a = std::any_cast<std::shared_ptr<Array>>(&value)) array_ = *a;
+        chart_->setDataProvider(value);
+    }
+    if (size) {
+        chart_->setSize(actualWidth() - paddingLeft - paddingRight,
+                        std::min(350.0, actualHeight() - paddingTop - paddingBottom));
+    }
+    if (size || layout || data) {
+        chart_->validate();
+        chart_->setPosition(paddingLeft, (actualHeight() - chart_->actualHeight()) / 2);
+    }
+    if (data && alwaysShowLast && array_ && !array_->empty()) {
+        chart_->scrollToDisplayIndex(array_->size() - 1, 0);
+    }
+}
+
+void AppEvaluationProgressChartItemRenderer::createChart() {
+    if (chart_) return;
+    auto chart = std::make_unique<brevio::charts::ProgressChart>();
+    chart->refreshDisplayObjects = [this](brevio::charts::ProgressItemRenderer& row, const std::any& item) {
+        return refreshDisplayObjects(row, item);
+    };
+    auto layout = std::make_unique<platform::controls::HorizontalLayout>();
+    layout->useVirtualLayout = false;  // every point is laid out
+    layout->gap = 0;
+    layout->horizontalAlign = alignOf(chartHorizontalAlign);
+    layout->verticalAlign = platform::controls::VerticalAlign::Justify;
+    chart->setLayout(std::move(layout));
+    chart->setChartItemRendererType([] { return std::make_unique<ProgressCharItemRenderer>(); });
+    chart->chartItemProperties["feedbackDisplayFunction"] = ProgressCharItemRenderer::FeedbackDisplayFunction(
+        [self = weakRef()](platform::display::Point p, ProgressCharItemRenderer& row) {
+            if (auto* me = dynamic_cast<AppEvaluationProgressChartItemRenderer*>(self.get())) me->showFeedback(p, row);
+        });
+    chart_ = &addChild(std::move(chart));
+    if (feedbackSkeletonData) {
+        auto burst = std::make_unique<platform::skeleton::SkeletonAnimation>(feedbackSkeletonData);
+        burst->setVisible(false);
+        burst->setTouchable(false);
+        feedback_ = &addChild(std::move(burst));
+    }
+}
+
+std::unique_ptr<DisplayObject> AppEvaluationProgressChartItemRenderer::refreshDisplayObjects(
+    brevio::charts::ProgressItemRenderer& row, const std::any& value) {
+    auto* itemPtr = std::any_cast<Item>(&value);
+    if (!itemPtr || !*itemPtr) return nullptr;
+    const GraphicItemDataVO& item = **itemPtr;
+    Item prev, next;
+    bool hasNext = false;
+    if (array_) {
+        std::size_t i = row.index();
+        if (i >= array_->size() || itemAt(*array_, i) != *itemPtr) {
+            // The row's index may lag behind its data: find the item itself.
+            for (std::size_t k = 0; k < array_->size(); ++k)
+                if (itemAt(*array_, k) == *itemPtr) i = k;
+        }
+        if (i > 0) prev = itemAt(*array_, i - 1);
+        hasNext = i + 1 < array_->size();
+        if (hasNext) next = itemAt(*array_, i + 1);
+    }
+    auto lineFor = [this](const Item& of) -> TexturePtr {
+        if (!of) return nullptr;
+        switch (of->TypeId) {
+            case GraphicItemDataVO::TYPE_CONTENT: return lineContentTexture;
+            case GraphicItemDataVO::TYPE_CORRECT: return lineCorectTexture;
+            case GraphicItemDataVO::TYPE_WRONG: return lineErrorTexture;
+            default: return nullptr;
+        }
+    };
+    TexturePtr iconTexture = assets ? assets->texture(iconName(item)) : nullptr;
+    TexturePtr left = lineFor(prev);
+    TexturePtr right = hasNext ? lineFor(*itemPtr) : nullptr;
+
+    // The row keeps one icon image and re-textures it; ownership goes back to the row.
+    std::unique_ptr<DisplayObject> icon;
+    if (auto* existing = dynamic_cast<Image*>(row.iconDisplay()); existing && existing->parent() == &row) {
+        existing->setTexture(iconTexture);
+        existing->readjustSize();
+        icon = row.removeChild(*existing);
+    } else {
+        auto made = std::make_unique<Image>(iconTexture);
+        made->setScale(iconScale);
+        icon = std::move(made);
+    }
+    row.setLabelText(item.TypeId == GraphicItemDataVO::TYPE_CONTENT && item.Amount > 0 ? std::to_string(item.Amount + 1)
+                                                                                        : std::string());
+    auto line = [](DisplayObject* existing, const TexturePtr& tex, double scaleY) -> std::unique_ptr<Image> {
+        if (auto* image = dynamic_cast<Image*>(existing)) {
+            image->setTexture(tex);
+            image->readjustSize();
+            return nullptr;
+        }
+        auto made = std::make_unique<Image>(tex);
+        made->setScaleY(scaleY);
+        made->setPivotY(tex->height() / 2);
+        return made;
+    };
+    if (left)
+        if (auto made = line(row.leftLineDisplay(), left, -lineScale)) row.setLeftLineDisplay(std::move(made));
+    if (right)
+        if (auto made = line(row.rightLineDisplay(), right, lineScale)) row.setRightLineDisplay(std::move(made));
+
+    const bool showAnswer = model::Constants::TEST_MODE || (model && !model->isStudent);
+    row.setTip(showAnswer && item.TypeId == GraphicItemDataVO::TYPE_NEW ? item.CorrectAnswer.value_or("") : std::string());
+    row.setCurrentLevel(item.LevelId);
+    row.setNextLevel(next ? next->LevelId : 0);
+    row.setPrevLevel(prev ? prev->LevelId : 0);
+    return icon;
+}
+
+void AppEvaluationProgressChartItemRenderer::showFeedback(platform::display::Point point, ProgressCharItemRenderer& row) {
+    if (!feedback_) return;
+    const auto global = row.localToGlobal(point);
+    const auto local = globalToLocal(global);
+    feedback_->setPosition(local.x, local.y);
+    feedback_->setVisible(true);
+    feedback_->skeleton().setToSetupPose();
+    feedback_->removeEventListeners(platform::skeleton::SkeletonAnimation::ANIMATION_END);
+    feedback_->addEventListener(platform::skeleton::SkeletonAnimation::ANIMATION_END,
+                                [this](platform::events::Event&) { endFeedback(); });
+    feedback_->state().setAnimation(0, FEEDBACK_ANIMATION, false);
+    if (auto* s = stage(); s && !s->juggler().contains(feedback_)) s->juggler().add(*feedback_);
+}
+
+void AppEvaluationProgressChartItemRenderer::endFeedback() {
+    if (!feedback_) return;
+    feedback_->setVisible(false);
+    feedback_->removeEventListeners(platform::skeleton::SkeletonAnimation::ANIMATION_END);
+    feedback_->state().clearTracks();
+    if (auto* s = stage()) s->juggler().remove(feedback_);
+}
+
+void AppEvaluationProgressChartItemRenderer::dispose() {
+    if (chart_) chart_->setDataProvider({});
+    if (feedback_)
+        if (auto* s = stage()) s->juggler().remove(feedback_);
+    chart_ = nullptr;
+    feedback_ = nullptr;
+    array_.reset();
+    lineCorectTexture = lineErrorTexture = lineContentTexture = nullptr;
+    DefaultListItemRenderer::setData({});
+    DefaultListItemRenderer::dispose();
+}
+
+}  // namespace vindel::apps::evaluation::renderers

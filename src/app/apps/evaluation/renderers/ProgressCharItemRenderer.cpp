@@ -1,0 +1,86 @@
+#include "app/apps/evaluation/renderers/ProgressCharItemRenderer.h"
+
+#include "app/brevio/math/Geom.h"
+#include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
+#include "platform/controls/List.h"
+
+namespace vindel::apps::evaluation::renderers {
+
+using business::service::vo::evaluation::GraphicItemDataVO;
+using platform::display::Point;
+
+void ProgressCharItemRenderer::setProperty(const std::string& name, const std::any& value) {
+    if (name == "feedbackDisplayFunction") {
+        if (auto* f = std::any_cast<FeedbackDisplayFunction>(&value)) feedbackDisplayFunction = *f;
+    } else if (name == "gapX") {
+        if (auto* v = std::any_cast<int>(&value)) gapX = *v;
+    } else if (name == "gapY") {
+        if (auto* v = std::any_cast<int>(&value)) gapY = *v;
+    } else {
+        ProgressItemRenderer::setProperty(name, value);
+    }
+}
+
+void ProgressCharItemRenderer::refreshData() {
+    ProgressItemRenderer::refreshData();
+    auto* record = std::any_cast<std::shared_ptr<GraphicItemDataVO>>(&data());
+    if (!record || !*record || !(*record)->showFeedback || !feedbackDisplayFunction) return;
+    (*record)->showFeedback = false;  // the burst plays once per record
+    const double r = actualHeight() / bandCount();
+    Point p{actualWidth() / 2, r * (bandCount() - currentLevel()) + r / 2};
+    if (auto* list = owner()) {
+        // Only inside the list's view port; a point past the clip is pulled back by the overflow.
+        const double x = this->x() - list->horizontalScrollPosition();
+        const double clipWidth = list->actualWidth();
+        if (x + actualWidth() <= 0 || x >= clipWidth) return;
+        if (x + p.x > clipWidth) p.x -= x - clipWidth + actualWidth();
+    }
+    auto play = feedbackDisplayFunction;  // the call may replace the function
+    play(p, *this);
+}
+
+void ProgressCharItemRenderer::layout() {
+    const double ch = innerHeight(), cw = innerWidth();
+    if (auto* bg = background()) bg->setPosition(paddingLeft, paddingTop);
+    const double r = ch / bandCount();
+    const double bandTop = r * (bandCount() - currentLevel());
+    if (auto* icon = iconDisplay()) {
+        icon->setPosition((cw - icon->width()) / 2, bandTop + (r - icon->height()) / 2);
+        if (auto* label = labelControl(); label && label->visible()) {
+            label->validate();
+            label->setPosition(icon->x() + gapX, icon->y() + gapY);
+        }
+    }
+    if (auto* tip = tipControl(); tip && tip->visible()) {
+        tip->validate();
+        tip->setPosition((actualWidth() - tip->actualWidth()) / 2, bandTop + (r - tip->actualHeight()) / 2);
+    }
+}
+
+void ProgressCharItemRenderer::layoutLines() {
+    const double ch = innerHeight(), cw = innerWidth();
+    const double r = ch / bandCount();
+    const Point p{cw / 2, ch - (r * currentLevel() - r / 2)};
+    auto place = [&](Display* line, double unscaled, int neighbour, double endX) {
+        if (!line) return;
+        if (neighbour <= 0) {
+            line->setVisible(false);
+            return;
+        }
+        line->setVisible(true);
+        const Point q{endX, p.y + (currentLevel() - neighbour) * r / 2};
+        line->setRotation(0);
+        line->setScaleX(unscaled > 0 ? brevio::math::Geom::distanceBetweenPoints(p, q) / unscaled + lineScaleOffset : 0);
+        line->setRotation(brevio::math::Geom::angleBetweenPoints(p, q, false));
+        line->setPosition(p.x, p.y);
+    };
+    place(leftLineDisplay(), leftLineUnscaledWidth_, prevLevel(), 0);
+    place(rightLineDisplay(), rightLineUnscaledWidth_, nextLevel(), cw);
+}
+
+void ProgressCharItemRenderer::dispose() {
+    feedbackDisplayFunction = nullptr;
+    ProgressItemRenderer::dispose();
+}
+
+}  // namespace vindel::apps::evaluation::renderers
