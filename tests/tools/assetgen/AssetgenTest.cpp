@@ -62,7 +62,7 @@ TEST(Assetgen, TwoRunsWriteTheSameBytes) {
         EXPECT_TRUE(bytes == it->second) << name << " differs between runs";
     }
     EXPECT_TRUE(first.count("assets/atlas1.png") && first.count("assets/atlas2.xml") &&
-                first.count("assets/fonts/MyriadPro_Bold_Big.fnt") && first.count("audios/birds/sabia.wav"));
+                first.count("assets/fonts/MyriadPro_Bold_Big.fnt") && first.count("audios/birds/bem-te-vi.wav"));
 }
 
 TEST(Assetgen, MissingFontOrUnknownOptionFails) {
