@@ -143,6 +143,14 @@ void MenuContentTheme::registerInitializers() {
                                   MenuContentQuestionAreaPanel::BUTTON_EVALUATION);
     t.registerInitializer<Button>([this](Button& b) { contentButtonChallengeInitializer(b); },
                                   MenuContentQuestionAreaPanel::BUTTON_CHALLENGE);
+    // The board offers no review button yet; its look is ready for one.
+    t.registerInitializer<Button>(
+        [this](Button& b) {
+            if (theme->textures.menuContentButtonReview.texture)
+                b.setDefaultSkin(std::make_unique<platform::display::Scale3Image>(theme->textures.menuContentButtonReview));
+            b.useHandCursor = true;
+        },
+        "vdl1-menu-module-button-review");
     t.registerInitializer<MenuContentAchievementsAreaPanel>(
         [this](MenuContentAchievementsAreaPanel& a) { achievementsAreaInitializer(a); });
     t.registerInitializer<Button>([this](Button& b) { achievementProficiencyButtonInitializer(b); },
