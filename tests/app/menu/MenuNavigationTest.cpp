@@ -247,7 +247,8 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
 
     // Slot 0: the areas; the saved path goes and the level list of the discipline is dropped.
     rig.model->navigationData->at(0)->callback();
-    rig.settle(300);
+    rig.settle(100);
+    rig.runUntil([&] { return rig.idle(); });
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
     EXPECT_FALSE(savedRow(rig, "ana"));
     EXPECT_FALSE(w.discipline->DisciplinaSeries);
