@@ -11,6 +11,7 @@
 #include "app/business/service/ServiceFault.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/ServerError.h"
+#include "app/control/command/OpenContentCommand.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/ConfirmEvent.h"
@@ -23,6 +24,12 @@
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/EmptyMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuDiscipline.h"
+#include "app/view/menus/MenuLevel.h"
+#include "app/view/menus/MenuModule.h"
+#include "app/view/menus/MenuSkill.h"
+#include "app/view/panels/AppPanel.h"
+#include "app/view/renderers/AppListItemRenderer.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -57,10 +64,10 @@ std::string faultCode(const business::service::ServiceFault& fault) {
 
 std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::screenFactories() {
     static std::vector<std::pair<std::string, ScreenFactory>> table = {
-        {AbstractMenu::MENU_DISCIPLINE, [] { return std::make_unique<EmptyMenu>(1); }},
-        {AbstractMenu::MENU_LEVEL, [] { return std::make_unique<EmptyMenu>(2); }},
-        {AbstractMenu::MENU_SKILL, [] { return std::make_unique<EmptyMenu>(3, true, true); }},
-        {AbstractMenu::MENU_MODULE, [] { return std::make_unique<EmptyMenu>(4); }},
+        {AbstractMenu::MENU_DISCIPLINE, [] { return std::make_unique<view::menus::MenuDiscipline>(); }},
+        {AbstractMenu::MENU_LEVEL, [] { return std::make_unique<view::menus::MenuLevel>(); }},
+        {AbstractMenu::MENU_SKILL, [] { return std::make_unique<view::menus::MenuSkill>(); }},
+        {AbstractMenu::MENU_MODULE, [] { return std::make_unique<view::menus::MenuModule>(); }},
         {AbstractMenu::MENU_CONTENT, [] { return std::make_unique<EmptyMenu>(5, false, true); }},
     };
     return table;
@@ -70,13 +77,22 @@ MenuMediator::MenuMediator() {
     if (!_instance) {
         _instance = this;
         setMenuLink(this);
+        // A content opened outside the app arms the re-check of its evaluation here.
+        control::command::OpenContentCommand::addActiveEvent = [this] { addActiveEvent(); };
     }
+    // The apps bar's buttons stand for their app descriptors.
+    appOfRenderer = [](const platform::display::DisplayObject& renderer) -> std::any {
+        if (auto* button = dynamic_cast<const view::renderers::AppListItemRenderer*>(&renderer))
+            if (auto app = button->app()) return std::any(app);
+        return {};
+    };
 }
 
 MenuMediator::~MenuMediator() {
     if (_instance == this) {
         _instance = nullptr;
         if (menuLink() == this) setMenuLink(nullptr);
+        control::command::OpenContentCommand::addActiveEvent = nullptr;
     }
 }
 
@@ -219,6 +235,13 @@ void MenuMediator::configureControls() {
         (*slots)[slot] = std::make_shared<model::NavigationBarData>(text(label.first, label.second), back.at(slot));
     model->navigationData = slots;
     menu->errorCallbackHandler = [this] { onViewErrorCallbackHandler(); };
+    menu->installTransitionManager(dispatcher);
+    // Each new list of the apps bar goes to the view's bar (a list built before the view came too).
+    if (!onAppsProvider)
+        onAppsProvider = [this](const std::shared_ptr<platform::controls::ListCollection>& list) {
+            if (auto* m = view_.get()) m->setAppsDataProvider(list);
+        };
+    if (appsProvider) menu->setAppsDataProvider(appsProvider);
 }
 
 void MenuMediator::addListeners() {
@@ -335,11 +358,17 @@ void MenuMediator::unlock() {
 }
 
 void MenuMediator::hideMenu() {
-    if (auto* menu = view_.get()) menu->setVisible(false);
+    if (auto* menu = view_.get()) {
+        menu->setVisible(false);
+        menu->refreshAppsBar();
+    }
 }
 
 void MenuMediator::showMenu() {
-    if (auto* menu = view_.get()) menu->setVisible(true);
+    if (auto* menu = view_.get()) {
+        menu->setVisible(true);
+        menu->refreshAppsBar();
+    }
     unlock();
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/mediator/AbstractMediator.h"
+#include "app/mediator/ProficiencyChartCallout.h"
 #include "app/mediator/ViewManager.h"
 #include "app/settings/RecoverSettings.h"
 #include "app/settings/StoreFiles.h"
@@ -50,18 +51,7 @@ namespace vindel::platform::display { class DisplayObject; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view::menus { class AbstractMenu; class Menu; }
 
-namespace vindel::business::service::vo::bi { class BIResultItem; }
-
 namespace vindel::mediator {
-
-// What the skill screen's callout offers the proficiency charts (its class implements it).
-class ProficiencyChartCallout {
-public:
-    virtual ~ProficiencyChartCallout() = default;
-    using Values = std::shared_ptr<business::service::vo::bi::BIResultItem>;  // null: no values
-    virtual void setChartsData(Values classValues, Values schoolValues, Values nationalValues) = 0;
-    virtual void showFailedMessage() = 0;
-};
 
 class MenuMediator : public AbstractMediator, public MenuLink {
 public:

@@ -159,25 +159,31 @@ void MenuMediator::storeContents(nav::ModuloVO& module, const std::any& value, c
 }
 
 namespace {
-// The achievement fields of a module from its achievements answer; false without a bird or trophy.
+// The achievement fields of a module from its achievements answer. A module may lack its trophy or
+// its bird (not every module has both): the missing one's fields keep their defaults, so the module
+// still opens.
 void storeAchievements(nav::ModuloVO& module, const ach::ModuleAchievementResponseVO& answer, model::Model& model) {
     const auto& trophy = answer.Trophy();
     const auto& bird = answer.Bird();
-    if (!trophy || !bird)
-        throw MenuError("[MenuMediator.storeAchievements] Conquistas do módulo incompletas", ErrorCodes::REFERENCE);
     module.NodeScore = answer.Score;
-    module.idTrofeu = trophy->AchievementId;
-    module.TrofeuRecente = trophy->IsViewed;
-    module.TrofeuLiberado = trophy->AchievementStateTypeId == ach::AchievementVO::UNLOCKED ||
-                            trophy->AchievementStateTypeId == ach::AchievementVO::UNLOCKEDMAX;
-    module.idConquista = bird->AchievementId;
-    module.idTipoConquista = bird->AchievementTypeId;
-    module.NomeConquista = bird->AchievementTypeName;
-    module.ConquistaVisualizada = bird->IsViewed;
-    module.ConquistaDesbloqueada = bird->AchievementStateTypeId != ach::AchievementVO::LOCKED;
     module.StarsCount = answer.StarsCount();
-    model.animateContentMenuTrophyUnlocked = module.TrofeuLiberado && !trophy->IsViewed;
-    model.animateContentMenuAchievementUnlocked = module.ConquistaDesbloqueada && !bird->IsViewed;
+    model.animateContentMenuTrophyUnlocked = false;
+    model.animateContentMenuAchievementUnlocked = false;
+    if (trophy) {
+        module.idTrofeu = trophy->AchievementId;
+        module.TrofeuRecente = trophy->IsViewed;
+        module.TrofeuLiberado = trophy->AchievementStateTypeId == ach::AchievementVO::UNLOCKED ||
+                                trophy->AchievementStateTypeId == ach::AchievementVO::UNLOCKEDMAX;
+        model.animateContentMenuTrophyUnlocked = module.TrofeuLiberado && !trophy->IsViewed;
+    }
+    if (bird) {
+        module.idConquista = bird->AchievementId;
+        module.idTipoConquista = bird->AchievementTypeId;
+        module.NomeConquista = bird->AchievementTypeName;
+        module.ConquistaVisualizada = bird->IsViewed;
+        module.ConquistaDesbloqueada = bird->AchievementStateTypeId != ach::AchievementVO::LOCKED;
+        model.animateContentMenuAchievementUnlocked = module.ConquistaDesbloqueada && !bird->IsViewed;
+    }
 }
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "app/tracker/Tracker.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuSkill.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -48,8 +49,6 @@ namespace {
 constexpr double kMenuReadyDelaySeconds = 0.1;
 constexpr double kRefreshStateAfterSeconds = 0.25;
 constexpr double kResumeTimeoutSeconds = 15;
-constexpr int kModuleCardWidth = 296;
-constexpr int kModuleCardStep = 274;  // card width less the gap
 
 const std::string kNull = " VO de retorno está nulo";
 
@@ -209,11 +208,8 @@ void MenuMediator::onMenuLevelItemTriggered(std::shared_ptr<nav::DisciplinaSerie
 }
 
 int MenuMediator::modulesPerRow(double width) {
-    const int w = static_cast<int>(width);
-    int n = w / kModuleCardStep;
-    if (w < 0) n = 0;
-    if (n > 1 && w < kModuleCardStep * (n - 1) + kModuleCardWidth) --n;
-    return n;
+    // One rule with the skill screen's rows: its list width holds the layout's right padding too.
+    return view::menus::MenuSkill::itemsPerLine(width + view::menus::MenuSkill::LAYOUT_PADDING_RIGHT);
 }
 
 void MenuMediator::toMenuSkill() {
@@ -238,24 +234,17 @@ void MenuMediator::toMenuSkill() {
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_SKILL);
         auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_SKILL));
-        const int perRow = modulesPerRow(shown ? shown->moduleRowWidth() : 0);
-        auto groups = std::make_shared<view::menus::GroupedItems>();
+        // The screen's own rule cuts the rows, on the width its rows will measure themselves.
+        auto groups = view::menus::MenuSkill::formatGroups(*axis->Habilidades, shown ? shown->moduleRowWidth() : 0);
         lastSkillGroups.clear();
+        std::size_t g = 0;
         for (const auto& skill : *axis->Habilidades) {
             if (!skill) continue;
-            auto rows = std::make_shared<std::vector<nav::HabilidadeModuloVO::Row>>();
-            for (std::size_t i = 0; i < skill->Children.size(); ++i) {
-                const auto& module = skill->Children[i];
+            for (const auto& module : skill->Children)
                 if (module) module->parentSkill = skill;
-                if (rows->empty() || (perRow > 0 && i % static_cast<std::size_t>(perRow) == 0)) rows->emplace_back();
-                rows->back().push_back(module);
-            }
-            auto group = std::make_shared<nav::HabilidadeModuloVO>(skill, rows);
-            lastSkillGroups.push_back(group);
-            platform::controls::ListGroup listGroup;
-            listGroup.header = skill->Nome().value_or(std::string());
-            for (const auto& row : *group->children) listGroup.items.push_back(std::any(row));
-            groups->push_back(std::move(listGroup));
+            auto rows = std::make_shared<std::vector<nav::HabilidadeModuloVO::Row>>();
+            for (const auto& row : (*groups)[g++].items) rows->push_back(std::any_cast<view::menus::ModuleRow>(row));
+            lastSkillGroups.push_back(std::make_shared<nav::HabilidadeModuloVO>(skill, rows));
         }
         if (shown) shown->setFormatedProvider(groups);
         removeBusy([this] { requestIndications(); });

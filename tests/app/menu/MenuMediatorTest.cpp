@@ -150,7 +150,7 @@ TEST(MenuSessionEnd, QuitAsksFirstThenLogsOutAndLeavesNoScreen) {
     EXPECT_TRUE(rig.menu->visible()) << "nothing happens before the pupil confirms";
     ASSERT_TRUE(rig.confirmOk);
     rig.confirmOk();
-    rig.advanceMs(100);
+    rig.advanceMs(menutest::kTransitionMs);  // the areas screen animates away
 
     EXPECT_FALSE(rig.model->stayConnected);
     EXPECT_EQ(readSettings(rig.dirs(), firstKey())->at(Settings::STAY_CONNECTED_SETTING).value, "false");
@@ -183,7 +183,7 @@ TEST_F(SessionFlags, InvalidSessionWithAScreenLogsOutWithoutAsking) {
     Constants::NEEDED_LOGOUT = true;
     MenuEvent invalid(MenuEvent::INVALID_SESSION);
     rig.dispatch(invalid);
-    rig.advanceMs(50);
+    rig.advanceMs(menutest::kTransitionMs);
     EXPECT_FALSE(Constants::NEEDED_LOGOUT);
     EXPECT_EQ(std::count(rig.busLog.begin(), rig.busLog.end(), "VDL1.CONFIRM_EXIT_EVENT"), 0);
     EXPECT_EQ(std::count(rig.busLog.begin(), rig.busLog.end(), "VDL1.LOGOUT_EVENT"), 1);

@@ -218,6 +218,23 @@ TEST_F(MenuNav, TapPathFromAreasToContentsAsksEachStepAndFillsModelAndBreadcrumb
     EXPECT_TRUE(rig.snapshot("navigation-contents"));
 }
 
+TEST_F(MenuNav, ModuleWhoseAchievementsHoldOnlyTheBirdStillOpens) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    rig.select(MenuEvent::BACKTOMENUMODULES, {});
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
+    std::shared_ptr<nav::ModuloVO> birdOnly;  // the sample holds no trophy for it
+    for (const auto& skill : *w.axis->Habilidades)
+        if (!birdOnly) birdOnly = byCode(skill->Children, "MAT_M13121");
+    ASSERT_TRUE(birdOnly);
+    rig.select(MenuEvent::MODULESELECTED, std::any(birdOnly));
+    EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    EXPECT_EQ(birdOnly->idConquista, 311);
+    EXPECT_FALSE(birdOnly->TrofeuLiberado);
+    EXPECT_TRUE(rig.uncaught.empty()) << rig.uncaught.front();
+}
+
 TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
     NavRig rig;
     toAreas(rig, dirs());
@@ -247,7 +264,8 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
 
     // Slot 0: the areas; the saved path goes and the level list of the discipline is dropped.
     rig.model->navigationData->at(0)->callback();
-    rig.settle(300);
+    rig.settle(100);
+    rig.runUntil([&] { return rig.idle(); });
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
     EXPECT_FALSE(savedRow(rig, "ana"));
     EXPECT_FALSE(w.discipline->DisciplinaSeries);

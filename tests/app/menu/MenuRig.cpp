@@ -34,9 +34,15 @@ StageRig::StageRig(bool themed) : stage(std::make_shared<platform::display::Stag
         barTheme.theme = theme.get();
         breadcrumbTheme.theme = theme.get();
         breadcrumbTheme.assetsDir = theme::resources::EmbeddedResources::assetsDir(appDir());
+        for (auto* bean : {&disciplineTheme.theme, &levelTheme.theme, &moduleTheme.theme, &appsBarTheme.theme})
+            *bean = theme.get();
         menusTheme.postConstruct();
         barTheme.postConstruct();
         breadcrumbTheme.postConstruct();
+        disciplineTheme.postConstruct();
+        levelTheme.postConstruct();
+        moduleTheme.postConstruct();
+        appsBarTheme.postConstruct();
     }
     loop.setFrameCallback([this](double seconds) { stage->advanceTime(seconds); });
 }
@@ -94,7 +100,7 @@ void MenuRig::loginAndActivate(const std::string& login) {
     model->loginData = std::make_shared<business::service::vo::user::LoginResponseVO>();
     MenuEvent activate(MenuEvent::ACTIVATE);
     dispatch(activate);
-    advanceMs(600);
+    advanceMs(kTransitionMs);
 }
 
 }  // namespace vindel::menutest

@@ -10,8 +10,12 @@
 #include "app/mediator/MenuMediator.h"
 #include "app/model/Model.h"
 #include "app/theme/Theme.h"
+#include "app/theme/menus/MenuDisciplineTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
+#include "app/theme/menus/MenuLevelTheme.h"
+#include "app/theme/menus/MenuModuleTheme.h"
 #include "app/theme/menus/MenusTheme.h"
+#include "app/theme/panels/AppPanelTheme.h"
 #include "app/theme/panels/NavigationBarTheme.h"
 #include "app/view/menus/Menu.h"
 #include "platform/display/Stage.h"
@@ -21,6 +25,9 @@
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::menutest {
+
+// Long enough for one animated screen change of the menu (its delay and tween) to end.
+constexpr std::int64_t kTransitionMs = 1200;
 
 class StageRig {
 public:
@@ -38,6 +45,10 @@ public:
     theme::menus::MenusTheme menusTheme;
     theme::menus::MenuInteractionPanelTheme barTheme;
     theme::panels::NavigationBarTheme breadcrumbTheme;  // the breadcrumb inside the bar
+    theme::menus::MenuDisciplineTheme disciplineTheme;
+    theme::menus::MenuLevelTheme levelTheme;
+    theme::menus::MenuModuleTheme moduleTheme;
+    theme::panels::AppPanelTheme appsBarTheme;
 
 private:
     std::unique_ptr<platform::render::Renderer> renderer_;

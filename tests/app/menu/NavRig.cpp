@@ -153,7 +153,7 @@ void NavRig::select(const std::string& type, std::any data, std::any extra) {
 
 bool NavRig::idle() {
     auto& busy = mediator::AbstractMediator::sharedBusyPanel(*stage);
-    return !busy.active() && menu->touchable();
+    return !busy.active() && menu->touchable() && !menu->navigator->isTransitionActive();
 }
 
 std::vector<std::string> NavRig::paths() {

@@ -94,8 +94,8 @@ public:
     virtual void scrollToPos(double position) {}
 
     // ---- What the mediator hands the screens (the base ignores it; screens replace them) -----
-    // Skill screen: the inner width of its list (less the layout's side paddings) that the
-    // modules are cut into rows for.
+    // Skill screen: the width of its list, that the modules are cut into rows for (the row rule
+    // takes the layout's padding off itself).
     virtual double moduleRowWidth() const;
     // Contents screen: the level, the board's evaluation card, the achievements area's module,
     // the bottom strip's progress, and the pending animations (onComplete unlocks the menu).

@@ -15,6 +15,8 @@ Menu::Menu() = default;
 void Menu::initialize() {
     Canvas::initialize();
     navigator = &addChild(std::make_unique<platform::controls::ScreenNavigator>());
+    apps = &addChild(std::make_unique<panels::AppPanel>());
+    if (appsData_) apps->setDataProvider(appsData_);
     interaction = &addChild(std::make_unique<MenuInteractionPanel>());
 }
 
@@ -29,7 +31,28 @@ MenuTransitionManager& Menu::installTransitionManager(platform::events::EventDis
     return *transitionManager;
 }
 
-void Menu::setCurrentState(int state) { currentState_ = state; }
+void Menu::setCurrentState(int state) {
+    currentState_ = state;
+    refreshAppsBar();
+}
+
+void Menu::setAppsDataProvider(std::shared_ptr<platform::controls::ListCollection> list) {
+    appsData_ = std::move(list);
+    if (apps) apps->setDataProvider(appsData_);
+    refreshAppsBar();
+}
+
+void Menu::refreshAppsBar() {
+    if (!apps) return;
+    const bool onBarScreen = currentState_ == STATE_LEVEL || currentState_ == STATE_SKILL;
+    const bool hasApps = appsData_ && appsData_->length() > 0;
+    if (onBarScreen && hasApps && visible()) {
+        apps->validate();  // its height decides where the slide ends
+        apps->setVisibility(true);
+    } else {
+        apps->setVisibility(false);
+    }
+}
 
 void Menu::setUsername(std::string name) {
     username_ = std::move(name);
@@ -66,10 +89,13 @@ void Menu::refreshStateAfter() {
 void Menu::activate() {
     setVisible(true);
     setAlpha(1);
+    if (apps) apps->activate();
 }
 
 void Menu::deactivate() {
     dispatchEvent(AppEvent(AppEvent::DEACTIVATE_TRANSITION_INIT));
+    appsData_ = nullptr;
+    if (apps) apps->deactivate();
     if (interaction) {
         interaction->setUserBoxVisible(false);
         interaction->refreshPaging(0, 0, false, false);
@@ -82,6 +108,7 @@ void Menu::draw() {
     double h = needsHeight() ? (stage() ? stage()->stageHeight() : 768) : explicitHeight();
     setSizeInternal(w, h, false);
     if (navigator) navigator->setSize(w, h);
+    if (apps) apps->setWidth(w);
     if (interaction) interaction->setSize(w, h);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// The menu view: the curriculum screens in a screen navigator under the menu bar. A passive view:
-// the menu mediator drives it through the members below and hears "initialize" and the transition
-// events it dispatches on itself.
+// The menu view: the curriculum screens in a screen navigator, the apps bar at the bottom and the
+// menu bar over both. A passive view: the menu mediator drives it through the members below and
+// hears "initialize" and the transition events it dispatches on itself.
+//
+// The apps bar slides in while the menu is shown on a screen past the areas (levels, skills,
+// modules) with a list to show, and slides out on the areas, the contents, when the menu hides
+// and when a session leaves (which also empties it).
 
 #include <functional>
 #include <string>
@@ -10,6 +14,7 @@
 #include "app/brevio/core/Canvas.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/menus/MenuTransitionManager.h"
+#include "app/view/panels/AppPanel.h"
 #include "platform/controls/ScreenNavigator.h"
 
 namespace vindel::view::menus {
@@ -31,7 +36,11 @@ public:
     MenuTransitionManager& installTransitionManager(platform::events::EventDispatcher* bus,
                                                    platform::display::Juggler* clock = nullptr);
     MenuInteractionPanel* interaction = nullptr;
-    platform::controls::Control* apps = nullptr;  // the apps bar, when one is installed
+    panels::AppPanel* apps = nullptr;              // the apps bar; made by initialize
+    // The bar's list (kept until the bar exists); refreshes the bar's visibility.
+    void setAppsDataProvider(std::shared_ptr<platform::controls::ListCollection> list);
+    // Slides the bar in or out for the current state and visibility.
+    void refreshAppsBar();
     std::function<void()> errorCallbackHandler;    // the mediator's; called when a part fails
 
     int currentState() const { return currentState_; }
@@ -56,6 +65,7 @@ protected:
 
 private:
     int currentState_ = 0;
+    std::shared_ptr<platform::controls::ListCollection> appsData_;
     std::string username_;
     int score_ = 0;
 };

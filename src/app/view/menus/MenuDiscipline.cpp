@@ -67,6 +67,8 @@ void MenuDiscipline::layoutContent() {
     if (auto* list = menu()) list->setPosition(actualWidth() / 2, actualHeight() - paddingBottom());
 }
 
+platform::display::DisplayObject* MenuDiscipline::transitionGround() { return background_; }
+
 void MenuDiscipline::setScrollIndex(int pageIndex) {
     if (auto* paging = menuPaging()) paging->scrollToPageIndex(pageIndex, 0);
 }

@@ -4,6 +4,7 @@
 // so the transitions can zoom them about the middle of the ground line.
 
 #include "app/view/menus/AbstractMenu.h"
+#include "app/view/menus/MenuTransitionParts.h"
 #include "platform/display/Texture.h"
 
 namespace vindel::platform::display {
@@ -12,7 +13,7 @@ class TiledImage;
 
 namespace vindel::view::menus {
 
-class MenuDiscipline : public AbstractMenu {
+class MenuDiscipline : public AbstractMenu, public MenuTransitionParts {
 public:
     MenuDiscipline();
 
@@ -20,6 +21,7 @@ public:
 
     int order() const override { return 1; }
     platform::display::TiledImage* background() const { return background_; }
+    platform::display::DisplayObject* transitionGround() override;  // the ground zooms with the card
 
     void setScrollIndex(int pageIndex) override;
     void scrollToIndex(int pageIndex) override;  // 0.5 s

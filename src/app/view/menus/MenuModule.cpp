@@ -13,8 +13,7 @@ void MenuModule::initialize() {
     layout->horizontalAlign = platform::controls::HorizontalAlign::Center;
     layout->gap = 10;
     setLayout(std::move(layout));
-    AbstractMenu::initialize();
-    if (auto* list = menu()) list->verticalScrollPolicy = platform::controls::ScrollPolicy::On;
+    MenuSkillModule::initialize();
 }
 
 }  // namespace vindel::view::menus

@@ -1,12 +1,12 @@
 #pragma once
-// The modules screen: a vertical list of module cards. Registered with the navigator but no
-// navigation path shows it; the skills screen lists each skill's modules itself.
+// The modules screen: a vertical list of module cards on the skills screen's base. Registered with
+// the navigator but no navigation path shows it; the skills screen lists each skill's modules itself.
 
-#include "app/view/menus/AbstractMenu.h"
+#include "app/view/menus/MenuSkillModule.h"
 
 namespace vindel::view::menus {
 
-class MenuModule : public AbstractMenu {
+class MenuModule : public MenuSkillModule {
 public:
     int order() const override { return 4; }
 

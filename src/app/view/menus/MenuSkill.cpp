@@ -1,5 +1,6 @@
 #include "app/view/menus/MenuSkill.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/view/renderers/MenuSkillHeaderItemRenderer.h"
@@ -50,6 +51,11 @@ void MenuSkillModule::layoutContent() {
         gradient_->setPosition(paddingLeft() - 10, paddingTop());
         if (gradient_->parent() == this) setChildIndex(*gradient_, numChildren() - 1);
     }
+}
+
+double MenuSkillModule::moduleRowWidth() const {
+    const double w = needsWidth() ? actualWidth() : explicitWidth();
+    return std::max(0.0, std::floor(w - paddingLeft() - paddingRight()));
 }
 
 void MenuSkillModule::setScrollIndex(int pageIndex) {

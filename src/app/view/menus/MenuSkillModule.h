@@ -30,6 +30,9 @@ public:
 
     void setScrollIndex(int pageIndex) override;
     void scrollToIndex(int pageIndex) override;
+    // The width resizeContent gives the list (known once the screen is sized and styled, before
+    // its first validation), so the mediator's rows match the rows' own count.
+    double moduleRowWidth() const override;
 
 protected:
     MenuSkillModule() = default;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/business/service/vo/bi/BIRecords.h"
 #include "app/control/event/MenuEvent.h"
 #include "platform/display/Animatable.h"
 #include "platform/display/Stage.h"
@@ -48,7 +49,8 @@ void MenuSkillCallout::initialize() {
         if (auto* a = dynamic_cast<platform::display::Animatable*>(spinner_); a && stage())
             stage()->juggler().add(*a, spinner_->lifeToken());
     }
-    MenuEvent request(MenuEvent::MODULEPROFICIENCYCHARTREQUEST, false, std::any(this));
+    MenuEvent request(MenuEvent::MODULEPROFICIENCYCHARTREQUEST, false,
+                      std::any(static_cast<platform::display::DisplayObject*>(this)));
     request.extra = vo_;
     dispatchEvent(request);
 }
@@ -83,6 +85,23 @@ void MenuSkillCallout::setChartsData(const std::optional<ProficiencyShares>& cla
     stopSpinner();
     if (failed_) failed_->setVisible(false);
     showCharts(true);
+}
+
+namespace {
+// A row's shares; a missing or non-numeric share counts as 0.
+std::optional<ProficiencyShares> sharesOf(const mediator::ProficiencyChartCallout::Values& row) {
+    if (!row) return std::nullopt;
+    auto share = [&](const char* key) {
+        if (!row->Values.is_object()) return 0.0;
+        auto it = row->Values.find(key);
+        return it != row->Values.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    return ProficiencyShares{share("orange"), share("yellow"), share("green"), share("purple")};
+}
+}  // namespace
+
+void MenuSkillCallout::setChartsData(Values classValues, Values schoolValues, Values nationalValues) {
+    setChartsData(sharesOf(classValues), sharesOf(schoolValues), sharesOf(nationalValues));
 }
 
 void MenuSkillCallout::showFailedMessage() {

@@ -1,9 +1,9 @@
 #pragma once
 // The skill callout: for one module, three proficiency bars (class, school, nation) under a title
 // with a colour legend. It asks for its data on itself when it initialises ("menumodule_proficiency-
-// chart_selected", data = the callout, extra = the module), shows a spinner until setChartsData()
-// or showFailedMessage(), and then the charts or the failure text. Showing or hiding parts never
-// moves them; only a size change lays them out.
+// chart_selected", data = the callout as a DisplayObject*, extra = the module), shows a spinner
+// until setChartsData() or showFailedMessage(), and then the charts or the failure text. Showing or
+// hiding parts never moves them; only a size change lays them out.
 
 #include <memory>
 #include <optional>
@@ -11,6 +11,7 @@
 
 #include "app/brevio/core/BrevioControl.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
+#include "app/mediator/ProficiencyChartCallout.h"
 #include "app/view/panels/components/ProficiencyPieChart.h"
 #include "platform/controls/Label.h"
 #include "platform/events/Subscription.h"
@@ -22,7 +23,7 @@ struct ProficiencyShares {
     double orange = 0, yellow = 0, green = 0, purple = 0;
 };
 
-class MenuSkillCallout : public brevio::core::BrevioControl {
+class MenuSkillCallout : public brevio::core::BrevioControl, public mediator::ProficiencyChartCallout {
 public:
     static inline const std::string LBL_PROFICIENCY_TITLE_NAME = "menu-level-callout-proficiency_title";
     static inline const std::string LBL_FAILED_TO_LOAD_NAME = "menu-level-callout-failed-to-load";
@@ -47,7 +48,9 @@ public:
     // Null for a scope without a row: a fully grey bar.
     void setChartsData(const std::optional<ProficiencyShares>& classChart, const std::optional<ProficiencyShares>& school,
                        const std::optional<ProficiencyShares>& national);
-    void showFailedMessage();
+    // The mediator's answer: each row's "Values" ({orange, yellow, green, purple}), or null.
+    void setChartsData(Values classValues, Values schoolValues, Values nationalValues) override;
+    void showFailedMessage() override;
 
     bool isLoading() const { return loading_; }
     platform::display::DisplayObject* spinner() const { return spinner_; }
