@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/apps/contentviewer/AppContentViewer.h"
+#include "app/apps/evaluation/AppEvaluation.h"
+#include "app/apps/evaluation/AppEvaluationReview.h"
 #include "app/apps/academy/AppAcademy.h"
 #include "app/apps/achievement/AppAchievement.h"
 #include "app/apps/index/AppIndex.h"
@@ -38,6 +40,8 @@ void AppKinds::registerAll() {
     add("AppIndexVindel", [] { return std::make_unique<vindel::apps::index::AppIndexVindel>(); });
     add("AppPerformance", [] { return std::make_unique<vindel::apps::performance::AppPerformance>(); });
     add("AppAcademy", [] { return std::make_unique<vindel::apps::academy::AppAcademy>(); });
+    add("AppEvaluation", [] { return std::make_unique<vindel::apps::evaluation::AppEvaluation>(); });
+    add("AppEvaluationReview", [] { return std::make_unique<vindel::apps::evaluation::AppEvaluationReview>(); });
 }
 
 }  // namespace vindel::view::apps
