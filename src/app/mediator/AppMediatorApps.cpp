@@ -430,14 +430,21 @@ void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
 
 void AppMediator::navigateToScreenAxisSkills(std::shared_ptr<idx::LevelIndexResponseVO> level) {
     removeBusy([this, level] {
-        auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
-        if (!app || !app->navProvider() || app->navProvider()->length() == 0) return;
-        app->setDataProviderSkills(collectionOver(level->IndexItensGetter().get()));
-        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
-        auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
-        last->label = textOf(level->LevelName);
-        addCrumb(text("btn_navbar_skills"), [this] { onAppIndexBackToScreenAxisSkills(); });
-        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_AXISSKILLS);
+        try {
+            auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+            if (!app || !app->navProvider() || app->navProvider()->length() == 0) throw std::runtime_error("índice ausente");
+            app->setDataProviderSkills(collectionOver(level->IndexItensGetter().get()));
+            if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+            auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+            last->label = textOf(level->LevelName);
+            addCrumb(text("btn_navbar_skills"), [this] { onAppIndexBackToScreenAxisSkills(); });
+            raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_AXISSKILLS);
+        } catch (const std::exception& e) {
+            unlock();
+            raiseLater([message = std::string(e.what())] {
+                throw control::error::IndexError("[AppMediator.navigateToScreenAxisSkills] " + message, "IndexAxisNotFound");
+            });
+        }
     });
 }
 
@@ -477,17 +484,24 @@ void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
 
 void AppMediator::navigateToScreenModules(std::shared_ptr<idx::ClientIndexItemResponseVO> item) {
     removeBusy([this, item] {
-        auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
-        if (!app || !app->navProvider() || app->navProvider()->length() == 0) return;
-        auto modules = collectionOver(item->ChildrenGetter().get());
-        app->setDataProviderModules(modules);
-        app->tempDataProviderModules = modules;
-        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
-        const std::string name = textOf(item->ItemName);
-        auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
-        last->label = name.substr(0, name.find(" - "));
-        addCrumb(text("btn_navbar_modules"), [this] { onAppIndexBackToScreenModules(); });
-        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_MODULE);
+        try {
+            auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+            if (!app || !app->navProvider() || app->navProvider()->length() == 0) throw std::runtime_error("índice ausente");
+            auto modules = collectionOver(item->ChildrenGetter().get());
+            app->setDataProviderModules(modules);
+            app->tempDataProviderModules = modules;
+            if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+            const std::string name = textOf(item->ItemName);
+            auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+            last->label = name.substr(0, name.find(" - "));
+            addCrumb(text("btn_navbar_modules"), [this] { onAppIndexBackToScreenModules(); });
+            raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_MODULE);
+        } catch (const std::exception& e) {
+            unlock();
+            raiseLater([message = std::string(e.what())] {
+                throw control::error::IndexError("[AppMediator.navigateToScreenModules] " + message, "IndexToScreenModules");
+            });
+        }
     });
 }
 

@@ -292,6 +292,28 @@ TEST(HostOverServer, IndexAnswerDropsLevelsWithoutItemsAndTheProductDrillDownAsk
     ASSERT_EQ(crumbs.size(), 2u);
     EXPECT_EQ(crumbs[0]->label, "3º ano");
     EXPECT_EQ(crumbs[1]->label, rig.locale->getString("locale", "btn_navbar_skills"));
+
+    // A skill row: its modules come from the tree under the skill's node.
+    auto skillItem = axes[0]->ChildrenGetter()->front();
+    ASSERT_TRUE(rig.settled());
+    rig.server.clearLog();
+    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_SKILL_EVENT, false, std::any(skillItem)); });
+    ASSERT_TRUE(rig.runUntil([&] { return app.dataProviderModules() != nullptr; }));
+    bodies = rig.requestsTo("navigation/tree");
+    ASSERT_EQ(bodies.size(), 1u);
+    body = json::parse(bodies[0]);
+    EXPECT_EQ(body.value("StartNode", 0), skillItem->ItemId);
+    EXPECT_EQ(body.value("Level", 0), -1);
+    EXPECT_EQ(body.value("NodeCode", "x"), "");
+    EXPECT_EQ(body.value("MinDepth", 0), -1);
+    EXPECT_EQ(body.value("MaxDepth", 0), -1);
+    auto modules = itemsOf<idx::ClientIndexItemResponseVO>(app.dataProviderModules());
+    ASSERT_FALSE(modules.empty());
+    EXPECT_FALSE(modules[0]->ModuleNodeCode.value_or("").empty());
+    EXPECT_EQ(app.tempDataProviderModules, app.dataProviderModules());
+    crumbs = itemsOf<apps::index::IndexCrumb>(app.navProvider());
+    ASSERT_EQ(crumbs.size(), 3u);
+    EXPECT_EQ(crumbs[1]->label, skillItem->ItemName.value_or("").substr(0, skillItem->ItemName.value_or("").find(" - ")));
     EXPECT_TRUE(rig.raised.empty());
 }
 
