@@ -16,6 +16,7 @@
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/mediator/AbstractInternalAppMediator.h"
 #include "app/mediator/AppMediator.h"
 #include "app/mediator/ViewManager.h"
 #include "app/model/Constants.h"
@@ -30,6 +31,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/ioc/Container.h"
+#include "platform/ioc/EventMap.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/NativeStage.h"
 #include "platform/webview/FakeWebView.h"
@@ -276,4 +278,74 @@ TEST(HostViewer, BackKeyWalksInformationBoxesThenTheTopAppPopupThenTheFrame) {
     rig.h.advanceMs(600);
     EXPECT_EQ(rig.bus.front(), MenuEvent::SHOW);
     EXPECT_EQ(std::count(rig.bus.begin(), rig.bus.end(), AppEvent::REMOVEVIEW), 1);
+}
+
+// ---- The per-app mediator base -------------------------------------------------------------------
+
+namespace {
+
+// A per-app mediator that opens a content over its app, as a subclass of the base would.
+class ContentOverApp final : public mediator::AbstractInternalAppMediator {
+public:
+    template <class... Args>
+    explicit ContentOverApp(Args&&... args) : AbstractInternalAppMediator(std::forward<Args>(args)...) { init(); }
+    using AbstractInternalAppMediator::addApp;
+    using AbstractInternalAppMediator::content;
+    int addEventsCalls = 0;
+    bool fieldsSetAtAddEvents = false;
+
+protected:
+    void _addEvents() override {
+        ++addEventsCalls;
+        fieldsSetAtAddEvents = model && view() && dispatcher;
+    }
+};
+
+}  // namespace
+
+TEST(InternalAppMediatorBase, OpensTheContentInAPopupAndClosesItThroughTheHandshake) {
+    ViewerHost rig;
+    rig.openFrame();
+    auto video = std::make_shared<business::service::vo::navigation::ConteudoVO>();
+    video->MediaType = 27;
+    video->MediaName = "Vídeo da aula";
+    video->URL = "http://127.0.0.1:9/aula.html";
+    rig.model->selectedContent(video);
+    platform::ioc::EventMap map;
+    int removes = 0;
+    ContentOverApp over(rig.frame, rig.model, map, &viewtest::sharedLocale(), [] {}, [] {}, rig.frame->appControl(),
+                        [] {}, [&](std::function<void()> done) {
+                            ++removes;
+                            if (done) done();
+                        },
+                        &rig.ioc.dispatcher());
+    EXPECT_EQ(over.addEventsCalls, 1);
+    EXPECT_TRUE(over.fieldsSetAtAddEvents);
+
+    over.content = video;
+    over.addApp(view::apps::appAs<view::apps::InternalApp>((*rig.model->apps)[7]));
+    ASSERT_NE(rig.top(), nullptr);
+    EXPECT_EQ(rig.top()->title, viewtest::sharedLocale().getString("locale", "contentviewer_title_video"));
+    EXPECT_EQ(rig.top()->description, "Vídeo da aula");
+    EXPECT_TRUE(rig.frame->isFlattened());
+    rig.h.advanceMs(700);
+    ASSERT_NE(rig.viewer(), nullptr);
+    EXPECT_EQ(rig.viewer()->type, AppContentViewer::WEB_TYPE) << "27 has the video title but the web viewer";
+    EXPECT_EQ(rig.viewer()->url(), video->urlPath());
+
+    platform::events::WeakRef<AppPopup> popup = rig.top();
+    rig.trigger(*rig.top()->btnClose);
+    EXPECT_EQ(rig.top(), popup.get()) << "waits for the viewer";
+    rig.h.advanceMs(300);
+    EXPECT_TRUE(rig.frame->stack.empty());
+    rig.h.advanceMs(600);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(rig.frame->isFlattened());
+    EXPECT_TRUE(rig.frame->active);
+
+    ContentOverApp frameless(nullptr, rig.model, map, nullptr, [] {}, [] {}, nullptr, [] {},
+                             [](std::function<void()>) {}, &rig.ioc.dispatcher());
+    const auto popups = platform::controls::PopUpManager::forStage(rig.h.stage).popUpCount();
+    frameless.addApp(view::apps::appAs<view::apps::InternalApp>((*rig.model->apps)[7]));
+    EXPECT_EQ(platform::controls::PopUpManager::forStage(rig.h.stage).popUpCount(), popups) << "no frame, no popup";
 }
