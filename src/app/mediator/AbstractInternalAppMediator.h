@@ -6,6 +6,7 @@
 // The host's listener map ends the mediator's handlers when the frame goes; the mediator holds the
 // frame and the app weakly, as either may be gone when a late answer arrives.
 
+#include <any>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,12 @@ namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::platform::ioc { class EventMap; }
 namespace vindel::model { class Model; }
 namespace vindel::brevio::utils { class LocaleManager; }
+namespace vindel::brevio::core { class BrevioControl; }
+namespace vindel::platform::events { class Event; }
+namespace vindel::business::service { struct ServiceFault; }
+namespace vindel::business::service::vo::navigation { class ConteudoVO; }
+namespace vindel::apps::contentviewer { class AppContentViewer; }
+namespace vindel::view::apps { class AppPopup; class InternalApp; }
 
 namespace vindel::mediator {
 
@@ -41,6 +48,29 @@ protected:
     platform::display::DisplayObject* view() const { return view_.get(); }
     platform::display::DisplayObject* app() const { return app_.get(); }
 
+    // ---- A content viewer in an app popup over the subclass's app ------------------------------
+    // The same road as the host's, with the title and description taken from `content`, the plain
+    // description style, the viewer handshake on every close, and the stored address only.
+    void initializeApp(brevio::core::BrevioControl* app);
+    void addApp(const std::shared_ptr<view::apps::InternalApp>& app);  // set `content` first
+    void removeApp(view::apps::AppPopup& popup);
+    void onAppPopupInitialized(platform::events::Event& event);
+    void onAppPopupActivateTransitionEnd(platform::events::Event& event);
+    void onAppPopupDeactivateTransitionEnd(platform::events::Event& event);
+    void onAppPopupCloseTriggered(platform::events::Event& event);
+    void onAppReadyToClose(platform::events::Event* event = nullptr);
+    void onAppContentViewerRequestURL(platform::events::Event& event);
+    void onAppURLResult(const std::any& data);
+    void onAppURLFault(const business::service::ServiceFault& fault);
+    void onAppContentViewerContentReady(platform::events::Event& event);
+    void onAppContentViewerError(platform::events::Event& event);
+    void verifyExpiredAndShowServerError(const business::service::ServiceFault& fault);
+    void onErrorInvalidSessionPopupClosed();
+    virtual void onPopupClose() {}  // the callback of the viewer errors
+
+    std::shared_ptr<business::service::vo::navigation::ConteudoVO> content;
+    platform::events::WeakRef<apps::contentviewer::AppContentViewer> _appPopup;  // the last initialised viewer
+
     std::shared_ptr<model::Model> model;
     platform::ioc::EventMap& map;
     const brevio::utils::LocaleManager* locale;
@@ -49,6 +79,10 @@ protected:
     platform::events::EventDispatcher* dispatcher;
 
 private:
+    void raiseAfterBusy(std::function<void()> thrower);
+    std::function<void()> whileAlive(std::function<void()> fn) const;
+
+    std::shared_ptr<int> baseLife_ = std::make_shared<int>(0);
     platform::events::WeakRef<platform::display::DisplayObject> view_;
     platform::events::WeakRef<platform::display::DisplayObject> app_;
 };

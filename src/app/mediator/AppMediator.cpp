@@ -37,6 +37,8 @@
 
 namespace vindel::mediator {
 
+void checkEvaluationOverContents();  // AppMediatorMenu.cpp
+
 using business::service::ServiceFault;
 using control::error::ServerError;
 using control::error::VDLError;
@@ -266,6 +268,8 @@ void AppMediator::onBtnCloseTriggered(platform::events::Event* event) {
     removeBusy([this] {
         auto* app = mainApp();
         if (auto* achievements = dynamic_cast<apps::achievement::AppAchievement*>(app)) {
+            // Over a module's contents the menu re-checks the module's evaluation first.
+            checkEvaluationOverContents();
             eventMap.addMap(*achievements, apps::achievement::AppAchievementsEvent::CLOSE_READY_EVENT,
                             "AppMediator.onAppReadyToClose",
                             [this](platform::events::Event& e) { onAppReadyToClose(&e); });

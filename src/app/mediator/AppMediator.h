@@ -30,6 +30,7 @@ namespace vindel::business::service { struct ServiceFault; }
 namespace vindel::brevio::core { class BrevioControl; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view { class App; }
+namespace vindel::view::apps { class AppPopup; class InternalApp; }
 namespace vindel::view::popups { class PopupBox; }
 namespace vindel::business::service::vo::apps::index { class LevelIndexResponseVO; class ClientIndexItemResponseVO; }
 
@@ -69,9 +70,26 @@ public:
     void keyDown(platform::events::Event& event);
     void onAndroidBackButtonTriggered();
     void onInternalAppOpenedAsPopup(const std::any& data);
+    // Opens `app` over the open frame in a new AppPopup (nothing without a frame).
+    void addApp(const std::shared_ptr<view::apps::InternalApp>& app);
+    void removeApp(view::apps::AppPopup& popup);
+    void onAppPopupInitialized(platform::events::Event& event);
+    void onAppPopupActivateTransitionEnd(platform::events::Event& event);
+    void onAppPopupDeactivateTransitionEnd(platform::events::Event& event);
+    void onAppPopupCloseTriggered(platform::events::Event* event = nullptr);
+    void onAppPopupReadyToClose(platform::events::Event* event = nullptr);
     // Shows an achievement's information popup in a box and pushes the box on popupStack.
     void showAchievementInfoPopup(const std::string& styleName, const std::any& data, bool allowModuleNavigation,
                                   std::function<void()> callback, double animationSeconds);
+
+    // ---- Content viewer ------------------------------------------------------------------------
+    void onAppContentViewerRequestURL(platform::events::Event& event);
+    void onAppURLResult(const std::any& data);
+    void onAppURLFault(const business::service::ServiceFault& fault);
+    void onAppContentViewerContentReady(platform::events::Event& event);
+    void onAppContentViewerError(platform::events::Event& event);
+    void onAppContentViewerTimeoutTryError(platform::events::Event& event);
+    void onAppContentCloseByUser(platform::events::Event& event);
 
     // ---- Achievements ---------------------------------------------------------------------------
     void onAppAchievementRequestData(platform::events::Event& event);
@@ -116,6 +134,7 @@ public:
     std::string appIndexBackNavigationEvent;
     int appIndexBackNavigationIndex = 0;
     std::vector<platform::events::WeakRef<view::popups::PopupBox>> popupStack;  // achievement info boxes
+    platform::events::WeakRef<view::popups::PopupBox> popAlertTimeout;          // the viewer's slow-load prompt
     // Epoch milliseconds of the device (tests replace it) and its zone's offset in minutes (positive
     // behind UTC).
     std::function<double()> nowMs;
@@ -150,6 +169,10 @@ private:
     bool closeWithHandshake(brevio::core::BrevioControl* app);  // true: the app's close-ready event follows
     void questionSessionError(brevio::core::BrevioControl* app);
     void closeTopAppPopup();
+    view::apps::AppPopup* topAppPopup() const;
+    void openViewerApp(const std::string& b64, int indicationType);  // Open64 launch of app 14
+    void openExternalApp(int id);
+    void raiseIndexInvalidAppType(const char* operation);
 
     void onActivateTransitionInit(platform::events::Event& event);
     void onActivateTransitionEnd(platform::events::Event& event);

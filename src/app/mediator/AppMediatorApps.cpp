@@ -26,7 +26,14 @@
 #include "app/control/event/IndexEvent.h"
 #include "app/control/event/OpenAppEvent.h"
 #include "app/control/event/apps/GetTaskEvent.h"
+#include "app/control/event/evaluation/Open64EvaluationEvent.h"
+#include "app/control/event/navigation/GetIndexNavigationEvent.h"
 #include "app/control/event/navigation/GetPracticesEvent.h"
+#include "app/business/service/vo/evaluation/EvaluationResponses.h"
+#include "app/business/service/vo/navigation/NavigationNodeResponseChildrenVO.h"
+#include "app/business/service/vo/navigation/NavigationResponseVO.h"
+#include "app/business/service/vo/navigation/NodeVO.h"
+#include "app/business/viewer/vo/ViewerVO.h"
 #include "app/control/event/user/GetModuleAchievementEvent.h"
 #include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
@@ -206,16 +213,56 @@ void AppMediator::onAppTaskVisualized(platform::events::Event& event) {
     event.stopImmediatePropagation();
     auto module = answerAs<task::GroupedTaskVO>(event.data);
     if (!module) return;
-    if (module->LevelModule < 3) {
-        // The viewer launch record belongs to the launching subsystem; without it nothing opens.
-        return;
+    try {
+        if (module->Code) model->navigationModuleCode = module->Code;
+        if (module->LevelModule < 3) {
+            openViewerApp(textOf(module->Base64), 32);
+            return;
+        }
+        model->quilloData = textOf(module->Base64);
+        model->vindelQuilloType = module->HomeworkTypeId == 2 ? 4 : 1;
+        openExternalApp(17);
+    } catch (const std::exception& e) {
+        // Reported to analytics only; the task app stays open.
+        raiseAfterBusy([message = std::string(e.what())] {
+            throw control::error::NotificationError("[AppMediator.onAppTaskVisualized] " + message, "TaskVisualized", {},
+                                                    false);
+        });
     }
-    model->quilloData = textOf(module->Base64);
-    model->vindelQuilloType = module->HomeworkTypeId == 2 ? 4 : 1;
-    if (model->apps && model->apps->count(17)) {
-        control::event::OpenAppEvent open(model->apps->at(17), {0, 0});
-        send(open);
-    }
+}
+
+void AppMediator::openExternalApp(int id) {
+    if (!model->apps || !model->apps->count(id)) return;
+    control::event::OpenAppEvent open(model->apps->at(id), {0, 0});
+    send(open);
+}
+
+// Opens the evaluation behind a launch text in the external viewer app (app 14), with the launch
+// record the viewer reads from Model.currentViewerEvalVO.
+void AppMediator::openViewerApp(const std::string& b64, int indicationType) {
+    showBusy();
+    control::event::evaluation::Open64EvaluationEvent request(
+        b64, makeResponder(alive([this, indicationType](const std::any& v) {
+                               auto answer = answerAs<business::service::vo::evaluation::Open64ResponseVO>(v);
+                               if (!answer) {
+                                   removeBusy();
+                                   return;
+                               }
+                               auto record = std::make_shared<business::viewer::vo::ViewerEvaluationVO>();
+                               record->ContentTypeId = 29;
+                               record->EvaluationId = answer->EvaluationId;
+                               record->EvaluationTypeId = 3;
+                               record->LevelIdentifier = std::string();
+                               record->ModuleIdentifier = std::string();
+                               record->indicationType = indicationType;
+                               record->UserIndicationNodeId = answer->UserIndicationNodeId;
+                               model->currentViewerEvalVO = record;
+                               removeBusy([this] { openExternalApp(14); });
+                           }),
+                           aliveFault([this](const ServiceFault& f) {
+                               raiseAfterBusy([message = f.message] { throw std::runtime_error(message); });
+                           })));
+    send(request);
 }
 
 // ---- Index ----------------------------------------------------------------------------------------
@@ -311,16 +358,71 @@ void AppMediator::onAppIndexRequestOpenModule(platform::events::Event& event) {
 
 void AppMediator::onAppIndexNavigateAnimationEnd(platform::events::Event&) { unlock(); }
 
+void AppMediator::raiseIndexInvalidAppType(const char* operation) {
+    removeBusy([this, operation] {
+        unlock();
+        raiseLater([operation] {
+            throw control::error::IndexError(std::string("[AppMediator.") + operation + "]", "IndexInvalidAppType");
+        });
+    });
+}
+
+namespace {
+
+using NavigationAnswer = business::service::vo::navigation::NavigationResponseChildrenVO;
+
+// The nodes of an index navigation answer; an empty answer is an error of the answer handler,
+// which the request command hands to the request's fault.
+const std::vector<std::shared_ptr<business::service::vo::navigation::NavigationNodeResponseChildrenVO>>& nodesOf(
+    const std::any& value, const char* operation) {
+    auto answer = answerAs<NavigationAnswer>(value);
+    if (!answer || !answer->NavigationsGetter())
+        throw VDLError(std::string("[AppMediator.") + operation + "] " + kNullAnswer, 30);
+    return *answer->NavigationsGetter();
+}
+
+template <class Node>
+business::service::vo::navigation::NodeVO* childNodeOf(const Node& node) {
+    return node && node->Navigation ? node->Navigation->ChildNode.get() : nullptr;
+}
+
+}  // namespace
+
 void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
     lock();
     showBusy();
     auto level = rowRecord<idx::LevelIndexResponseVO>(event.data);
-    if (!dynamic_cast<apps::index::AppIndexSchool*>(mainApp()) || !level) {
-        // The product index asks the server for its axes; only the school index carries them.
-        removeBusy([this] {
-            unlock();
-            raiseLater([] { throw control::error::IndexError("[AppMediator.onAppIndexToScreenAxisSkills]", "IndexInvalidAppType"); });
-        });
+    auto* app = mainApp();
+    if (level && dynamic_cast<apps::index::AppIndexVindel*>(app)) {
+        control::event::navigation::GetIndexNavigationEvent request(
+            -1, level->Level, textOf(level->LevelCode), 3, 4,
+            makeResponder(alive([this, level](const std::any& v) {
+                              idx::LevelIndexResponseVO::Items axes(std::in_place);
+                              for (const auto& node : nodesOf(v, "onAppIndexToScreenAxisSkills")) {
+                                  auto axis = std::make_shared<idx::ClientIndexItemResponseVO>();
+                                  if (auto* n = childNodeOf(node)) axis->ItemName = n->Name;
+                                  idx::ClientIndexItemResponseVO::Items skills(std::in_place);
+                                  if (node)
+                                      for (const auto& child : node->Children) {
+                                          auto skill = std::make_shared<idx::ClientIndexItemResponseVO>();
+                                          if (auto* c = childNodeOf(child)) {
+                                              skill->ItemName = textOf(c->Name) + " - " + textOf(c->Description);
+                                              skill->ItemId = c->NodeId;
+                                          }
+                                          skills->push_back(skill);
+                                      }
+                                  axis->setChildren(std::move(skills));
+                                  axes->push_back(axis);
+                              }
+                              level->setIndexItens(std::move(axes));
+                              navigateToScreenAxisSkills(level);
+                          }),
+                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        send(request);
+        return;
+    }
+    if (!level || !dynamic_cast<apps::index::AppIndexSchool*>(app)) {
+        raiseIndexInvalidAppType("onAppIndexToScreenAxisSkills");
         return;
     }
     navigateToScreenAxisSkills(level);
@@ -328,14 +430,21 @@ void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
 
 void AppMediator::navigateToScreenAxisSkills(std::shared_ptr<idx::LevelIndexResponseVO> level) {
     removeBusy([this, level] {
-        auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
-        if (!app || !app->navProvider() || app->navProvider()->length() == 0) return;
-        app->setDataProviderSkills(collectionOver(level->IndexItensGetter().get()));
-        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
-        auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
-        last->label = textOf(level->LevelName);
-        addCrumb(text("btn_navbar_skills"), [this] { onAppIndexBackToScreenAxisSkills(); });
-        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_AXISSKILLS);
+        try {
+            auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+            if (!app || !app->navProvider() || app->navProvider()->length() == 0) throw std::runtime_error("índice ausente");
+            app->setDataProviderSkills(collectionOver(level->IndexItensGetter().get()));
+            if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+            auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+            last->label = textOf(level->LevelName);
+            addCrumb(text("btn_navbar_skills"), [this] { onAppIndexBackToScreenAxisSkills(); });
+            raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_AXISSKILLS);
+        } catch (const std::exception& e) {
+            unlock();
+            raiseLater([message = std::string(e.what())] {
+                throw control::error::IndexError("[AppMediator.navigateToScreenAxisSkills] " + message, "IndexAxisNotFound");
+            });
+        }
     });
 }
 
@@ -343,11 +452,31 @@ void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
     lock();
     showBusy();
     auto item = rowRecord<idx::ClientIndexItemResponseVO>(event.data);
-    if (!dynamic_cast<apps::index::AppIndexSchool*>(mainApp()) || !item) {
-        removeBusy([this] {
-            unlock();
-            raiseLater([] { throw control::error::IndexError("[AppMediator.onAppIndexToScreenModules]", "IndexInvalidAppType"); });
-        });
+    auto* app = mainApp();
+    if (item && dynamic_cast<apps::index::AppIndexVindel*>(app)) {
+        control::event::navigation::GetIndexNavigationEvent request(
+            item->ItemId, -1, std::string(), -1, -1,
+            makeResponder(alive([this, item](const std::any& v) {
+                              idx::ClientIndexItemResponseVO::Items modules(std::in_place);
+                              for (const auto& node : nodesOf(v, "onAppIndexToScreenModules")) {
+                                  auto module = std::make_shared<idx::ClientIndexItemResponseVO>();
+                                  if (auto* n = childNodeOf(node)) {
+                                      module->ItemName = n->Name;
+                                      module->ModuleNodeCode = n->Code;
+                                      module->ItemId = n->NodeId;
+                                  }
+                                  if (node) module->LevelName = node->LevelName;
+                                  modules->push_back(module);
+                              }
+                              item->setChildren(std::move(modules));
+                              navigateToScreenModules(item);
+                          }),
+                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        send(request);
+        return;
+    }
+    if (!item || !dynamic_cast<apps::index::AppIndexSchool*>(app)) {
+        raiseIndexInvalidAppType("onAppIndexToScreenModules");
         return;
     }
     navigateToScreenModules(item);
@@ -355,17 +484,24 @@ void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
 
 void AppMediator::navigateToScreenModules(std::shared_ptr<idx::ClientIndexItemResponseVO> item) {
     removeBusy([this, item] {
-        auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
-        if (!app || !app->navProvider() || app->navProvider()->length() == 0) return;
-        auto modules = collectionOver(item->ChildrenGetter().get());
-        app->setDataProviderModules(modules);
-        app->tempDataProviderModules = modules;
-        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
-        const std::string name = textOf(item->ItemName);
-        auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
-        last->label = name.substr(0, name.find(" - "));
-        addCrumb(text("btn_navbar_modules"), [this] { onAppIndexBackToScreenModules(); });
-        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_MODULE);
+        try {
+            auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
+            if (!app || !app->navProvider() || app->navProvider()->length() == 0) throw std::runtime_error("índice ausente");
+            auto modules = collectionOver(item->ChildrenGetter().get());
+            app->setDataProviderModules(modules);
+            app->tempDataProviderModules = modules;
+            if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+            const std::string name = textOf(item->ItemName);
+            auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+            last->label = name.substr(0, name.find(" - "));
+            addCrumb(text("btn_navbar_modules"), [this] { onAppIndexBackToScreenModules(); });
+            raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_MODULE);
+        } catch (const std::exception& e) {
+            unlock();
+            raiseLater([message = std::string(e.what())] {
+                throw control::error::IndexError("[AppMediator.navigateToScreenModules] " + message, "IndexToScreenModules");
+            });
+        }
     });
 }
 
@@ -469,9 +605,11 @@ void AppMediator::onAppAcademyOpenPractice(platform::events::Event& event) {
         });
         return;
     }
-    // Grades 1 and 2 open through the viewer launch record of the launching subsystem; any other
-    // type opens nothing. The overlay never stays up.
-    removeBusy();
+    if (type == academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_1_AND_2_YEARS) {
+        openViewerApp(textOf(practice->Base64), 34);
+        return;
+    }
+    removeBusy();  // any other type opens nothing
 }
 
 }  // namespace vindel::mediator

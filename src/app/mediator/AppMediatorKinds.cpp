@@ -1,73 +1,188 @@
-// The host's parts that depend on app and frame classes of other subsystems. Each joins when its
-// class is in the tree; without it the host treats the app as one without a handshake.
+// The host's per-kind questions (which apps have a close handshake, which one is the viewer), the
+// frame header's wiring and the app popups over the frame.
 
-#include "app/mediator/AppMediator.h"
-
+#include "app/apps/contentviewer/AppContentViewer.h"
+#include "app/apps/contentviewer/AppContentViewerEvent.h"
 #include "app/control/event/AppEvent.h"
+#include "app/mediator/AppMediator.h"
+#include "app/mediator/ViewManager.h"
+#include "app/model/Model.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/view/App.h"
-#include "platform/controls/ControlEvents.h"
-
-#if __has_include("app/view/panels/AppInteractionPanel.h")
+#include "app/view/apps/AppPopup.h"
+#include "app/view/apps/InternalApp.h"
 #include "app/view/panels/AppInteractionPanel.h"
 #include "platform/controls/Button.h"
-#define VINDEL_HOST_HAS_HEADER 1
-#endif
-#if __has_include("app/view/apps/AppPopup.h")
-#include "app/view/apps/AppPopup.h"
-#define VINDEL_HOST_HAS_APP_POPUP 1
-#endif
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/display/Stage.h"
 
 namespace vindel::mediator {
 
+using apps::contentviewer::AppContentViewer;
+using apps::contentviewer::AppContentViewerEvent;
+using control::event::AppEvent;
+using view::apps::AppPopup;
+namespace ControlEvents = platform::controls::ControlEvents;
+
 void AppMediator::wireHeader(view::App& frame) {
-#ifdef VINDEL_HOST_HAS_HEADER
     if (auto* header = frame.interaction(); header && header->btnClose)
-        eventMap.addMap(*header->btnClose, platform::controls::ControlEvents::TRIGGERED, "AppMediator.onBtnCloseTriggered",
+        eventMap.addMap(*header->btnClose, ControlEvents::TRIGGERED, "AppMediator.onBtnCloseTriggered",
                         [this](platform::events::Event& e) { onBtnCloseTriggered(&e); });
-#else
-    (void)frame;
-#endif
 }
 
-void AppMediator::initializeOtherApp(brevio::core::BrevioControl*) {}
+// The viewer's type follows the selected content's media: 19 video, 21 audio, 20 image, else web.
+void AppMediator::initializeOtherApp(brevio::core::BrevioControl* app) {
+    auto* viewer = dynamic_cast<AppContentViewer*>(app);
+    if (!viewer) return;
+    eventMap.addMap(*viewer, AppContentViewerEvent::REQUEST_URL_EVENT, this, &AppMediator::onAppContentViewerRequestURL);
+    eventMap.addMap(*viewer, AppContentViewerEvent::CONTENT_READY_EVENT, this, &AppMediator::onAppContentViewerContentReady);
+    eventMap.addMap(*viewer, AppContentViewerEvent::ERROR_EVENT, this, &AppMediator::onAppContentViewerError);
+    eventMap.addMap(*viewer, AppContentViewerEvent::ERROR_TIMEOUT_EVENT, this, &AppMediator::onAppContentViewerTimeoutTryError);
+    eventMap.addMap(*viewer, AppContentViewerEvent::CANCEL_CONFIRM_USER_EVENT, this, &AppMediator::onAppContentCloseByUser);
+    const auto& content = model ? model->selectedContent() : nullptr;
+    switch (content ? content->IdTipoMidia() : 0) {
+        case 19: viewer->type = AppContentViewer::VIDEO_TYPE; break;
+        case 21: viewer->type = AppContentViewer::AUDIO_TYPE; break;
+        case 20: viewer->type = AppContentViewer::IMAGE_TYPE; break;
+        default: viewer->type = AppContentViewer::WEB_TYPE; break;
+    }
+}
 
+// The question-session apps are not in this tree yet: no app is one.
 bool AppMediator::isQuestionSession(const brevio::core::BrevioControl*) { return false; }
 
-bool AppMediator::isContentViewer(const brevio::core::BrevioControl*) { return false; }
+bool AppMediator::isContentViewer(const brevio::core::BrevioControl* app) {
+    return dynamic_cast<const AppContentViewer*>(app) != nullptr;
+}
 
-bool AppMediator::closeWithHandshake(brevio::core::BrevioControl*) { return false; }
+bool AppMediator::closeWithHandshake(brevio::core::BrevioControl* app) {
+    auto* viewer = dynamic_cast<AppContentViewer*>(app);
+    if (!viewer) return false;
+    eventMap.addMap(*viewer, AppContentViewerEvent::CLOSE_READY_EVENT, "AppMediator.onAppReadyToClose",
+                    [this](platform::events::Event& e) { onAppReadyToClose(&e); });
+    viewer->deactivate();
+    return true;
+}
 
 void AppMediator::questionSessionError(brevio::core::BrevioControl*) {}
 
-bool AppMediator::hasAppPopups() const {
+AppPopup* AppMediator::topAppPopup() const {
     view::App* frame = view_.get();
-    if (!frame) return false;
-    for (const auto& popup : frame->stack)
-        if (popup) return true;
-    return false;
+    if (!frame) return nullptr;
+    for (auto it = frame->stack.rbegin(); it != frame->stack.rend(); ++it)
+        if (auto* popup = it->get()) return popup;
+    return nullptr;
 }
 
+bool AppMediator::hasAppPopups() const { return topAppPopup() != nullptr; }
+
 brevio::core::BrevioControl* AppMediator::topApp() const {
-#ifdef VINDEL_HOST_HAS_APP_POPUP
-    view::App* frame = view_.get();
-    if (frame && !frame->stack.empty())
-        if (auto* top = frame->stack.back().get()) return top->appControl();
-#endif
+    if (auto* top = topAppPopup()) return top->appControl();
     return mainApp();
 }
 
-void AppMediator::closeTopAppPopup() {}
+// ---- App popups -------------------------------------------------------------------------------------
 
-}  // namespace vindel::mediator
-
-namespace vindel::mediator {
-
-// Without an open frame the app opens as a frame of its own; app-over-app needs the popup frame.
 void AppMediator::onInternalAppOpenedAsPopup(const std::any& data) {
-    if (!view_.get()) {
-        if (dispatcher) dispatcher->dispatchEvent(control::event::AppEvent(control::event::AppEvent::ADDVIEW, false, data));
+    view::App* frame = view_.get();
+    if (!frame) {
+        if (dispatcher) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, data));
         return;
     }
+    const view::App* opened = nullptr;
+    if (auto* handoff = std::any_cast<ViewHandoff>(&data); handoff && *handoff && **handoff)
+        opened = dynamic_cast<const view::App*>((*handoff)->get());
+    if (!opened || !opened->main || !model || !model->apps) return;
+    auto entry = model->apps->find(opened->main->id);
+    if (entry == model->apps->end()) return;
+    if (auto app = view::apps::appAs<view::apps::InternalApp>(entry->second)) addApp(app);
 }
+
+void AppMediator::addApp(const std::shared_ptr<view::apps::InternalApp>& app) {
+    view::App* frame = view_.get();
+    platform::display::Stage* s = stage();
+    if (!frame || !s || !app) return;
+    auto made = std::make_unique<AppPopup>(app->id, app->title, app->description);
+    AppPopup& popup = *made;
+    eventMap.addMap(popup, ControlEvents::INITIALIZE, this, &AppMediator::onAppPopupInitialized);
+    eventMap.addMap(popup, AppEvent::ACTIVATE_TRANSITION_END, this, &AppMediator::onAppPopupActivateTransitionEnd);
+    eventMap.addMap(popup, AppEvent::DEACTIVATE_TRANSITION_END, this, &AppMediator::onAppPopupDeactivateTransitionEnd);
+    popup.app = app;
+    popup.setTouchable(false);
+    popup.descriptionLabelName =
+        app->id == 4 ? view::App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT : view::App::HEADER_DESCRIPTION_LABEL;
+    popup.juggler = frame->juggler;
+    if (frame->canFlatten && !frame->isFlattened()) frame->flatten();
+    frame->stack.emplace_back(&popup);
+    platform::controls::PopUpManager::forStage(*s).addPopUp(std::move(made));
+    frame->invalidate(brevio::core::BrevioControl::INVALIDATION_FLAG_SIZE);
+}
+
+void AppMediator::removeApp(AppPopup& popup) {
+    eventMap.removeAllForDispatcher(popup);
+    if (auto* control = popup.appControl()) eventMap.removeAllForDispatcher(*control);
+    std::unique_ptr<platform::display::DisplayObject> owned;
+    if (platform::display::Stage* s = stage()) owned = platform::controls::PopUpManager::forStage(*s).removePopUp(popup);
+    popup.dispose();
+}
+
+void AppMediator::onAppPopupInitialized(platform::events::Event& event) {
+    auto* popup = dynamic_cast<AppPopup*>(event.currentTarget());
+    if (!popup) return;
+    eventMap.removeAllForDispatcher(*popup);
+    initializeApp(popup->appControl());
+    if (popup->btnClose)
+        eventMap.addMap(*popup->btnClose, ControlEvents::TRIGGERED, "AppMediator.onAppPopupCloseTriggered",
+                        [this](platform::events::Event& e) { onAppPopupCloseTriggered(&e); });
+}
+
+void AppMediator::onAppPopupActivateTransitionEnd(platform::events::Event& event) {
+    auto* popup = dynamic_cast<AppPopup*>(event.currentTarget());
+    view::App* frame = view_.get();
+    if (!popup || !frame) return;
+    popup->setTouchable(true);
+    for (std::size_t i = 0; i + 1 < frame->stack.size(); ++i)
+        if (auto* lower = frame->stack[i].get()) lower->setVisible(false);
+    if (auto* app = popup->appControl()) app->invalidate(INVALIDATION_FLAG_APP_ACTIVATE);
+}
+
+void AppMediator::onAppPopupDeactivateTransitionEnd(platform::events::Event& event) {
+    auto* popup = dynamic_cast<AppPopup*>(event.currentTarget());
+    if (!popup) return;
+    removeApp(*popup);
+    view::App* frame = view_.get();
+    if (frame && !hasAppPopups()) {
+        frame->stack.clear();
+        frame->unflatten();
+    }
+}
+
+void AppMediator::onAppPopupCloseTriggered(platform::events::Event* event) {
+    AppPopup* top = topAppPopup();
+    if (!top) return;
+    if (event && event->currentTarget()) eventMap.removeAllForDispatcher(*event->currentTarget());
+    else if (top->btnClose) eventMap.removeAllForDispatcher(*top->btnClose);
+    if (auto* viewer = dynamic_cast<AppContentViewer*>(top->appControl())) {
+        eventMap.addMap(*viewer, AppContentViewerEvent::CLOSE_READY_EVENT, "AppMediator.onAppPopupReadyToClose",
+                        [this](platform::events::Event& e) { onAppPopupReadyToClose(&e); });
+        viewer->deactivate();
+        return;
+    }
+    onAppPopupReadyToClose();
+}
+
+void AppMediator::onAppPopupReadyToClose(platform::events::Event*) {
+    view::App* frame = view_.get();
+    if (!frame) return;
+    while (!frame->stack.empty() && !frame->stack.back().get()) frame->stack.pop_back();
+    if (frame->stack.empty()) return;
+    platform::events::WeakRef<AppPopup> popped = frame->stack.back();
+    frame->stack.pop_back();
+    if (auto* below = topAppPopup()) below->setVisible(true);
+    if (auto* p = popped.get()) p->deactivate();
+}
+
+void AppMediator::closeTopAppPopup() { onAppPopupCloseTriggered(nullptr); }
 
 }  // namespace vindel::mediator

@@ -1,0 +1,343 @@
+// The app host over the real request commands and a real school server, on the real loop: the
+// apps' requests go out under the lock and the busy overlay and their answers land in the apps; a
+// fault ends in a ServerError whose alert closes the app; the close handshake of the achievements.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "CommandHarness.h"
+#include "TempDir.h"
+#include "app/apps/achievement/AppAchievement.h"
+#include "app/apps/achievement/AppAchievementsEvent.h"
+#include "app/apps/index/AppIndex.h"
+#include "app/apps/index/AppIndexEvent.h"
+#include "app/apps/index/NavigationButtons.h"
+#include "app/apps/task/AppTask.h"
+#include "app/apps/task/TaskEvents.h"
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/business/service/vo/apps/task/TaskRecords.h"
+#include "app/business/service/vo/navigation/DisciplinaVO.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/business/viewer/vo/ViewerVO.h"
+#include "app/control/error/VDLError.h"
+#include "app/control/event/AppEvent.h"
+#include "app/control/event/MenuEvent.h"
+#include "app/control/event/OpenAppEvent.h"
+#include "app/mediator/AppMediator.h"
+#include "app/model/Constants.h"
+#include "app/view/App.h"
+#include "app/view/apps/AppKinds.h"
+#include "app/view/apps/ExternalApp.h"
+#include "app/view/apps/InternalApp.h"
+#include "app/view/panels/AppInteractionPanel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/ListCollection.h"
+#include "platform/display/Stage.h"
+#include "platform/json/Mapper.h"
+
+namespace vindel::testing {
+namespace {
+
+using control::event::AppEvent;
+using control::event::MenuEvent;
+using nlohmann::json;
+namespace idx = business::service::vo::apps::index;
+namespace taskvo = business::service::vo::apps::task;
+
+struct Raised {
+    std::string typeName, id;
+    std::function<void()> callback;
+};
+
+// The fixture folder with some files replaced.
+struct Fixtures {
+    testsupport::TempDir dir;
+    explicit Fixtures(const std::map<std::string, json>& replaced = {}) {
+        for (const auto& entry : std::filesystem::directory_iterator(VINDEL_FIXTURES_DIR))
+            std::filesystem::copy(entry.path(), dir / entry.path().filename().string());
+        for (const auto& [name, content] : replaced) std::ofstream(dir / (name + ".json")) << content.dump();
+    }
+    static json read(const std::string& name) {
+        std::ifstream in(std::filesystem::path(VINDEL_FIXTURES_DIR) / (name + ".json"));
+        return json::parse(in);
+    }
+    std::vector<std::string> args() const { return {"--fixtures", dir.path().string()}; }
+};
+
+template <class T>
+std::shared_ptr<T> record(const json& j) {
+    auto mapped = platform::json::map<T>(j);
+    return std::make_shared<T>(std::move(mapped.value()));
+}
+
+double epochMs() {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// The host bean on the harness's container, a bare stage on the loop's frames, and the frame's
+// removal done as the view controller does it.
+struct ServerHost : CommandHarness {
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1024, 768, 0xFFFFFF);
+    std::shared_ptr<brevio::utils::LocaleManager> locale =
+        std::make_shared<brevio::utils::LocaleManager>(std::vector<std::string>{"pt_BR"});
+    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>();
+    std::vector<std::string> bus;
+    std::vector<int> opened;  // ids of the OpenAppEvents
+    std::vector<Raised> raised;
+    view::App* frame = nullptr;
+
+    explicit ServerHost(std::vector<std::string> args = {}) : CommandHarness(std::move(args), 1) {
+        for (const char* b : {"locale", "errors"}) locale->loadBundleFile(VINDEL_SOURCE_APP_DIR, "pt_BR", b);
+        markAllConnected(true);
+        view::apps::AppKinds::registerAll();
+        ioc.addBean(stage);
+        ioc.addBean(locale);
+        ioc.addBean(host);
+        mediator::AppMediator::wire(ioc, host.get());
+        loop.setFrameCallback([this](double s) { stage->advanceTime(s); });
+        loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) {
+            Raised r{e.typeName};
+            if (auto* v = dynamic_cast<const control::error::VDLError*>(e.exception)) {
+                r.id = v->id;
+                r.callback = v->callbackHandler;
+            }
+            raised.push_back(r);
+        });
+        for (const std::string& type : {MenuEvent::HIDE, MenuEvent::SHOW, MenuEvent::LOCK, MenuEvent::UNLOCK,
+                                        AppEvent::BG_DEACTIVATE, AppEvent::BG_ACTIVATE, AppEvent::EVALUATION_CLOSED,
+                                        MenuEvent::REFRESH_MODULE, MenuEvent::ANIMATE_INDICATION})
+            ioc.mapHandler(this, type, [this, type](platform::events::Event&) { bus.push_back(type); });
+        ioc.mapHandler(this, AppEvent::REMOVEVIEW, [this](platform::events::Event&) {
+            bus.push_back(AppEvent::REMOVEVIEW);
+            if (!frame) return;
+            ioc.viewRemoved(*frame);
+            stage->removeChild(*frame, platform::display::Dispose::Yes);
+            frame = nullptr;
+        });
+        ioc.mapHandler(this, control::event::OpenAppEvent::OPEN_APP_EVENT, [this](platform::events::Event& e) {
+            auto& open = dynamic_cast<control::event::OpenAppEvent&>(e);
+            if (auto app = view::apps::appOf(open.app)) opened.push_back(app->id);
+        });
+        model->apps = std::make_shared<std::map<int, std::any>>();
+        for (int id : {14, 17}) {
+            auto external = std::make_shared<view::apps::ExternalApp>();
+            external->id = id;
+            (*model->apps)[id] = std::shared_ptr<view::apps::AbstractApp>(external);
+        }
+        model->selectedDiscipline(record<business::service::vo::navigation::DisciplinaVO>(
+            {{"Navigation", {{"ChildNode", {{"Code", "MAT"}, {"Name", "Matemática"}}}}},
+             {"DisciplinaSeries",
+              {{{"Navigation", {{"Level", 3}, {"ChildNode", {{"Code", "MAT_N3"}}}}}},
+               {{"Navigation", {{"Level", 5}, {"ChildNode", {{"Code", "MAT_N5"}}}}}}}}}));
+        model->loginData = record<business::service::vo::user::LoginResponseVO>({{"jds", {{"User", {{"LevelId", 4}}}}}});
+    }
+    ~ServerHost() {
+        stage->removeChildren(platform::display::Dispose::Yes);
+        model::Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
+    }
+
+    // Opens the app as the opener does and waits for the end of the zoom-in.
+    template <class App>
+    App& open(int id, const std::string& kind, bool fullscreen = false) {
+        auto app = std::make_shared<view::apps::InternalApp>();
+        app->id = id;
+        app->kind = kind;
+        app->fullscreen = fullscreen;
+        auto made = std::make_unique<view::App>();
+        made->main = app;
+        frame = &stage->addChild(std::move(made));
+        loop.guard([&] { ioc.viewAdded(*frame); });
+        EXPECT_TRUE(runUntil([&] { return frame && frame->active; }, 3000));
+        // Every app here asks for its data on its first draw after the activation.
+        EXPECT_TRUE(runUntil([&] { return busy(); }, 1000));
+        return *dynamic_cast<App*>(frame->main->target());
+    }
+    bool busy() const { return host->busy(); }
+    bool settled() { return runUntil([&] { return !busy() && frame && frame->touchable(); }, 8000); }
+    std::vector<std::string> requestsTo(const std::string& tail) {
+        std::vector<std::string> bodies;
+        for (const auto& entry : log())
+            if (const std::string p = entry.value("path", ""); p.size() >= tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+                bodies.push_back(entry.value("body", ""));
+        return bodies;
+    }
+    void pressClose() {
+        loop.guard([&] { frame->interaction()->btnClose->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED); });
+    }
+};
+
+template <class T>
+std::vector<std::shared_ptr<T>> itemsOf(const std::shared_ptr<platform::controls::ListCollection>& list) {
+    std::vector<std::shared_ptr<T>> out;
+    if (!list) return out;
+    for (std::size_t i = 0; i < list->length(); ++i) out.push_back(std::any_cast<std::shared_ptr<T>>(list->getItemAt(i)));
+    return out;
+}
+
+}  // namespace
+
+// ---- Tasks ------------------------------------------------------------------------------------------
+
+TEST(HostOverServer, TaskListIsAskedUnderLockAndBusyAndTheAnswerLands) {
+    ServerHost rig;
+    const double t0 = epochMs();
+    rig.host->nowMs = [t0] { return t0; };
+    rig.host->timezoneOffsetMinutes = [] { return 180; };  // three hours behind UTC
+    auto& app = rig.open<apps::task::AppTask>(5, "AppTask");
+    EXPECT_DOUBLE_EQ(app.dataTimeNow(), t0 + 180 * 60000.0) << "the device time before any answer";
+    EXPECT_TRUE(rig.busy());
+    EXPECT_FALSE(rig.frame->touchable());
+
+    ASSERT_TRUE(rig.settled());
+    EXPECT_EQ(rig.requestsTo("task/listgroup").size(), 1u);
+    auto tasks = itemsOf<taskvo::TaskVO>(app.dataProvider());
+    ASSERT_FALSE(tasks.empty());
+    EXPECT_NEAR(app.dataTimeNow(), epochMs(), 60000) << "the server's time replaces the shifted device time";
+    int unviewed = 0;
+    for (const auto& t : tasks) unviewed += !t->Viewed && t->EndDate > app.dataTimeNow();
+    EXPECT_GT(unviewed, 0);
+    EXPECT_EQ(rig.model->unviewedTasks, unviewed);
+    EXPECT_TRUE(rig.raised.empty());
+}
+
+TEST(HostOverServer, LowGradeTaskOpensTheViewerAppWithItsEvaluationRecord) {
+    ServerHost rig;
+    auto& app = rig.open<apps::task::AppTask>(5, "AppTask");
+    ASSERT_TRUE(rig.settled());
+    auto module = std::make_shared<taskvo::GroupedTaskVO>();
+    module->LevelModule = 2;
+    module->Code = "MAT_M13111";
+    module->Base64 = "eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=";
+    rig.loop.guard([&] {
+        app.dispatchEventWith(apps::task::TaskEvents::TASK_VISUALIZED_EVENT, true, std::any(module));
+    });
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.opened.empty(); }));
+    EXPECT_EQ(rig.opened, (std::vector<int>{14}));
+    EXPECT_EQ(rig.requestsTo("evaluation/open64").size(), 1u);
+    EXPECT_EQ(rig.model->navigationModuleCode, "MAT_M13111");
+    auto* prepared = std::any_cast<std::shared_ptr<business::viewer::vo::ViewerEvaluationVO>>(&rig.model->currentViewerEvalVO);
+    ASSERT_TRUE(prepared && *prepared);
+    const auto& vo = **prepared;
+    EXPECT_EQ(vo.ContentTypeId, 29);
+    EXPECT_GT(vo.EvaluationId, 0);
+    EXPECT_EQ(vo.EvaluationTypeId, 3);
+    EXPECT_EQ(vo.indicationType, 32);
+    EXPECT_EQ(vo.UserIndicationNodeId, 7001);
+    EXPECT_EQ(vo.LevelIdentifier, std::string());
+    EXPECT_EQ(vo.ModuleIdentifier, std::string());
+    EXPECT_TRUE(rig.runUntil([&] { return !rig.busy(); }, 2000));
+}
+
+TEST(HostOverServer, TaskListFaultRaisesAServerErrorWhoseAlertClosesTheApp) {
+    ServerHost rig;
+    rig.server.setFault(json{{"route", "/api/User/v1/task/listgroup"}, {"kind", "status"}, {"status", 500}}.dump());
+    rig.open<apps::task::AppTask>(5, "AppTask");
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }));
+    EXPECT_NE(rig.raised[0].typeName.find("ServerError"), std::string::npos) << rig.raised[0].typeName;
+    EXPECT_FALSE(rig.busy());
+    EXPECT_TRUE(rig.frame->touchable()) << "unlocked before the alert";
+    ASSERT_TRUE(rig.raised[0].callback);
+    rig.bus.clear();
+    rig.loop.guard([&] { rig.raised[0].callback(); });  // the pupil closes the alert
+    ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 3000));
+    EXPECT_EQ(rig.bus, (std::vector<std::string>{MenuEvent::SHOW, MenuEvent::LOCK, AppEvent::BG_ACTIVATE,
+                                                  AppEvent::REMOVEVIEW, MenuEvent::UNLOCK}));
+}
+
+// ---- Index ------------------------------------------------------------------------------------------
+
+TEST(HostOverServer, IndexAnswerDropsLevelsWithoutItemsAndTheProductDrillDownAsksTheTree) {
+    json index = Fixtures::read("index");
+    index["vindel"]["MAT"]["Levels"].insert(index["vindel"]["MAT"]["Levels"].begin() + 1,
+                                            json{{"Level", 2}, {"LevelCode", "MAT_N2"}, {"LevelName", "2º ano"}});
+    Fixtures fixtures({{"index", index}});
+    ServerHost rig(fixtures.args());
+    auto& app = rig.open<apps::index::AppIndexVindel>(11, "AppIndexVindel");
+    ASSERT_TRUE(rig.settled());
+    auto levels = itemsOf<idx::LevelIndexResponseVO>(app.dataProvider());
+    std::vector<std::string> names;
+    for (const auto& l : levels) names.push_back(l->LevelName.value_or(""));
+    EXPECT_EQ(names, (std::vector<std::string>{"1º ano", "3º ano", "5º ano"})) << "order kept, the bare level gone";
+    EXPECT_GT(app.dataProviderAllModules()->length(), 0u);
+
+    auto level = levels[1];
+    rig.server.clearLog();
+    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_LEVEL_EVENT, false, std::any(level)); });
+    ASSERT_TRUE(rig.runUntil([&] { return app.dataProviderSkills() != nullptr; }));
+    auto bodies = rig.requestsTo("navigation/tree");
+    ASSERT_EQ(bodies.size(), 1u);
+    auto body = json::parse(bodies[0]);
+    EXPECT_EQ(body.value("StartNode", 0), -1);
+    EXPECT_EQ(body.value("Level", 0), 3);
+    EXPECT_EQ(body.value("NodeCode", ""), "MAT_N3");
+    EXPECT_EQ(body.value("MinDepth", 0), 3);
+    EXPECT_EQ(body.value("MaxDepth", 0), 4);
+
+    auto axes = itemsOf<idx::ClientIndexItemResponseVO>(app.dataProviderSkills());
+    ASSERT_FALSE(axes.empty());
+    EXPECT_FALSE(axes[0]->ItemName.value_or("").empty());
+    ASSERT_TRUE(axes[0]->ChildrenGetter() && !axes[0]->ChildrenGetter()->empty());
+    const auto& skill = *axes[0]->ChildrenGetter()->front();
+    EXPECT_NE(skill.ItemName.value_or("").find(" - "), std::string::npos) << "name - description";
+    EXPECT_GT(skill.ItemId, 0);
+    auto crumbs = itemsOf<apps::index::IndexCrumb>(app.navProvider());
+    ASSERT_EQ(crumbs.size(), 2u);
+    EXPECT_EQ(crumbs[0]->label, "3º ano");
+    EXPECT_EQ(crumbs[1]->label, rig.locale->getString("locale", "btn_navbar_skills"));
+
+    // A skill row: its modules come from the tree under the skill's node.
+    auto skillItem = axes[0]->ChildrenGetter()->front();
+    ASSERT_TRUE(rig.settled());
+    rig.server.clearLog();
+    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_SKILL_EVENT, false, std::any(skillItem)); });
+    ASSERT_TRUE(rig.runUntil([&] { return app.dataProviderModules() != nullptr; }));
+    bodies = rig.requestsTo("navigation/tree");
+    ASSERT_EQ(bodies.size(), 1u);
+    body = json::parse(bodies[0]);
+    EXPECT_EQ(body.value("StartNode", 0), skillItem->ItemId);
+    EXPECT_EQ(body.value("Level", 0), -1);
+    EXPECT_EQ(body.value("NodeCode", "x"), "");
+    EXPECT_EQ(body.value("MinDepth", 0), -1);
+    EXPECT_EQ(body.value("MaxDepth", 0), -1);
+    auto modules = itemsOf<idx::ClientIndexItemResponseVO>(app.dataProviderModules());
+    ASSERT_FALSE(modules.empty());
+    EXPECT_FALSE(modules[0]->ModuleNodeCode.value_or("").empty());
+    EXPECT_EQ(app.tempDataProviderModules, app.dataProviderModules());
+    crumbs = itemsOf<apps::index::IndexCrumb>(app.navProvider());
+    ASSERT_EQ(crumbs.size(), 3u);
+    EXPECT_EQ(crumbs[1]->label, skillItem->ItemName.value_or("").substr(0, skillItem->ItemName.value_or("").find(" - ")));
+    EXPECT_TRUE(rig.raised.empty());
+}
+
+// ---- Achievements -----------------------------------------------------------------------------------
+
+TEST(HostOverServer, AchievementsTakeThePupilsLevelAndCloseThroughTheHandshake) {
+    ServerHost rig;
+    auto& app = rig.open<apps::achievement::AppAchievement>(4, "AppAchievement", true);
+    ASSERT_TRUE(rig.settled());
+    EXPECT_EQ(app.levelCode, "MAT_N5") << "the discipline's level of the pupil's grade";
+    auto body = json::parse(rig.requestsTo("achievement/list").at(0));
+    EXPECT_EQ(body["LevelsCodes"], json({"MAT_N3", "MAT_N5"}));
+
+    rig.bus.clear();
+    bool closeReady = false;
+    app.addEventListener(apps::achievement::AppAchievementsEvent::CLOSE_READY_EVENT,
+                         [&](platform::events::Event&) { closeReady = true; });
+    rig.pressClose();
+    EXPECT_TRUE(rig.bus.empty()) << "nothing moves before the app is ready";
+    ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 4000));
+    EXPECT_TRUE(closeReady);
+    EXPECT_EQ(rig.bus, (std::vector<std::string>{MenuEvent::SHOW, MenuEvent::LOCK, AppEvent::BG_ACTIVATE,
+                                                  AppEvent::REMOVEVIEW, MenuEvent::UNLOCK}))
+        << "no EVAL_CLOSED outside a question session";
+}
+
+}  // namespace vindel::testing
