@@ -49,8 +49,10 @@ void Menu::refreshAppsBar() {
     if (onBarScreen && hasApps && visible()) {
         apps->validate();  // its height decides where the slide ends
         apps->setVisibility(true);
+        if (interaction) interaction->setBottomInset(apps->height());
     } else {
         apps->setVisibility(false);
+        if (interaction) interaction->setBottomInset(0);
     }
 }
 

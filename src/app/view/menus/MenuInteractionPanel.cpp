@@ -249,8 +249,15 @@ void MenuInteractionPanel::draw() {
     }
     if (pageIndicator) {
         pageIndicator->validate();
-        pageIndicator->setPosition((w - pageIndicator->actualWidth()) / 2, h - pageIndicator->actualHeight() - 12);
+        pageIndicator->setPosition((w - pageIndicator->actualWidth()) / 2,
+                                   h - bottomInset_ - pageIndicator->actualHeight() - 12);
     }
+}
+
+void MenuInteractionPanel::setBottomInset(double inset) {
+    if (inset == bottomInset_) return;
+    bottomInset_ = inset;
+    invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
 platform::display::DisplayObject* MenuInteractionPanel::hitTest(platform::display::Point local) {

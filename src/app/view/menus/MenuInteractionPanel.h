@@ -39,6 +39,10 @@ public:
     static constexpr double USER_BOX_HIDDEN_Y = -170;
     static constexpr double SLIDE_SECONDS = 0.4;
 
+    // Room kept free at the bottom edge (the apps bar while it shows): the page dots stand above it.
+    void setBottomInset(double inset);
+    double bottomInset() const { return bottomInset_; }
+
     MenuInteractionPanel();
 
     // ---- Skin (set before initialize) -------------------------------------------------------
@@ -82,6 +86,7 @@ protected:
     platform::display::DisplayObject* hitTest(platform::display::Point local) override;
 
 private:
+    double bottomInset_ = 0;
     platform::controls::Button& makeButton(const std::string& styleName);
     double quitTargetX() const;
 
