@@ -12,11 +12,13 @@
 #include "app/model/Model.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuContent.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/panels/AppPanel.h"
 #include "app/view/panels/MenuSkillCallout.h"
 #include "app/view/panels/components/ProficiencyPieChart.h"
 #include "app/view/renderers/AppListItemRenderer.h"
+#include "app/view/renderers/MenuContentItemRenderer.h"
 #include "app/view/renderers/MenuDisciplineItemRenderer.h"
 #include "app/view/renderers/MenuLevelItemRenderer.h"
 #include "app/view/renderers/MenuSkillItemRenderer.h"
@@ -169,6 +171,16 @@ TEST(MenuWalk, AreasToLevelsToSkillsToContentsByTapsWithTheAppsBar) {
     ASSERT_TRUE(w.screen()->dataProvider());
     EXPECT_GT(w.screen()->dataProvider()->length(), 0u);
     EXPECT_TRUE(w.app.runUntil([&] { return !w.menu().apps->visible(); }, 2000)) << "the bar slides out";
+    // The real contents screen, its three panels fed by the mediator.
+    auto* contents = dynamic_cast<view::menus::MenuContent*>(w.screen());
+    ASSERT_TRUE(contents) << "the contents screen is the module's real screen";
+    ASSERT_TRUE(contents->questionsPanel && contents->achievementPanel && contents->bottomPanel);
+    EXPECT_EQ(contents->questionsPanel->data(), module->AvaliacaoConteudo);
+    EXPECT_EQ(contents->achievementPanel->data(), module);
+    EXPECT_EQ(contents->bottomPanel->chartProvider(), w.app.core->model()->currentEvaluationProgress);
+    EXPECT_EQ(contents->idLevel, w.app.core->model()->selectedLevel()->IdNivel());
+    EXPECT_FALSE(all<view::renderers::MenuContentItemRenderer>(*contents).empty());
+    EXPECT_TRUE(contents->questionsPanel->visible() && contents->achievementPanel->visible());
     EXPECT_TRUE(w.app.snapshot("walk-4-contents"));
 
     // Back to the areas by the breadcrumb's first step.
