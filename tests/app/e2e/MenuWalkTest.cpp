@@ -87,6 +87,8 @@ TEST(MenuWalk, AreasToLevelsToSkillsToContentsByTapsWithTheAppsBar) {
     // Areas: the signpost's board of Mathematics.
     auto cards = all<MenuDisciplineItemRenderer>(*w.screen());
     ASSERT_EQ(cards.size(), 1u) << "one card holds every discipline";
+    const auto post = cards[0]->btnGroup()->bounds(nullptr);
+    EXPECT_NEAR(post.x + post.width / 2, w.app.stage().stageWidth() / 2 - 8, 1) << "the signpost stands mid-screen";
     const auto disciplines = cards[0]->disciplines();  // the card goes with its screen
     ASSERT_EQ(disciplines.size(), w.app.core->model()->loginDisciplines->size());
     std::size_t math = disciplines.size();
