@@ -24,11 +24,13 @@
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/EmptyMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuContent.h"
 #include "app/view/menus/MenuDiscipline.h"
 #include "app/view/menus/MenuLevel.h"
 #include "app/view/menus/MenuModule.h"
 #include "app/view/menus/MenuSkill.h"
 #include "app/view/panels/AppPanel.h"
+#include "app/view/popups/MenuContentAchievementsPopup.h"
 #include "app/view/renderers/AppListItemRenderer.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
@@ -68,7 +70,7 @@ std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::
         {AbstractMenu::MENU_LEVEL, [] { return std::make_unique<view::menus::MenuLevel>(); }},
         {AbstractMenu::MENU_SKILL, [] { return std::make_unique<view::menus::MenuSkill>(); }},
         {AbstractMenu::MENU_MODULE, [] { return std::make_unique<view::menus::MenuModule>(); }},
-        {AbstractMenu::MENU_CONTENT, [] { return std::make_unique<EmptyMenu>(5, false, true); }},
+        {AbstractMenu::MENU_CONTENT, [] { return std::make_unique<view::menus::MenuContent>(); }},
     };
     return table;
 }
@@ -79,6 +81,7 @@ MenuMediator::MenuMediator() {
         setMenuLink(this);
         // A content opened outside the app arms the re-check of its evaluation here.
         control::command::OpenContentCommand::addActiveEvent = [this] { addActiveEvent(); };
+        view::popups::MenuContentAchievementsPopup::checkEvaluation = [this] { checkEvaluation(); };
     }
     // The apps bar's buttons stand for their app descriptors.
     appOfRenderer = [](const platform::display::DisplayObject& renderer) -> std::any {
@@ -93,6 +96,7 @@ MenuMediator::~MenuMediator() {
         _instance = nullptr;
         if (menuLink() == this) setMenuLink(nullptr);
         control::command::OpenContentCommand::addActiveEvent = nullptr;
+        view::popups::MenuContentAchievementsPopup::checkEvaluation = nullptr;
     }
 }
 
@@ -200,6 +204,7 @@ void MenuMediator::viewRemoved(Menu&) {
     eventMap.removeAllMappedEvents();
     viewSubs_.clear();
     navChangeSub_ = {};
+    navStartSub_ = {};
     navCompleteSub_ = {};
     view_ = nullptr;
     current_ = nullptr;
@@ -333,12 +338,12 @@ void MenuMediator::forgetNavigation() {
 
 void MenuMediator::mapNavigatorListeners() {
     auto* navigator = view_->navigator;
+    // Clearing the screen sends only "change"; a new screen sends "change", then "transitionStart".
     navChangeSub_ = navigator->on(ControlEvents::CHANGE, [this](platform::events::Event&) {
-        if (quitting_) {
-            if (!view_ || !view_->navigator->activeScreen()) onQuitTransition();
-            return;
-        }
-        onMenuTransitionStart();
+        if (quitting_ && (!view_ || !view_->navigator->activeScreen())) onQuitTransition();
+    });
+    navStartSub_ = navigator->on(ControlEvents::TRANSITION_START, [this](platform::events::Event&) {
+        if (!quitting_) onMenuTransitionStart();
     });
     navCompleteSub_ = navigator->on(ControlEvents::TRANSITION_COMPLETE, [this](platform::events::Event&) {
         if (quitting_) onQuitTransition();
@@ -463,6 +468,7 @@ void MenuMediator::onQuitConfirm() {
 void MenuMediator::onQuitTransition() {
     if (auto* menu = view_.get()) menu->setVisible(false);
     navChangeSub_ = {};
+    navStartSub_ = {};
     navCompleteSub_ = {};
     current_ = nullptr;
     quitting_ = false;

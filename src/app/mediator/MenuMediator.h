@@ -181,7 +181,7 @@ public:
     // Where "engine.REACTIVATE" comes from (the engine object; null: the bus).
     platform::events::EventDispatcher* engine = nullptr;
     // Shows the lost-connection alert of the evaluation re-check; its close runs `retry`. Unset, the
-    // re-check retries 5 s later.
+    // mediator opens its own try-again AlertPopup on the stage.
     std::function<void(std::function<void()> retry)> recheckAlert;
 
     // ---- Recover mode -------------------------------------------------------------------------
@@ -209,6 +209,7 @@ private:
     void mapNavigatorListeners();
     void onMenuTransitionStart();
     void onMenuTransitionComplete();
+    void onMenuScrollComplete();
     void onQuitTransition();
 
     // Navigation steps.
@@ -251,7 +252,7 @@ private:
     std::string currentId_;  // the screen id of current_
     std::shared_ptr<settings::RecoverSettings> recoverSettings_;
     std::vector<platform::events::Subscription> viewSubs_;  // the view's and the bar's listeners
-    platform::events::Subscription navChangeSub_, navCompleteSub_;
+    platform::events::Subscription navChangeSub_, navStartSub_, navCompleteSub_;
     std::shared_ptr<platform::display::DelayedCall> menuReady_;
     bool quitting_ = false;  // the navigator's change means "back to no screen"
     std::vector<platform::events::Subscription> screenSubs_;  // the current list's and the indicator's

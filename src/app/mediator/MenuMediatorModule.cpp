@@ -40,6 +40,7 @@
 #include "app/tracker/Tracker.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/KhanPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/json/Mapper.h"
@@ -74,7 +75,8 @@ namespace {
 constexpr double kOutsideOpeningTimeoutSeconds = 5;
 constexpr double kRecheckRefreshDelaySeconds = 0.5;
 constexpr double kNoticeAnimationSeconds = 0.3;
-constexpr double kRecheckRetrySeconds = 5;
+constexpr const char* kLostConnectionFallback =
+    "A conexão com o servidor foi perdida.\nPor favor, verifique a conexão do seu dispositivo.";
 constexpr int kModuleNodeType = 2;
 constexpr int kSchoolIndexApp = 10;
 constexpr int kAchievementsApp = 4;
@@ -570,8 +572,14 @@ void MenuMediator::showRecheckAlert() {
         recheckAlert([this] { checkEvaluation(); });
         return;
     }
-    // Without an alert host the re-check runs again a little later (never a request per frame).
-    if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall([this] { checkEvaluation(); }, kRecheckRetrySeconds);
+    auto* s = stage();
+    if (!s) return;
+    // The blocked overlay stays up; each close of the alert tries again.
+    auto alert = std::make_unique<view::popups::AlertPopup>(view::popups::AlertPopup::BTNTRYAGAIN_NAME);
+    alert->title = text("popup_version_warning_title", "Aviso!");
+    alert->message = text("popup_lostconnection_msg", kLostConnectionFallback);
+    alert->callback = [this] { checkEvaluation(); };
+    view::popups::openPopup(*s, std::move(alert), 0.3);
 }
 
 void MenuMediator::onEvaluationClosed() { Constants::ADD_ACTIVATE_EVENT_BLOCKED = false; }

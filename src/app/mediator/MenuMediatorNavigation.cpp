@@ -389,6 +389,10 @@ void MenuMediator::mapScreenListeners(AbstractMenu& screen) {
             m->interaction->pageIndicator->setPageCount(static_cast<std::size_t>(paging->horizontalPageCount()));
             m->interaction->pageIndicator->setSelectedIndex(static_cast<std::size_t>(paging->horizontalPageIndex()));
         }));
+    if (auto* list = screen.menu())
+        screenSubs_.push_back(list->on(ControlEvents::SCROLL_COMPLETE, [this](platform::events::Event&) {
+            onMenuScrollComplete();
+        }));
     if (menu && menu->interaction && menu->interaction->pageIndicator)
         screenSubs_.push_back(menu->interaction->pageIndicator->on(ControlEvents::CHANGE, [this](platform::events::Event&) {
             auto* s = activeMenu();
@@ -396,6 +400,17 @@ void MenuMediator::mapScreenListeners(AbstractMenu& screen) {
             if (!s || !s->menu() || s->menu()->isScrolling() || !m || !m->interaction) return;
             s->scrollToIndex(static_cast<int>(m->interaction->pageIndicator->selectedIndex()));
         }));
+}
+
+void MenuMediator::onMenuScrollComplete() {
+    auto* s = activeMenu();
+    auto* m = view_.get();
+    if (!s || !s->menu() || !m) return;
+    s->menu()->setTouchable(true);
+    auto* paging = s->menuPaging();
+    const int page = paging ? paging->horizontalPageIndex() : 0;
+    const int pageCount = paging ? paging->horizontalPageCount() : 1;
+    m->refreshPageIndex(page, pageCount, indicationPages.get(), notificationPages.get(), reinforcementPages.get());
 }
 
 void MenuMediator::onMenuTransitionComplete() {

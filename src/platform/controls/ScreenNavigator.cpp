@@ -45,6 +45,7 @@ display::DisplayObject* ScreenNavigator::showScreen(const std::string& id) {
     events::WeakRef<display::DisplayObject> oldRef(old);
     events::WeakRef<DisplayObject> self(this);
     dispatchEventWith(ControlEvents::CHANGE);
+    dispatchEventWith(ControlEvents::TRANSITION_START);
     auto done = [this, self, oldRef, serial] {
         if (!self) return;
         if (auto* o = oldRef.get()) finishTransition(o);

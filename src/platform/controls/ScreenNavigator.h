@@ -1,8 +1,9 @@
 #pragma once
 // Shows one screen at a time. Screens are registered by id with a factory; each show makes a fresh
 // screen, and the old one is removed and disposed when the transition completes. The transition is
-// a replaceable function (old, new, done); the default swaps at once. "change" is sent when a new
-// screen starts showing, "transitionComplete" when the transition ends.
+// a replaceable function (old, new, done); the default swaps at once. "change", then
+// "transitionStart", is sent when a new screen starts showing (it is already the active one), and
+// "transitionComplete" when the transition ends.
 // Events of a screen can be mapped to other screen ids (show that screen) or to functions.
 
 #include <functional>

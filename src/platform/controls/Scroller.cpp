@@ -69,8 +69,10 @@ void Scroller::scrollToPosition(double x, double y, double durationSeconds) {
     y = std::clamp(y, 0.0, maxVerticalScrollPosition());
     auto* s = stage();
     if (durationSeconds <= 0 || !s) {
+        const bool moves = x != scrollX_ || y != scrollY_;
         setHorizontalScrollPosition(x);
         setVerticalScrollPosition(y);
+        if (moves || settlePending_) settled();
         return;
     }
     animating_ = true;
@@ -82,6 +84,7 @@ void Scroller::scrollToPosition(double x, double y, double durationSeconds) {
         animating_ = false;
         scrollTween_ = nullptr;
         showBars(true);
+        settled();
     });
     scrollTween_ = &tween;
 }
@@ -148,11 +151,25 @@ void Scroller::onTouch(display::TouchEvent& e) {
         if (canH) setHorizontalScrollPosition(scrollStart_.x - (b.x - a.x));
         if (canV) setVerticalScrollPosition(scrollStart_.y - (b.y - a.y));
     } else if (t->phase == display::TouchPhase::Ended) {
+        const bool dragged = dragging_;
         if (dragging_) claims.removeClaim(touchId_);
         touchId_ = -1;
         dragging_ = false;
         showBars(true);
+        if (dragged) {
+            // Listeners of this touch may still start a settle (a page snap); look once they have run.
+            settlePending_ = true;
+            events::WeakRef<DisplayObject> self(this);
+            settleCheck_ = s->juggler().delayCall([this, self] {
+                if (self && settlePending_ && !isScrolling()) settled();
+            }, 0, this);
+        }
     }
+}
+
+void Scroller::settled() {
+    settlePending_ = false;
+    dispatchEventWith(ControlEvents::SCROLL_COMPLETE);
 }
 
 void Scroller::setContentSize(double width, double height) {

@@ -66,6 +66,7 @@ protected:
 
 private:
     void onTouch(display::TouchEvent& e);
+    void settled();
     void applyScroll();
     void showBars(bool show);
 
@@ -76,6 +77,8 @@ private:
     display::Point touchStart_, scrollStart_;
     bool dragging_ = false;
     bool animating_ = false;
+    bool settlePending_ = false;  // a drag was released; "scrollComplete" follows once it rests
+    std::shared_ptr<display::DelayedCall> settleCheck_;
     display::Tween* scrollTween_ = nullptr;
     ScrollBarFactory vFactory_, hFactory_;
     ScrollBar* vBar_ = nullptr;

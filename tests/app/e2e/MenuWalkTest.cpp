@@ -12,11 +12,13 @@
 #include "app/model/Model.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuContent.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/panels/AppPanel.h"
 #include "app/view/panels/MenuSkillCallout.h"
 #include "app/view/panels/components/ProficiencyPieChart.h"
 #include "app/view/renderers/AppListItemRenderer.h"
+#include "app/view/renderers/MenuContentItemRenderer.h"
 #include "app/view/renderers/MenuDisciplineItemRenderer.h"
 #include "app/view/renderers/MenuLevelItemRenderer.h"
 #include "app/view/renderers/MenuSkillItemRenderer.h"
@@ -85,6 +87,8 @@ TEST(MenuWalk, AreasToLevelsToSkillsToContentsByTapsWithTheAppsBar) {
     // Areas: the signpost's board of Mathematics.
     auto cards = all<MenuDisciplineItemRenderer>(*w.screen());
     ASSERT_EQ(cards.size(), 1u) << "one card holds every discipline";
+    const auto post = cards[0]->btnGroup()->bounds(nullptr);
+    EXPECT_NEAR(post.x + post.width / 2, w.app.stage().stageWidth() / 2 - 8, 1) << "the signpost stands mid-screen";
     const auto disciplines = cards[0]->disciplines();  // the card goes with its screen
     ASSERT_EQ(disciplines.size(), w.app.core->model()->loginDisciplines->size());
     std::size_t math = disciplines.size();
@@ -169,6 +173,16 @@ TEST(MenuWalk, AreasToLevelsToSkillsToContentsByTapsWithTheAppsBar) {
     ASSERT_TRUE(w.screen()->dataProvider());
     EXPECT_GT(w.screen()->dataProvider()->length(), 0u);
     EXPECT_TRUE(w.app.runUntil([&] { return !w.menu().apps->visible(); }, 2000)) << "the bar slides out";
+    // The real contents screen, its three panels fed by the mediator.
+    auto* contents = dynamic_cast<view::menus::MenuContent*>(w.screen());
+    ASSERT_TRUE(contents) << "the contents screen is the module's real screen";
+    ASSERT_TRUE(contents->questionsPanel && contents->achievementPanel && contents->bottomPanel);
+    EXPECT_EQ(contents->questionsPanel->data(), module->AvaliacaoConteudo);
+    EXPECT_EQ(contents->achievementPanel->data(), module);
+    EXPECT_EQ(contents->bottomPanel->chartProvider(), w.app.core->model()->currentEvaluationProgress);
+    EXPECT_EQ(contents->idLevel, w.app.core->model()->selectedLevel()->IdNivel());
+    EXPECT_FALSE(all<view::renderers::MenuContentItemRenderer>(*contents).empty());
+    EXPECT_TRUE(contents->questionsPanel->visible() && contents->achievementPanel->visible());
     EXPECT_TRUE(w.app.snapshot("walk-4-contents"));
 
     // Back to the areas by the breadcrumb's first step.

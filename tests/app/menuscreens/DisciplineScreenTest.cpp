@@ -68,6 +68,12 @@ TEST(DisciplineScreen, FixtureSignpostShowsBoardsInLoginOrderAndReportsTheTapped
     EXPECT_DOUBLE_EQ(s.card->btnGroup()->y(), top);
     ASSERT_NE(s.card->postImage(), nullptr);
     EXPECT_DOUBLE_EQ(s.card->postImage()->y(), top);
+    // The card spans the screen, so the signpost stands in its middle (boards 8 px left of centre).
+    const auto group = s.card->btnGroup()->bounds(nullptr);
+    EXPECT_DOUBLE_EQ(s.card->actualWidth(), 1024 - s.screen->paddingLeft() - s.screen->paddingRight());
+    EXPECT_NEAR(group.x + group.width / 2, 512 - 8, 1);
+    const auto pole = s.card->postImage()->bounds(nullptr);
+    EXPECT_NEAR(pole.x + pole.width / 2, 512, 1);
 
     // The ground: 1.5 screen widths, tiles 0.54 of the stage height, bottom centre at the screen's.
     auto* ground = s.screen->background();

@@ -124,4 +124,26 @@ TEST_F(ListFixture, TiledRowsPlaceTilesInRows) {
     EXPECT_EQ(l.rowForIndex(1)->y(), 20);
 }
 
+TEST_F(ListFixture, ScrollCompleteFollowsAnAnimatedScrollAndAReleasedDragNotATap) {
+    auto& l = list();
+    int completes = 0;
+    l.addEventListener(pc::ControlEvents::SCROLL_COMPLETE, [&](auto&) { ++completes; });
+    l.scrollToPosition(0, 100, 0.5);
+    frame(0.25);
+    EXPECT_EQ(completes, 0) << "not while it moves";
+    frame(0.3);
+    EXPECT_EQ(completes, 1);
+    press(50, 90);
+    move(50, 60);
+    move(50, 40);
+    EXPECT_EQ(completes, 1);
+    release(50, 40);
+    frame();
+    EXPECT_EQ(completes, 2) << "a released drag rests";
+    press(50, 50);
+    release(50, 50);
+    frame();
+    EXPECT_EQ(completes, 2) << "a tap is no scroll";
+}
+
 }  // namespace

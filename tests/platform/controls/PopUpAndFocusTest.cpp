@@ -187,7 +187,12 @@ TEST_F(PopUps, ScreenNavigatorMakesFreshScreensAndDisposesTheOldAfterTheTransiti
     frame(0.3);
     EXPECT_EQ(Counted::alive, 1);
     EXPECT_EQ(changes, 2);
+    // Each show raises "change" then "transitionStart", the new screen already active.
+    std::vector<std::string> order;
+    nav.addEventListener(pc::ControlEvents::TRANSITION_START, [&](auto&) { order.push_back("start:" + nav.activeScreenID()); });
+    nav.addEventListener(pc::ControlEvents::CHANGE, [&](auto&) { order.push_back("change"); });
     auto* again = nav.showScreen("a");
+    EXPECT_EQ(order, (std::vector<std::string>{"change", "start:a"}));
     frame(0.6);
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(dynamic_cast<pc::Screen*>(again)->screenID(), "a");

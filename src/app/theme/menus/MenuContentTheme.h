@@ -61,9 +61,9 @@ public:
     void contentLabelInitializer(platform::controls::Label& label);
     void bottomPanelInitializer(view::panels::MenuContentBottomPanel& strip);
     void contentButtonBackInitializer(platform::controls::Button& button);
-    void progressChartInitializer(apps::follow::view::panels::FollowProgressChart& chart);
-    void popupProgressChartInitializer(apps::follow::view::panels::FollowProgressChart& chart);
-    void progressItemRendererInitializer(apps::follow::view::render::CustomProgressItemRenderer& point);
+    void progressChartInitializer(::vindel::apps::follow::view::panels::FollowProgressChart& chart);
+    void popupProgressChartInitializer(::vindel::apps::follow::view::panels::FollowProgressChart& chart);
+    void progressItemRendererInitializer(::vindel::apps::follow::view::render::CustomProgressItemRenderer& point);
 
     // The selectors of the tables (exposed for the skin tests).
     std::shared_ptr<platform::controls::StateWithToggleValueSelector> proficiencySignSelector() const;
@@ -71,7 +71,7 @@ public:
     std::shared_ptr<platform::controls::StateWithToggleValueSelector> contentIconSelector() const;
 
 private:
-    void commonChartSkin(apps::follow::view::panels::FollowProgressChart& chart);
+    void commonChartSkin(::vindel::apps::follow::view::panels::FollowProgressChart& chart);
     std::string text(const char* key) const;
     std::shared_ptr<const platform::skeleton::SkeletonData> birds_;  // read once
     bool birdsRead_ = false;

@@ -26,6 +26,10 @@ void MenusTheme::postConstruct() {
     theme->registerInitializer<Label>(points, LBL_POINTS_SKILL);
     registerSkillCalloutInitializers(*theme);
     theme->registerInitializer<Label>(points, LBL_POINTS_MODULE);
+    contentTheme = std::make_unique<MenuContentTheme>();
+    contentTheme->theme = theme;
+    contentTheme->assetsDir = assetsDir;
+    contentTheme->registerInitializers();
 }
 
 }  // namespace vindel::theme::menus

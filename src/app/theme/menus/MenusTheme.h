@@ -6,8 +6,10 @@ namespace vindel::theme {
 class Theme;
 }
 
+#include <filesystem>
 #include <memory>
 
+#include "app/theme/menus/MenuContentTheme.h"
 #include "app/theme/menus/MenuSkillTheme.h"
 
 namespace vindel::theme::menus {
@@ -18,7 +20,9 @@ public:
     static inline const char* const LBL_POINTS_MODULE = "vdl1-menu-modulos-lblpoints-name";
 
     Theme* theme = nullptr;  // injected
+    std::filesystem::path assetsDir;  // injected; handed to the contents skins
     std::unique_ptr<MenuSkillTheme> skillTheme;  // made by postConstruct
+    std::unique_ptr<MenuContentTheme> contentTheme;  // made by postConstruct, registered last
 
     void postConstruct();
 };

@@ -1,6 +1,8 @@
 #include "app/view/menus/MenuContent.h"
 
 #include "app/apps/follow/view/panels/FollowProgressChart.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+#include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/view/renderers/MenuContentItemRenderer.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/VerticalLayout.h"
@@ -27,6 +29,24 @@ void MenuContent::setAchievementPanel(std::unique_ptr<MenuContentAchievementsAre
 void MenuContent::setBottomPanel(std::unique_ptr<MenuContentBottomPanel> panel) {
     pendingBottom_ = std::move(panel);
     bottomPanel = pendingBottom_.get();
+}
+
+void MenuContent::setEvaluationCard(std::shared_ptr<business::service::vo::navigation::ConteudoVO> card) {
+    if (questionsPanel) questionsPanel->setData(std::move(card));
+}
+void MenuContent::setAchievementsData(std::shared_ptr<business::service::vo::navigation::ModuloVO> module) {
+    if (achievementPanel) achievementPanel->setData(std::move(module));
+}
+void MenuContent::setChartProvider(std::shared_ptr<business::service::vo::evaluation::NextResultDataVO> progress) {
+    if (bottomPanel) bottomPanel->setChartProvider(std::move(progress));
+}
+void MenuContent::playAnimations(bool newHighScore, bool trophyUnlocked, bool achievementUnlocked,
+                                 std::function<void()> onComplete) {
+    if (achievementPanel)
+        achievementPanel->playAnimations(newHighScore, trophyUnlocked, achievementUnlocked, std::move(onComplete));
+}
+void MenuContent::stopAchievementAnimations() {
+    if (achievementPanel) achievementPanel->stopAnimations();
 }
 
 void MenuContent::initialize() {

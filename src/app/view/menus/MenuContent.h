@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/view/menus/AbstractMenu.h"
+#include "app/view/menus/MenuTransitionParts.h"
 #include "app/view/panels/MenuContentAchievementsAreaPanel.h"
 #include "app/view/panels/MenuContentBottomPanel.h"
 #include "app/view/panels/MenuContentQuestionAreaPanel.h"
@@ -16,7 +17,7 @@
 
 namespace vindel::view::menus {
 
-class MenuContent : public AbstractMenu {
+class MenuContent : public AbstractMenu, public MenuTransitionParts {
 public:
     static constexpr double DEFAULT_SCROLL_DURATION = 0.75;  // seconds
     static constexpr double LIST_WIDTH = 375, LIST_HEIGHT = 204, LIST_CLIP_WIDTH = 385;
@@ -45,10 +46,26 @@ public:
 
     int idLevel = 0;  // written by the mediator, not read
 
+    // ---- What the mediator hands the screen (to its panels) ----------------------------------
+    void setIdLevel(int id) override { idLevel = id; }
+    void setEvaluationCard(std::shared_ptr<business::service::vo::navigation::ConteudoVO> card) override;
+    void setAchievementsData(std::shared_ptr<business::service::vo::navigation::ModuloVO> module) override;
+    void setChartProvider(std::shared_ptr<business::service::vo::evaluation::NextResultDataVO> progress) override;
+    void playAnimations(bool newHighScore, bool trophyUnlocked, bool achievementUnlocked,
+                        std::function<void()> onComplete) override;
+
+    // ---- Transition parts -----------------------------------------------------------------------
+    platform::display::DisplayObject* transitionQuestions() override { return questionsPanel; }
+    platform::display::DisplayObject* transitionAchievements() override { return achievementPanel; }
+    platform::display::DisplayObject* transitionBottom() override { return bottomPanel; }
+    void stopAchievementAnimations() override;
+
     // ---- Scrolling ----------------------------------------------------------------------------
-    void setScrollDuration(double seconds) {
+    void setScrollDuration(double seconds) override {
         if (seconds != scrollDuration_) scrollDuration_ = seconds;
     }
+    double scrollDuration() const override { return scrollDuration_; }
+    double defaultScrollDuration() const override { return DEFAULT_SCROLL_DURATION; }
     double getScrollDuration() const { return scrollDuration_; }
     void scrollDurationToDefault() { scrollDuration_ = DEFAULT_SCROLL_DURATION; }
     void setScrollIndex(int pageIndex) override;

@@ -59,6 +59,11 @@ void MenuDiscipline::resizeContent() {
         list->setSize(innerW, innerH);
         list->setPivot(innerW / 2, innerH);
     }
+    // One card is one page: as wide as the list, so the signpost stands in the middle.
+    if (auto* plain = menuList(); plain && innerW != cardWidth_) {
+        cardWidth_ = innerW;
+        plain->setItemRendererProperties([innerW](platform::controls::Control& card) { card.setWidth(innerW); });
+    }
 }
 
 void MenuDiscipline::layoutContent() {

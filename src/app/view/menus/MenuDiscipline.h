@@ -36,6 +36,7 @@ protected:
 
 private:
     platform::display::TiledImage* background_ = nullptr;
+    double cardWidth_ = -1;  // the width last given to the cards
 };
 
 }  // namespace vindel::view::menus

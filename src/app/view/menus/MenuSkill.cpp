@@ -98,6 +98,15 @@ std::shared_ptr<GroupedItems> MenuSkill::formatGroups(
 }
 
 void MenuSkill::initialize() {
+    // Headers and rows take the list's full width; rows of cards stack without gaps.
+    auto column = std::make_unique<platform::controls::VerticalLayout>();
+    column->gap = 0;
+    column->useVirtualLayout = true;
+    column->verticalAlign = platform::controls::VerticalAlign::Top;
+    column->horizontalAlign = platform::controls::HorizontalAlign::Justify;
+    column->paddingRight = LAYOUT_PADDING_RIGHT;
+    column->paddingBottom = 100;
+    setLayout(std::move(column));
     setItemRenderHeaderType(HeaderRendererType::of<renderers::MenuSkillHeaderItemRenderer>());
     setItemRenderType(ItemRendererType::of<renderers::MenuSkillListItemRenderer>());
     MenuSkillModule::initialize();

@@ -213,9 +213,9 @@ void MenuTransitionManager::animateContents(AbstractMenu& screen, Direction dire
     auto& list = *screen.menu();
     auto* parts = dynamic_cast<MenuTransitionParts*>(&screen);
     auto shown = [](DisplayObject* o) { return o && o->visible() ? o : nullptr; };
-    DisplayObject* board = parts ? shown(parts->questionsPanel()) : nullptr;
-    DisplayObject* achievements = parts ? shown(parts->achievementPanel()) : nullptr;
-    DisplayObject* bottom = parts ? shown(parts->bottomPanel()) : nullptr;
+    DisplayObject* board = parts ? shown(parts->transitionQuestions()) : nullptr;
+    DisplayObject* achievements = parts ? shown(parts->transitionAchievements()) : nullptr;
+    DisplayObject* bottom = parts ? shown(parts->transitionBottom()) : nullptr;
     const double left = screen.paddingLeft();
 
     if (direction == Direction::InFromBack) {

@@ -14,9 +14,9 @@ public:
     virtual ~MenuTransitionParts() = default;
     virtual platform::display::DisplayObject* transitionGround() { return nullptr; }    // areas: `background`
     virtual platform::display::DisplayObject* transitionGradient() { return nullptr; }  // skills: `gradient`
-    virtual platform::display::DisplayObject* questionsPanel() { return nullptr; }      // contents
-    virtual platform::display::DisplayObject* achievementPanel() { return nullptr; }    // contents
-    virtual platform::display::DisplayObject* bottomPanel() { return nullptr; }         // contents
+    virtual platform::display::DisplayObject* transitionQuestions() { return nullptr; }     // contents: question board
+    virtual platform::display::DisplayObject* transitionAchievements() { return nullptr; }  // contents: achievements area
+    virtual platform::display::DisplayObject* transitionBottom() { return nullptr; }       // contents: bottom strip
     virtual void stopAchievementAnimations() {}                                        // contents
 };
 
