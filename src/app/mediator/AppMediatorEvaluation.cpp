@@ -27,6 +27,7 @@
 #include "app/mediator/AppMediator.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
 #include "app/view/App.h"
 #include "app/view/apps/InternalApp.h"
 #include "app/view/panels/AppInteractionPanel.h"
@@ -195,12 +196,18 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
                           }
                           mustUpdateContentMenu = true;
                           const bool success = closed->Success;
-                          auto finish = [this, success](bool achievement, std::string name) {
+                          const int evaluationId = module->idAvaliacao;
+                          auto finish = [this, success, evaluationId](bool achievement, std::string name) {
                               unlock();
                               auto* session = dynamic_cast<AppEvaluation*>(mainApp());
                               if (!session) return;
-                              if (success) session->finalize(achievement, name, true);
-                              else session->finalize();
+                              if (!success) return session->finalize();
+                              // Only a pass that won the module's bird is reported.
+                              if (achievement && tracker)
+                                  tracker->trackEvent(tracker::TrackEventVO("avaliação", "finalizou")
+                                                          .withLabel("id = " + std::to_string(evaluationId))
+                                                          .withValue(session->points()));
+                              session->finalize(achievement, name, true);
                           };
                           if (!closed->ResultData || !closed->ResultData->AchievementUnlocked) {
                               removeBusy([finish] { finish(false, std::string()); });

@@ -162,6 +162,7 @@ TEST(HostEvaluation, OpensTheEvaluationAsksQuestionsAndEndsToShowTheContentsAfte
     EXPECT_TRUE(rig.model->animateContentList);
     ASSERT_TRUE(rig.runUntil([&] { return app.resumePanel() && app.resumePanel()->visible(); }, 3000));
     EXPECT_FALSE(app.resumePanel()->moduleCompleted);
+    for (const auto& hit : rig.analytics->hits) EXPECT_NE(hit.action, "finalizou");
     EXPECT_TRUE(rig.raised.empty());
 
     // Closing runs the app's handshake, then tells the menu the session is over.
@@ -202,6 +203,14 @@ TEST(HostEvaluation, PassedSessionClosesTheEvaluationAndShowsTheBirdWon) {
     EXPECT_TRUE(rig.model->animateContentMenuNewHighScore);
     EXPECT_FALSE(rig.host->backToSkill);
     EXPECT_TRUE(rig.host->mustUpdateContentMenu);
+    int finished = 0;
+    for (const auto& hit : rig.analytics->hits)
+        if (hit.kind == "event" && hit.category == "avaliação" && hit.action == "finalizou") {
+            ++finished;
+            EXPECT_EQ(hit.label.value_or(""), "id = " + std::to_string(module->idAvaliacao));
+            EXPECT_EQ(hit.value.value_or(-1), 40);
+        }
+    EXPECT_EQ(finished, 1);
     EXPECT_TRUE(rig.settled());
     EXPECT_TRUE(rig.raised.empty());
 }
@@ -322,6 +331,20 @@ TEST(HostReview, TheBarWalksTheReviewQuestionsAndEachStepLoadsItsPage) {
     press(bar->btnLoad);
     EXPECT_EQ(rig.page().loads().back().content, "<hmtl></html>") << "cleared first";
     ASSERT_TRUE(rig.runUntil([&] { return pages(base + "Q13111-2") == 2; }, 2000)) << "reload loads it again";
+
+    // The picker: the page gives way to its snapshot, then the list opens over it; closing the list
+    // brings the live page back.
+    rig.page().setTitle("Questão");
+    rig.pageSends(pageCall("___onDeviceReady", nlohmann::json::array(), ++rig.pageId));
+    rig.loop.guard([&] { app.showQuestion(); });
+    ASSERT_TRUE(rig.runUntil([&] { return rig.page().isAttached(); }, 2000));
+    using Picker = view::panels::components::QuestionReviewPickerList;
+    rig.loop.guard([&] { bar->list->dispatchEventWith(Picker::BUTTON_TRIGGERED_EVENT); });
+    ASSERT_TRUE(rig.runUntil([&] { return bar->list->isListOpen(); }, 2000));
+    EXPECT_FALSE(rig.page().isAttached()) << "the snapshot stands in for the page";
+    rig.loop.guard([&] { bar->list->closeList(); });
+    EXPECT_FALSE(bar->list->isListOpen());
+    ASSERT_TRUE(rig.runUntil([&] { return rig.page().isAttached(); }, 2000));
     EXPECT_TRUE(rig.raised.empty());
 }
 
