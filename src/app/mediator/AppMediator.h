@@ -33,6 +33,8 @@ namespace vindel::view { class App; }
 namespace vindel::view::apps { class AppPopup; class InternalApp; }
 namespace vindel::view::popups { class PopupBox; }
 namespace vindel::business::service::vo::apps::index { class LevelIndexResponseVO; class ClientIndexItemResponseVO; }
+namespace vindel::apps::evaluation { class AppEvaluation; class AppEvaluationReview; }
+namespace vindel::view::panels { class QuestionReviewPanel; }
 
 namespace vindel::mediator {
 
@@ -124,12 +126,37 @@ public:
     void onAppAcademyRequestPracticesResult(const std::any& result);
     void onAppAcademyOpenPractice(platform::events::Event& event);
 
+    // ---- Question session (apps 1 and 12) ------------------------------------------------------
+    void onAppEvaluationStart(platform::events::Event& event);
+    void onAppEvaluationNext(platform::events::Event* event = nullptr);
+    void onAppEvaluationResult(const std::any& result);
+    void onAppEvaluationContentReady(platform::events::Event& event);
+    void onAppEvaluationConfirm(platform::events::Event& event);
+    void onAppEvaluationRefreshData(platform::events::Event& event);
+    void onAppEvaluationError(platform::events::Event& event);
+    void onAppEvaluationRedirectError(platform::events::Event& event);
+    void onRetryQuestionRequest();
+    void onQuitAvaluation();
+    void onAppEvaluationShowAchievement(platform::events::Event& event);
+
+    // ---- Review (app 12) and its bar -----------------------------------------------------------
+    void onAppReviewStart(platform::events::Event* event = nullptr);
+    void requestQuestion();
+    void onAppReviewLoad(platform::events::Event& event);
+    void onAppReviewReload(platform::events::Event& event);
+    void onAppReviewNext(platform::events::Event& event);
+    void onAppReviewPrevious(platform::events::Event& event);
+    void onPickerListClosedTriggered(platform::events::Event& event);
+    void onPickerListButtonTriggered(platform::events::Event& event);
+    void onSnapShotTaken();
+
     // ---- State --------------------------------------------------------------------------------
     brevio::utils::LocaleManager* locale = nullptr;
     bool isBusy = false;                 // an answer of the question session is in flight
     bool backToSkill = false;            // on close, send the menu back to the skill screen
     bool mustUpdateContentMenu = false;  // on close, reload the module's contents
     std::unique_ptr<AppPerformanceMediator> _performanceMediator;
+    bool _nextPreviousPressed = false;   // a review step's own selection change is still to come
     bool appIndexisNavigationBarAnimating = false;
     std::string appIndexBackNavigationEvent;
     int appIndexBackNavigationIndex = 0;
@@ -173,6 +200,16 @@ private:
     void openViewerApp(const std::string& b64, int indicationType);  // Open64 launch of app 14
     void openExternalApp(int id);
     void raiseIndexInvalidAppType(const char* operation);
+
+    // Question session helpers (AppMediatorEvaluation.cpp).
+    void initializeEvaluation(apps::evaluation::AppEvaluation& app);
+    void initializeReviewBar(apps::evaluation::AppEvaluationReview& app);
+    void raiseEvaluationNext(const std::string& operation, const std::string& cause);
+    void confirmRetry(const std::string& type);
+    std::string viewerBaseUrl() const;  // the "Viewer" service's base URL, "" when unknown
+    void stepReview(int delta);
+    apps::evaluation::AppEvaluationReview* reviewApp() const;
+    view::panels::QuestionReviewPanel* reviewBar() const;
 
     void onActivateTransitionInit(platform::events::Event& event);
     void onActivateTransitionEnd(platform::events::Event& event);

@@ -1,25 +1,20 @@
-// The host's handlers of the question session (AppEvaluation and its review variant).
+// The host's handlers of the question session (AppEvaluation, app 1) and of its review variant
+// (AppEvaluationReview, app 12) with the frame's review bar of test builds.
 //
-// NOT YET BUILT: the question-session app classes (apps/evaluation/AppEvaluation.h and
-// AppEvaluationReview.h) are being finished elsewhere. This unit is compiled only with
-// VINDEL_HOST_EVALUATION defined; to join it:
-//   1. declare the operations below in AppMediator.h (section "Question session"), with the
-//      private helpers initializeEvaluation, raiseEvaluationNext, confirmRetry and viewerBaseUrl
-//      (the "Viewer" service's base URL);
-//   2. in AppMediatorKinds.cpp make isQuestionSession() a dynamic_cast to AppEvaluation,
-//      closeWithHandshake() map "apps.evaluation.CLOSE_READY_EVENT" and call deactivate(),
-//      questionSessionError() call app->onAppError(), and initializeOtherApp() call
-//      initializeEvaluation() for an AppEvaluation;
-//   3. define VINDEL_HOST_EVALUATION (or drop the guard) and check the member names against the
-//      app's header. The review bar's handlers are still to be written.
-#ifdef VINDEL_HOST_EVALUATION
+// The answers' progress trail comes in steps (a question, then what was shown after it); the app's
+// progress line takes the steps' items one after the other, so the last one is the current question.
+
+#include <algorithm>
 
 #include "app/apps/evaluation/AppEvaluation.h"
+#include "app/apps/evaluation/AppEvaluationReview.h"
 #include "app/apps/evaluation/AppEvaluationEvent.h"
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
 #include "app/business/service/vo/evaluation/EvaluationResponses.h"
+#include "app/business/service/vo/apps/achievements/AchievementVO.h"
+#include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/error/VDLError.h"
@@ -32,8 +27,19 @@
 #include "app/mediator/AppMediator.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
 #include "app/view/App.h"
 #include "app/view/apps/InternalApp.h"
+#include "app/view/panels/AppInteractionPanel.h"
+#include "app/view/panels/InfoPanel.h"
+#include "app/view/panels/QuestionReviewPanel.h"
+#include "app/view/panels/components/QuestionReviewPickerList.h"
+#include "app/control/util/Util.h"
+#include "app/business/service/ServerRouter.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/ListCollection.h"
 
 namespace vindel::mediator {
 
@@ -54,10 +60,22 @@ std::shared_ptr<T> answerAs(const std::any& value) {
     return nullptr;
 }
 
+// The progress line of an answer: every item of every step, in order.
+std::shared_ptr<platform::controls::ListCollection> progressOf(const eval::NextResultDataVO& result) {
+    auto items = std::make_shared<platform::controls::Array>();
+    if (const auto& steps = result.GraphicDataGetter())
+        for (const auto& step : *steps)
+            for (const auto& item : step)
+                if (item) items->push_back(std::any(item));
+    return std::make_shared<platform::controls::ListCollection>(items);
+}
+
 }  // namespace
 
 void AppMediator::initializeEvaluation(AppEvaluation& app) {
     eventMap.addMap(app, AppEvaluationEvent::REQUEST_EVALUATION_EVENT, this, &AppMediator::onAppEvaluationStart);
+    eventMap.addMap(app, AppEvaluationEvent::REQUEST_REVIEW_EVENT, "AppMediator.onAppReviewStart",
+                    [this](platform::events::Event& e) { onAppReviewStart(&e); });
     eventMap.addMap(app, AppEvaluationEvent::REQUEST_NEXTQUESTION_EVENT, "AppMediator.onAppEvaluationNext",
                     [this](platform::events::Event& e) { onAppEvaluationNext(&e); });
     eventMap.addMap(app, AppEvaluationEvent::CONFIRM_EVENT, this, &AppMediator::onAppEvaluationConfirm);
@@ -73,7 +91,27 @@ void AppMediator::initializeEvaluation(AppEvaluation& app) {
         app.ratioWidth = model::Constants::FULL_STAGE_WIDTH / 1024.0;
         app.ratioHeight = model::Constants::FULL_STAGE_HEIGHT / 768.0;
     }
-    if (view::App* frame = view_.get()) frame->canFlatten = false;
+    view::App* frame = view_.get();
+    if (!frame) return;
+    frame->canFlatten = false;
+    if (auto* header = frame->interaction(); header && header->info) {
+        auto service = model && model->serverRouter
+                           ? model->serverRouter->getServerByName(business::service::ServerRouter::EVALUATION_SERVER)
+                           : nullptr;
+        if (service) {
+            header->info->setAppVersion(service->versionDLL);
+            header->info->setDatabaseVersion(service->versionMigration);
+        }
+        header->info->setServer(model::Constants::ENDPOINT);
+    }
+    if (auto* review = dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) initializeReviewBar(*review);
+}
+
+std::string AppMediator::viewerBaseUrl() const {
+    auto viewer = model && model->serverRouter
+                      ? model->serverRouter->getServerByName(business::service::ServerRouter::VIEWER_SERVER)
+                      : nullptr;
+    return viewer ? viewer->url() : std::string();
 }
 
 void AppMediator::raiseEvaluationNext(const std::string& operation, const std::string& cause) {
@@ -130,10 +168,18 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
     auto result = answerAs<eval::NextResponseVO>(value);
     if (!app || !result) throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 10);
     const auto& module = model->selectedModule();
-    app->points = result->Score;
-    if (result->ResultData) app->progressData = result->ResultData->GraphicDataGetter();
+    if (!module) return raiseEvaluationNext("onAppEvaluationResult", "nenhum módulo selecionado");
+    app->setPoints(result->Score);
+    if (result->ResultData) app->setProgressData(progressOf(*result->ResultData));
     if (!result->MustClose) {
-        app->data = viewerBaseUrl() + "question/forevaluation?id=" + std::to_string(module->idAvaliacao);
+        if (view::App* frame = view_.get(); frame && frame->interaction() && frame->interaction()->info) {
+            auto* info = frame->interaction()->info;
+            info->setIdEvaluation(std::to_string(module->idAvaliacao));
+            const auto& item = module->AvaliacaoConteudo;
+            info->setIdQuestion(item ? textOf(item->NavigationNodeResponseVO::Nome()) : std::string());
+            info->validate();
+        }
+        app->setData(viewerBaseUrl() + "question/forevaluation?id=" + std::to_string(module->idAvaliacao));
         return;  // the overlay stays up until the page is ready
     }
     control::event::evaluation::CloseEvaluationEvent close(
@@ -150,12 +196,18 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
                           }
                           mustUpdateContentMenu = true;
                           const bool success = closed->Success;
-                          auto finish = [this, success](bool achievement, std::string name) {
+                          const int evaluationId = module->idAvaliacao;
+                          auto finish = [this, success, evaluationId](bool achievement, std::string name) {
                               unlock();
                               auto* session = dynamic_cast<AppEvaluation*>(mainApp());
                               if (!session) return;
-                              if (success) session->finalize(achievement, name, true);
-                              else session->finalize();
+                              if (!success) return session->finalize();
+                              // Only a pass that won the module's bird is reported.
+                              if (achievement && tracker)
+                                  tracker->trackEvent(tracker::TrackEventVO("avaliação", "finalizou")
+                                                          .withLabel("id = " + std::to_string(evaluationId))
+                                                          .withValue(session->points()));
+                              session->finalize(achievement, name, true);
                           };
                           if (!closed->ResultData || !closed->ResultData->AchievementUnlocked) {
                               removeBusy([finish] { finish(false, std::string()); });
@@ -165,10 +217,10 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
                               textOf(module->Codigo()),
                               makeResponder(alive([this, finish](const std::any& b) {
                                                 auto won = answerAs<business::service::vo::apps::achievements::ModuleAchievementResponseVO>(b);
-                                                if (!won || !won->Bird)
+                                                if (!won || !won->Bird())
                                                     throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
-                                                model->wonAchievementIdLevel = textOf(won->Bird->LevelCode);
-                                                std::string name = textOf(won->Bird->AchievementTypeName);
+                                                model->wonAchievementIdLevel = textOf(won->Bird()->LevelCode);
+                                                std::string name = textOf(won->Bird()->AchievementTypeName);
                                                 removeBusy([finish, name] { finish(true, name); });
                                             }),
                                             aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
@@ -191,7 +243,7 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
     if (!app || !module) return;
     showBusy();
     control::event::evaluation::AnswerEvaluationEvent request(
-        module->idAvaliacao, app->chosenAlternative(), app->elapsedTime,
+        module->idAvaliacao, app->chosenAlternative(), static_cast<int>(app->elapsedTime),
         makeResponder(alive([this](const std::any& v) {
                           auto answer = answerAs<eval::AnswerResponseVO>(v);
                           removeBusy([this, answer] {
@@ -202,7 +254,7 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
                               }
                               if (!session) return;
                               if (answer->ResultData) {
-                                  session->progressData = answer->ResultData->GraphicDataGetter();
+                                  session->setProgressData(progressOf(*answer->ResultData));
                                   session->mustShowContent = answer->ResultData->MustShowContent;
                               }
                               session->isCorrect = answer->IsCorrect;
@@ -215,8 +267,10 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
 
 void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
-    auto& items = app ? app->progressData : nullptr;
-    if (!items || items->empty() || !items->back()) {
+    const auto items = app ? app->progressData() : nullptr;
+    std::shared_ptr<eval::GraphicItemDataVO> last;
+    if (items && items->length() > 0) last = answerAs<eval::GraphicItemDataVO>(items->getItemAt(items->length() - 1));
+    if (!last) {
         std::weak_ptr<int> token = life_;
         raiseAfterBusy([this, token] {
             throw EvaluationError("[AppMediator.onAppEvaluationRefreshData] lista de progresso vazia", "EvaluationRefresh",
@@ -224,14 +278,13 @@ void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
         });
         return;
     }
-    auto last = items->back();
-    if (last->TypeId != 0) return;
+    if (last->TypeId != eval::GraphicItemDataVO::TYPE_NEW) return;
     auto next = std::make_shared<eval::GraphicItemDataVO>();
     next->Id = last->Id;
     next->TypeId = app->isCorrect ? 1 : 2;
     next->LevelId = last->LevelId;
     next->showFeedback = app->isCorrect;
-    items->back() = next;
+    items->setItemAt(std::any(next), items->length() - 1);
     app->forceDataInvalid();
 }
 
@@ -268,6 +321,132 @@ void AppMediator::onAppEvaluationShowAchievement(platform::events::Event&) {
     }
 }
 
+// ---- Review (app 12) ------------------------------------------------------------------------------
+
+apps::evaluation::AppEvaluationReview* AppMediator::reviewApp() const {
+    return dynamic_cast<apps::evaluation::AppEvaluationReview*>(mainApp());
+}
+
+view::panels::QuestionReviewPanel* AppMediator::reviewBar() const {
+    view::App* frame = view_.get();
+    auto* header = frame ? frame->interaction() : nullptr;
+    return header ? header->review : nullptr;
+}
+
+// The bar exists only in test builds; without it the review still shows its first question.
+void AppMediator::initializeReviewBar(apps::evaluation::AppEvaluationReview&) {
+    auto* bar = reviewBar();
+    if (!bar) return;
+    namespace ControlEvents = platform::controls::ControlEvents;
+    using Picker = view::panels::components::QuestionReviewPickerList;
+    if (bar->list) {
+        eventMap.addMap(*bar->list, ControlEvents::CHANGE, this, &AppMediator::onAppReviewLoad);
+        eventMap.addMap(*bar->list, Picker::LIST_CLOSED_EVENT, this, &AppMediator::onPickerListClosedTriggered);
+        eventMap.addMap(*bar->list, Picker::BUTTON_TRIGGERED_EVENT, this, &AppMediator::onPickerListButtonTriggered);
+    }
+    if (bar->btnLoad) eventMap.addMap(*bar->btnLoad, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewReload);
+    if (bar->btnNext) eventMap.addMap(*bar->btnNext, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewNext);
+    if (bar->btnPrevious)
+        eventMap.addMap(*bar->btnPrevious, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewPrevious);
+    auto items = std::make_shared<platform::controls::Array>();
+    if (model && model->reviewQuestions)
+        for (const auto& id : *model->reviewQuestions) items->push_back(std::any(id));
+    bar->setDataProvider(std::make_shared<platform::controls::ListCollection>(items));
+    bar->setVisible(true);
+    bar->invalidate(brevio::core::BrevioControl::INVALIDATION_FLAG_DATA);
+}
+
+void AppMediator::onAppReviewStart(platform::events::Event*) {
+    std::weak_ptr<int> token = life_;
+    removeBusy([this, token] {
+        if (token.expired()) return;
+        model->reviewQuestionIndex = 0;
+        if (auto* bar = reviewBar()) bar->setIndex(0);
+        requestQuestion();
+    });
+}
+
+void AppMediator::requestQuestion() {
+    auto* app = reviewApp();
+    if (!app) return;
+    const auto& questions = model->reviewQuestions;
+    if (!questions || questions->empty()) {
+        raiseLater([] { throw VDLError("Não existe um conjunto de questões para esse módulo!", 30); });
+        return;
+    }
+    const int last = static_cast<int>(questions->size()) - 1;
+    model->reviewQuestionIndex = std::clamp(model->reviewQuestionIndex, 0, last);
+    const std::string& identifier = (*questions)[static_cast<std::size_t>(model->reviewQuestionIndex)];
+    // The identifier comes from the server: encoded, it cannot add query parameters.
+    app->setData(viewerBaseUrl() + "question/fornavigation?Identifier=" +
+                 control::util::Util::encodeURIComponent(identifier));
+    app->showQuestion();
+}
+
+void AppMediator::onAppReviewLoad(platform::events::Event&) {
+    if (_nextPreviousPressed) {
+        _nextPreviousPressed = false;
+        return;
+    }
+    auto* bar = reviewBar();
+    auto* app = reviewApp();
+    if (!bar || !bar->list || !app) return;
+    model->reviewQuestionIndex = bar->list->selectedIndex();
+    bar->setIndex(model->reviewQuestionIndex);
+    app->clear();
+    requestQuestion();
+}
+
+void AppMediator::onAppReviewReload(platform::events::Event&) {
+    auto* app = reviewApp();
+    if (!app) return;
+    app->clear();
+    requestQuestion();
+}
+
+void AppMediator::onAppReviewNext(platform::events::Event&) { stepReview(1); }
+
+void AppMediator::onAppReviewPrevious(platform::events::Event&) { stepReview(-1); }
+
+void AppMediator::stepReview(int delta) {
+    auto* app = reviewApp();
+    const auto& questions = model->reviewQuestions;
+    if (!app || !questions || questions->empty()) return;
+    const int index = model->reviewQuestionIndex + delta;
+    if (index < 0 || index >= static_cast<int>(questions->size())) return;  // the bar disables these ends
+    model->reviewQuestionIndex = index;
+    if (auto* bar = reviewBar()) {
+        bar->setIndex(index);
+        if (bar->list && bar->list->selectedIndex() != index) {
+            // The selection's own "change" reaches onAppReviewLoad, which only clears the flag.
+            _nextPreviousPressed = true;
+            bar->list->setSelectedIndex(index);
+        }
+    }
+    app->clear();
+    requestQuestion();
+}
+
+void AppMediator::onPickerListButtonTriggered(platform::events::Event&) {
+    auto* app = reviewApp();
+    if (!app) return;
+    std::weak_ptr<int> token = life_;
+    app->showSnapshot([this, token] {
+        if (!token.expired()) onSnapShotTaken();
+    });
+}
+
+void AppMediator::onSnapShotTaken() {
+    if (auto* bar = reviewBar(); bar && bar->list) bar->list->openList();
+}
+
+void AppMediator::onPickerListClosedTriggered(platform::events::Event&) {
+    if (_nextPreviousPressed) {
+        _nextPreviousPressed = false;
+        return;
+    }
+    if (auto* app = reviewApp()) app->showQuestion();
+}
+
 }  // namespace vindel::mediator
 
-#endif  // VINDEL_HOST_EVALUATION

@@ -3,6 +3,8 @@
 
 #include "app/apps/contentviewer/AppContentViewer.h"
 #include "app/apps/contentviewer/AppContentViewerEvent.h"
+#include "app/apps/evaluation/AppEvaluation.h"
+#include "app/apps/evaluation/AppEvaluationEvent.h"
 #include "app/control/event/AppEvent.h"
 #include "app/mediator/AppMediator.h"
 #include "app/mediator/ViewManager.h"
@@ -21,6 +23,8 @@ namespace vindel::mediator {
 
 using apps::contentviewer::AppContentViewer;
 using apps::contentviewer::AppContentViewerEvent;
+using apps::evaluation::AppEvaluation;
+using apps::evaluation::AppEvaluationEvent;
 using control::event::AppEvent;
 using view::apps::AppPopup;
 namespace ControlEvents = platform::controls::ControlEvents;
@@ -33,6 +37,7 @@ void AppMediator::wireHeader(view::App& frame) {
 
 // The viewer's type follows the selected content's media: 19 video, 21 audio, 20 image, else web.
 void AppMediator::initializeOtherApp(brevio::core::BrevioControl* app) {
+    if (auto* session = dynamic_cast<AppEvaluation*>(app)) return initializeEvaluation(*session);
     auto* viewer = dynamic_cast<AppContentViewer*>(app);
     if (!viewer) return;
     eventMap.addMap(*viewer, AppContentViewerEvent::REQUEST_URL_EVENT, this, &AppMediator::onAppContentViewerRequestURL);
@@ -49,14 +54,21 @@ void AppMediator::initializeOtherApp(brevio::core::BrevioControl* app) {
     }
 }
 
-// The question-session apps are not in this tree yet: no app is one.
-bool AppMediator::isQuestionSession(const brevio::core::BrevioControl*) { return false; }
+bool AppMediator::isQuestionSession(const brevio::core::BrevioControl* app) {
+    return dynamic_cast<const AppEvaluation*>(app) != nullptr;
+}
 
 bool AppMediator::isContentViewer(const brevio::core::BrevioControl* app) {
     return dynamic_cast<const AppContentViewer*>(app) != nullptr;
 }
 
 bool AppMediator::closeWithHandshake(brevio::core::BrevioControl* app) {
+    if (auto* session = dynamic_cast<AppEvaluation*>(app)) {
+        eventMap.addMap(*session, AppEvaluationEvent::CLOSE_READY_EVENT, "AppMediator.onAppReadyToClose",
+                        [this](platform::events::Event& e) { onAppReadyToClose(&e); });
+        session->deactivate();
+        return true;
+    }
     auto* viewer = dynamic_cast<AppContentViewer*>(app);
     if (!viewer) return false;
     eventMap.addMap(*viewer, AppContentViewerEvent::CLOSE_READY_EVENT, "AppMediator.onAppReadyToClose",
@@ -65,7 +77,9 @@ bool AppMediator::closeWithHandshake(brevio::core::BrevioControl* app) {
     return true;
 }
 
-void AppMediator::questionSessionError(brevio::core::BrevioControl*) {}
+void AppMediator::questionSessionError(brevio::core::BrevioControl* app) {
+    if (auto* session = dynamic_cast<AppEvaluation*>(app)) session->onAppError();
+}
 
 AppPopup* AppMediator::topAppPopup() const {
     view::App* frame = view_.get();
