@@ -1,5 +1,7 @@
 #include "app/mediator/AppMediator.h"
 
+#include "platform/runtime/EventLoop.h"
+
 #include <ctime>
 
 #include "app/apps/achievement/AppAchievement.h"
@@ -81,6 +83,7 @@ void AppMediator::wire(platform::ioc::Container& c, AppMediator* bean) {
 void AppMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
     if (auto found = c.find<brevio::utils::LocaleManager>()) locale = found.get();
+    if (auto found = c.find<platform::runtime::EventLoop>()) loop_ = found.get();
     if (_instance == this) {
         view::popups::AchievementInfoPopup::popupStack = &popupStack;
         control::command::AchievementCommand::showInfoPopup =

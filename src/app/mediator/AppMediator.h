@@ -36,6 +36,8 @@ namespace vindel::business::service::vo::apps::index { class LevelIndexResponseV
 namespace vindel::apps::evaluation { class AppEvaluation; class AppEvaluationReview; }
 namespace vindel::view::panels { class QuestionReviewPanel; }
 
+namespace vindel::platform::runtime { class EventLoop; }
+
 namespace vindel::mediator {
 
 class AppPerformanceMediator;
@@ -175,6 +177,7 @@ protected:
     void unlock() override;
 
 private:
+    platform::runtime::EventLoop* loop_ = nullptr;  // the diagnostics strip's hold timer
     brevio::core::BrevioControl* mainApp() const;
     brevio::core::BrevioControl* topApp() const;  // the top app popup's app, else the main app
     bool hasAppPopups() const;

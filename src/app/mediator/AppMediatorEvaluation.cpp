@@ -103,6 +103,8 @@ void AppMediator::initializeEvaluation(AppEvaluation& app) {
             header->info->setDatabaseVersion(service->versionMigration);
         }
         header->info->setServer(model::Constants::ENDPOINT);
+        // The question session's strip shows after a 5 s hold (the review has none).
+        if (loop_ && !dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) header->info->revealOnHold(*loop_);
     }
     if (auto* review = dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) initializeReviewBar(*review);
 }
