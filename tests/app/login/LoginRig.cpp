@@ -1,6 +1,7 @@
 #include "LoginRig.h"
 
 #include "AppResources.h"
+#include "StageTaps.h"
 
 #include <chrono>
 
@@ -218,12 +219,7 @@ view::Login& LoginRig::openLogin() {
 }
 
 void LoginRig::tap(const platform::display::DisplayObject& object) {
-    auto b = object.bounds(nullptr);
-    platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
-    loop.guard([&] {
-        stage->processTouch(0, platform::display::TouchPhase::Began, p);
-        stage->processTouch(0, platform::display::TouchPhase::Ended, p);
-    });
+    loop.guard([&] { apptest::tapCentreOf(*stage, object); });
 }
 
 void LoginRig::type(platform::controls::TextInput& input, const std::string& text) {
