@@ -7,6 +7,8 @@
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "platform/crypto/Base64.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/webview/PercentDecode.h"
 
 namespace vindel::brevio::controls {
@@ -254,6 +256,16 @@ const platform::render::Bitmap& QuestionWebView::getSnapShot() {
         });
     }
     return bitmap_;
+}
+
+void QuestionWebView::showSnapshotIn(platform::display::Image& picture) const {
+    const double w = picture.width(), h = picture.height();
+    picture.setTexture(platform::display::Texture::fromBitmap(bitmap_));
+    if (w > 0 && h > 0) {
+        picture.setWidth(w);
+        picture.setHeight(h);
+    }
+    picture.setVisible(true);
 }
 
 void QuestionWebView::dispose() {
