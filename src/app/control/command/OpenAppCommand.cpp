@@ -41,14 +41,6 @@ using error::VDLError;
 using model::Constants;
 using tracker::TrackerEvent;
 
-void OpenAppCommand::inject(platform::ioc::Container& c) {
-    model = c.find<model::Model>();
-    tracker = c.find<tracker::Tracker>();
-    locale = c.find<brevio::utils::LocaleManager>();
-    dispatcher = &c.dispatcher();
-    if (auto s = c.find<platform::display::Stage>()) stage = s.get();
-}
-
 std::string OpenAppCommand::text(const std::string& key) const {
     return locale ? locale->getString("locale", key) : key;
 }

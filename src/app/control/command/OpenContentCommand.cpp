@@ -38,14 +38,6 @@ void OpenContentCommand::trackOpened(const std::string& label) {
     trackOpen(tracker.get(), tracker::TrackerEvent::CAT_APPEXTERNAL, label);
 }
 
-void OpenContentCommand::inject(platform::ioc::Container& c) {
-    model = c.find<model::Model>();
-    tracker = c.find<tracker::Tracker>();
-    locale = c.find<brevio::utils::LocaleManager>();
-    dispatcher = &c.dispatcher();
-    if (auto s = c.find<platform::display::Stage>()) stage = s.get();
-}
-
 std::string OpenContentCommand::viewIntent(const std::string& urlPath, int media) {
     std::string mime;
     switch (media) {
