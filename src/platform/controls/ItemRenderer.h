@@ -25,6 +25,31 @@ public:
     virtual void setItemSelected(bool selected) = 0;
 };
 
+// The state a row keeps for its list, with the plain accessors: a row derives from this next to its
+// control and overrides only the setters whose change it draws.
+class BasicListItemRenderer : public ListItemRenderer {
+public:
+    const std::any& data() const override { return data_; }
+    void setData(std::any data) override { data_ = std::move(data); }
+    std::size_t index() const override { return index_; }
+    void setIndex(std::size_t index) override { index_ = index; }
+    List* owner() const override { return owner_; }
+    void setOwner(List* owner) override { owner_ = owner; }
+    bool isItemSelected() const override { return selected_; }
+    void setItemSelected(bool selected) override { selected_ = selected; }
+
+protected:
+    static constexpr std::size_t UNPLACED = static_cast<std::size_t>(-1);  // an index before the list gives one
+
+    BasicListItemRenderer() = default;
+    explicit BasicListItemRenderer(std::size_t initialIndex) : index_(initialIndex) {}
+
+    std::any data_;
+    std::size_t index_ = 0;
+    List* owner_ = nullptr;
+    bool selected_ = false;
+};
+
 class DefaultListItemRenderer : public ToggleButton, public ListItemRenderer {
 public:
     DefaultListItemRenderer();

@@ -1,6 +1,7 @@
 #include "AppsRig.h"
 
 #include "AppResources.h"
+#include "StageTaps.h"
 #include "TempDir.h"
 
 #include "app/control/event/AppEvent.h"
@@ -47,14 +48,8 @@ bool AppsRig::snapshot(const std::string& name) {
     return stage->snapshot(*renderer_, testsupport::testOutputDir("achievements") / (name + ".png"));
 }
 
-void AppsRig::tap(platform::display::Point p) {
-    stage->processTouch(0, platform::display::TouchPhase::Began, p);
-    stage->processTouch(0, platform::display::TouchPhase::Ended, p);
-}
+void AppsRig::tap(platform::display::Point p) { apptest::tapAt(*stage, p); }
 
-void AppsRig::tapCentreOf(const platform::display::DisplayObject& o) {
-    auto b = o.bounds(nullptr);
-    tap({b.x + b.width / 2, b.y + b.height / 2});
-}
+void AppsRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest::tapCentreOf(*stage, o); }
 
 }  // namespace vindel::achievementstest

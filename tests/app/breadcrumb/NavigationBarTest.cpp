@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "StageTaps.h"
 #include "ViewHarness.h"
 #include "app/brevio/controls/navigation/NavigationBar.h"
 #include "app/brevio/controls/navigation/NavigationBarButtonGroup.h"
@@ -81,10 +82,7 @@ protected:
     }
     void press(Point p, int id = 0) { h.stage.processTouch(id, TouchPhase::Began, p); }
     void release(Point p, int id = 0) { h.stage.processTouch(id, TouchPhase::Ended, p); }
-    Point centreOf(const platform::display::DisplayObject& o) const {
-        auto b = o.bounds(nullptr);
-        return {b.x + b.width / 2, b.y + b.height / 2};
-    }
+    Point centreOf(const platform::display::DisplayObject& o) const { return apptest::centreOf(o); }
 
     ViewHarness h;
     theme::panels::NavigationBarTheme navTheme;

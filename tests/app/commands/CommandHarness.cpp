@@ -1,5 +1,7 @@
 #include "CommandHarness.h"
 
+#include "EndpointCheckStandIn.h"
+
 #include "app/business/service/ServerRouter.h"
 #include "app/control/command/RequestCommands.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
@@ -26,26 +28,9 @@ CommandHarness::CommandHarness(std::vector<std::string> serverArgs, int attempts
     // the ping found; a fault when no service serves the class.
     ioc.mapHandler(this, control::event::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
                    [this](platform::events::Event& e) {
-                       auto& check = dynamic_cast<control::event::CheckEndpointStatusEvent&>(e);
                        ++checks;
-                       auto responder = check.responder;
-                       auto served = check.commandClass ? model->serverRouter->getServerByClass(*check.commandClass)
-                                                        : nullptr;
-                       if (!served) {
-                           loop.defer([responder] { responder->callFault(ServiceFault{"20", "NoServer"}); });
-                           return;
-                       }
-                       auto call = services->service(served)->online();
-                       auto pinger = std::make_shared<ServiceResponder>();
-                       pinger->result = [served, responder](const std::any&) {
-                           served->connection = true;
-                           responder->callResult({});
-                       };
-                       pinger->fault = [served, responder](const ServiceFault&) {
-                           served->connection = false;
-                           responder->callResult({});
-                       };
-                       call->addResponder(pinger);
+                       apptest::answerEndpointCheck(dynamic_cast<control::event::CheckEndpointStatusEvent&>(e),
+                                                    *model, *services, loop);
                    });
     loop.setUncaughtErrorHandler(
         [this](const platform::runtime::UncaughtError& error) { uncaught.push_back(error.message); });

@@ -1,65 +1,14 @@
 #pragma once
-// A headless stage themed as the app themes the index app (common, popup and task skins over the
-// generated assets and the pt_BR bundles), on a manual clock.
+// A headless stage themed as the app themes the index app, on a manual clock.
 
-#include <cstdlib>
-#include <ctime>
-#include <memory>
-#include <string>
-
-#include "AppResources.h"
-#include "TempDir.h"
-#include "app/theme/CommonTheme.h"
-#include "app/theme/Theme.h"
+#include "ThemedAppStage.h"
 #include "app/theme/apps/AppIndexTheme.h"
-#include "app/theme/popups/PopupsTheme.h"
-#include "platform/controls/PopUpManager.h"
-#include "platform/display/Stage.h"
-#include "platform/render/Renderer.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace vindel::indextest {
 
-class IndexStage {
+class IndexStage : public apptest::ThemedAppStage<theme::apps::AppIndexTheme> {
 public:
-    IndexStage() : stage(1024, 768, 0x7FB8E0) {
-        theme.assets = &apptest::sharedAssets();
-        theme.locale = &apptest::sharedLocale();
-        theme.initialize();
-        common.theme = popupsTheme.theme = indexTheme.theme = &theme;
-        common.postConstruct();
-        popupsTheme.postConstruct();
-        indexTheme.postConstruct();
-        loop.setFrameCallback([this](double seconds) { stage.advanceTime(seconds); });
-    }
-    ~IndexStage() { stage.removeChildren(platform::display::Dispose::Yes); }
-
-    void advanceMs(std::int64_t ms) { loop.advance(ms, 16); }
-    void tap(platform::display::Point p) {
-        stage.processTouch(0, platform::display::TouchPhase::Began, p);
-        stage.processTouch(0, platform::display::TouchPhase::Ended, p);
-    }
-    void tapCentreOf(const platform::display::DisplayObject& o) {
-        auto b = o.bounds(nullptr);
-        tap({b.x + b.width / 2, b.y + b.height / 2});
-    }
-    std::size_t popupCount() { return platform::controls::PopUpManager::forStage(stage).popUpCount(); }
-    bool snapshot(const std::string& name) {
-        if (!renderer_) renderer_ = platform::render::Renderer::createHeadless(1024, 768);
-        return renderer_ && stage.snapshot(*renderer_, testsupport::testOutputDir("index") / (name + ".png"));
-    }
-
-    platform::runtime::ManualClock clock;
-    platform::runtime::EventLoop loop{clock};
-    platform::display::Stage stage;
-    theme::Theme theme{stage};
-    theme::CommonTheme common;
-    theme::popups::PopupsTheme popupsTheme;
-    theme::apps::AppIndexTheme indexTheme;
-
-private:
-    std::unique_ptr<platform::render::Renderer> renderer_;
+    IndexStage() : ThemedAppStage("index") {}
 };
 
 }  // namespace vindel::indextest

@@ -1,6 +1,8 @@
 #include "LoginRig.h"
 
 #include "AppResources.h"
+#include "EndpointCheckStandIn.h"
+#include "StageTaps.h"
 
 #include <chrono>
 
@@ -129,23 +131,7 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
 
     // Stand-in for the server command: ping the serving service and answer whatever it found.
     ioc.mapHandler(this, ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, [this](platform::events::Event& e) {
-        auto& check = dynamic_cast<ev::CheckEndpointStatusEvent&>(e);
-        auto responder = check.responder;
-        auto served = check.commandClass ? model->serverRouter->getServerByClass(*check.commandClass) : nullptr;
-        if (!served) {
-            loop.defer([responder] { responder->callFault(ServiceFault{"20", "NoServer"}); });
-            return;
-        }
-        auto pinger = std::make_shared<ServiceResponder>();
-        pinger->result = [served, responder](const std::any&) {
-            served->connection = true;
-            responder->callResult({});
-        };
-        pinger->fault = [served, responder](const ServiceFault&) {
-            served->connection = false;
-            responder->callResult({});
-        };
-        services->service(served)->online()->addResponder(pinger);
+        apptest::answerEndpointCheck(dynamic_cast<ev::CheckEndpointStatusEvent&>(e), *model, *services, loop);
     });
     // The view controller's part: the hidden login view goes.
     ioc.mapHandler(this, ev::AppEvent::REMOVEVIEW, [this](platform::events::Event& e) {
@@ -218,12 +204,7 @@ view::Login& LoginRig::openLogin() {
 }
 
 void LoginRig::tap(const platform::display::DisplayObject& object) {
-    auto b = object.bounds(nullptr);
-    platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
-    loop.guard([&] {
-        stage->processTouch(0, platform::display::TouchPhase::Began, p);
-        stage->processTouch(0, platform::display::TouchPhase::Ended, p);
-    });
+    loop.guard([&] { apptest::tapCentreOf(*stage, object); });
 }
 
 void LoginRig::type(platform::controls::TextInput& input, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "FakePage.h"
+#include "StageTaps.h"
 #include "TempDir.h"
 #include "app/apps/evaluation/AppEvaluationEvent.h"
 #include "app/brevio/controls/QuestionWebView.h"
@@ -76,12 +77,7 @@ bool SessionRig::snapshot(const std::string& name) {
     return stage->snapshot(*renderer_, testsupport::testOutputDir("session") / (name + ".png"));
 }
 
-void SessionRig::tapCentreOf(const platform::display::DisplayObject& o) {
-    auto b = o.bounds(nullptr);
-    platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
-    stage->processTouch(0, platform::display::TouchPhase::Began, p);
-    stage->processTouch(0, platform::display::TouchPhase::Ended, p);
-}
+void SessionRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest::tapCentreOf(*stage, o); }
 
 void SessionRig::pageSends(const nlohmann::json& message) {
     loop.guard([&] { page().navigate(webviewtest::pageLocation(message)); });

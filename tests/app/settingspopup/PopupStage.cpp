@@ -1,6 +1,7 @@
 #include "PopupStage.h"
 
 #include "AppResources.h"
+#include "StageTaps.h"
 
 #include "TempDir.h"
 #include "app/theme/resources/EmbeddedResources.h"
@@ -36,12 +37,7 @@ PopupStage::~PopupStage() {
     stage->removeChildren(platform::display::Dispose::Yes);
 }
 
-void PopupStage::tapCentreOf(const platform::display::DisplayObject& object) {
-    auto b = object.bounds(nullptr);
-    platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
-    stage->processTouch(0, platform::display::TouchPhase::Began, p);
-    stage->processTouch(0, platform::display::TouchPhase::Ended, p);
-}
+void PopupStage::tapCentreOf(const platform::display::DisplayObject& object) { apptest::tapCentreOf(*stage, object); }
 
 view::popups::advancesettings::SettingsPopup* PopupStage::popup() const {
     auto& layer = platform::controls::PopUpManager::forStage(*stage).layer();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PopupStage.h"
+#include "StageTaps.h"
 #include "app/view/panels/NavigationButtons.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/advancesettings/ConnectionPopupItemRenderer.h"
@@ -63,9 +64,7 @@ protected:
 
     void tapBoxOf(platform::controls::Button& check) {
         auto b = check.bounds(nullptr);
-        platform::display::Point p{b.x + 12, b.y + b.height / 2};
-        ui.stage->processTouch(0, platform::display::TouchPhase::Began, p);
-        ui.stage->processTouch(0, platform::display::TouchPhase::Ended, p);
+        apptest::tapAt(*ui.stage, {b.x + 12, b.y + b.height / 2});
     }
     ScreenSettings& settingsScreen() { return *ui.activeScreen<ScreenSettings>(); }
     std::vector<std::string> crumbs() const {

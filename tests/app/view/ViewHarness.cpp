@@ -1,6 +1,7 @@
 #include "ViewHarness.h"
 
 #include "AppResources.h"
+#include "StageTaps.h"
 
 #include "TempDir.h"
 #include "app/theme/resources/EmbeddedResources.h"
@@ -28,15 +29,9 @@ ViewHarness::ViewHarness(double width, double height) : stage(width, height, 0x7
 
 ViewHarness::~ViewHarness() { stage.removeChildren(platform::display::Dispose::Yes); }
 
-void ViewHarness::tap(platform::display::Point p) {
-    stage.processTouch(0, platform::display::TouchPhase::Began, p);
-    stage.processTouch(0, platform::display::TouchPhase::Ended, p);
-}
+void ViewHarness::tap(platform::display::Point p) { apptest::tapAt(stage, p); }
 
-void ViewHarness::tapCentreOf(const platform::display::DisplayObject& object) {
-    auto b = object.bounds(nullptr);
-    tap({b.x + b.width / 2, b.y + b.height / 2});
-}
+void ViewHarness::tapCentreOf(const platform::display::DisplayObject& object) { apptest::tapCentreOf(stage, object); }
 
 bool ViewHarness::snapshot(const std::string& name) {
     if (!renderer_)

@@ -21,7 +21,7 @@ class TouchEvent;
 
 namespace vindel::apps::index {
 
-class ItemRenderModule : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class ItemRenderModule : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static constexpr const char* BTNMORETEXT_NAME = "appindex.skillrender.btnmoretext";
     static constexpr const char* LBLCALLOUT_NAME = "appindex.skillrender.lblcallout";
@@ -35,12 +35,7 @@ public:
     platform::display::TexturePtr iconPlayTexture, iconPlayTextureDisabled;
     double gapModuleName = 0, gapSeparator = 0;
 
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t i) override { index_ = i; }
-    platform::controls::List* owner() const override { return owner_; }
-    void setOwner(platform::controls::List* owner) override { owner_ = owner; }
     bool isItemSelected() const override { return false; }
     void setItemSelected(bool) override {}
 
@@ -57,9 +52,6 @@ protected:
 private:
     void onTouch(platform::display::TouchEvent& e);
     void showFullName();
-    std::any data_;
-    std::size_t index_ = 0;
-    platform::controls::List* owner_ = nullptr;
     int touchId_ = -1;
     platform::display::DisplayObject* bg_ = nullptr;
     platform::display::DisplayObject* icon_ = nullptr;

@@ -21,7 +21,7 @@ class TaskVO;
 
 namespace vindel::apps::task {
 
-class ItemRenderTask : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class ItemRenderTask : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static constexpr const char* SUBJECT_MAT = "MAT";
     static constexpr const char* SUBJECT_POR = "LPT";
@@ -32,6 +32,8 @@ public:
     static constexpr const char* LIST_MODULES_NAME = "app-task-itemrenderer-list-modules-name";
     static constexpr double MODULE_ROW_HEIGHT = 35;
     static constexpr double MODULE_GAP = 4;
+
+    ItemRenderTask() : BasicListItemRenderer(UNPLACED) {}
 
     // Skin fields.
     int ordPeriodWidth = 0, ordTitleWidth = 0, ordTeacherWidth = 0, ordScoreWidth = 0;
@@ -48,11 +50,7 @@ public:
     int gapIcon = 0, gapAttempt = 0;
     double rowMinHeight = 0;  // the skin's minHeight
 
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t i) override { index_ = i; }
-    platform::controls::List* owner() const override { return owner_; }
     void setOwner(platform::controls::List* owner) override;
     bool isItemSelected() const override { return false; }
     void setItemSelected(bool) override {}
@@ -82,9 +80,6 @@ protected:
 private:
     void resizeParts();
     void layoutParts();
-    std::any data_;
-    std::size_t index_ = static_cast<std::size_t>(-1);
-    platform::controls::List* owner_ = nullptr;
     platform::display::Quad* stripe_ = nullptr;
     platform::display::Quad* periodBox_ = nullptr;
     platform::controls::Label* period_ = nullptr;

@@ -16,7 +16,7 @@ using platform::display::DisplayObject;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-ItemRenderTaskGrouped::ItemRenderTaskGrouped() {
+ItemRenderTaskGrouped::ItemRenderTaskGrouped() : BasicListItemRenderer(UNPLACED) {
     addEventListener(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) {
         if (auto* t = dynamic_cast<TouchEvent*>(&e)) touchHandler(*t);
     });

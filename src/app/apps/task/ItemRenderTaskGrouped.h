@@ -19,7 +19,7 @@ class TouchEvent;
 
 namespace vindel::apps::task {
 
-class ItemRenderTaskGrouped : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class ItemRenderTaskGrouped : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static constexpr const char* SUBJECT_MAT = "MAT";
     static constexpr const char* SUBJECT_POR = "LPT";
@@ -41,11 +41,7 @@ public:
     std::shared_ptr<platform::controls::ImageStateValueSelector> iconArrowSelector;
     double gapScore = 0;
 
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t i) override { index_ = i; }
-    platform::controls::List* owner() const override { return owner_; }
     void setOwner(platform::controls::List* owner) override;
     bool isItemSelected() const override { return false; }  // rows are never drawn as selected
     void setItemSelected(bool) override {}
@@ -68,9 +64,6 @@ protected:
     void reskin(platform::display::DisplayObject*& slot, platform::controls::StateWithToggleValueSelector* selector,
                 const std::string& state);
 
-    std::any data_;
-    std::size_t index_ = static_cast<std::size_t>(-1);
-    platform::controls::List* owner_ = nullptr;
     int touchPointID_ = -1;
     platform::display::DisplayObject* bg_ = nullptr;
     platform::display::DisplayObject* icon_ = nullptr;

@@ -188,7 +188,10 @@ void ProgressItemRenderer::layout() {
 void ProgressItemRenderer::layoutLines() {
     double bandArea = actualHeight() - paddingBottom - paddingTop;
     if (label_ && label_->visible()) bandArea -= label_->actualHeight();
-    const double W = innerWidth();
+    placeLines(bandArea, innerWidth());
+}
+
+void ProgressItemRenderer::placeLines(double bandArea, double W) {
     const double b = bandArea / bandCount();
     const Point p{W / 2, bandArea - (b * currentLevel_ - b / 2)};
 

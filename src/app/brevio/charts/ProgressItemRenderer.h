@@ -84,6 +84,9 @@ protected:
     virtual void resize();
     virtual void layout();
     virtual void layoutLines();
+    // The half-lines from this row's point, in a band area `bandAreaHeight` px high and `width` px
+    // wide, toward the neighbours' points at the row's two sides (a side without one is hidden).
+    void placeLines(double bandAreaHeight, double width);
 
     double innerWidth() const { return actualWidth() - paddingLeft - paddingRight; }
     double innerHeight() const { return actualHeight() - paddingTop - paddingBottom; }

@@ -7,6 +7,9 @@
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "platform/crypto/Base64.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "platform/webview/PercentDecode.h"
 
 namespace vindel::brevio::controls {
 
@@ -25,30 +28,6 @@ std::string stripLineBreaksAndTabs(std::string_view text) {
     out.reserve(text.size());
     for (char c : text)
         if (c != '\n' && c != '\t') out += c;
-    return out;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "%XX" sequences become their bytes; a malformed one stays as written. "+" is kept.
-std::string percentDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
     return out;
 }
 
@@ -130,7 +109,7 @@ void QuestionWebView::sendCall(const Value& message) {
 
 void QuestionWebView::onLocationChanging(platform::events::Event& e) {
     const auto& location = static_cast<pw::LocationChangeEvent&>(e).location;
-    const std::string decoded = percentDecode(location);
+    const std::string decoded = pw::percentDecode(location);
     const std::string mark = messagePrefix() + DATA_MARKER;
     const auto at = decoded.find(mark);
     if (at == std::string::npos) return;
@@ -277,6 +256,16 @@ const platform::render::Bitmap& QuestionWebView::getSnapShot() {
         });
     }
     return bitmap_;
+}
+
+void QuestionWebView::showSnapshotIn(platform::display::Image& picture) const {
+    const double w = picture.width(), h = picture.height();
+    picture.setTexture(platform::display::Texture::fromBitmap(bitmap_));
+    if (w > 0 && h > 0) {
+        picture.setWidth(w);
+        picture.setHeight(h);
+    }
+    picture.setVisible(true);
 }
 
 void QuestionWebView::dispose() {

@@ -37,6 +37,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/webview/WebView.h"
 
+namespace vindel::platform::display { class Image; }
 namespace vindel::platform::runtime { class NativeStage; }
 
 namespace vindel::brevio::controls {
@@ -110,6 +111,8 @@ public:
     // ON_GET_SNAPSHOT on the next loop turn, and answers the bitmap.
     const platform::render::Bitmap& getSnapShot();
     const platform::render::Bitmap& bitmapData() const { return bitmap_; }
+    // Shows bitmapData() in `picture`, which keeps its present size once it has one.
+    void showSnapshotIn(platform::display::Image& picture) const;
 
     platform::webview::WebView* nativeView() const { return view_.get(); }
     void dispose();

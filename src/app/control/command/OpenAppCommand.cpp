@@ -9,6 +9,7 @@
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/viewer/ExternalAppParameters.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/command/TrackOpen.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
@@ -40,21 +41,12 @@ using error::VDLError;
 using model::Constants;
 using tracker::TrackerEvent;
 
-void OpenAppCommand::inject(platform::ioc::Container& c) {
-    model = c.find<model::Model>();
-    tracker = c.find<tracker::Tracker>();
-    locale = c.find<brevio::utils::LocaleManager>();
-    dispatcher = &c.dispatcher();
-    if (auto s = c.find<platform::display::Stage>()) stage = s.get();
-}
-
 std::string OpenAppCommand::text(const std::string& key) const {
     return locale ? locale->getString("locale", key) : key;
 }
 
 void OpenAppCommand::track(std::string_view category, const std::string& label) {
-    (tracker ? *tracker : tracker::Tracker::getInstance()).trackEvent(
-        tracker::TrackEventVO(std::string(category), std::string(TrackerEvent::ACT_OPEN)).withLabel(label).withValue(1));
+    trackOpen(tracker.get(), category, label);
 }
 
 std::string OpenAppCommand::shortened(const std::string& name) {

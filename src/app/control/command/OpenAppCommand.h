@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ioc/Command.h"
+#include "app/control/command/OpeningCommand.h"
 
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::model { class Model; }
@@ -25,7 +25,7 @@ namespace vindel::control::event { class OpenAppEvent; }
 
 namespace vindel::control::command {
 
-class OpenAppCommand final : public platform::ioc::Command {
+class OpenAppCommand final : public OpeningCommand {
 public:
     static inline const std::string EXTERNAL_FAILED_PREFIX = "[OpenAppCommand.openExternalApp] Não fio possível abrir o app externo '";
     static inline const std::string DOWNLOAD_UNAVAILABLE_IOS =
@@ -33,7 +33,6 @@ public:
     static inline const std::string DOWNLOAD_UNAVAILABLE_ANDROID =
         "[OpenAppCommand.ErrorCodes.OPEN_CONTENT] O download desse aplicativo não está disponível.";
 
-    void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     // A name longer than 20 characters becomes its first 30 characters and "...".
@@ -43,12 +42,6 @@ public:
     // The desktop executable of an external app, inside `installDir`; empty when windowsPath is
     // missing or would leave that folder.
     static std::filesystem::path resolveExecutable(const std::filesystem::path& installDir, const std::string& windowsPath);
-
-    std::shared_ptr<model::Model> model;
-    std::shared_ptr<tracker::Tracker> tracker;
-    std::shared_ptr<brevio::utils::LocaleManager> locale;
-    platform::events::EventDispatcher* dispatcher = nullptr;
-    platform::display::Stage* stage = nullptr;
 
 private:
     void openInternalApp(const std::shared_ptr<view::apps::InternalApp>& app, event::OpenAppEvent& e);

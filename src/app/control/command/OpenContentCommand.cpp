@@ -6,6 +6,7 @@
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/command/TrackOpen.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
@@ -34,19 +35,7 @@ using model::Constants;
 
 
 void OpenContentCommand::trackOpened(const std::string& label) {
-    (tracker ? *tracker : tracker::Tracker::getInstance())
-        .trackEvent(tracker::TrackEventVO(std::string(tracker::TrackerEvent::CAT_APPEXTERNAL),
-                                          std::string(tracker::TrackerEvent::ACT_OPEN))
-                        .withLabel(label)
-                        .withValue(1));
-}
-
-void OpenContentCommand::inject(platform::ioc::Container& c) {
-    model = c.find<model::Model>();
-    tracker = c.find<tracker::Tracker>();
-    locale = c.find<brevio::utils::LocaleManager>();
-    dispatcher = &c.dispatcher();
-    if (auto s = c.find<platform::display::Stage>()) stage = s.get();
+    trackOpen(tracker.get(), tracker::TrackerEvent::CAT_APPEXTERNAL, label);
 }
 
 std::string OpenContentCommand::viewIntent(const std::string& urlPath, int media) {

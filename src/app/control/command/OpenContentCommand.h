@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ioc/Command.h"
+#include "app/control/command/OpeningCommand.h"
 
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::model { class Model; }
@@ -21,7 +21,7 @@ namespace vindel::control::event { class OpenContentEvent; }
 
 namespace vindel::control::command {
 
-class OpenContentCommand final : public platform::ioc::Command {
+class OpenContentCommand final : public OpeningCommand {
 public:
     static inline const std::string NO_CONTENT_MESSAGE =
         "[OpenContentCommand.buildURL] Não existe conteúdo selecionado para exibir.";
@@ -35,17 +35,10 @@ public:
     // The menu's foreground re-check, armed when an evaluation leaves for an external app.
     static inline std::function<void()> addActiveEvent;
 
-    void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     // "#Intent;action=android.intent.action.VIEW;type=<mime>;end" after the address.
     static std::string viewIntent(const std::string& urlPath, int mediaType);
-
-    std::shared_ptr<model::Model> model;
-    std::shared_ptr<tracker::Tracker> tracker;
-    std::shared_ptr<brevio::utils::LocaleManager> locale;
-    platform::events::EventDispatcher* dispatcher = nullptr;
-    platform::display::Stage* stage = nullptr;
 
 private:
     void open(event::OpenContentEvent& order);

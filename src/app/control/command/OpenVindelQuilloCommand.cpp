@@ -6,6 +6,7 @@
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/viewer/ExternalAppParameters.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/command/TrackOpen.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/OpenVindelLumetEvent.h"
@@ -34,8 +35,7 @@ namespace {
 thread_local std::shared_ptr<tracker::Tracker> gTracker;
 
 void track(std::string_view category, const std::string& title) {
-    (gTracker ? *gTracker : tracker::Tracker::getInstance()).trackEvent(
-        tracker::TrackEventVO(std::string(category), std::string(TrackerEvent::ACT_OPEN)).withLabel(title).withValue(1));
+    trackOpen(gTracker.get(), category, title);
 }
 
 VDLError openContentError(const std::string& message) { return VDLError(message, std::string(ErrorCodes::OPEN_CONTENT)); }

@@ -2,6 +2,7 @@
 
 #include "app/apps/academy/AppAcademy.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/T.h"
 #include "app/view/menus/MenuList.h"
@@ -70,11 +71,7 @@ void AppAcademyTheme::postConstruct() {
         list.setItemRendererFactory([] { return std::make_unique<AppAcademyListItemRenderer>(); });
         list.verticalScrollPolicy = pc::ScrollPolicy::Off;
         // No scroll bars: the bar that scrolling asks for is never shown.
-        list.setHorizontalScrollBarFactory([] {
-            auto bar = std::make_unique<pc::ScrollBar>();
-            bar->setVisible(false);
-            return bar;
-        });
+        list.setHorizontalScrollBarFactory(hiddenScrollBar);
     }, AppAcademy::LIST_NAME);
 
     t.registerInitializer<AppAcademyListItemRenderer>([this, picture](AppAcademyListItemRenderer& card) {

@@ -5,6 +5,7 @@
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
 #include "app/control/util/Trace.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"
@@ -115,11 +116,7 @@ void AppAchievementTheme::postConstruct() {
         list.isSelectable = false;
         list.verticalScrollPolicy = pc::ScrollPolicy::Off;
         // No scroll bars: the bar that scrolling asks for is never shown.
-        list.setHorizontalScrollBarFactory([] {
-            auto bar = std::make_unique<pc::ScrollBar>();
-            bar->setVisible(false);
-            return bar;
-        });
+        list.setHorizontalScrollBarFactory(hiddenScrollBar);
     }, AppAchievement::LIST_CONTROL_NAME);
 
     t.registerInitializer<pc::Label>([this](pc::Label& l) {

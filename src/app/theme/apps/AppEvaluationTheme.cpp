@@ -15,6 +15,7 @@
 #include "app/brevio/skins/Scale3ImageStateValueSelector.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/control/util/Trace.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"
@@ -255,13 +256,7 @@ void AppEvaluationTheme::postConstruct() {
     // The list of every progress chart: no scroll bars, no vertical scrolling.
     t->registerInitializer<platform::controls::List>(
         [](platform::controls::List& list) {
-            auto hidden = [] {
-                auto bar = std::make_unique<platform::controls::ScrollBar>();
-                bar->setVisible(false);
-                return bar;
-            };
-            list.setVerticalScrollBarFactory(hidden);
-            list.setHorizontalScrollBarFactory(hidden);
+            hideScrollBars(list);
             list.verticalScrollPolicy = platform::controls::ScrollPolicy::Off;
         },
         brevio::charts::ProgressChart::CHART_LIST_NAME);

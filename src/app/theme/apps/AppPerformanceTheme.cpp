@@ -8,6 +8,7 @@
 #include "app/brevio/charts/VerticalBarChart.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/T.h"
 #include "platform/controls/Button.h"
@@ -249,11 +250,7 @@ void AppPerformanceTheme::postConstruct() {
             list.setItemRendererFactory([] { return std::make_unique<WeeklyRankingListItemRenderer>(); });
             list.horizontalScrollPolicy = controls::ScrollPolicy::Off;
             // Scrolls by touch only: the bar exists but never shows.
-            list.setVerticalScrollBarFactory([] {
-                auto bar = std::make_unique<controls::ScrollBar>();
-                bar->setVisible(false);
-                return bar;
-            });
+            list.setVerticalScrollBarFactory(hiddenScrollBar);
             list.isSelectable = false;
         },
         WeeklyRankingPanel::RANKING_LIST_NAME);

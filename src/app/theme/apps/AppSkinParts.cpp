@@ -39,15 +39,6 @@ std::unique_ptr<platform::display::BitmapTextRenderer> shadowRenderer(double dx,
     return r;
 }
 
-void hideScrollBars(platform::controls::Scroller& scroller) {
-    auto hidden = [] {
-        auto bar = std::make_unique<platform::controls::ScrollBar>();
-        bar->setVisible(false);
-        return bar;
-    };
-    scroller.setVerticalScrollBarFactory(hidden);
-    scroller.setHorizontalScrollBarFactory(hidden);
-}
 
 void setListBackground(platform::controls::Scroller& list, std::unique_ptr<platform::display::DisplayObject> background) {
     if (!background) return;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/theme/HiddenScrollBars.h"
 #include "platform/controls/List.h"
 #include "platform/display/BitmapTextRenderer.h"
 #include "platform/display/Image.h"
@@ -26,8 +27,7 @@ std::unique_ptr<platform::display::DisplayObject> scale3Of(const platform::displ
 std::unique_ptr<platform::display::DisplayObject> scale9Of(const platform::display::Scale9Textures& textures);
 std::unique_ptr<platform::display::BitmapTextRenderer> shadowRenderer(double dx, double dy, std::uint32_t color,
                                                                       double alpha = 1);
-// Scroll bars never shown.
-void hideScrollBars(platform::controls::Scroller& scroller);
+using theme::hideScrollBars;  // scroll bars never shown
 // A background under the list's rows, sized with the list.
 void setListBackground(platform::controls::Scroller& list, std::unique_ptr<platform::display::DisplayObject> background);
 // A crumb bar of the apps: one row, crumbs overlapping by 28 px, first crumb and the others with

@@ -9,6 +9,7 @@
 #include "app/brevio/controls/navigation/NavigationPopupItemRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/control/util/Trace.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"
@@ -116,13 +117,7 @@ void NavigationBarTheme::postConstruct() {
             layout->useVirtualLayout = false;
             layout->hasVariableItemDimensions = true;
             list.setLayout(std::move(layout));
-            auto hidden = [] {
-                auto bar = std::make_unique<controls::ScrollBar>();
-                bar->setVisible(false);
-                return bar;
-            };
-            list.setVerticalScrollBarFactory(hidden);
-            list.setHorizontalScrollBarFactory(hidden);
+            hideScrollBars(list);
             list.setItemRendererFactory([] { return std::make_unique<nav::NavigationPopupItemRenderer>(); });
             list.setMinWidth(POPUP_LIST_MIN_WIDTH);
             double stageHeight = list.stage() ? list.stage()->stageHeight() : 768;

@@ -5,6 +5,7 @@
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/model/Constants.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/T.h"
 #include "app/view/popups/AlertPopup.h"
@@ -117,13 +118,7 @@ void PopupsTheme::postConstruct() {
             layout->verticalAlign = controls::VerticalAlign::Top;
             layout->useVirtualLayout = false;
             list.setLayout(std::move(layout));
-            auto hidden = [] {
-                auto bar = std::make_unique<controls::ScrollBar>();
-                bar->setVisible(false);
-                return bar;
-            };
-            list.setVerticalScrollBarFactory(hidden);
-            list.setHorizontalScrollBarFactory(hidden);
+            hideScrollBars(list);
             list.setItemRendererFactory(
                 [] { return std::make_unique<view::renderers::MenuContentAchievementsPopupItemRenderer>(); });
         },

@@ -45,8 +45,8 @@ void AppAcademyListItemRenderer::setOwner(platform::controls::List* owner) {
 }
 
 void AppAcademyListItemRenderer::setItemSelected(bool selected) {
-    if (isSelected_ == selected) return;
-    isSelected_ = selected;
+    if (selected_ == selected) return;
+    selected_ = selected;
     invalidate(INVALIDATION_FLAG_SELECTED);
     dispatchEventWith(ControlEvents::CHANGE);
 }
@@ -98,14 +98,14 @@ void AppAcademyListItemRenderer::draw() {
         container_->setPosition(w / 2, actualHeight() / 2);
     }
     if (dataInvalid || sizeInvalid || selectedInvalid) {
-        container_->setScale(isSelected_ ? 1 : scaleFactor);
-        container_->setAlpha(isSelected_ ? 1 : 0.5);
+        container_->setScale(selected_ ? 1 : scaleFactor);
+        container_->setAlpha(selected_ ? 1 : 0.5);
     }
 }
 
 void AppAcademyListItemRenderer::onTouch(platform::events::Event& e) {
     auto practice = practiceOf(data_);
-    if (!practice || !isSelected_) return;
+    if (!practice || !selected_) return;
     auto* t = dynamic_cast<platform::display::TouchEvent*>(&e);
     const auto* touch = t ? t->getTouch(this, platform::display::TouchPhase::Ended) : nullptr;
     if (!touch || touch->id != 0) return;

@@ -22,7 +22,7 @@ class Scale9Image;
 
 namespace vindel::view::renderers {
 
-class AppAcademyListItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class AppAcademyListItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static inline const std::string LABEL_NAME_NAME = "br.com.korvel.vindel.view.renderers.AppAcademyListItemRenderer.LABEL_NAME_NAME";
     static inline const std::string LABEL_DATE_NAME = "br.com.korvel.vindel.view.renderers.AppAcademyListItemRenderer.LABEL_DATE_NAME";
@@ -30,13 +30,8 @@ public:
     AppAcademyListItemRenderer();
     ~AppAcademyListItemRenderer() override;
 
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t index) override { index_ = index; }
-    platform::controls::List* owner() const override { return owner_; }
     void setOwner(platform::controls::List* owner) override;
-    bool isItemSelected() const override { return isSelected_; }
     void setItemSelected(bool selected) override;
 
     // ---- Set by the skin --------------------------------------------------------------------
@@ -57,10 +52,6 @@ protected:
 private:
     void onTouch(platform::events::Event& e);
 
-    std::any data_;
-    std::size_t index_ = 0;
-    platform::controls::List* owner_ = nullptr;
-    bool isSelected_ = false;
     platform::display::DisplayObjectContainer* container_ = nullptr;
     platform::display::Scale9Image* bg_ = nullptr;
     platform::display::DisplayObject* icon_ = nullptr;

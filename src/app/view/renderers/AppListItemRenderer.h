@@ -21,7 +21,7 @@ namespace vindel::view::apps { class AbstractApp; }
 
 namespace vindel::view::renderers {
 
-class AppListItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class AppListItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static inline const std::string BTN_NAME = "vdl1-btnapp-name";
     static inline const std::string taskCountLabelID = "task_lbl_id";
@@ -41,13 +41,7 @@ public:
     std::function<int()> validTasks;
 
     // List-row contract.
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t index) override { index_ = index; }
-    platform::controls::List* owner() const override { return owner_; }
-    void setOwner(platform::controls::List* owner) override { owner_ = owner; }
-    bool isItemSelected() const override { return selected_; }
     void setItemSelected(bool selected) override;
 
     std::shared_ptr<apps::AbstractApp> app() const;
@@ -68,10 +62,6 @@ private:
     void commitData();
     void layoutTaskButton();
 
-    std::any data_;
-    std::size_t index_ = 0;
-    platform::controls::List* owner_ = nullptr;
-    bool selected_ = false;
     platform::controls::Button* button_ = nullptr;
     platform::display::Image* badge_ = nullptr;
     platform::controls::Label* countLabel_ = nullptr;

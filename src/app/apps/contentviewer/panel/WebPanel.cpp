@@ -228,15 +228,7 @@ void WebPanel::swapToPicture(Handler next) {
 }
 
 void WebPanel::showPicture() {
-    if (webView_ && snapshotImage_) {
-        const double w = snapshotImage_->width(), h = snapshotImage_->height();
-        snapshotImage_->setTexture(pd::Texture::fromBitmap(webView_->bitmapData()));
-        if (w > 0 && h > 0) {
-            snapshotImage_->setWidth(w);
-            snapshotImage_->setHeight(h);
-        }
-        snapshotImage_->setVisible(true);
-    }
+    if (webView_ && snapshotImage_) webView_->showSnapshotIn(*snapshotImage_);
     if (webView_) webView_->setVisible(false);
 }
 

@@ -237,15 +237,7 @@ void QuestionPanel::onSnapshotReady() {
     if (!webView_) return;
     showingPicture_ = true;
     snapshotSub_.reset();
-    if (snapshotImage_) {
-        const double w = snapshotImage_->width(), h = snapshotImage_->height();
-        snapshotImage_->setTexture(pd::Texture::fromBitmap(webView_->bitmapData()));
-        if (w > 0 && h > 0) {
-            snapshotImage_->setWidth(w);
-            snapshotImage_->setHeight(h);
-        }
-        snapshotImage_->setVisible(true);
-    }
+    if (snapshotImage_) webView_->showSnapshotIn(*snapshotImage_);
     invalidate(INVALIDATION_FLAG_SNAPSHOT);
 }
 

@@ -1,6 +1,5 @@
 #include "app/apps/evaluation/renderers/ProgressCharItemRenderer.h"
 
-#include "app/brevio/math/Geom.h"
 #include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
 #include "platform/controls/List.h"
 
@@ -58,24 +57,7 @@ void ProgressCharItemRenderer::layout() {
 }
 
 void ProgressCharItemRenderer::layoutLines() {
-    const double ch = innerHeight(), cw = innerWidth();
-    const double r = ch / bandCount();
-    const Point p{cw / 2, ch - (r * currentLevel() - r / 2)};
-    auto place = [&](Display* line, double unscaled, int neighbour, double endX) {
-        if (!line) return;
-        if (neighbour <= 0) {
-            line->setVisible(false);
-            return;
-        }
-        line->setVisible(true);
-        const Point q{endX, p.y + (currentLevel() - neighbour) * r / 2};
-        line->setRotation(0);
-        line->setScaleX(unscaled > 0 ? brevio::math::Geom::distanceBetweenPoints(p, q) / unscaled + lineScaleOffset : 0);
-        line->setRotation(brevio::math::Geom::angleBetweenPoints(p, q, false));
-        line->setPosition(p.x, p.y);
-    };
-    place(leftLineDisplay(), leftLineUnscaledWidth_, prevLevel(), 0);
-    place(rightLineDisplay(), rightLineUnscaledWidth_, nextLevel(), cw);
+    placeLines(innerHeight(), innerWidth());
 }
 
 void ProgressCharItemRenderer::dispose() {

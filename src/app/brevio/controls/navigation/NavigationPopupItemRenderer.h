@@ -31,7 +31,7 @@ struct NavigationPopupItem {
     bool operator==(const NavigationPopupItem&) const = default;
 };
 
-class NavigationPopupItemRenderer : public core::BrevioControl, public platform::controls::ListItemRenderer {
+class NavigationPopupItemRenderer : public core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static constexpr const char* LABEL_TITLE = "br.com.korvel.vindel.view.renderers.LabelTitle";
     static constexpr const char* LABEL_DESCRIPTION = "br.com.korvel.vindel.view.renderers.LabelDescription";
@@ -46,14 +46,7 @@ public:
     double titleDescriptionGap = 0;
 
     // ---- List row contract --------------------------------------------------------------------
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;  // a different row invalidates the data
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t index) override { index_ = index; }
-    platform::controls::List* owner() const override { return owner_; }
-    void setOwner(platform::controls::List* owner) override { owner_ = owner; }
-    bool isItemSelected() const override { return selected_; }
-    void setItemSelected(bool selected) override { selected_ = selected; }
 
     // ---- Read back ----------------------------------------------------------------------------
     bool isChosen() const { return chosen_; }
@@ -74,10 +67,6 @@ private:
     void layout();
     const NavigationPopupItem* item() const;
 
-    std::any data_;
-    std::size_t index_ = 0;
-    platform::controls::List* owner_ = nullptr;
-    bool selected_ = false;
     bool chosen_ = false;
     platform::display::Image* arrow_ = nullptr;
     platform::display::Scale3Image* strip_ = nullptr;

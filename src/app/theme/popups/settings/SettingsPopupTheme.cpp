@@ -5,6 +5,7 @@
 #include "app/brevio/skins/Scale3ImageStateValueSelector.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/model/Constants.h"
+#include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/popups/PopupsTheme.h"
 #include "app/theme/resources/T.h"
@@ -102,11 +103,7 @@ void SettingsPopupTheme::verticalList(controls::List& list) {
     list.setLayout(std::move(layout));
     list.isSelectable = false;
     list.horizontalScrollPolicy = controls::ScrollPolicy::Off;
-    list.setVerticalScrollBarFactory([] {
-        auto bar = std::make_unique<controls::ScrollBar>();
-        bar->setVisible(false);
-        return bar;
-    });
+    list.setVerticalScrollBarFactory(hiddenScrollBar);
 }
 
 void SettingsPopupTheme::postConstruct() {

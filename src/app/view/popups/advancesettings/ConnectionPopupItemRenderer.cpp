@@ -89,7 +89,7 @@ void ConnectionPopupItemRenderer::draw() {
 void ConnectionPopupItemRenderer::commitData() {
     auto item = endpoint();
     if (!item) return;
-    isSelected_ = item->selected;
+    selected_ = item->selected;
     const auto& icon = item->selected ? iconServerConnected : iconServerDisconnected;
     if (icon) {
         if (!serverIcon_) {

@@ -20,7 +20,7 @@ class Image;
 
 namespace vindel::view::popups::advancesettings {
 
-class ConnectionPopupItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class ConnectionPopupItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     static constexpr const char* LABEL_SERVER_NAME = "vnef1-connection-label-server-name";
     static constexpr const char* LABEL_IP_ADDRESS = "vnef1-connection-label-ip-address";
@@ -45,14 +45,8 @@ public:
     double lineBreakHeight = 0;
 
     // ---- List row ----------------------------------------------------------------------------
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t index) override { index_ = index; }
-    platform::controls::List* owner() const override { return owner_; }
     void setOwner(platform::controls::List* owner) override;
-    bool isItemSelected() const override { return isSelected_; }
-    void setItemSelected(bool selected) override { isSelected_ = selected; }
     vo::ConnectionEndpointPtr endpoint() const;
 
     // ---- Parts (after initialising) ----------------------------------------------------------
@@ -73,10 +67,6 @@ private:
     void resizeAndLayout();
     void showNotFound(bool notFound);
 
-    std::any data_;
-    std::size_t index_ = 0;
-    platform::controls::List* owner_ = nullptr;
-    bool isSelected_ = false;
 
     platform::display::DisplayObject* background_ = nullptr;
     platform::display::DisplayObject* nameBox_ = nullptr;

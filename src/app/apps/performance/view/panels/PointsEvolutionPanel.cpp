@@ -3,18 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/apps/performance/view/panels/AdoptSkin.h"
+
 namespace vindel::apps::performance::view::panels {
 
 using platform::controls::Label;
-using platform::display::DisplayObject;
 using platform::display::DisplayObjectContainer;
-
-namespace {
-DisplayObject* adopt(DisplayObjectContainer& parent, std::unique_ptr<DisplayObject>& skin) {
-    if (!skin) return nullptr;
-    return &parent.addChild(std::move(skin));
-}
-}  // namespace
 
 void PointsEvolutionPanel::setData(Model model) {
     if (model == data_) return;
@@ -32,14 +26,14 @@ void PointsEvolutionPanel::setDates(const std::array<std::string, 10>& dates) {
 
 void PointsEvolutionPanel::initialize() {
     // The leaves lie behind the board.
-    leafLeft_ = adopt(*this, leafLeft);
-    leafTop_ = adopt(*this, leafTop);
-    leafBottom_ = adopt(*this, leafBottom);
-    background_ = adopt(*this, background);
-    titleImage_ = adopt(*this, titleImage);
+    leafLeft_ = adoptSkin(*this, leafLeft);
+    leafTop_ = adoptSkin(*this, leafTop);
+    leafBottom_ = adoptSkin(*this, leafBottom);
+    background_ = adoptSkin(*this, background);
+    titleImage_ = adoptSkin(*this, titleImage);
     if (!container_) container_ = &addChild(std::make_unique<DisplayObjectContainer>());
     auto& c = *container_;
-    containerBg_ = adopt(c, containerBg);
+    containerBg_ = adoptSkin(c, containerBg);
     auto caption = [&](const char* second) {
         auto l = std::make_unique<Label>();
         l->addStyleName(GRAPH_LABEL_NAME);
@@ -47,9 +41,9 @@ void PointsEvolutionPanel::initialize() {
         return &c.addChild(std::move(l));
     };
     pointsLbl_ = caption(GRAPH_LABEL_POINTS);
-    pointsLine_ = adopt(c, pointsGraphLine);
+    pointsLine_ = adoptSkin(c, pointsGraphLine);
     periodLbl_ = caption(GRAPH_LABEL_PERIOD);
-    periodLine_ = adopt(c, periodGraphLine);
+    periodLine_ = adoptSkin(c, periodGraphLine);
     if (!chart_) chart_ = &c.addChild(std::make_unique<brevio::charts::VerticalBarChart>());
     chart_->setVisible(false);
     for (int k = 0; k < 5; ++k) {
@@ -58,7 +52,7 @@ void PointsEvolutionPanel::initialize() {
             l->addStyleName(GRAPH_PERIOD_LABEL_NAME);
             *slot = &c.addChild(std::move(l));
         }
-        if (k < 4) separators_[k] = adopt(c, periodSeparator[k]);
+        if (k < 4) separators_[k] = adoptSkin(c, periodSeparator[k]);
     }
 }
 

@@ -2,20 +2,13 @@
 
 #include <numbers>
 
+#include "app/apps/performance/view/panels/AdoptSkin.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::performance::view::panels {
 
 using platform::controls::ToggleButton;
-using platform::display::DisplayObject;
 using platform::display::DisplayObjectContainer;
-
-namespace {
-DisplayObject* adopt(DisplayObjectContainer& parent, std::unique_ptr<DisplayObject>& skin) {
-    if (!skin) return nullptr;
-    return &parent.addChild(std::move(skin));
-}
-}  // namespace
 
 void WeeklyRankingPanel::setDataProvider(Provider provider) {
     if (provider == data_) return;
@@ -24,10 +17,10 @@ void WeeklyRankingPanel::setDataProvider(Provider provider) {
 }
 
 void WeeklyRankingPanel::initialize() {
-    leafTop1_ = adopt(*this, leafTop1);
-    leafTop2_ = adopt(*this, leafTop2);
-    background_ = adopt(*this, background);
-    titleImage_ = adopt(*this, titleImage);
+    leafTop1_ = adoptSkin(*this, leafTop1);
+    leafTop2_ = adoptSkin(*this, leafTop2);
+    background_ = adoptSkin(*this, background);
+    titleImage_ = adoptSkin(*this, titleImage);
     if (!container_) container_ = &addChild(std::make_unique<DisplayObjectContainer>());
     const char* names[] = {TAB_CLASS_BTN_NAME, TAB_SCHOOL_BTN_NAME, TAB_NATIONAL_BTN_NAME};
     for (int i = 0; i < 3; ++i) {
@@ -40,7 +33,7 @@ void WeeklyRankingPanel::initialize() {
         tabSubs_[i] = tabs_[i]->on(platform::controls::ControlEvents::TRIGGERED,
                                    [this, i](platform::events::Event&) { onTab(i); });
     }
-    listBackground_ = adopt(*container_, listBackground);
+    listBackground_ = adoptSkin(*container_, listBackground);
     if (!list_) {
         auto list = std::make_unique<platform::controls::List>();
         list->addStyleName(RANKING_LIST_NAME);

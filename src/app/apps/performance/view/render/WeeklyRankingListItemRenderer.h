@@ -17,7 +17,7 @@
 
 namespace vindel::apps::performance::view::render {
 
-class WeeklyRankingListItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class WeeklyRankingListItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
 public:
     using Record = std::shared_ptr<business::service::vo::apps::performance::RankingWeeklyRankingListVO>;
 
@@ -32,6 +32,8 @@ public:
     static constexpr double NAME_WIDTH = 230;               // without the magnifier
     static constexpr double NAME_WIDTH_WITH_DETAILS = 200;  // beside it
 
+    WeeklyRankingListItemRenderer() : BasicListItemRenderer(UNPLACED) {}
+
     // Skin, set by the theme before initialisation.
     std::unique_ptr<platform::display::DisplayObject> positionBg;
     std::uint32_t studentBgColor = 0, studentFontColor = 0, normalFontColor = 0xFFFFFF;
@@ -39,13 +41,8 @@ public:
     int positionFontSize = 0;
 
     // ---- List row ----------------------------------------------------------------------------
-    const std::any& data() const override { return data_; }
     void setData(std::any data) override;
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t index) override { index_ = index; }
-    platform::controls::List* owner() const override { return owner_; }
     void setOwner(platform::controls::List* owner) override;
-    bool isItemSelected() const override { return selected_; }
     void setItemSelected(bool selected) override;
 
     Record record() const;
@@ -65,10 +62,6 @@ private:
     void commitData();
     void openDetails();
 
-    std::any data_;
-    std::size_t index_ = static_cast<std::size_t>(-1);
-    platform::controls::List* owner_ = nullptr;
-    bool selected_ = false;
     platform::display::Quad* bg_ = nullptr;
     platform::display::DisplayObject* positionBg_ = nullptr;
     platform::controls::Label *positionLbl_ = nullptr, *scoreLbl_ = nullptr, *nameLbl_ = nullptr;

@@ -1,0 +1,19 @@
+#include "app/control/command/OpeningCommand.h"
+
+#include "app/brevio/utils/LocaleManager.h"
+#include "app/model/Model.h"
+#include "app/tracker/Tracker.h"
+#include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
+
+namespace vindel::control::command {
+
+void OpeningCommand::inject(platform::ioc::Container& c) {
+    model = c.find<model::Model>();
+    tracker = c.find<tracker::Tracker>();
+    locale = c.find<brevio::utils::LocaleManager>();
+    dispatcher = &c.dispatcher();
+    if (auto s = c.find<platform::display::Stage>()) stage = s.get();
+}
+
+}  // namespace vindel::control::command

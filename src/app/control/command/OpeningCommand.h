@@ -1,0 +1,28 @@
+#pragma once
+// What the commands that open an app or a content are given by the container: the model, the
+// tracker (the app's one when absent), the text bundles, the bus and the stage (absent headless).
+
+#include <memory>
+
+#include "platform/ioc/Command.h"
+
+namespace vindel::brevio::utils { class LocaleManager; }
+namespace vindel::model { class Model; }
+namespace vindel::tracker { class Tracker; }
+namespace vindel::platform::display { class Stage; }
+namespace vindel::platform::events { class EventDispatcher; }
+
+namespace vindel::control::command {
+
+class OpeningCommand : public platform::ioc::Command {
+public:
+    void inject(platform::ioc::Container& c) override;
+
+    std::shared_ptr<model::Model> model;
+    std::shared_ptr<tracker::Tracker> tracker;
+    std::shared_ptr<brevio::utils::LocaleManager> locale;
+    platform::events::EventDispatcher* dispatcher = nullptr;
+    platform::display::Stage* stage = nullptr;
+};
+
+}  // namespace vindel::control::command
