@@ -189,8 +189,9 @@ void panel(cairo_t* cr, double w, double h, Rgb body, double radius, bool framed
     }
 }
 
+// `shine` scales the top highlight: skins under white labels keep it faint so the labels stay legible.
 void button(cairo_t* cr, double w, double h, Rgb c, bool pressed, bool disabled, double radius,
-            std::optional<char32_t> glyph) {
+            std::optional<char32_t> glyph, double shine = 1.0) {
     if (disabled) c = mix(c, GREY, 0.8);
     double drop = pressed ? 1 : 4;
     roundedRect(cr, 1, 2, w - 2, h - 2, radius);
@@ -198,12 +199,12 @@ void button(cairo_t* cr, double w, double h, Rgb c, bool pressed, bool disabled,
     cairo_set_source_rgb(cr, base.r, base.g, base.b);
     cairo_fill(cr);
     roundedRect(cr, 1, pressed ? 3 : 1, w - 2, h - 1 - drop - (pressed ? 2 : 0), radius);
-    Rgb top = pressed ? darker(c, 0.1) : lighter(c, 0.3);
+    Rgb top = pressed ? darker(c, 0.1) : lighter(c, 0.3 * shine);
     fillVertical(cr, 0, h - drop, top, pressed ? darker(c, 0.05) : c);
     cairo_new_path(cr);
     // A gloss band along the top edge.
     roundedRect(cr, 4, pressed ? 5 : 3, w - 8, std::max(2.0, (h - drop) * 0.3), radius * 0.7);
-    cairo_set_source_rgba(cr, 1, 1, 1, pressed ? 0.08 : 0.22);
+    cairo_set_source_rgba(cr, 1, 1, 1, (pressed ? 0.08 : 0.22) * shine);
     cairo_fill(cr);
     if (glyph) {
         double s = std::min(w, h - drop) * 0.5;
@@ -681,10 +682,12 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                         cairo_set_source_rgb(cr, 0.78, 0.82, 0.87);
                         cairo_stroke(cr);
                     }};
-        if (isButton)
-            return {w, h, [c, cap, pressed, disabled](cairo_t* cr, double w, double h) {
-                        button(cr, w, h, c, pressed, disabled, std::min(cap, h / 2), std::nullopt);
+        if (isButton) {
+            const double shine = item.starts_with("cb_") ? 0.3 : 1.0;  // the apps bar's white labels
+            return {w, h, [c, cap, pressed, disabled, shine](cairo_t* cr, double w, double h) {
+                        button(cr, w, h, c, pressed, disabled, std::min(cap, h / 2), std::nullopt, shine);
                     }};
+        }
         Rgb bc = has(item, "black_label") ? INK : has(item, "sombra_linha") ? hex(0xC9D2DC)
                : has(item, "label") || has(item, "tooltip") ? mix(c, WHITE, 0.1) : c;
         return {w, h, [bc, cap, vertical, disabled](cairo_t* cr, double w, double h) {
@@ -750,6 +753,11 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                         cairo_set_source_rgb(cr, GREEN.r, GREEN.g, GREEN.b);
                         cairo_fill(cr);
                         drawIcon(cr, 0xf00c, w / 2, h / 2, h * 0.6, WHITE);
+                    }};
+        // White icons sit on coloured bars: the glyph alone, no disc behind it.
+        if (item.ends_with("_white"))
+            return {56, 56, [glyph](cairo_t* cr, double w, double h) {
+                        drawIcon(cr, *glyph, w / 2, h / 2, h * 0.6, WHITE);
                     }};
         if (plain)
             return {40, 40, [c, glyph, disabled](cairo_t* cr, double w, double h) {

@@ -40,7 +40,7 @@ const FontFace kFonts[] = {
 std::vector<char32_t> charset() {
     std::vector<char32_t> cs;
     for (char32_t c = 32; c < 127; ++c) cs.push_back(c);
-    for (char32_t c : std::u32string(U"áàâãéêíóôõúçÁÀÂÃÉÊÍÓÔÕÚÇüÜºª°–—‘’“”•…"))
+    for (char32_t c : std::u32string(U"áàâãéêíóôõúçÁÀÂÃÉÊÍÓÔÕÚÇüÜºª°–—‘’“”•…·"))
         cs.push_back(c);
     return cs;
 }
@@ -70,7 +70,8 @@ std::vector<Picture> bakeFonts(const std::filesystem::path& dir) {
             if (!index || FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL)) continue;
             double extra = desc.emboldenPx * desc.pixelSize / 32.0;
             if (extra > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-                FT_Outline_Embolden(&face->glyph->outline, static_cast<FT_Pos>(extra * 64));
+                // Sideways only: thickening upwards too closes the small gap under the dots of i and j.
+                FT_Outline_EmboldenXY(&face->glyph->outline, static_cast<FT_Pos>(extra * 64), 0);
             if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) continue;
             FT_Bitmap& bm = face->glyph->bitmap;
             Glyph g{code};

@@ -87,7 +87,7 @@ bool present(const std::any& navigation) {
     return p && *p;
 }
 
-// Logged in as ana and walked to the contents of a module (3º ano, Números, H05).
+// Logged in as ana and walked to the contents of a module (3º ano, Números e Operações, H05).
 struct Walked {
     std::shared_ptr<nav::DisciplinaVO> discipline;
     std::shared_ptr<nav::DisciplinaSerieVO> level;
@@ -419,7 +419,7 @@ TEST_F(MenuNav, SystemIndicationTapDeepLinksToTheModuleAndALaterFaultRebuildsThe
     rig.select(MenuEvent::MODULESELECTED, std::any(module));
     EXPECT_FALSE(rig.mediator->mustRecoverNavigationBar);
     EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1", "3"}));
-    EXPECT_EQ(rig.model->navigationData->at(3)->description, "Números");
+    EXPECT_EQ(rig.model->navigationData->at(3)->description, "Números e Operações");
     EXPECT_EQ(rig.model->navigationData->at(3)->discipline, "Matemática");
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
 }
