@@ -597,11 +597,14 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     if ((has(item, "star") || has(item, "estrela")) && need.kind == Slice::None) {
         Rgb sc = has(item, "unlocked") || has(item, "estrela") ? YELLOW : has(item, "white") ? WHITE : GREY;
         bool off = has(item, "_off") || has(item, "gray");
-        return {40, 40, [sc, off](cairo_t* cr, double w, double h) { star(cr, w, h, sc, off); }};
+        // The module cards' bottom line holds three stars, a trophy, an icon and the score in 236 px.
+        const int side = has(name, "menu/module/") ? 24 : 40;
+        return {side, side, [sc, off](cairo_t* cr, double w, double h) { star(cr, w, h, sc, off); }};
     }
     if ((has(item, "trophy") || has(item, "trofeu")) && need.kind == Slice::None) {
         Rgb tc = has(item, "unlocked") || has(item, "trofeu") ? YELLOW : has(item, "white") ? WHITE : GREY;
-        return {44, 44, [tc](cairo_t* cr, double w, double h) {
+        const int side = has(name, "menu/module/") ? 28 : 44;
+        return {side, side, [tc](cairo_t* cr, double w, double h) {
                     if (tc.r == 1 && tc.g == 1 && tc.b == 1) {
                         cairo_arc(cr, w / 2, h / 2, w / 2 - 1, 0, 2 * M_PI);
                         cairo_set_source_rgba(cr, 0.3, 0.4, 0.5, 0.35);
@@ -663,7 +666,8 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     has(name, "apps/common/bt_") || has(item, "subbar_bt");
     if (need.kind == Slice::ThreeH || need.kind == Slice::ThreeV) {
         bool vertical = need.kind == Slice::ThreeV;
-        int cross = has(item, "topbar") ? 64 : has(item, "subbar") || has(item, "barra_navegacao") ? 52
+        // Module cards of the skill screen are 147 tall: their name and bottom line share the card.
+        int cross = has(name, "menu/module/module_") ? 147 : has(item, "topbar") ? 64 : has(item, "subbar") || has(item, "barra_navegacao") ? 52
                   : item.starts_with("cb_") ? 72 : has(item, "placa") ? 70 : has(item, "sombra_linha") ? 6
                   : has(item, "scroll") || has(item, "rolagem") ? 10 : has(name, "performance/screens/graphic") ? 24
                   : has(item, "barra_ranking") ? 28 : has(item, "bar") && vertical ? 24 : 44;

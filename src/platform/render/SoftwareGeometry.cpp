@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace vindel::platform::render {
 
@@ -12,9 +13,8 @@ namespace {
 // Clip planes sit this far outside the target: pixel centres there are never covered.
 constexpr double kClipMargin = 1;
 // Texel coordinates beyond this are nonsense (uv far outside 0..1); such triangles are dropped. It
-// also bounds how small the split pieces get.
+// also bounds how small the grid's cells get.
 constexpr double kMaxTexel = 65536;
-constexpr int kMaxSplitDepth = 48;
 
 struct Point {
     double x, y, r, g, b, a, u, v;
@@ -49,26 +49,73 @@ public:
           texW_(target.textureWidth), texH_(target.textureHeight), left_(-kClipMargin), top_(-kClipMargin),
           right_(target.width + kClipMargin), bottom_(target.height + kClipMargin) {}
 
+    // First pass: whether some triangle is too large for its texel coordinates. If one is, the whole
+    // batch is cut on one screen grid, so pieces on both sides of a shared edge meet at the same
+    // points (halving each triangle on its own leaves T-junctions, which show as dotted cracks).
+    void survey(int i0, int i1, int i2) {
+        std::array<Point, 3> p;
+        if (!usable(i0, i1, i2, p)) return;
+        const double reach = texelReach(p[0], p[1], p[2]);
+        maxReach_ = std::max(maxReach_, reach);
+        if (!fits(p[0], p[1], p[2], doubledArea(p[0], p[1], p[2]))) needsGrid_ = true;
+    }
+
     void add(int i0, int i1, int i2) {
-        const std::array<Vertex, 3> tri = {vertices_[i0], vertices_[i1], vertices_[i2]};  // copies: the list grows
-        if (!isFinite(tri[0]) || !isFinite(tri[1]) || !isFinite(tri[2])) return;
-        const std::array<Point, 3> p = {toPoint(tri[0]), toPoint(tri[1]), toPoint(tri[2])};
-        if (textured_ && texelReach(p[0], p[1], p[2]) > kMaxTexel) return;
+        std::array<Point, 3> p;
+        if (!usable(i0, i1, i2, p)) return;
         const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x});
         const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y});
-        if (maxX <= left_ || minX >= right_ || maxY <= top_ || minY >= bottom_) return;
-        const double area = doubledArea(p[0], p[1], p[2]);
-        if (!(area > 0)) return;
         const bool inside = minX >= left_ && maxX <= right_ && minY >= top_ && maxY <= bottom_;
-        if (inside && fits(p[0], p[1], p[2], area)) {
+        const bool cut = gridStep() > 0 && (std::floor(minX / cell_) != std::floor(maxX / cell_) ||
+                                            std::floor(minY / cell_) != std::floor(maxY / cell_));
+        if (inside && !cut) {
             out_.insert(out_.end(), {i0, i1, i2});
             return;
         }
         clip(p);
-        for (std::size_t k = 1; k + 1 < polygon_.size(); ++k) split(polygon_[0], polygon_[k], polygon_[k + 1]);
+        if (polygon_.size() < 3) return;
+        if (cell_ <= 0) {
+            fan(polygon_);
+            return;
+        }
+        const std::vector<Point> clipped = polygon_;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo, top = lo, bottom = -lo;
+        for (const Point& q : clipped) {
+            lo = std::min(lo, q.x), hi = std::max(hi, q.x);
+            top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+        }
+        for (double cx = std::floor(lo / cell_); cx * cell_ < hi; ++cx) {
+            polygon_ = clipped;
+            clipX(cx * cell_, (cx + 1) * cell_);
+            if (polygon_.size() < 3) continue;
+            const std::vector<Point> column = polygon_;
+            for (double cy = std::floor(top / cell_); cy * cell_ < bottom; ++cy) {
+                polygon_ = column;
+                clipY(cy * cell_, (cy + 1) * cell_);
+                if (polygon_.size() >= 3) fan(polygon_);
+            }
+        }
     }
 
 private:
+    bool usable(int i0, int i1, int i2, std::array<Point, 3>& p) const {
+        const std::array<Vertex, 3> tri = {vertices_[i0], vertices_[i1], vertices_[i2]};  // copies: the list grows
+        if (!isFinite(tri[0]) || !isFinite(tri[1]) || !isFinite(tri[2])) return false;
+        p = {toPoint(tri[0]), toPoint(tri[1]), toPoint(tri[2])};
+        if (textured_ && texelReach(p[0], p[1], p[2]) > kMaxTexel) return false;
+        const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x});
+        const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y});
+        if (maxX <= left_ || minX >= right_ || maxY <= top_ || minY >= bottom_) return false;
+        return doubledArea(p[0], p[1], p[2]) > 0;
+    }
+
+    // Side of the grid's square cells: any triangle inside one has a doubled area of at most a
+    // cell's area, which keeps it within the limit for the batch's largest texel coordinate.
+    double gridStep() {
+        if (cell_ < 0) cell_ = needsGrid_ ? std::max(1.0, std::floor(std::sqrt(kSoftwareTexelAreaLimit / maxReach_))) : 0;
+        return cell_;
+    }
+
     double texelReach(const Point& a, const Point& b, const Point& c) const {
         double reach = 0;
         for (const Point* p : {&a, &b, &c}) reach = std::max({reach, std::abs(p->u) * texW_, std::abs(p->v) * texH_});
@@ -82,60 +129,47 @@ private:
     // Sutherland-Hodgman against the four sides of the target (plus margin).
     void clip(const std::array<Point, 3>& tri) {
         polygon_.assign(tri.begin(), tri.end());
-        clipAgainst([&](const Point& p) { return p.x - left_; }, [&](const Point& p, const Point& q) {
-            return (left_ - p.x) / (q.x - p.x);
-        });
-        clipAgainst([&](const Point& p) { return right_ - p.x; }, [&](const Point& p, const Point& q) {
-            return (right_ - p.x) / (q.x - p.x);
-        });
-        clipAgainst([&](const Point& p) { return p.y - top_; }, [&](const Point& p, const Point& q) {
-            return (top_ - p.y) / (q.y - p.y);
-        });
-        clipAgainst([&](const Point& p) { return bottom_ - p.y; }, [&](const Point& p, const Point& q) {
-            return (bottom_ - p.y) / (q.y - p.y);
-        });
+        clipX(left_, right_);
+        clipY(top_, bottom_);
     }
 
-    template <class Side, class Cross>
-    void clipAgainst(Side side, Cross cross) {
+    void clipX(double from, double to) {
+        clipAgainst([from](const Point& p) { return p.x - from; });
+        clipAgainst([to](const Point& p) { return to - p.x; });
+    }
+
+    void clipY(double from, double to) {
+        clipAgainst([from](const Point& p) { return p.y - from; });
+        clipAgainst([to](const Point& p) { return to - p.y; });
+    }
+
+    // The crossing of an edge is computed from its endpoints in one fixed order, so the triangles on
+    // both sides of a shared edge get the very same point.
+    template <class Side>
+    void clipAgainst(Side side) {
         if (polygon_.empty()) return;
         scratch_.clear();
         for (std::size_t i = 0; i < polygon_.size(); ++i) {
             const Point& p = polygon_[i];
             const Point& q = polygon_[(i + 1) % polygon_.size()];
-            const bool pIn = side(p) >= 0, qIn = side(q) >= 0;
+            const double sp = side(p), sq = side(q);
+            const bool pIn = sp >= 0, qIn = sq >= 0;
             if (pIn) scratch_.push_back(p);
-            if (pIn != qIn) scratch_.push_back(lerp(p, q, cross(p, q)));
+            if (pIn != qIn) {
+                const bool ordered = p.x < q.x || (p.x == q.x && p.y < q.y);
+                const Point& a = ordered ? p : q;
+                const Point& b = ordered ? q : p;
+                const double sa = ordered ? sp : sq, sb = ordered ? sq : sp;
+                scratch_.push_back(lerp(a, b, sa / (sa - sb)));
+            }
         }
         polygon_.swap(scratch_);
     }
 
-    // Halves along the longest edge until each piece is small enough for its texel coordinates.
-    void split(const Point& a, const Point& b, const Point& c) {
-        stack_.clear();
-        stack_.push_back({{a, b, c}, 0});
-        while (!stack_.empty()) {
-            auto [t, depth] = stack_.back();
-            stack_.pop_back();
-            const double area = doubledArea(t[0], t[1], t[2]);
-            if (!(area > 0)) continue;
-            if (depth >= kMaxSplitDepth || fits(t[0], t[1], t[2], area)) {
-                emit(t);
-                continue;
-            }
-            auto length = [&](int i) {
-                const Point &p = t[i], &q = t[(i + 1) % 3];
-                return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-            };
-            int e = 0;
-            if (length(1) > length(e)) e = 1;
-            if (length(2) > length(e)) e = 2;
-            const Point& p = t[e];
-            const Point& q = t[(e + 1) % 3];
-            const Point& opposite = t[(e + 2) % 3];
-            const Point mid = lerp(p, q, 0.5);
-            stack_.push_back({{p, mid, opposite}, depth + 1});
-            stack_.push_back({{mid, q, opposite}, depth + 1});
+    void fan(const std::vector<Point>& polygon) {
+        for (std::size_t k = 1; k + 1 < polygon.size(); ++k) {
+            if (!(doubledArea(polygon[0], polygon[k], polygon[k + 1]) > 0)) continue;
+            emit({polygon[0], polygon[k], polygon[k + 1]});
         }
     }
 
@@ -146,18 +180,15 @@ private:
         }
     }
 
-    struct Piece {
-        std::array<Point, 3> corners;
-        int depth;
-    };
-
     std::vector<Vertex>& vertices_;
     std::vector<int>& out_;
     bool textured_;
     double texW_, texH_;
     double left_, top_, right_, bottom_;
+    bool needsGrid_ = false;
+    double maxReach_ = 1;
+    double cell_ = -1;  // not decided yet
     std::vector<Point> polygon_, scratch_;
-    std::vector<Piece> stack_;
 };
 
 }  // namespace
@@ -167,11 +198,15 @@ void fitForSoftwareRaster(std::vector<Vertex>& vertices, std::vector<int>& indic
     out.reserve(indices.size());
     const auto count = static_cast<int>(vertices.size());
     Fitter fitter(vertices, out, target);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
-        if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= count) continue;
-        fitter.add(i0, i1, i2);
-    }
+    auto each = [&](auto&& step) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const int i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+            if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= count) continue;
+            step(i0, i1, i2);
+        }
+    };
+    each([&](int i0, int i1, int i2) { fitter.survey(i0, i1, i2); });
+    each([&](int i0, int i1, int i2) { fitter.add(i0, i1, i2); });
     indices.swap(out);
 }
 

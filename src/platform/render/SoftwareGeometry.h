@@ -9,9 +9,10 @@
 //
 // fitForSoftwareRaster() rewrites a triangle list so none of that reaches the rasteriser: triangles
 // with non-finite or absurd coordinates are dropped, those outside the target culled, those crossing
-// its edges clipped a pixel outside it (so no new edge is ever visible), and any still too large for
-// their texel coordinates halved along their longest edge until they fit. Triangles that need none
-// of it keep their vertices; new pieces are appended to the vertex list.
+// its edges clipped a pixel outside it (so no new edge is ever visible), and, when any is still too
+// large for its texel coordinates, the batch cut on one square screen grid small enough for all of
+// them. Shared edges are cut at the same points on both sides, so pieces meet without cracks.
+// Triangles that need none of it keep their vertices; new pieces are appended to the vertex list.
 
 #include <vector>
 

@@ -136,6 +136,7 @@ TEST_P(SkillCards, ShowTheirStateSkinMarksAndBottomLine) {
         EXPECT_EQ(card.starAt(i)->texture(), s.theme->assets->texture(starNames[c.starStates[i]])) << "star " << i;
     EXPECT_EQ(card.trophyImage()->texture(), s.theme->assets->texture(trophyNames[c.trophyState]));
     EXPECT_EQ(card.width(), 296);
+    EXPECT_EQ(card.height(), 147);
 }
 
 const CardCase kCards[] = {
@@ -174,6 +175,29 @@ TEST(SkillCardTaps, BlockedModuleOpensOnlyWithAnIndicationType) {
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], hw);
+}
+
+TEST(SkillCardLayout, NameScoreAndBottomLineDoNotOverlap) {
+    SkinnedStage s;
+    auto& card = s.stage->addChild(std::make_unique<MenuSkillItemRenderer>());
+    card.setData(std::any(moduleOf({"Adição sem reagrupamento", false, false, false, false, false, 2, 1, false, 1200})));
+    s.frames(1);
+    auto* name = card.background()->labelRenderer();
+    ASSERT_TRUE(name);
+    const auto label = name->bounds(nullptr);
+    const auto box = card.bounds(nullptr);
+    EXPECT_GE(label.y, box.y) << "the name stays on the card";
+    const double line = 147 - 22;
+    platform::display::DisplayObject* bottom[] = {card.starAt(0), card.starAt(1), card.starAt(2), card.trophyImage(),
+                                                  card.proficiencyImage(), card.scoreLbl()};
+    for (auto* o : bottom) {
+        const auto b = o->bounds(nullptr);
+        EXPECT_NEAR(b.y + b.height / 2, line, 1) << "centred on the bottom line";
+        EXPECT_LE(label.y + label.height, b.y) << "the name stands above the bottom line";
+    }
+    for (std::size_t i = 0; i + 1 < std::size(bottom); ++i)
+        EXPECT_LE(bottom[i]->bounds(nullptr).right(), bottom[i + 1]->bounds(nullptr).x) << "left to right, apart: " << i;
+    EXPECT_NEAR(card.scoreLbl()->bounds(nullptr).right(), 296 - 30, 1);
 }
 
 // ---- The screen, headless ---------------------------------------------------------------------------
@@ -274,6 +298,22 @@ TEST(SkillCallout, AsksOnItselfThenShowsChartsOrTheFailure) {
     EXPECT_TRUE(c.chart(0)->visible());
     EXPECT_DOUBLE_EQ(c.chart(1)->unfinishedPercent(), 100);
     EXPECT_NEAR(c.chart(0)->x() + c.chart(0)->width() / 2, 310 * 0.15, 1);
+    EXPECT_FALSE(c.title()->text().empty());
+    const char* keys[4] = {"lbl_callout_proficiency_perfect_sub", "lbl_callout_proficiency_good_sub",
+                           "lbl_callout_proficiency_regular_sub", "lbl_callout_proficiency_bad_sub"};
+    double right = 0;
+    for (int i = 3; i >= 0; --i) {  // drawn bad, regular, good, perfect
+        auto* label = c.legendLabel(i);
+        EXPECT_FALSE(label->text().empty()) << keys[i];
+        EXPECT_EQ(label->text(), apptest::sharedLocale().getString("locale", keys[i]));
+        const auto square = c.legendSquare(i)->bounds(&c), text = label->bounds(&c);
+        EXPECT_GT(text.width, 0) << keys[i];
+        EXPECT_GE(square.x, right) << keys[i];
+        EXPECT_GT(text.x, square.right()) << keys[i];
+        right = text.right();
+    }
+    EXPECT_LE(right, 310) << "the legend fits the callout";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(c.chart(i)->title.empty()) << i;
     EXPECT_TRUE(s.snapshot("skill-callout"));
     c.showFailedMessage();
     EXPECT_TRUE(c.failedLabel()->visible());

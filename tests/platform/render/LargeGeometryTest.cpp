@@ -120,6 +120,10 @@ const ShapeCase kShapes[] = {
     {"HugeQuadFarPastEveryEdge", 1280, 800, rect(-1e6, -1e6, 2e6, 2e6), 1024, 1024, 64, 64, 255, false},
     {"QuadReachingFarOffTheLeft", 1280, 800, rect(-40000, 100, 41000, 600), 1024, 900, 512, 160, 255, false},
     // Half transparent: a seam between split pieces would blend twice (brighter) or not at all.
+    // A backdrop twice the screen's height, half of it above the top edge: the pieces on either side
+    // of the quad's diagonal must meet without a crack.
+    {"TallBackdropHalfAboveTheScreen", 1024, 768, rect(0, -768, 1024, 1536), 1024, 1024, 512, 384, 255, true},
+    {"TallBackdropNearestFiltered", 1024, 768, rect(0, -768, 1024, 1536), 1500, 1200, 512, 384, 255, false},
     {"HalfTransparentGroundHasNoSeams", 1280, 800, rect(0, 288, 1280, 400), 0, 959, 512, 160, 128, false},
 };
 INSTANTIATE_TEST_SUITE_P(SoftwareRaster, LargeTexturedQuads, ::testing::ValuesIn(kShapes),

@@ -6,7 +6,7 @@
 #include "app/view/renderers/MenuSkillHeaderItemRenderer.h"
 #include "app/view/renderers/MenuSkillListItemRenderer.h"
 #include "platform/controls/ControlEvents.h"
-#include "platform/controls/VerticalLayout.h"
+#include "app/apps/follow/view/render/StudentsListVerticalLayout.h"
 
 namespace vindel::view::menus {
 
@@ -99,7 +99,7 @@ std::shared_ptr<GroupedItems> MenuSkill::formatGroups(
 
 void MenuSkill::initialize() {
     // Headers and rows take the list's full width; rows of cards stack without gaps.
-    auto column = std::make_unique<platform::controls::VerticalLayout>();
+    auto column = std::make_unique<apps::follow::view::render::StudentsListVerticalLayout>();
     column->gap = 0;
     column->useVirtualLayout = true;
     column->verticalAlign = platform::controls::VerticalAlign::Top;

@@ -57,6 +57,9 @@ public:
     platform::controls::Label* title() const { return title_; }
     platform::controls::Label* failedLabel() const { return failed_; }
     components::ProficiencyPieChart* chart(int i) const { return charts_[i]; }  // 0 class, 1 school, 2 nation
+    // The legend, stored perfect, good, regular, bad (drawn bad first).
+    platform::controls::Label* legendLabel(int i) const { return legend_[i]; }
+    platform::display::DisplayObject* legendSquare(int i) const { return squares_[i]; }
 
     platform::events::Subscription relay;  // kept by the card that forwards the request to the bus
 
