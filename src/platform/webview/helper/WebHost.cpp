@@ -375,9 +375,9 @@ gboolean WebHost::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* 
     return TRUE;  // no error page of the engine's own
 }
 
-void WebHost::onNotify(GObject*, GParamSpec* spec, gpointer self) {
+void WebHost::onNotify(GObject*, GParamSpec* property, gpointer self) {
     auto* host = static_cast<WebHost*>(self);
-    if (std::strcmp(g_param_spec_get_name(spec), "title") == 0) {
+    if (std::strcmp(g_param_spec_get_name(property), "title") == 0) {
         host->sendTitle();
     } else if (!webkit_web_view_is_loading(host->view_)) {
         host->sendLocation();  // a change within the page (fragment, history state)
