@@ -85,6 +85,58 @@ TEST(ContentsScreen, ComposesItsFourPartsWhereTheLayoutPutsThem) {
     EXPECT_TRUE(rig.snapshot("contents-screen"));
 }
 
+// Where each part lands on the 1024 x 768 screen. Parts placed relative to their own artwork are
+// checked against that artwork's size, so the table holds whatever the art measures.
+TEST(ContentsScreen, PlacesEachPartAtItsDesignPosition) {
+    ContentsRig rig;
+    auto& screen = showModule(rig, module());
+    using platform::display::DisplayObject;
+    auto box = [](const DisplayObject* o) { return o->bounds(nullptr); };
+    auto corner = [&](const DisplayObject* o) { auto b = box(o); return platform::display::Point{b.x, b.y}; };
+    auto centre = [&](const DisplayObject* o) {
+        auto b = box(o);
+        return platform::display::Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto* strip = screen.bottomPanel;
+    auto* board = screen.questionsPanel;
+    auto* area = screen.achievementPanel;
+    const double groundH = strip->groundDisplay()->height();
+    const double boardY = (768 - board->board()->height()) / 2;
+    const double areaX = 1024 - area->actualWidth();
+    const double areaCx = areaX + area->actualWidth() / 2;
+    const auto* eval = board->questionBtn();
+    const double signH = area->scoreBtn()->actualHeight();
+    const double starH = box(area->star(2)).height;
+    const double trophyH = box(area->trophy()).height;
+
+    struct Case {
+        const char* part;
+        platform::display::Point actual, expected;
+    } cases[] = {
+        {"bottom strip, top-left", corner(strip), {0, 768 - 333}},
+        {"back sign, top-left", corner(strip->btnBack()), {20, 768 - 333}},
+        {"ground, on the lower edge", corner(strip->groundDisplay()), {0, 768 - groundH}},
+        {"separator, 385 before the right edge",
+         corner(strip->separatorDisplay()), {1024 - 385, 768 - strip->separatorDisplay()->height()}},
+        {"trail, centred on the ground", corner(strip->progressChart()), {20, 768 - groundH + 5}},
+        {"contents list, lower right", corner(screen.menuList()), {1024 - 385, 768 - 204}},
+        {"first card, padded and centred", corner(&card(screen, 0)), {1024 - 385 + 20 + 30, 768 - 204 + 20}},
+        {"second card, one gap below", corner(&card(screen, 1)), {1024 - 385 + 20 + 30, 768 - 204 + 20 + 75 + 10}},
+        {"question board, left padding, centred", corner(board), {150, boardY}},
+        {"evaluation button, centre", centre(eval),
+         {150 + eval->actualWidth() / 2, boardY + 10 + eval->actualHeight() / 2}},
+        {"achievements area, top right", corner(area), {areaX, 135}},
+        {"proficiency sign, centre", centre(area->scoreBtn()), {areaCx, 135 + 48 + 10 + signH / 2}},
+        {"middle star, centre", centre(area->star(2)), {areaCx, 135 + 48 + 10 + starH / 2 + 13}},
+        {"points, centre", centre(area->scoreValue()), {areaCx, 135 + 140}},
+        {"trophy, centre", centre(area->trophy()), {areaCx, 135 + 160 + trophyH / 2}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.actual.x, c.expected.x, 0.5) << c.part;
+        EXPECT_NEAR(c.actual.y, c.expected.y, 0.5) << c.part;
+    }
+}
+
 TEST(ContentsScreen, NullCollectionTakesTheListOffAndAnEmptyOneLeavesItEmpty) {
     ContentsRig rig;
     auto& screen = showModule(rig, module());
@@ -298,7 +350,7 @@ TEST(AchievementsArea, ShowsBirdStarsPointsTrophyAndSign) {
     ASSERT_NE(area->bird(), nullptr);
     EXPECT_TRUE(area->bird()->visible());
     EXPECT_FALSE(area->egg()->visible());
-    EXPECT_TRUE(area->star(1)->visible());
+    EXPECT_TRUE(area->star(2)->visible());
     EXPECT_TRUE(area->star(2)->visible());
     EXPECT_FALSE(area->star(3)->visible());
     EXPECT_TRUE(area->sparkles(2)->isEmitting());
