@@ -570,6 +570,30 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_set_line_width(cr, 2);
                     cairo_stroke(cr);
                 }};
+    // The contents screen's achievements area is as tall as its branch picture: the branch is on
+    // top and the sign, stars, points and trophy stand in the clear space below it.
+    if (name == "menu/content/galho_achievement")
+        return {220, 200, [](cairo_t* cr, double w, double) {
+                    const double h = 60;
+                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                    cairo_set_line_width(cr, h * 0.2);
+                    cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
+                    cairo_move_to(cr, 6, h * 0.7);
+                    cairo_curve_to(cr, w * 0.3, h * 0.5, w * 0.6, h * 0.8, w - 6, h * 0.5);
+                    cairo_stroke(cr);
+                    for (double x : {0.3, 0.65}) {
+                        cairo_save(cr);
+                        cairo_translate(cr, w * x, h * 0.2);
+                        leaf(cr, 36, 22, GREEN);
+                        cairo_restore(cr);
+                    }
+                }};
+    // Its proficiency sign: a plaque in the proficiency's colour that holds the three stars.
+    if (name.starts_with("menu/content/proficiencia_")) {
+        const char digit = name.back();
+        const Rgb pc = digit == '1' ? GREEN : digit == '2' ? YELLOW : digit == '3' ? ORANGE : digit == '4' ? PURPLE : GREY;
+        return {141, 60, [pc](cairo_t* cr, double w, double h) { plate(cr, w, h, pc, 14, false); }};
+    }
     if (has(item, "galho"))
         return {220, 60, [](cairo_t* cr, double w, double h) {
                     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -802,6 +826,11 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_arc(cr, w / 2, h / 2, w / 2 - 2, 0, 2 * M_PI);
                     fillVertical(cr, 0, h, lighter(c, 0.3), c);
                 }};
+    // The question board holds its 200 x 78 button 10 below its top (two buttons on the double one).
+    if (name == "menu/content/placa_02")
+        return {220, 190, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
+    if (name.starts_with("menu/content/placa_01"))
+        return {220, 110, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
     if (has(item, "placa"))
         return {200, 70, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
     if (has(item, "bar") || has(item, "label") || has(item, "texto_"))
