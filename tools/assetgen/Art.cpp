@@ -303,6 +303,23 @@ void leaf(cairo_t* cr, double w, double h, Rgb c) {
     cairo_stroke(cr);
 }
 
+// A brown branch with two leaves across the top `h` pixels of a picture `w` wide.
+void branch(cairo_t* cr, double w, double h) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, h * 0.2);
+    cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
+    cairo_move_to(cr, 6, h * 0.7);
+    cairo_curve_to(cr, w * 0.3, h * 0.5, w * 0.6, h * 0.8, w - 6, h * 0.5);
+    cairo_stroke(cr);
+    for (double x : {0.3, 0.65}) {
+        cairo_save(cr);
+        cairo_translate(cr, w * x, h * 0.2);
+        leaf(cr, 36, 22, GREEN);
+        cairo_restore(cr);
+    }
+}
+
+
 void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
     Rgb c = blurred ? mix(BROWN, GREY, 0.7) : BROWN;
     cairo_move_to(cr, w * 0.35, h);
@@ -573,42 +590,14 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     // The contents screen's achievements area is as tall as its branch picture: the branch is on
     // top and the sign, stars, points and trophy stand in the clear space below it.
     if (name == "menu/content/galho_achievement")
-        return {220, 200, [](cairo_t* cr, double w, double) {
-                    const double h = 60;
-                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                    cairo_set_line_width(cr, h * 0.2);
-                    cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
-                    cairo_move_to(cr, 6, h * 0.7);
-                    cairo_curve_to(cr, w * 0.3, h * 0.5, w * 0.6, h * 0.8, w - 6, h * 0.5);
-                    cairo_stroke(cr);
-                    for (double x : {0.3, 0.65}) {
-                        cairo_save(cr);
-                        cairo_translate(cr, w * x, h * 0.2);
-                        leaf(cr, 36, 22, GREEN);
-                        cairo_restore(cr);
-                    }
-                }};
+        return {220, 200, [](cairo_t* cr, double w, double) { branch(cr, w, 60); }};
     // Its proficiency sign: a plaque in the proficiency's colour that holds the three stars.
     if (name.starts_with("menu/content/proficiencia_")) {
         const char digit = name.back();
         const Rgb pc = digit == '1' ? GREEN : digit == '2' ? YELLOW : digit == '3' ? ORANGE : digit == '4' ? PURPLE : GREY;
         return {141, 60, [pc](cairo_t* cr, double w, double h) { plate(cr, w, h, pc, 14, false); }};
     }
-    if (has(item, "galho"))
-        return {220, 60, [](cairo_t* cr, double w, double h) {
-                    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                    cairo_set_line_width(cr, h * 0.2);
-                    cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
-                    cairo_move_to(cr, 6, h * 0.7);
-                    cairo_curve_to(cr, w * 0.3, h * 0.5, w * 0.6, h * 0.8, w - 6, h * 0.5);
-                    cairo_stroke(cr);
-                    for (double x : {0.3, 0.65}) {
-                        cairo_save(cr);
-                        cairo_translate(cr, w * x, h * 0.2);
-                        leaf(cr, 36, 22, GREEN);
-                        cairo_restore(cr);
-                    }
-                }};
+    if (has(item, "galho")) return {220, 60, [](cairo_t* cr, double w, double h) { branch(cr, w, h); }};
     if (has(name, "overview/") && item.size() == 1) {
         char32_t letter = static_cast<unsigned char>(item[0]);
         return {56, 56, [c, letter](cairo_t* cr, double w, double h) {

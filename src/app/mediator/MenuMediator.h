@@ -224,6 +224,10 @@ private:
     void requestIndications();
     void requestOpenModule(bool forced);
     void storeContents(business::service::vo::navigation::ModuloVO& module, const std::any& answer, const char* step);
+    void requestModuleAchievements(const business::service::vo::navigation::ModuloVO& module,
+                                   std::function<void(const std::any&)> onAchievements,
+                                   std::function<void(const business::service::ServiceFault&)> fault,
+                                   std::function<void()> finish);
     void finishContentOpen(const std::any& order);
     void onLoadingTimerComplete();
     void onEngineReactivate();

@@ -151,6 +151,20 @@ void MenuMediator::onMenuModuleItemTriggered(std::shared_ptr<nav::ModuloVO> modu
     }
 }
 
+// A module node's achievements follow its contents; any other node is done.
+void MenuMediator::requestModuleAchievements(const nav::ModuloVO& module,
+                                             std::function<void(const std::any&)> onAchievements,
+                                             std::function<void(const business::service::ServiceFault&)> fault,
+                                             std::function<void()> finish) {
+    const auto* node = module.Navigation && module.Navigation->ChildNode ? module.Navigation->ChildNode.get() : nullptr;
+    if (node && node->NodeTypeId == kModuleNodeType) {
+        ev::user::GetModuleAchievementEvent request(textOf(module.Codigo()), responder(std::move(onAchievements), std::move(fault)));
+        dispatcher->dispatchEvent(request);
+    } else {
+        finish();
+    }
+}
+
 void MenuMediator::storeContents(nav::ModuloVO& module, const std::any& value, const char* step) {
     auto answer = answerAs<nav::NavigationResponseContentVO>(value);
     if (!answer) throw MenuError(std::string(step) + kNull, ErrorCodes::REFERENCE);
@@ -217,13 +231,7 @@ void MenuMediator::requestOpenModule(bool forced) {
     };
     auto onContents = [this, module, finish, onAchievements, fault](const std::any& value) {
         storeContents(*module, value, "[MenuMediator._requestOpenModule.GetContentsEvent]");
-        const auto* node = module->Navigation && module->Navigation->ChildNode ? module->Navigation->ChildNode.get() : nullptr;
-        if (node && node->NodeTypeId == kModuleNodeType) {
-            ev::user::GetModuleAchievementEvent request(textOf(module->Codigo()), responder(onAchievements, fault));
-            dispatcher->dispatchEvent(request);
-        } else {
-            finish();
-        }
+        requestModuleAchievements(*module, onAchievements, fault, finish);
     };
     auto onFind = [this, module, onContents, fault](const std::any& value) {
         auto answer = answerAs<eval::FindEvaluationResponseVO>(value);
@@ -367,13 +375,7 @@ void MenuMediator::refreshMenuModule() {
     };
     auto onContents = [this, module, finish, onAchievements, fault](const std::any& value) {
         storeContents(*module, value, "[MenuMediator.refreshMenuModule.GetContentsEvent]");
-        const auto* node = module->Navigation && module->Navigation->ChildNode ? module->Navigation->ChildNode.get() : nullptr;
-        if (node && node->NodeTypeId == kModuleNodeType) {
-            ev::user::GetModuleAchievementEvent request(textOf(module->Codigo()), responder(onAchievements, fault));
-            dispatcher->dispatchEvent(request);
-        } else {
-            finish();
-        }
+        requestModuleAchievements(*module, onAchievements, fault, finish);
     };
     ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
                                              responder(onContents, fault));

@@ -3,6 +3,7 @@
 #include "AppResources.h"
 #include "EndpointCheckStandIn.h"
 #include "StageTaps.h"
+#include "platform/analytics/RecordingAnalyticsBackend.h"
 
 #include <chrono>
 
@@ -114,7 +115,7 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
     for (const auto& s : model->serverRouter->servers()) s->connection = true;
 
     services = std::make_shared<business::service::Services>(business::service::HttpTransport{http, loop});
-    tracker = std::make_shared<tracker::Tracker>(std::make_shared<NullAnalytics>(), clock, "arm", "AND");
+    tracker = std::make_shared<tracker::Tracker>(std::make_shared<platform::analytics::RecordingAnalyticsBackend>(), clock, "arm", "AND");
     mediator = std::make_shared<mediator::LoginMediator>();
 
     ioc.addBean(model);

@@ -53,20 +53,6 @@ private:
     std::int64_t skippedMs_ = 0;
 };
 
-struct NullAnalytics final : platform::analytics::AnalyticsBackend {
-    bool isSupported() const override { return true; }
-    void initialize(const std::string&, const std::string&, const std::string&, int) override {}
-    void trackView(const std::string&) override {}
-    void trackEvent(const std::string&, const std::string&, const std::optional<std::string>&,
-                    const std::optional<std::int64_t>&) override {}
-    void trackException(bool, const std::optional<std::string>&) override {}
-    void trackTiming(const std::string&, std::int64_t, const std::optional<std::string>&,
-                     const std::optional<std::string>&) override {}
-    void setCustomDimension(int, const std::string&) override {}
-    void setCustomMetric(int, std::int64_t) override {}
-    void clearCustomDimension(int) override {}
-    void clearCustomMetric(int) override {}
-};
 
 enum class Endpoint { Online, Local, ThisMachine };  // ThisMachine: a local server at "localhost"
 

@@ -1,5 +1,7 @@
 #include "MenuRig.h"
 
+#include "StageTaps.h"
+
 #include "AppResources.h"
 
 #include "app/brevio/utils/LocaleManager.h"
@@ -55,15 +57,9 @@ bool StageRig::snapshot(const std::string& name) {
     return stage->snapshot(*renderer_, testsupport::testOutputDir("menu") / (name + ".png"));
 }
 
-void StageRig::tap(platform::display::Point p) {
-    stage->processTouch(0, platform::display::TouchPhase::Began, p);
-    stage->processTouch(0, platform::display::TouchPhase::Ended, p);
-}
+void StageRig::tap(platform::display::Point p) { apptest::tapAt(*stage, p); }
 
-void StageRig::tapCentreOf(const platform::display::DisplayObject& o) {
-    auto b = o.bounds(nullptr);
-    tap({b.x + b.width / 2, b.y + b.height / 2});
-}
+void StageRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest::tapCentreOf(*stage, o); }
 
 MenuRig::MenuRig() {
     container.addBean(model);
