@@ -31,13 +31,6 @@ using util::Util;
 
 namespace {
 
-// The command's tracker (the container's), or the app's one.
-thread_local std::shared_ptr<tracker::Tracker> gTracker;
-
-void track(std::string_view category, const std::string& title) {
-    trackOpen(gTracker.get(), category, title);
-}
-
 VDLError openContentError(const std::string& message) { return VDLError(message, std::string(ErrorCodes::OPEN_CONTENT)); }
 
 std::shared_ptr<view::apps::ExternalApp> descriptorOf(const std::any& info) {
@@ -47,18 +40,14 @@ std::shared_ptr<view::apps::ExternalApp> descriptorOf(const std::any& info) {
 }
 
 // The probe's outcome on iOS: started, or the store page, or the failure.
-void probeOrStore(const std::string& url, std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable) {
-    auto t = gTracker;
+// `tracker` is the command's (the container's); null means the app's one.
+void probeOrStore(const std::string& url, std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable,
+                  std::shared_ptr<tracker::Tracker> tracker) {
     util::ios::CheckAppInstall::start(
-        url, 1000,
-        [app, t] {
-            gTracker = t;
-            track(TrackerEvent::CAT_APPEXTERNAL, app->title);
-        },
-        [app, unavailable, t] {
-            gTracker = t;
+        url, 1000, [app, tracker] { trackOpen(tracker.get(), TrackerEvent::CAT_APPEXTERNAL, app->title); },
+        [app, unavailable, tracker] {
             if (app->iosDownload.empty()) throw openContentError(unavailable);
-            track(TrackerEvent::CAT_APPSTORE, app->title);
+            trackOpen(tracker.get(), TrackerEvent::CAT_APPSTORE, app->title);
             LaunchServices::openUrl(app->iosDownload);
         });
 }
@@ -80,7 +69,6 @@ std::string OpenVindelQuilloCommand::launchQuery(model::Model& model) {
 }
 
 void OpenVindelQuilloCommand::executeRequest() {
-    gTracker = tracker_;
     auto* e = eventAs<event::OpenVindelQuilloEvent>();
     auto app = descriptorOf(e->appInfo);
     const std::string query = launchQuery(*model_);
@@ -90,7 +78,7 @@ void OpenVindelQuilloCommand::executeRequest() {
     };
     if (Information::isIOS()) {
         reset();
-        probeOrStore(app->scheme + "?" + query, app, UNAVAILABLE);
+        probeOrStore(app->scheme + "?" + query, app, UNAVAILABLE, tracker_);
     } else if (Information::isAndroid()) {
         std::string target;
         std::string_view category;
@@ -109,7 +97,7 @@ void OpenVindelQuilloCommand::executeRequest() {
                      "/#/main/module/question?" + query;
             category = TrackerEvent::CAT_APPBROWSER;
         }
-        track(category, app->title);
+        trackOpen(tracker_.get(), category, app->title);
         reset();
         LaunchServices::openUrl(target);
     } else {
@@ -119,7 +107,6 @@ void OpenVindelQuilloCommand::executeRequest() {
 }
 
 void OpenVindelLumetCommand::executeRequest() {
-    gTracker = tracker_;
     auto* e = eventAs<event::OpenVindelLumetEvent>();
     auto app = descriptorOf(e->appInfo);
     const std::string& block = e->base64Params;
@@ -130,9 +117,9 @@ void OpenVindelLumetCommand::executeRequest() {
             if (auto at = page.find("{0}"); at != std::string::npos)
                 page.replace(at, 3, Constants::AMAZON_URL + content->URL.value_or(""));
             LaunchServices::openUrl(page);
-            track(TrackerEvent::CAT_APPEXTERNAL, app->title);
+            trackOpen(tracker_.get(), TrackerEvent::CAT_APPEXTERNAL, app->title);
         } else {
-            probeOrStore(app->scheme + block, app, UNAVAILABLE_IOS);
+            probeOrStore(app->scheme + block, app, UNAVAILABLE_IOS, tracker_);
         }
     } else if (Information::isAndroid()) {
         std::string target;
@@ -152,7 +139,7 @@ void OpenVindelLumetCommand::executeRequest() {
                      Util::encodeURIComponent(block);
             category = TrackerEvent::CAT_APPBROWSER;
         }
-        track(category, app->title);
+        trackOpen(tracker_.get(), category, app->title);
         LaunchServices::openUrl(target);
     } else {
         throw openContentError(DESKTOP);
