@@ -2,11 +2,12 @@
 //   1. wall time from process start to the first frame of the login screen, for a child process
 //      that starts the app exactly as main.cpp does and exits at that frame;
 //   2. the same for a minimal SDL program that opens a window and presents one frame;
-//   3. the peak resident memory (VmHWM) of the app after login, read by the child at that frame
-//      and, for the real executable (`vindel --headless`), sampled from /proc/<pid>/status.
+//   3. the peak resident memory (VmHWM) of the app: at that frame, and after a pupil has logged in
+//      (typed and tapped as a pupil would) and the menu has been shown for 2 s; for the real
+//      executable (`vindel --headless`, login screen only), sampled from /proc/<pid>/status.
 //
 //   bench_startup [runs]       (default 5; prints medians)
-//   bench_startup --child      (internal: one app start, prints "first-frame-ms vmhwm-kb")
+//   bench_startup --child      (internal: one app start and login, prints its figures on one line)
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,7 +30,14 @@
 #include "TempDir.h"
 #include "app/Core.h"
 #include "app/Main.h"
+#include "app/view/Login.h"
+#include "app/view/menus/Menu.h"
 #include "app/view/panels/MainLoadingPanel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/FocusManager.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
@@ -49,6 +57,56 @@ long statusKb(const std::string& statusPath, const char* field) {
     while (std::getline(in, line))
         if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return -1;
+}
+
+template <class T>
+T* findChild(const vindel::platform::display::DisplayObjectContainer& parent) {
+    for (std::size_t i = 0; i < parent.numChildren(); ++i)
+        if (auto* t = dynamic_cast<T*>(parent.childAt(i))) return t;
+    return nullptr;
+}
+
+void tap(vindel::platform::runtime::EventLoop& loop, vindel::platform::display::Stage& stage,
+         const vindel::platform::display::DisplayObject& object) {
+    const auto b = object.bounds(nullptr);
+    const vindel::platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
+    loop.guard([&] {
+        stage.processTouch(0, vindel::platform::display::TouchPhase::Began, p);
+        stage.processTouch(0, vindel::platform::display::TouchPhase::Ended, p);
+    });
+}
+
+// Types the school server's pupil into the login screen and taps the button; true once the menu
+// has taken over and been shown for 2 s.
+bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& loop) {
+    using namespace vindel;
+    auto& stage = core.engine()->stage();
+    auto runUntil = [&](const std::function<bool()>& done, int seconds) {
+        const auto deadline = WallClock::now() + std::chrono::seconds(seconds);
+        while (WallClock::now() < deadline) {
+            loop.runOnce(16);
+            if (done()) return true;
+        }
+        return false;
+    };
+    auto* login = findChild<view::Login>(*core.root());
+    if (!runUntil([&] { return login && login->touchable() && login->btLogin && login->btLogin->isEnabled(); }, 30))
+        return false;
+    auto type = [&](platform::controls::TextInput& input, const std::string& text) {
+        tap(loop, stage, input);
+        loop.guard([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
+    };
+    type(*login->inputUser, "ana");
+    type(*login->inputPass, "ana123");
+    tap(loop, stage, *login->btLogin);
+    auto menuShown = [&] {
+        auto* menu = findChild<view::menus::Menu>(*core.root());
+        return menu && menu->stage() && menu->visible() && menu->interaction &&
+               !findChild<view::Login>(*core.root());
+    };
+    if (!runUntil(menuShown, 30)) return false;
+    runUntil([] { return false; }, 2);
+    return true;
 }
 
 // The child: main.cpp's start (offscreen window, Core), until the first frame after "init_views".
@@ -79,10 +137,22 @@ int runChild() {
     while (WallClock::now() < deadline) {
         loop.runOnce(16);
         if (framesAtLogin >= 0 && core.engine()->frameCount() > framesAtLogin) {
-            std::printf("%lld %ld %lld %ld %.1f\n", static_cast<long long>(loop.nowMs()),
-                        statusKb("/proc/self/status", "VmHWM"), static_cast<long long>(constructedMs), constructedHwmKb,
-                        fixedWaitMs);
-            return 0;
+            const std::int64_t loginFrameMs = loop.nowMs();
+            // Process start to this frame, on the clock the parent read just before it spawned us.
+            double wallMs = -1;
+            if (const char* spawned = std::getenv("BENCH_SPAWN_NS"))
+                wallMs = static_cast<double>(WallClock::now().time_since_epoch().count() - std::atoll(spawned)) / 1e6;
+            const long loginHwmKb = statusKb("/proc/self/status", "VmHWM");
+            if (!logInAndShowMenu(core, loop)) {
+                std::fprintf(stderr, "bench child: the pupil's login did not reach the menu\n");
+                return 1;
+            }
+            std::printf("%.1f %lld %ld %lld %ld %.1f %ld\n", wallMs, static_cast<long long>(loginFrameMs), loginHwmKb,
+                        static_cast<long long>(constructedMs), constructedHwmKb, fixedWaitMs,
+                        statusKb("/proc/self/status", "VmHWM"));
+            std::fflush(stdout);
+            // The first frame time is the child's own clock; its wall time stops at exit, so exit now.
+            std::_Exit(0);
         }
     }
     std::fprintf(stderr, "bench child: no login frame within 60 s\n");
@@ -116,6 +186,10 @@ Run spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
     envp.push_back(nullptr);
 
     const auto t0 = WallClock::now();
+    envStore.push_back("BENCH_SPAWN_NS=" + std::to_string(t0.time_since_epoch().count()));
+    envp.clear();
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -194,29 +268,33 @@ int main(int argc, char** argv) {
     const std::vector<std::string> env = {"VINDEL_APP_DIR=" + appDir.string(),
                                           "VINDEL_STORAGE_DIR=" + (tmp / "storage").string()};
 
-    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm, fixedWait;
+    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm, fixedWait, menuHwm;
     for (int i = 0; i < runs; ++i) {
         Run app = spawnAndWait({"/proc/self/exe", "--child"}, env);
-        double frameMs = -1, coreMs = -1, waitMs = 0;
-        long kb = -1, coreKb = -1;
-        if (std::sscanf(app.out.c_str(), "%lf %ld %lf %ld %lf", &frameMs, &kb, &coreMs, &coreKb, &waitMs) != 5) {
+        double wallMs = -1, frameMs = -1, coreMs = -1, waitMs = 0;
+        long kb = -1, coreKb = -1, menuKb = -1;
+        if (std::sscanf(app.out.c_str(), "%lf %lf %ld %lf %ld %lf %ld", &wallMs, &frameMs, &kb, &coreMs, &coreKb, &waitMs,
+                        &menuKb) != 7 ||
+            wallMs < 0) {
             std::fprintf(stderr, "bench_startup: the app child failed (output: %s)\n", app.out.c_str());
             return 1;
         }
-        appWall.push_back(app.wallMs);
+        appWall.push_back(wallMs);
         appFirstFrame.push_back(frameMs);
         hwm.push_back(static_cast<double>(kb));
         coreBuilt.push_back(coreMs);
         coreHwm.push_back(static_cast<double>(coreKb));
         fixedWait.push_back(waitMs);
-        sdlWall.push_back(spawnAndWait({BENCH_MINIMAL_SDL}, {}).wallMs);
+        menuHwm.push_back(static_cast<double>(menuKb));
+        const Run sdl = spawnAndWait({BENCH_MINIMAL_SDL}, {});
+        sdlWall.push_back(sdl.out.empty() ? sdl.wallMs : std::atof(sdl.out.c_str()));
     }
     // The real executable, headless for 3 s (it has no exit-at-login flag): its peak memory.
     Run real = spawnAndWait({BENCH_VINDEL, "--headless", "--seconds", "3", "--screenshots", (tmp / "shots").string()}, env,
                             20000);
 
     const double app = median(appWall), sdl = median(sdlWall);
-    std::printf("start-up to the first login frame (process start to exit at that frame), median of %d:\n", runs);
+    std::printf("start-up to the first login frame (process start to that frame), median of %d:\n", runs);
     std::printf("  app              %8.1f ms   (loop time inside the process %0.1f ms)\n", app, median(appFirstFrame));
     std::printf("    of which Core and Main built (config, container, bundles) at %0.1f ms\n", median(coreBuilt));
     std::printf("  minimal SDL      %8.1f ms\n", sdl);
@@ -224,8 +302,10 @@ int main(int argc, char** argv) {
     const double wait = median(fixedWait);
     std::printf("    of which the fixed waits of the start-up order %0.1f ms (0.25 s pause + \"load_out\");\n", wait);
     std::printf("    without them %0.1f ms = %0.2f x the minimal program\n", app - wait, sdl > 0 ? (app - wait) / sdl : -1.0);
-    std::printf("peak resident memory after login (VmHWM):\n");
-    std::printf("  app child        %8.1f MB   (target under 80 MB)\n", median(hwm) / 1024.0);
+    std::printf("peak resident memory (VmHWM):\n");
+    std::printf("  after login      %8.1f MB   (pupil logged in, menu shown 2 s; target under 80 MB)\n",
+                median(menuHwm) / 1024.0);
+    std::printf("  at the login screen %5.1f MB\n", median(hwm) / 1024.0);
     std::printf("    of which before the asset queue ran %0.1f MB\n", median(coreHwm) / 1024.0);
     std::printf("  vindel --headless %7.1f MB   (sampled over a 3 s run)\n", real.sampledHwmKb / 1024.0);
     return 0;

@@ -1,5 +1,10 @@
-// The baseline: open a window, present one frame, exit.
+// The baseline: open a window, present one frame, exit. Prints the milliseconds from its spawn
+// (BENCH_SPAWN_NS, on the steady clock) to that frame.
 #include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -10,6 +15,9 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(renderer, 0x7E, 0xC8, 0xF0, 0xFF);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (const char* spawned = std::getenv("BENCH_SPAWN_NS"))
+        std::printf("%.1f\n", static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count() -
+                                                   std::atoll(spawned)) / 1e6);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -30,14 +30,7 @@ Point Texture::sourceUV(double u, double v) const {
 }
 
 render::Bitmap Texture::copyPixels() const {
-    render::Bitmap out(int(region_.width), int(region_.height));
-    const auto& src = source_->pixels();
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) {
-            int sx = int(region_.x) + x, sy = int(region_.y) + y;
-            if (sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height()) out.setPixel(x, y, src.pixel(sx, sy));
-        }
-    return out;
+    return source_->copyRegion(int(region_.x), int(region_.y), int(region_.width), int(region_.height));
 }
 
 }  // namespace vindel::platform::display

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct Renderer::Impl {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        std::weak_ptr<const TextureSource> lentBy;  // set while this texture holds the only pixels
     };
     std::unordered_map<std::uint64_t, Cached> cache;
     std::uint64_t frame = 0;
@@ -90,10 +92,46 @@ struct Renderer::Impl {
     }
 
     void dropTextures() {
-        for (auto& [id, c] : cache)
-            if (c.texture) SDL_DestroyTexture(c.texture);
+        for (auto& [id, c] : cache) release(c);
         cache.clear();
     }
+
+    // Destroys an entry's texture, first handing its pixels back when it kept the only copy.
+    void release(Cached& c) {
+        if (auto source = c.lentBy.lock(); source && source->lentTo(this) && c.texture)
+            source->takeBack(readTexture(c.texture, 0, 0, source->width(), source->height()));
+        c.lentBy.reset();
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
+
+    static Bitmap readTexture(SDL_Texture* texture, int x, int y, int w, int h) {
+        Bitmap out(w, h);
+        SDL_Rect rect{x, y, w, h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return out;
+        for (int row = 0; row < h; ++row)
+            std::memcpy(out.data() + static_cast<std::size_t>(row) * w * 4,
+                        static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(row) * pitch,
+                        static_cast<std::size_t>(w) * 4);
+        SDL_UnlockTexture(texture);
+        return out;
+    }
+
+    // A software renderer's streaming texture in our pixel format is plain memory that locking hands
+    // out as it is, so it can stand in for the source's CPU copy.
+    bool canKeepOnlyCopy() {
+        if (canKeep) return *canKeep;
+        SDL_RendererInfo info;
+        bool ok = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        bool format = false;
+        for (Uint32 i = 0; ok && i < info.num_texture_formats; ++i)
+            format = format || info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32;
+        canKeep = ok && format;
+        return *canKeep;
+    }
+    std::optional<bool> canKeep;
 
     bool createSdlRenderer(bool accelerated) {
         if (surface) {
@@ -110,16 +148,25 @@ struct Renderer::Impl {
         auto& c = cache[source.id()];
         c.lastFrame = frame;
         if (c.texture && c.version == source.version()) return c.texture;
-        if (c.texture) {
-            SDL_DestroyTexture(c.texture);
-            c.texture = nullptr;
-        }
-        const Bitmap& px = source.pixels();
-        if (px.empty()) return nullptr;
-        c.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
+        release(c);
+        if (source.width() <= 0 || source.height() <= 0) return nullptr;
+        // Pixels another renderer keeps are copied, not taken from it.
+        Bitmap borrowed;
+        if (source.pixelsLent()) borrowed = source.copyRegion(0, 0, source.width(), source.height());
+        const Bitmap& px = source.pixelsLent() ? borrowed : source.pixels();
+        auto owner = source.weak_from_this();
+        const bool keep = !source.pixelsLent() && !owner.expired() && canKeepOnlyCopy();
+        c.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32,
+                                      keep ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, px.width(),
+                                      px.height());
         if (!c.texture) return nullptr;
         SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
         c.version = source.version();
+        if (keep) {
+            c.lentBy = owner;
+            SDL_Texture* texture = c.texture;
+            source.lendPixels(this, [texture](int x, int y, int w, int h) { return readTexture(texture, x, y, w, h); });
+        }
         return c.texture;
     }
 
@@ -273,8 +320,9 @@ void Renderer::beginFrame(std::uint32_t clearRgb, float clearAlpha) {
     ++impl_->frame;
     if (impl_->frame % 60 == 0) {
         for (auto it = impl_->cache.begin(); it != impl_->cache.end();) {
-            if (impl_->frame - it->second.lastFrame > kEvictAfterFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            // A texture holding its source's only pixels stays while the source lives.
+            if (impl_->frame - it->second.lastFrame > kEvictAfterFrames && it->second.lentBy.expired()) {
+                impl_->release(it->second);
                 it = impl_->cache.erase(it);
             } else {
                 ++it;

@@ -1,5 +1,7 @@
 #include "platform/render/TextureSource.h"
 
+#include <algorithm>
+
 namespace vindel::platform::render {
 
 namespace {
@@ -9,15 +11,52 @@ std::uint64_t nextSourceId() {
 }
 }  // namespace
 
-TextureSource::TextureSource(Bitmap pixels) : pixels_(std::move(pixels)), id_(nextSourceId()) {}
+TextureSource::TextureSource(Bitmap pixels)
+    : pixels_(std::move(pixels)), width_(pixels_.width()), height_(pixels_.height()), id_(nextSourceId()) {}
 
 std::shared_ptr<TextureSource> TextureSource::create(Bitmap pixels) {
     return std::make_shared<TextureSource>(std::move(pixels));
 }
 
+const Bitmap& TextureSource::pixels() const {
+    if (reader_) takeBack(reader_(0, 0, width_, height_));
+    return pixels_;
+}
+
+Bitmap TextureSource::copyRegion(int x, int y, int width, int height) const {
+    Bitmap out(std::max(0, width), std::max(0, height));
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    if (x1 <= x0 || y1 <= y0) return out;
+    if (reader_) {
+        out.blit(reader_(x0, y0, x1 - x0, y1 - y0), x0 - x, y0 - y);
+        return out;
+    }
+    for (int row = y0; row < y1; ++row)
+        std::copy_n(pixels_.data() + (static_cast<std::size_t>(row) * width_ + x0) * 4, (x1 - x0) * 4,
+                    out.data() + (static_cast<std::size_t>(row - y) * out.width() + (x0 - x)) * 4);
+    return out;
+}
+
 void TextureSource::replacePixels(Bitmap pixels) {
+    reader_ = nullptr;
+    keeper_ = nullptr;
     pixels_ = std::move(pixels);
+    width_ = pixels_.width();
+    height_ = pixels_.height();
     ++version_;
+}
+
+void TextureSource::lendPixels(const void* keeper, RegionReader reader) const {
+    keeper_ = keeper;
+    reader_ = std::move(reader);
+    pixels_ = Bitmap();
+}
+
+void TextureSource::takeBack(Bitmap pixels) const {
+    reader_ = nullptr;
+    keeper_ = nullptr;
+    pixels_ = std::move(pixels);
 }
 
 }  // namespace vindel::platform::render

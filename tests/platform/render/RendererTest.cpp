@@ -84,3 +84,72 @@ TEST(Renderer, ContextRestoredListenersRunOnTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+Bitmap pattern(int w, int h) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.setPixel(x, y, 0x01000000u * x + 0x00010000u * y + 0x80u + (x ^ y));
+    return b;
+}
+}  // namespace
+
+// A software renderer keeps the only copy of what it uploaded; every read still sees the same pixels,
+// and they come home before the renderer lets go of its texture.
+TEST(Renderer, SoftwareTexturesKeepTheOnlyCopyAndHandItBack) {
+    const Bitmap original = pattern(9, 7);
+    auto source = TextureSource::create(original);
+    auto r = Renderer::createHeadless(16, 16);
+    r->beginFrame();
+    r->draw(source.get(), false, BlendMode::None, quad(0, 0, 9, 7));
+    const Bitmap drawn = r->readPixels();  // what the upload looks like on screen
+    r->endFrame();
+    ASSERT_TRUE(source->pixelsLent());
+
+    const Bitmap part = source->copyRegion(-1, 2, 4, 3);  // reaches past the left edge
+    EXPECT_EQ(part.pixel(0, 0), 0u);
+    EXPECT_EQ(part.pixel(1, 0), original.pixel(0, 2));
+    EXPECT_EQ(part.pixel(3, 2), original.pixel(2, 4));
+    EXPECT_TRUE(source->pixelsLent()) << "a region read must not bring the whole image home";
+
+    // A second renderer copies instead of taking custody away.
+    auto other = Renderer::createHeadless(16, 16);
+    other->beginFrame();
+    other->draw(source.get(), false, BlendMode::None, quad(0, 0, 9, 7));
+    EXPECT_EQ(other->readPixels().pixel(3, 5), drawn.pixel(3, 5));
+    other->endFrame();
+    other.reset();
+    EXPECT_TRUE(source->pixelsLent());
+
+    // A lost context drops the textures: the pixels come home and upload again.
+    r->handleDeviceReset();
+    r->beginFrame();
+    EXPECT_FALSE(source->pixelsLent());
+    EXPECT_EQ(source->pixels().pixel(8, 6), original.pixel(8, 6));
+    r->draw(source.get(), false, BlendMode::None, quad(0, 0, 9, 7));
+    EXPECT_EQ(r->readPixels().pixel(4, 4), drawn.pixel(4, 4));
+    r->endFrame();
+
+    // So do they when the renderer goes away.
+    r.reset();
+    EXPECT_FALSE(source->pixelsLent());
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x) ASSERT_EQ(source->pixels().pixel(x, y), original.pixel(x, y));
+}
+
+TEST(Renderer, NewPixelsEndCustodyAndUploadAgain) {
+    auto source = TextureSource::create(Bitmap(4, 4, 0xff0000ff));
+    auto r = Renderer::createHeadless(8, 8);
+    r->beginFrame();
+    r->draw(source.get(), false, BlendMode::None, quad(0, 0, 4, 4));
+    r->endFrame();
+    ASSERT_TRUE(source->pixelsLent());
+    source->replacePixels(Bitmap(4, 4, 0x00ff00ff));
+    EXPECT_FALSE(source->pixelsLent());
+    r->beginFrame();
+    r->draw(source.get(), false, BlendMode::None, quad(0, 0, 4, 4));
+    EXPECT_EQ(r->readPixels().pixel(1, 1), 0x00ff00ffu);
+    r->endFrame();
+    r.reset();
+    EXPECT_EQ(source->pixels().pixel(2, 2), 0x00ff00ffu);  // the renderer handed nothing stale back
+}
