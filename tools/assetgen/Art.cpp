@@ -820,6 +820,12 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         return {220, 190, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
     if (name.starts_with("menu/content/placa_01"))
         return {220, 110, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
+    // The contents screen's way back: a sign pointing left.
+    if (name == "menu/content/placa_voltar")
+        return {200, 70, [c](cairo_t* cr, double w, double h) {
+                    plate(cr, w, h, c, 14, false);
+                    drawIcon(cr, 0xf060, w / 2, h / 2, h * 0.55, WHITE);
+                }};
     if (has(item, "placa"))
         return {200, 70, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
     if (has(item, "bar") || has(item, "label") || has(item, "texto_"))
