@@ -14,6 +14,8 @@ public:
     int stageHeight() const { return height_; }
     bool isActive() const { return active_; }    // has the input focus
     DisplayState displayState() const { return displayState_; }
+    // The window's X11 id, for native views laid over it; 0 on other video drivers and offscreen.
+    unsigned long nativeWindowId() const { return nativeWindowId_; }
 
 private:
     friend class Window;
@@ -22,6 +24,7 @@ private:
     int height_ = 0;
     bool active_ = false;
     DisplayState displayState_ = DisplayState::Normal;
+    unsigned long nativeWindowId_ = 0;
 };
 
 }  // namespace vindel::platform::runtime

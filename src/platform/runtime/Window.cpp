@@ -1,6 +1,7 @@
 #include "platform/runtime/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cassert>
 #include <cstdlib>
@@ -49,6 +50,12 @@ Result<std::unique_ptr<Window>> Window::open(EventLoop& loop, const WindowOption
     SDL_GetWindowSize(window, &self->stage_.width_, &self->stage_.height_);
     self->stage_.displayState_ = options.fullScreen ? DisplayState::FullScreen : DisplayState::Normal;
     self->stage_.active_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window, &wm) && wm.subsystem == SDL_SYSWM_X11)
+        self->stage_.nativeWindowId_ = static_cast<unsigned long>(wm.info.x11.window);
+#endif
     self->source_ = std::make_shared<SdlEventSource>(*self);
     loop.addSource(self->source_.get());
     ++gOpenWindows;

@@ -15,6 +15,7 @@
 
 #include "platform/crypto/Base64.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/NativeStage.h"
 
 extern char** environ;
 
@@ -80,6 +81,7 @@ ProcessWebView::~ProcessWebView() { dispose(); }
 
 void ProcessWebView::setStage(runtime::NativeStage* stage) {
     WebView::setStage(stage);
+    if (stage && stage->nativeWindowId() != 0) send("parent " + std::to_string(stage->nativeWindowId()));
     send(stage ? "show" : "hide");
 }
 

@@ -4,12 +4,13 @@
 //
 // The two talk over one socket pair (the helper's stdin and stdout), one line per message, words
 // split by one space, every free text in Base64 so a line never holds a blank or a line break:
-//   app -> helper:  show | hide | viewport X Y W H | url B64 | text B64MIME B64TEXT | script B64 |
+//   app -> helper:  parent XID | show | hide | viewport X Y W H | url B64 | text B64MIME B64TEXT | script B64 |
 //                   stop | reload | back | forward | focus DIR | decide SEQ allow|cancel |
 //                   snapshot SEQ | quit
 //   helper -> app:  ready | changing SEQ B64LOC | changed B64LOC | complete | title B64 |
 //                   error ID B64TEXT | history 0|1 0|1 | focusin | focusout | status CODE B64LOC |
 //                   snapshot SEQ W H B64RGBA   (W = H = 0 when it could not paint)
+// The viewport is relative to the parent window (the stage's X11 window), sent before "show".
 // A "changing" holds the engine's navigation until the app's "decide" with the same SEQ.
 // Notices arrive through the event loop that was current at construction; drawViewPortToBitmap()
 // waits for its answer (at most snapshotTimeoutMs), keeping the other lines for the next turn.

@@ -23,7 +23,12 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeStage.h"
+#include "platform/runtime/Window.h"
 #include "platform/webview/ProcessWebView.h"
+
+#ifdef VINDEL_TEST_X11
+#include <X11/Xlib.h>
+#endif
 
 extern char** environ;
 
@@ -215,3 +220,68 @@ TEST_F(NativeHelper, AllowedNavigationLoadsFromAServerAndFailuresArriveAsErrors)
 }
 
 }  // namespace
+
+#ifdef VINDEL_TEST_X11
+namespace {
+// The absolute origin of an X11 window, and the helper's window found by its title.
+std::optional<std::pair<int, int>> originOf(Display* dpy, ::Window w) {
+    int x = 0, y = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child)) return std::nullopt;
+    return std::make_pair(x, y);
+}
+
+::Window findTitled(Display* dpy, ::Window under, const char* title) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, under, &root, &parent, &children, &count)) return 0;
+    ::Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(dpy, children[i], &name) && name && std::string(name) == title &&
+            XGetWindowAttributes(dpy, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = children[i];
+        if (name) XFree(name);
+        if (!found) found = findTitled(dpy, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
+}  // namespace
+
+// Over a real app window the viewport is in that window's pixels, wherever the window stands.
+TEST_F(NativeHelper, TheViewportIsPlacedInTheAppWindowsPixels) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    runtime::WindowOptions options;
+    options.width = 400;
+    options.height = 300;
+    auto window = runtime::Window::open(loop_, options);
+    ASSERT_TRUE(window) << window.error();
+    const ::Window appWindow = window.value()->stage().nativeWindowId();
+    ASSERT_NE(appWindow, 0u) << "the stage does not know its X11 window";
+
+    Display* dpy = XOpenDisplay(display_.c_str());
+    ASSERT_NE(dpy, nullptr);
+    bool complete = false;
+    auto done = view_->on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+    view_->setViewport({10, 20, 200, 100});
+    view_->setStage(&window.value()->stage());
+    view_->loadString("<html><body style='background:#cc3366'></body></html>", "text/html");
+    ASSERT_TRUE(loop_.runUntil([&] { return complete; }, kPatienceMs));
+
+    std::optional<std::pair<int, int>> app, helper;
+    loop_.runUntil(
+        [&] {
+            app = originOf(dpy, appWindow);
+            const ::Window w = findTitled(dpy, DefaultRootWindow(dpy), "vindel-webview");
+            helper = w ? originOf(dpy, w) : std::nullopt;
+            return app && helper && helper->first == app->first + 10 && helper->second == app->second + 20;
+        },
+        kPatienceMs);
+    ASSERT_TRUE(app && helper) << "the helper's window was not found on the X server";
+    EXPECT_EQ(helper->first - app->first, 10);
+    EXPECT_EQ(helper->second - app->second, 20);
+    XCloseDisplay(dpy);
+}
+#endif

@@ -105,6 +105,15 @@ WebHost::WebHost(LineChannel& channel, unsigned long parentWindow) : channel_(ch
     gtk_widget_show(GTK_WIDGET(view_));
     gtk_widget_realize(window_);
 
+    setParent(parentWindow_);
+}
+
+void WebHost::setParent(unsigned long parentWindow) {
+    if (followSource_) g_source_remove(followSource_);
+    followSource_ = 0;
+    if (parent_) g_object_unref(parent_);
+    parent_ = nullptr;
+    parentWindow_ = parentWindow;
     GdkDisplay* display = gdk_display_get_default();
     if (parentWindow_ && GDK_IS_X11_DISPLAY(display)) {
         gdk_x11_display_error_trap_push(display);
@@ -113,7 +122,9 @@ WebHost::WebHost(LineChannel& channel, unsigned long parentWindow) : channel_(ch
         gdk_x11_display_error_trap_pop_ignored(display);
         if (parent_) followSource_ = g_timeout_add(200, &WebHost::onFollowParent, this);
     }
-    if (!parent_) gtk_window_set_keep_above(GTK_WINDOW(window_), TRUE);
+    gtk_window_set_keep_above(GTK_WINDOW(window_), parent_ ? FALSE : TRUE);
+    placedX_ = placedY_ = -1;  // place again against the new origin
+    placeWindow();
 }
 
 WebHost::~WebHost() {
@@ -184,6 +195,8 @@ void WebHost::handle(const std::string& line) {
         decide(std::atoi(w[1].c_str()), w[2] == "allow");
     } else if (kind == "snapshot" && w.size() >= 2) {
         snapshot(w[1]);
+    } else if (kind == "parent" && w.size() >= 2) {
+        setParent(std::strtoul(w[1].c_str(), nullptr, 10));
     } else if (kind == "quit") {
         gtk_main_quit();
     }

@@ -38,6 +38,7 @@ private:
     };
 
     void placeWindow();
+    void setParent(unsigned long parentWindow);  // 0: none (then kept above the other windows)
     void loadOwn(const std::string& uri);
     void runScript(const std::string& url);
     void decide(int seq, bool allow);
