@@ -780,7 +780,7 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
             return {40, 40, [c, glyph, disabled](cairo_t* cr, double w, double h) {
                         drawIcon(cr, *glyph, w / 2, h / 2, h * 0.75, disabled ? GREY : darker(c, 0.1));
                     }};
-        int s = has(name, "menu/apps/") || has(item, "logo") ? 80 : 56;
+        int s = has(item, "logo") ? 80 : has(name, "menu/apps/") ? 46 : 56;  // app icons sit inside the 55-high bar buttons
         return {s, s, [c, glyph, disabled](cairo_t* cr, double w, double h) { badge(cr, w, h, c, *glyph, disabled); }};
     }
     if (item == "logo")
