@@ -201,6 +201,26 @@ TEST_F(AppFixture, ClosingMidSlideStopsItAndIsReadyOnce) {
     EXPECT_NE(app->list()->y(), app->achievementDisplayPosY());
 }
 
+TEST_F(AppFixture, TheListDrawsPastItsEdgesUntilTheClosingStepClipsIt) {
+    activate();
+    answer("L1");
+    rig.advanceMs(1000);
+    auto* list = app->list();
+    ASSERT_NE(tile(0), nullptr);
+    auto* port = tile(0)->parent();  // the list's scrolled content
+    EXPECT_FALSE(list->clipContent);
+    EXPECT_FALSE(port->clipRect().has_value());
+    EXPECT_TRUE(rig.snapshot("achievements_unclipped"));
+
+    app->deactivate();
+    rig.advanceMs(20);
+    EXPECT_EQ(count(AppAchievementsEvent::CLOSE_READY_EVENT), 1);
+    EXPECT_TRUE(list->clipContent);
+    ASSERT_TRUE(port->clipRect().has_value());
+    EXPECT_DOUBLE_EQ(port->clipRect()->width, list->actualWidth());
+    EXPECT_DOUBLE_EQ(port->clipRect()->height, list->actualHeight());
+}
+
 // ---- Bird tiles -------------------------------------------------------------------------------
 
 TEST(BirdTileNames, SkinAndBranchFollowIdAndPosition) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "ViewHarness.h"
+#include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/model/Constants.h"
+#include "app/theme/apps/AppAchievementTheme.h"
+#include "app/theme/apps/AppEvaluationTheme.h"
 #include "app/theme/views/AppTheme.h"
 #include "app/view/App.h"
 #include "app/view/apps/AppKinds.h"
@@ -25,9 +28,11 @@
 #include "platform/controls/Header.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
+#include "platform/controls/VerticalLayout.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale3Image.h"
+#include "platform/display/Texture.h"
 
 using namespace vindel;
 using control::event::AppEvent;
@@ -118,7 +123,8 @@ protected:
             for (const auto& type : kTransitions)
                 p->addEventListener(type, [seen, type](platform::events::Event&) { seen->push_back(type); });
         p->app = std::move(app);
-        p->descriptionLabelName = App::HEADER_DESCRIPTION_LABEL;
+        // The host's rule: app 4 has a description line of its own.
+        p->descriptionLabelName = p->id == 4 ? App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT : App::HEADER_DESCRIPTION_LABEL;
         p->setTouchable(false);
         auto& shown = h.popups().addPopUp(std::move(p), true, true);
         frame->stack.emplace_back(&shown);
@@ -346,6 +352,56 @@ TEST_F(Frames, PopupFrameLaysOutItsHeaderDescriptionBandAndApp) {
     }
 }
 
+// Every app popup takes its description strip and paddings from the achievements skin; app 4's
+// description line has its own look.
+class SkinnedPopup : public Frames {
+protected:
+    SkinnedPopup() {
+        achievementTheme.theme = &h.theme;
+        achievementTheme.postConstruct();
+    }
+    theme::apps::AppAchievementTheme achievementTheme;
+};
+
+TEST_F(SkinnedPopup, AnyAppPopupShowsTheDescriptionStripAndItsPaddings) {
+    auto& f = addFrame(probe(5, "Tarefas"));
+    f.activate();
+    h.advanceMs(520);
+    struct Case { const char* name; int id; const char* label; std::uint32_t color; };
+    const Case cases[] = {
+        {"content_viewer", 7, App::HEADER_DESCRIPTION_LABEL, 0x483E27},
+        {"achievements", 4, App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT, 0xFFFFFF},
+    };
+    const auto strip = h.theme.textures.appAchievementBgDescriptionTextures.texture;
+    ASSERT_NE(strip, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& shown = pushPopup(probe(c.id, "Título"), "Leia com atenção");
+        h.advanceMs(540);
+        EXPECT_DOUBLE_EQ(shown.paddingTop(), 0);
+        EXPECT_DOUBLE_EQ(shown.paddingRight(), 0);
+        EXPECT_DOUBLE_EQ(shown.paddingBottom(), 10);
+        EXPECT_DOUBLE_EQ(shown.paddingLeft(), 10);
+        auto* image = dynamic_cast<platform::display::Scale3Image*>(shown.descriptionStrip());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->textures().texture, strip);
+        EXPECT_DOUBLE_EQ(image->x(), 0);
+        EXPECT_DOUBLE_EQ(image->y(), 57);
+        EXPECT_DOUBLE_EQ(image->width(), 1024);
+        EXPECT_DOUBLE_EQ(image->height(), 34);
+        EXPECT_DOUBLE_EQ(shown.appControl()->paddingTop(), 57 + 34);
+        EXPECT_DOUBLE_EQ(shown.lblDescription->x(), 10);
+        EXPECT_TRUE(shown.lblDescription->hasStyleName(c.label));
+        const auto& format = shown.lblDescription->textFormat();
+        EXPECT_EQ(format.font, theme::resources::Fonts::MyriadProItalic);
+        EXPECT_DOUBLE_EQ(format.size, 23);
+        EXPECT_EQ(format.color, c.color);
+        EXPECT_TRUE(h.snapshot(std::string("popup-skinned-") + c.name));
+        popPopup();
+        h.advanceMs(540);
+    }
+}
+
 TEST_F(Frames, PopupFrameWithoutAppFailsAndKeepsOnlyItsBackdropAndContainer) {
     auto made = std::make_unique<AppPopup>(7, "Visualizador", "");
     AppPopup& shown = *made;
@@ -497,10 +553,29 @@ TEST_F(Frames, TheDiagnosticsStripIgnoresPressesWhenNotWatched) {
 
 // ---- Review bar ---------------------------------------------------------------------------------
 
-class ReviewBar : public Frames {
+// A test build's frame with the review bar shown.
+class ReviewFrames : public Frames {
+protected:
+    ReviewFrames() { model::Constants::TEST_MODE = true; }
+
+    QuestionReviewPanel& openReview(std::vector<std::string> ids) {
+        auto& f = addFrame(probe(12, "Revisão"));
+        auto* bar = f.interaction()->review;
+        EXPECT_NE(bar, nullptr);
+        auto data = std::make_shared<platform::controls::ListCollection>();
+        for (auto& id : ids) data->addItem(std::any(id));
+        bar->setDataProvider(data);
+        bar->invalidate(platform::controls::Control::INVALIDATION_FLAG_DATA);
+        bar->setVisible(true);
+        f.activate();
+        h.advanceMs(520);
+        return *bar;
+    }
+};
+
+class ReviewBar : public ReviewFrames {
 protected:
     ReviewBar() {
-        model::Constants::TEST_MODE = true;
         // The bar-button look that the question-session skins give.
         auto skin = [this](platform::controls::Button& b) {
             b.setDefaultSkin(std::make_unique<platform::display::Quad>(200, 42, 0x2EA844));
@@ -516,20 +591,6 @@ protected:
                 l.setTextFormat(h.theme.fonts.bitmapFont(theme::resources::Fonts::MyriadProRegular, 20, 0x000000));
             },
             view::renderers::QuestionReviewPickerItemRenderer::LABEL);
-    }
-
-    QuestionReviewPanel& openReview(std::vector<std::string> ids) {
-        auto& f = addFrame(probe(12, "Revisão"));
-        auto* bar = f.interaction()->review;
-        EXPECT_NE(bar, nullptr);
-        auto data = std::make_shared<platform::controls::ListCollection>();
-        for (auto& id : ids) data->addItem(std::any(id));
-        bar->setDataProvider(data);
-        bar->invalidate(platform::controls::Control::INVALIDATION_FLAG_DATA);
-        bar->setVisible(true);
-        f.activate();
-        h.advanceMs(520);
-        return *bar;
     }
 };
 
@@ -607,6 +668,66 @@ TEST_F(ReviewBar, ThePickerAsksBeforeOpeningAndTakesAnotherRow) {
     EXPECT_FALSE(picker->isListOpen());
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(changes, 1);
+}
+
+// The bar under the question session's own skins: the buttons and the picker's parts find theirs.
+class ReviewBarSkins : public ReviewFrames {
+protected:
+    ReviewBarSkins() {
+        evaluationTheme.theme = &h.theme;
+        evaluationTheme.postConstruct();
+    }
+    theme::apps::AppEvaluationTheme evaluationTheme;
+};
+
+TEST_F(ReviewBarSkins, ButtonsAndThePickerTakeTheConfirmButtonsSkin) {
+    auto& bar = openReview({"Q-1", "Q-2", "Q-3"});
+    const auto up = h.theme.textures.appEvaluationBtOKDefault.texture;
+    ASSERT_NE(up, nullptr);
+    const std::pair<const char*, platform::controls::Button*> buttons[] = {
+        {"load", bar.btnLoad}, {"previous", bar.btnPrevious}, {"next", bar.btnNext}, {"picker", bar.list->button()}};
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        auto* skin = dynamic_cast<platform::display::Scale3Image*>(button->currentSkin());
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->textures().texture, up);
+        EXPECT_DOUBLE_EQ(button->actualHeight(), 42);
+        EXPECT_NE(dynamic_cast<brevio::controls::text::DropShadowTextRenderer*>(button->labelRenderer()), nullptr);
+    }
+    EXPECT_TRUE(bar.list->hasStyleName(QuestionReviewPanel::LIST));
+    EXPECT_DOUBLE_EQ(bar.actualHeight(), 42);
+    EXPECT_EQ(bar.list->button()->label(), "Q-1");
+}
+
+TEST_F(ReviewBarSkins, ThePickersDropDownListIsANarrowVirtualColumnWithoutBars) {
+    auto& bar = openReview({"Q-1", "Q-2", "Q-3"});
+    bar.list->openList();
+    h.advanceMs(32);
+    auto* list = bar.list->popupList();
+    ASSERT_NE(list, nullptr);
+    auto* layout = dynamic_cast<platform::controls::VerticalLayout*>(&list->layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_TRUE(layout->isVirtual());
+    EXPECT_DOUBLE_EQ(layout->gap, 5);
+    EXPECT_DOUBLE_EQ(layout->paddingTop, 5);
+    EXPECT_DOUBLE_EQ(layout->paddingBottom, 5);
+    EXPECT_DOUBLE_EQ(layout->paddingLeft, 0);
+    EXPECT_EQ(layout->horizontalAlign, platform::controls::HorizontalAlign::Left);
+    EXPECT_EQ(layout->verticalAlign, platform::controls::VerticalAlign::Top);
+    EXPECT_DOUBLE_EQ(list->minWidth(), 300);
+    EXPECT_DOUBLE_EQ(list->maxHeight(), 500);
+    EXPECT_GE(list->actualWidth(), 300);
+    EXPECT_LE(list->actualHeight(), 500);
+    // Rows of the picker's own class, stacked 5 apart from 5 below the top.
+    auto* first = dynamic_cast<view::renderers::QuestionReviewPickerItemRenderer*>(list->rowForIndex(0));
+    auto* second = list->rowForIndex(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_DOUBLE_EQ(first->y(), 5);
+    EXPECT_DOUBLE_EQ(second->y(), first->y() + first->actualHeight() + 5);
+    EXPECT_DOUBLE_EQ(first->x(), 0);
+    for (auto* scrollBar : {list->verticalScrollBar(), list->horizontalScrollBar()})
+        if (scrollBar) EXPECT_FALSE(scrollBar->visible() && scrollBar->alpha() > 0);
+    EXPECT_TRUE(h.snapshot("frame-review-picker-skinned"));
 }
 
 }  // namespace

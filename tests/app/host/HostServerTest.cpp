@@ -12,6 +12,14 @@
 #include "app/apps/index/NavigationButtons.h"
 #include "app/apps/task/AppTask.h"
 #include "app/apps/task/TaskEvents.h"
+#include "AppResources.h"
+#include "StageTaps.h"
+#include "app/control/command/OpenAppCommand.h"
+#include "app/mediator/ViewManager.h"
+#include "app/theme/Theme.h"
+#include "app/theme/apps/AppAchievementTheme.h"
+#include "app/theme/resources/EmbeddedResources.h"
+#include "app/theme/views/AppTheme.h"
 
 namespace vindel::testing {
 
@@ -169,6 +177,68 @@ TEST(HostOverServer, AchievementsTakeThePupilsLevelAndCloseThroughTheHandshake) 
     EXPECT_EQ(rig.bus, (std::vector<std::string>{MenuEvent::SHOW, MenuEvent::LOCK, AppEvent::BG_ACTIVATE,
                                                   AppEvent::REMOVEVIEW, MenuEvent::UNLOCK}))
         << "no EVAL_CLOSED outside a question session";
+}
+
+// The host with the frame and achievements skins on its stage, and the view layer's part of
+// "add_view": the handed-over frame goes on the stage and is announced to the container.
+struct SkinnedHost : ServerHost {
+    theme::Theme skins{*stage};
+    theme::views::AppTheme frameSkin;
+    theme::apps::AppAchievementTheme achievementSkin;
+
+    SkinnedHost() {
+        skins.assets = &apptest::sharedAssets();
+        skins.locale = &apptest::sharedLocale();
+        skins.initialize();
+        frameSkin.theme = achievementSkin.theme = &skins;
+        achievementSkin.assetsDir = theme::resources::EmbeddedResources::assetsDir(apptest::appDir());
+        frameSkin.postConstruct();
+        achievementSkin.postConstruct();
+        ioc.mapCommand<control::command::OpenAppCommand>(control::event::OpenAppEvent::OPEN_APP_EVENT);
+        ioc.mapHandler(this, AppEvent::ADDVIEW, [this](platform::events::Event& e) {
+            auto handoff = std::any_cast<mediator::ViewHandoff>(e.data);
+            auto* made = dynamic_cast<view::App*>(handoff->get());
+            ASSERT_NE(made, nullptr);
+            frame = &stage->addChild(std::unique_ptr<view::App>(static_cast<view::App*>(handoff->release())));
+            ioc.viewAdded(*frame);
+        });
+    }
+    ~SkinnedHost() { stage->removeChildren(platform::display::Dispose::Yes); }  // before the skins go
+};
+
+TEST(HostOverServer, AchievementsOpenedFromTheAppsBarCloseWithATapOnTheirHeadersCloseButton) {
+    SkinnedHost rig;
+    auto app = std::make_shared<view::apps::InternalApp>();
+    app->id = 4;
+    app->kind = "AppAchievement";
+    app->title = "Conquistas";
+    app->fullscreen = true;
+    (*rig.model->apps)[4] = std::shared_ptr<view::apps::AbstractApp>(app);
+    rig.loop.guard([&] {
+        control::event::OpenAppEvent open((*rig.model->apps)[4], {900, 40});
+        rig.ioc.dispatcher().dispatchEvent(open);
+    });
+    ASSERT_NE(rig.frame, nullptr);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.frame && rig.frame->active; }, 3000));
+    ASSERT_TRUE(rig.settled());
+
+    auto* header = rig.frame->interaction();
+    EXPECT_TRUE(header->hasStyleName(view::App::INTERACTION_PANEL_NAME_APPACHIEVEMENT));
+    EXPECT_DOUBLE_EQ(header->headerHeight, 55);
+    ASSERT_NE(header->iconDisplay, nullptr);
+    auto* close = header->btnClose;
+    EXPECT_DOUBLE_EQ(close->actualWidth(), 55);
+    EXPECT_DOUBLE_EQ(close->actualHeight(), 55);
+    EXPECT_DOUBLE_EQ(rig.frame->appControl()->paddingTop(), 55) << "the full-frame app starts under the header";
+
+    const auto at = apptest::centreOf(*close);
+    EXPECT_NEAR(at.x, 1024 - 27.5, 1e-9);
+    EXPECT_NEAR(at.y, 27.5, 1e-9);
+    EXPECT_TRUE(close->isAncestorOf(rig.stage->hitTest(at)) || rig.stage->hitTest(at) == close);
+    rig.loop.guard([&] { apptest::tapAt(*rig.stage, at); });
+    ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 4000));
+    EXPECT_EQ(rig.bus.back(), MenuEvent::UNLOCK);
+    EXPECT_TRUE(rig.raised.empty());
 }
 
 }  // namespace vindel::testing

@@ -96,6 +96,7 @@ void AppAchievement::createControls() {
     if (!list_) {
         auto list = std::make_unique<List>();
         list->addStyleName(LIST_CONTROL_NAME);
+        list->clipContent = false;  // birds and branches reach past the list while it slides
         list_ = &addChild(std::move(list));
     }
     if (!counter_) {
@@ -250,6 +251,11 @@ void AppAchievement::layoutParts() {
 }
 
 void AppAchievement::closingStep() {
+    if (list_) {
+        // The frame zooms out next: keep the tiles inside the list meanwhile.
+        list_->clipContent = true;
+        list_->invalidate(INVALIDATION_FLAG_SCROLL);
+    }
     if (auto* s = stage(); s && list_) s->juggler().removeTweens(list_);
     dispatchEvent(AppAchievementsEvent(AppAchievementsEvent::CLOSE_READY_EVENT));
 }

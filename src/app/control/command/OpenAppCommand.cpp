@@ -131,8 +131,8 @@ void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalA
             break;
         case 4:
             Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-            frame->interactionPanelName = "core-app-interactionpanel-appachievement";
-            frame->descriptionLabelName = "core-app-header-description-label-appachievement";
+            frame->interactionPanelName = view::App::INTERACTION_PANEL_NAME_APPACHIEVEMENT;
+            frame->descriptionLabelName = view::App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT;
             break;
         case 7: {
             const auto& content = model->selectedContent();

@@ -9,6 +9,9 @@
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"
+#include "app/view/App.h"
+#include "app/view/apps/AppPopup.h"
+#include "app/view/panels/AppInteractionPanel.h"
 #include "app/view/popups/AchievementInfoPopup.h"
 #include "app/view/renderers/AppAchievementItemRenderer.h"
 #include "platform/controls/Button.h"
@@ -256,6 +259,26 @@ void AppAchievementTheme::postConstruct() {
         l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProRegular, 18, 0x113F62));
         l.setWordWrap(true);
     }, AchievementInfoPopup::LBL_DESCRIPTION_NAME);
+
+    // App 4's frame: its header band and, in an app popup, its description line.
+    t.registerInitializer<view::panels::AppInteractionPanel>([=](view::panels::AppInteractionPanel& panel) {
+        panel.setPadding(10);
+        panel.headerHeight = 55;
+        panel.icon = picture(T::APPS_ACHIEVEMENT_ICON);
+    }, view::App::INTERACTION_PANEL_NAME_APPACHIEVEMENT);
+    t.registerInitializer<pc::Label>([this](pc::Label& l) {
+        l.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
+        l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProItalic, 23, 0xFFFFFF));
+    }, view::App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT);
+
+    // Every app popup, whatever app runs in it: the strip behind its description line.
+    t.registerInitializer<view::apps::AppPopup>([this](view::apps::AppPopup& popup) {
+        if (theme->textures.appAchievementBgDescriptionTextures.texture)
+            popup.descriptionImage = std::make_unique<pd::Scale3Image>(theme->textures.appAchievementBgDescriptionTextures);
+        popup.setPadding(10);
+        popup.setPaddingTop(0);
+        popup.setPaddingRight(0);
+    });
 }
 
 }  // namespace vindel::theme::apps

@@ -19,9 +19,13 @@
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"
+#include "app/view/panels/QuestionReviewPanel.h"
+#include "app/view/panels/components/QuestionReviewPickerList.h"
+#include "app/view/renderers/QuestionReviewPickerItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
+#include "platform/controls/VerticalLayout.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/Image.h"
@@ -191,11 +195,12 @@ void AppEvaluationTheme::postConstruct() {
             b.setLabel(text("lbl_cancel"));
         },
         Option::BUTTON_CANCEL_NAME);
-    t->registerInitializer<Button>(
-        [t, stripButton](Button& b) {
-            stripButton(b, t->textures.appEvaluationBtOKDefault, t->textures.appEvaluationBtOKDown, 0x0D7416);
-        },
-        "br.com.korvel.vindel.view.panels.Button");
+    // The review bar's buttons and every picker list's button: the confirm button's look.
+    auto barButton = [t, stripButton](Button& b) {
+        stripButton(b, t->textures.appEvaluationBtOKDefault, t->textures.appEvaluationBtOKDown, 0x0D7416);
+    };
+    t->registerInitializer<Button>(barButton, view::panels::QuestionReviewPanel::BUTTON);
+    t->registerInitializer<Button>(barButton, view::panels::components::QuestionReviewPickerList::DEFAULT_CHILD_NAME_BUTTON);
     t->registerInitializer<Button>(
         [t, texture, text, font](Button& b) {
             if (auto tex = texture(T::APPS_EVALUATION_BT_VOLTAR_P_MENU)) {
@@ -260,6 +265,24 @@ void AppEvaluationTheme::postConstruct() {
             list.verticalScrollPolicy = platform::controls::ScrollPolicy::Off;
         },
         brevio::charts::ProgressChart::CHART_LIST_NAME);
+
+    // The drop-down list of every picker list.
+    t->registerInitializer<platform::controls::List>(
+        [](platform::controls::List& list) {
+            auto layout = std::make_unique<platform::controls::VerticalLayout>();
+            layout->useVirtualLayout = true;
+            layout->gap = 5;
+            layout->horizontalAlign = platform::controls::HorizontalAlign::Left;
+            layout->verticalAlign = platform::controls::VerticalAlign::Top;
+            // The list's own top and bottom paddings: our scroller has none, so the layout keeps them.
+            layout->paddingTop = layout->paddingBottom = 5;
+            list.setLayout(std::move(layout));
+            list.setMinWidth(300);
+            list.setMaxHeight(500);
+            hideScrollBars(list);
+            list.setItemRendererFactory([] { return std::make_unique<view::renderers::QuestionReviewPickerItemRenderer>(); });
+        },
+        view::panels::components::QuestionReviewPickerList::DEFAULT_CHILD_NAME_LIST);
 }
 
 }  // namespace vindel::theme::apps

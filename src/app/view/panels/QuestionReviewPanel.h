@@ -20,8 +20,8 @@ namespace vindel::view::panels {
 
 class QuestionReviewPanel : public brevio::core::BrevioControl {
 public:
-    static constexpr const char* LIST = "korvel.vindel.view.panels.List";
-    static constexpr const char* BUTTON = "korvel.vindel.view.panels.Button";
+    static constexpr const char* LIST = "br.com.korvel.vindel.view.panels.List";
+    static constexpr const char* BUTTON = "br.com.korvel.vindel.view.panels.Button";
     static constexpr double BUTTON_WIDTH_SHARE = 0.15;  // of the bar's width, each button
 
     QuestionReviewPanel();
