@@ -45,7 +45,7 @@ public:
     void setSeparateBatch(bool on) { glyphs_.setBatchable(!on); }
 
     void invalidate(const char* flag = nullptr);  // nullptr = everything
-    void validate();                              // lays out now when invalid
+    void validate();                              // lays out now when invalid, again while placing changed the text
 
     // Measured text size (validates).
     double textWidth();
