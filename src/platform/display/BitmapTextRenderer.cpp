@@ -86,6 +86,7 @@ int BitmapTextRenderer::numLines() { validate(); return lines_; }
 bool BitmapTextRenderer::isTruncated() { validate(); return truncated_; }
 
 void BitmapTextRenderer::layout() {
+    beginLayout();
     glyphs_.reset();
     textWidth_ = textHeight_ = 0;
     lines_ = 0;

@@ -61,6 +61,8 @@ protected:
     // size, the painter when drawing directly (nullptr during layout) and the parent alpha.
     virtual void placeGlyph(const TexturePtr& glyph, char32_t charCode, double x, double y, double scale,
                             Painter* target, double parentAlpha);
+    // Called at the start of every layout pass, before the first placeGlyph().
+    virtual void beginLayout() {}
 
     QuadBatch& glyphBatch() { return glyphs_; }
     const BitmapFontPtr& font() const { return font_; }

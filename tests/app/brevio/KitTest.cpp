@@ -151,14 +151,18 @@ TEST_F(Kit, LimitXCutsUntilTheTextFitsAndAGlyphOnTheLimitIsDrawn) {
     EXPECT_EQ(unlimited.text(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
-TEST_F(Kit, ACutTextMeasuresWhatIsDrawn) {
+TEST_F(Kit, SpacesCountAsPlacedAndACutTextMeasuresWhatIsDrawn) {
+    // Spaces have no glyph; counted all the same, the cut lands at the limit, not words before it.
     // A label sizes itself from one measurement: it must see the settled cut, not the whole text.
-    controls::text::CustomBitmapFontTextRenderer r;
-    r.setTextFormat(pd::BitmapTextFormat("sans"));
-    r.setText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    r.limitX = 79;
-    EXPECT_LE(r.textWidth(), 79 + 8);
-    EXPECT_EQ(r.text(), "ABCDEF...");
+    struct Case { const char* text; double limit; const char* expected; };
+    for (auto c : {Case{"AB CD EF GH", 63, "AB C..."}, Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 79, "ABCDEF..."}}) {
+        controls::text::CustomBitmapFontTextRenderer r;
+        r.setTextFormat(pd::BitmapTextFormat("sans"));
+        r.setText(c.text);
+        r.limitX = c.limit;
+        EXPECT_EQ(r.textWidth(), 8.0 * std::string(c.expected).size()) << c.text;
+        EXPECT_EQ(r.text(), c.expected);
+    }
 }
 
 class MultiColor : public controls::text::DropShadowMultiColorTextRenderer {
