@@ -1,6 +1,7 @@
 #pragma once
 // A bar with a title and items on its left and right, over a background skin.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     void setBackgroundSkin(std::unique_ptr<display::DisplayObject> skin);
     void addLeftItem(std::unique_ptr<display::DisplayObject> item);
     void addRightItem(std::unique_ptr<display::DisplayObject> item);
+    // Makes the title's renderer at initialisation (default: a plain bitmap-font renderer).
+    using TitleRendererFactory = std::function<std::unique_ptr<display::BitmapTextRenderer>()>;
+    void setTitleRendererFactory(TitleRendererFactory factory);
     display::BitmapTextRenderer* titleRenderer() const { return titleRenderer_; }
 
 protected:
@@ -32,7 +36,9 @@ protected:
     void draw() override;
 
 private:
+    void createTitleRenderer();
     std::string title_;
+    TitleRendererFactory titleFactory_;
     display::DisplayObject* background_ = nullptr;
     display::BitmapTextRenderer* titleRenderer_ = nullptr;
     std::vector<display::DisplayObject*> left_, right_;

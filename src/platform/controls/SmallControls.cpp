@@ -87,11 +87,23 @@ void Header::setBackgroundSkin(std::unique_ptr<display::DisplayObject> skin) {
 void Header::addLeftItem(std::unique_ptr<display::DisplayObject> item) { left_.push_back(&addChild(std::move(item))); invalidate(INVALIDATION_FLAG_LAYOUT); }
 void Header::addRightItem(std::unique_ptr<display::DisplayObject> item) { right_.push_back(&addChild(std::move(item))); invalidate(INVALIDATION_FLAG_LAYOUT); }
 
-void Header::initialize() {
-    auto r = std::make_unique<display::BitmapTextRenderer>();
+void Header::setTitleRendererFactory(TitleRendererFactory factory) {
+    titleFactory_ = std::move(factory);
+    if (titleRenderer_) {
+        removeChild(*titleRenderer_, display::Dispose::Yes);
+        titleRenderer_ = nullptr;
+        createTitleRenderer();
+    }
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void Header::createTitleRenderer() {
+    auto r = titleFactory_ ? titleFactory_() : std::make_unique<display::BitmapTextRenderer>();
     r->setTouchable(false);
     titleRenderer_ = &addChild(std::move(r));
 }
+
+void Header::initialize() { createTitleRenderer(); }
 
 void Header::draw() {
     titleRenderer_->setTextFormat(titleFormat);

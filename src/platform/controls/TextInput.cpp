@@ -63,7 +63,7 @@ void TextInput::initialize() {
     });
     editor_->addEventListener(ControlEvents::FOCUS_IN, [this](events::Event&) { invalidate(INVALIDATION_FLAG_FOCUS); dispatchEventWith(ControlEvents::FOCUS_IN); });
     editor_->addEventListener(ControlEvents::FOCUS_OUT, [this](events::Event&) { invalidate(INVALIDATION_FLAG_FOCUS); dispatchEventWith(ControlEvents::FOCUS_OUT); });
-    auto prompt = std::make_unique<display::BitmapTextRenderer>();
+    auto prompt = promptFactory_ ? promptFactory_() : std::make_unique<display::BitmapTextRenderer>();
     prompt->setTouchable(false);
     promptRenderer_ = &addChild(std::move(prompt));
 }

@@ -37,6 +37,10 @@ public:
     double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
 
     void setEditorFactory(EditorFactory factory);
+    // Makes the prompt's renderer at initialisation (default: a plain bitmap-font renderer);
+    // promptFormat still sets its look.
+    using PromptRendererFactory = std::function<std::unique_ptr<display::BitmapTextRenderer>()>;
+    void setPromptRendererFactory(PromptRendererFactory factory) { promptFactory_ = std::move(factory); }
     void setBackgroundSkin(std::unique_ptr<display::DisplayObject> skin);
     void setBackgroundDisabledSkin(std::unique_ptr<display::DisplayObject> skin);
     void setIcon(std::unique_ptr<display::DisplayObject> icon);
@@ -61,6 +65,7 @@ protected:
 private:
     void swapSkin();
     EditorFactory editorFactory_;
+    PromptRendererFactory promptFactory_;
     TextEditor* editor_ = nullptr;
     std::string pendingText_;
     bool displayAsPassword_ = false;

@@ -72,9 +72,12 @@ void BitmapTextRenderer::setPixelSnapping(bool on) {
 void BitmapTextRenderer::invalidate(const char*) { invalid_ = true; }
 
 void BitmapTextRenderer::validate() {
-    if (!invalid_) return;
-    invalid_ = false;
-    layout();
+    // A subclass may change the text while placing glyphs (a cut); lay out again until it settles.
+    constexpr int kMaxLayoutPasses = 64;
+    for (int pass = 0; invalid_ && pass < kMaxLayoutPasses; ++pass) {
+        invalid_ = false;
+        layout();
+    }
 }
 
 double BitmapTextRenderer::textWidth() { validate(); return textWidth_; }
@@ -83,6 +86,7 @@ int BitmapTextRenderer::numLines() { validate(); return lines_; }
 bool BitmapTextRenderer::isTruncated() { validate(); return truncated_; }
 
 void BitmapTextRenderer::layout() {
+    beginLayout();
     glyphs_.reset();
     textWidth_ = textHeight_ = 0;
     lines_ = 0;

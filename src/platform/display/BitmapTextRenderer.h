@@ -45,7 +45,7 @@ public:
     void setSeparateBatch(bool on) { glyphs_.setBatchable(!on); }
 
     void invalidate(const char* flag = nullptr);  // nullptr = everything
-    void validate();                              // lays out now when invalid
+    void validate();                              // lays out now when invalid, again while placing changed the text
 
     // Measured text size (validates).
     double textWidth();
@@ -61,6 +61,8 @@ protected:
     // size, the painter when drawing directly (nullptr during layout) and the parent alpha.
     virtual void placeGlyph(const TexturePtr& glyph, char32_t charCode, double x, double y, double scale,
                             Painter* target, double parentAlpha);
+    // Called at the start of every layout pass, before the first placeGlyph().
+    virtual void beginLayout() {}
 
     QuadBatch& glyphBatch() { return glyphs_; }
     const BitmapFontPtr& font() const { return font_; }

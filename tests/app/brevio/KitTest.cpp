@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "TestAssets.h"
+#include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/controls/text/CustomBitmapFontTextRenderer.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
@@ -148,6 +149,20 @@ TEST_F(Kit, LimitXCutsUntilTheTextFitsAndAGlyphOnTheLimitIsDrawn) {
     unlimited.setText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     unlimited.settle();
     EXPECT_EQ(unlimited.text(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+TEST_F(Kit, SpacesCountAsPlacedAndACutTextMeasuresWhatIsDrawn) {
+    // Spaces have no glyph; counted all the same, the cut lands at the limit, not words before it.
+    // A label sizes itself from one measurement: it must see the settled cut, not the whole text.
+    struct Case { const char* text; double limit; const char* expected; };
+    for (auto c : {Case{"AB CD EF GH", 63, "AB C..."}, Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 79, "ABCDEF..."}}) {
+        controls::text::CustomBitmapFontTextRenderer r;
+        r.setTextFormat(pd::BitmapTextFormat("sans"));
+        r.setText(c.text);
+        r.limitX = c.limit;
+        EXPECT_EQ(r.textWidth(), 8.0 * std::string(c.expected).size()) << c.text;
+        EXPECT_EQ(r.text(), c.expected);
+    }
 }
 
 class MultiColor : public controls::text::DropShadowMultiColorTextRenderer {
@@ -308,3 +323,41 @@ TEST_F(Kit, Scale3SelectorRejectsOtherValuesAndReusesTheOldImage) {
 }
 
 }  // namespace
+
+// ---- Track scroll bar -----------------------------------------------------------------------
+
+TEST_F(Kit, TrackScrollBarIsItsTrackAndThumbOnly) {
+    auto& bar = stage.addChild(std::make_unique<controls::TrackScrollBar>());
+    bar.setSize(10, 200);
+    bar.setRange(0, 400, 200);
+    stage.advanceTime(0.016);
+    ASSERT_EQ(bar.numChildren(), 2u);
+    EXPECT_EQ(bar.childAt(0), bar.track());
+    EXPECT_EQ(bar.childAt(1), bar.thumb());
+    const auto track = bar.track()->bounds(&bar);
+    EXPECT_EQ(track.y, 0);
+    EXPECT_EQ(track.height, 200) << "the track spans the whole bar";
+    EXPECT_EQ(bar.thumb()->y(), 0);
+    EXPECT_EQ(bar.thumb()->actualHeight(), 200.0 * 200 / 600);
+
+    // The step buttons exist, hidden and 1 x 1, off the display list.
+    for (auto* step : {bar.decrementButton(), bar.incrementButton()}) {
+        ASSERT_NE(step, nullptr);
+        EXPECT_FALSE(step->visible());
+        EXPECT_EQ(step->parent(), nullptr);
+        EXPECT_EQ(step->explicitWidth(), 1);
+        EXPECT_EQ(step->explicitHeight(), 1);
+    }
+
+    // The bar's far end is track: a press there pages instead of stepping.
+    stage.processTouch(0, pd::TouchPhase::Began, {5, 198});
+    stage.processTouch(0, pd::TouchPhase::Ended, {5, 198});
+    EXPECT_EQ(bar.value(), 200);
+
+    // A rebuild (new thumb and track factories) makes no new step buttons and adds none.
+    auto* decrement = bar.decrementButton();
+    bar.setThumbFactory([] { return std::make_unique<pc::Button>(); });
+    stage.advanceTime(0.016);
+    EXPECT_EQ(bar.decrementButton(), decrement);
+    EXPECT_EQ(bar.numChildren(), 2u);
+}

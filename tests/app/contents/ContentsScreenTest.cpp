@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 #include "ContentsRig.h"
+#include "app/brevio/controls/TrackScrollBar.h"
 #include "app/control/event/MenuContentAchievementsEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/TapOrigin.h"
@@ -167,6 +168,19 @@ TEST(ContentsScreen, ScrollsOnlyVerticallyWithItsOwnDuration) {
     EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 0);  // back at the top, whatever the position
     screen.scrollDurationToDefault();
     EXPECT_DOUBLE_EQ(screen.getScrollDuration(), 0.75);
+}
+
+TEST(ContentsScreen, ScrollBarIsTheScreensTrackAndThumbOnly) {
+    ContentsRig rig;
+    auto& screen = showModule(rig, module());
+    auto* bar = dynamic_cast<brevio::controls::TrackScrollBar*>(screen.menuList()->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->numChildren(), 2u);
+    EXPECT_EQ(bar->thumb(), screen.thumbButton.get());
+    EXPECT_EQ(bar->track(), screen.trackButton.get());
+    EXPECT_EQ(bar->actualWidth(), 10);
+    EXPECT_EQ(bar->track()->bounds(bar).y, 0);
+    EXPECT_EQ(bar->track()->bounds(bar).height, bar->actualHeight());
 }
 
 TEST(ContentsScreen, DisposeLeavesNoSparklesRunning) {

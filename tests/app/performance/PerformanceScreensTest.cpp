@@ -21,6 +21,7 @@
 #include "app/mediator/AppPerformanceMediator.h"
 #include "app/theme/apps/AppPerformanceTheme.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/brevio/controls/TrackScrollBar.h"
 #include "app/view/popups/RankingPopup.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "platform/ioc/EventMap.h"
@@ -311,6 +312,11 @@ TEST(WeeklyRanking, ASharedPlaceOpensTheTiePopupUntilItsCloseButton) {
     EXPECT_EQ(name(2), "Bia Lima");
     EXPECT_EQ(popup->actualWidth(), 525);
     EXPECT_EQ(popup->studentsList()->actualHeight(), view::popups::RankingPopup::LIST_HEIGHT);
+    auto* bar = dynamic_cast<brevio::controls::TrackScrollBar*>(popup->studentsList()->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->numChildren(), 2u) << "track and thumb, no step buttons";
+    EXPECT_EQ(bar->actualWidth(), 2);
+    EXPECT_EQ(bar->track()->bounds(bar).height, bar->actualHeight());
     EXPECT_TRUE(s.png("tie_popup"));
 
     // Closing: untouchable at once, gone when the 0.1 s wait and the 0.3 s closing are over.

@@ -2,6 +2,8 @@
 
 #include "AppResources.h"
 #include "TempDir.h"
+#include "app/brevio/controls/TrackScrollBar.h"
+#include "app/brevio/controls/text/CustomBitmapFontTextRenderer.h"
 #include "app/business/service/vo/navigation/HabilidadeVO.h"
 #include "app/control/event/MenuEvent.h"
 #include "platform/display/TouchEvent.h"
@@ -200,6 +202,48 @@ TEST(SkillCardLayout, NameScoreAndBottomLineDoNotOverlap) {
     EXPECT_NEAR(card.scoreLbl()->bounds(nullptr).right(), 296 - 30, 1);
 }
 
+// ---- Skill headers ---------------------------------------------------------------------------------
+
+TEST(SkillHeader, ALongDescriptionIsCutAt95PercentOfTheHeader) {
+    SkinnedStage s;
+    struct Case { const char* description; bool cut; };
+    const Case cases[] = {
+        {"H01 - Reconhecer frações", false},
+        {"H12 - Resolver problemas com números naturais envolvendo diferentes significados da adição e da subtração",
+         true},
+    };
+    const double w = 600, limit = 0.95 * w;
+    std::vector<view::renderers::MenuSkillHeaderItemRenderer*> headers;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& header = s.stage->addChild(std::make_unique<view::renderers::MenuSkillHeaderItemRenderer>());
+        header.setWidth(w);
+        header.setPosition(78, 100 + 70.0 * i);
+        header.setData(std::any(std::string(cases[i].description)));
+        headers.push_back(&header);
+    }
+    s.frames(2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].description);
+        auto& header = *headers[i];
+        auto* label = header.nameSkill();
+        auto* renderer = dynamic_cast<brevio::controls::text::CustomBitmapFontTextRenderer*>(label->textRenderer());
+        ASSERT_NE(renderer, nullptr) << "the skin's renderer cuts at a limit";
+        EXPECT_EQ(renderer->limitX, limit);
+        const std::string shown = renderer->text();
+        const bool cut = shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0;
+        EXPECT_EQ(cut, cases[i].cut) << shown;
+        EXPECT_EQ(label->text().rfind(shown.substr(0, shown.size() - (cut ? 3 : 0)), 0), 0u) << "a prefix of " << label->text();
+        // Glyphs stand at or before the limit: the label ends within one glyph of it, and a cut
+        // text stops only a few characters short of it (room for the truncation text).
+        EXPECT_LE(label->actualWidth(), limit + 20);
+        if (cases[i].cut) EXPECT_GE(label->actualWidth(), limit - 60);
+        const double used = label->actualWidth() > limit ? limit - header.gap : label->actualWidth();
+        EXPECT_DOUBLE_EQ(header.line()->width(), w - used - header.gap);
+        EXPECT_DOUBLE_EQ(header.line()->x() + header.line()->width(), w) << "the line runs to the right edge";
+    }
+    EXPECT_TRUE(s.snapshot("skill-headers"));
+}
+
 // ---- The screen, headless ---------------------------------------------------------------------------
 
 TEST(SkillScreen, ShowsSkillsWithTheirModuleRowsAndAFadeWhileScrolled) {
@@ -237,6 +281,13 @@ TEST(SkillScreen, ShowsSkillsWithTheirModuleRowsAndAFadeWhileScrolled) {
     EXPECT_EQ(list->groups()[0].items.size(), 2u);  // 4 modules, 3 per row
     EXPECT_TRUE(list->groups()[2].items.empty());
     EXPECT_FALSE(screen.gradientImage()->visible());
+    // The skin's scroll bar is its track and thumb, the track along the whole bar.
+    auto* bar = dynamic_cast<brevio::controls::TrackScrollBar*>(list->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->numChildren(), 2u);
+    EXPECT_EQ(bar->thumb(), screen.thumbButton);
+    EXPECT_EQ(bar->track(), screen.trackButton);
+    EXPECT_EQ(bar->track()->bounds(bar).height, bar->actualHeight());
     list->setVerticalScrollPosition(5);
     screen.onMenuScroll();
     EXPECT_TRUE(screen.gradientImage()->visible());

@@ -155,6 +155,26 @@ TEST(Fonts, BitmapFontFormatDefaultsToTheFontsOwnSizeWhiteLeft) {
     EXPECT_EQ(fonts.nativeFormat().color, 0x666666u);
 }
 
+TEST(Fonts, FactoriesMakeANewSmoothedRendererEachCallThatCutsNothingByDefault) {
+    resources::Fonts fonts;
+    auto a = fonts.defaultBitmapRendererFactory(), b = fonts.defaultBitmapRendererFactory();
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_TRUE(std::isnan(a->limitX));
+    auto shadow = fonts.dropShadowRendererFactory();
+    auto multi = fonts.dropShadowMultiColorRendererFactory();
+    EXPECT_TRUE(std::isnan(multi->limitY));
+    for (platform::display::BitmapTextRenderer* r : {static_cast<platform::display::BitmapTextRenderer*>(a.get()),
+                                                     static_cast<platform::display::BitmapTextRenderer*>(shadow.get()),
+                                                     static_cast<platform::display::BitmapTextRenderer*>(multi.get())})
+        EXPECT_TRUE(r->smoothing());
+    EXPECT_NE(fonts.defaultTextEditor().get(), nullptr);
+    // The login prompts' renderer shows the shared system-font look in the regular bitmap face.
+    auto prompt = fonts.defaultRendererFactory();
+    EXPECT_EQ(prompt->textFormat().font, resources::Fonts::MyriadProRegular);
+    EXPECT_EQ(prompt->textFormat().size, 16);
+    EXPECT_EQ(prompt->textFormat().color, 0x666666u);
+}
+
 struct SkeletonCase {
     const char* name;
     std::string xml, json, page;

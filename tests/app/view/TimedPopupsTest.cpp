@@ -5,6 +5,7 @@
 #include "app/view/popups/CreditsPopup.h"
 #include "app/view/popups/KhanPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/view/popups/PopupQuestion.h"
 #include "app/control/event/AppEvent.h"
 
@@ -72,6 +73,23 @@ TEST(CreditsPopup, ACompletedLoadStopsTheWatchdog) {
     h.advanceMs(100);
     EXPECT_FALSE(static_cast<CreditsPopup*>(box.panel())->isWatchdogRunning());
     WebView::loader = saved;
+}
+
+TEST(PopupQuestion, HeaderTitleCastsABlackShadowTwoPixelsDownRight) {
+    ViewHarness h;
+    auto& q = h.stage.addChild(std::make_unique<PopupQuestion>());
+    q.setSize(600, 400);
+    h.advanceMs(20);
+    ASSERT_NE(q.header(), nullptr);
+    auto* title = dynamic_cast<vindel::brevio::controls::text::DropShadowTextRenderer*>(q.header()->titleRenderer());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Questão");
+    EXPECT_EQ(title->dropShadowOffsetX, 2);
+    EXPECT_EQ(title->dropShadowOffsetY, 2);
+    EXPECT_EQ(title->dropShadowColor, 0x000000u);
+    title->settle();
+    EXPECT_GT(title->shadowBatch().numQuads(), 0u) << "the shadow is laid out with the title";
+    EXPECT_EQ(title->textFormat().size, 30);
 }
 
 TEST(PopupQuestion, PlacesTheWebViewInsideTheBorderAndReleasesItOnClose) {

@@ -182,8 +182,8 @@ void AppPerformanceTheme::postConstruct() {
         PointsEvolutionPanel::GRAPH_LABEL_NAME);
     t.registerInitializer<controls::Label>(
         [&fonts](controls::Label& l) {
-            l.setTextRendererFactory([] {
-                auto r = std::make_unique<brevio::controls::text::DropShadowMultiColorTextRenderer>();
+            l.setTextRendererFactory([&fonts] {
+                auto r = fonts.dropShadowMultiColorRendererFactory();
                 r->colorCharSeparator = " ";
                 r->specialColor = 0x666666;
                 r->dropShadowOffsetX = 0;

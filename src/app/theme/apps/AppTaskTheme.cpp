@@ -202,7 +202,7 @@ void AppTaskTheme::postConstruct() {
         in.paddingLeft = in.paddingRight = 6;
         in.paddingTop = 5;
         in.paddingBottom = 6;
-        in.setEditorFactory([] { return std::make_unique<brevio::controls::text::TextFieldTextEditorWithTab>(); });
+        in.setEditorFactory([&th] { return th.fonts.defaultTextEditor(); });
         // The system font has no bitmap here: the regular family stands in for it.
         in.textFormat = th.fonts.bitmapFont(Fonts::MyriadProRegular, size, 0x000000);
     };

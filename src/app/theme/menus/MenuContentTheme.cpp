@@ -5,6 +5,7 @@
 
 #include "app/apps/follow/view/panels/FollowProgressChart.h"
 #include "app/apps/follow/view/render/CustomProgressItemRenderer.h"
+#include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/theme/Theme.h"
@@ -77,25 +78,13 @@ platform::controls::Scroller::ScrollBarFactory trackBarFactory(Owner& owner, pla
         };
     };
     return [button, direction] {
-        auto bar = std::make_unique<platform::controls::TrackScrollBar>();
+        auto bar = std::make_unique<brevio::controls::TrackScrollBar>();
         bar->direction = direction;
         bar->thickness = 10;
         if (direction == platform::display::Direction::Vertical) bar->setWidth(10);
         else bar->setHeight(10);
         bar->setThumbFactory(button(true));
         bar->setTrackFactory(button(false));
-        bar->setDecrementButtonFactory([] {
-            auto b = std::make_unique<Button>();
-            b->setSize(1, 1);
-            b->setVisible(false);
-            return b;
-        });
-        bar->setIncrementButtonFactory([] {
-            auto b = std::make_unique<Button>();
-            b->setSize(1, 1);
-            b->setVisible(false);
-            return b;
-        });
         return std::unique_ptr<platform::controls::ScrollBar>(std::move(bar));
     };
 }
@@ -293,8 +282,8 @@ void MenuContentTheme::contentItemRendererInitializer(MenuContentItemRenderer& c
 }
 
 void MenuContentTheme::contentLabelInitializer(Label& label) {
-    label.setTextRendererFactory([] {
-        auto r = std::make_unique<brevio::controls::text::DropShadowMultiColorTextRenderer>();
+    label.setTextRendererFactory([this] {
+        auto r = theme->fonts.dropShadowMultiColorRendererFactory();
         r->dropShadowOffsetX = 0;
         r->dropShadowOffsetY = 0;
         r->dropShadowColor = 0xFFFFFF;

@@ -29,8 +29,8 @@ void MenuDisciplineTheme::postConstruct() {
     });
     theme->registerInitializer<MenuDisciplineItemRendererButton>(
         [t](MenuDisciplineItemRendererButton& board) {
-            board.setLabelFactory([] {
-                auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+            board.setLabelFactory([t] {
+                auto r = t->fonts.dropShadowRendererFactory();
                 r->dropShadowOffsetX = 0;
                 r->dropShadowOffsetY = -1;
                 r->dropShadowColor = 0x000000;

@@ -100,8 +100,8 @@ void MenuLevelTheme::postConstruct() {
         [t, texture](ToggleButton& crown) {
             const auto copa = texture(T::MENU_TREE_COPA);
             const double w = copa ? copa->width() : 0, h = copa ? copa->height() : 0;
-            crown.setLabelFactory([] {
-                auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+            crown.setLabelFactory([t] {
+                auto r = t->fonts.dropShadowRendererFactory();
                 r->dropShadowOffsetX = 1;
                 r->dropShadowOffsetY = 2;
                 r->dropShadowColor = 0x0E5D0C;

@@ -66,8 +66,8 @@ void MenuModuleTheme::postConstruct() {
             if (auto disabled = texture(T::MENU_BOX_MOD_DESABILITADO))
                 box.setSkinForState(Button::STATE_DISABLED, std::make_unique<Image>(disabled));
             const double w = normal ? normal->width() : 0;
-            box.setLabelFactory([] {
-                auto r = std::make_unique<brevio::controls::text::DropShadowMultiColorTextRenderer>();
+            box.setLabelFactory([t] {
+                auto r = t->fonts.dropShadowMultiColorRendererFactory();
                 r->dropShadowOffsetX = 2;
                 r->dropShadowOffsetY = 1;
                 r->dropShadowColor = 0x235522;

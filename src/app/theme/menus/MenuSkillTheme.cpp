@@ -1,5 +1,6 @@
 #include "app/theme/menus/MenuSkillTheme.h"
 
+#include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/theme/Theme.h"
 #include "app/theme/menus/MenusTheme.h"
@@ -65,7 +66,7 @@ void MenuSkillTheme::registerInitializers() {
         view.thumbSkin = std::make_shared<Scale3Image>(tx.menuModuleScrollbarThumb);
         view.trackSkin = std::make_shared<Scale3Image>(tx.menuModuleScrollbarBackground);
         view.verticalScrollBuilder = [](view::menus::MenuSkillModule& screen) {
-            auto bar = std::make_unique<platform::controls::TrackScrollBar>();
+            auto bar = std::make_unique<brevio::controls::TrackScrollBar>();
             bar->setWidth(10);
             platform::events::WeakRef<view::menus::MenuSkillModule> ref(&screen);
             bar->setThumbFactory([ref] {

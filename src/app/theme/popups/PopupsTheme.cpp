@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/model/Constants.h"
@@ -46,8 +47,8 @@ std::unique_ptr<display::DisplayObject> scale9(const display::Scale9Textures& t)
     return std::make_unique<display::Scale9Image>(t);
 }
 
-std::unique_ptr<display::BitmapTextRenderer> shadowRenderer(std::uint32_t color, double dx, double dy) {
-    auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+std::unique_ptr<display::BitmapTextRenderer> shadowRenderer(const Fonts& fonts, std::uint32_t color, double dx, double dy) {
+    auto r = fonts.dropShadowRendererFactory();
     r->dropShadowColor = color;
     r->dropShadowOffsetX = dx;
     r->dropShadowOffsetY = dy;
@@ -186,7 +187,7 @@ void PopupsTheme::postConstruct() {
     });
     t.registerInitializer<controls::Label>(
         [this](controls::Label& l) {
-            l.setTextRendererFactory([] { return shadowRenderer(0x000000, -1, -1); });
+            l.setTextRendererFactory([this] { return shadowRenderer(theme->fonts, 0x000000, -1, -1); });
             l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProBold, 26, 0xFFFFFF));
         },
         KhanPopup::LABEL_TIMER);
@@ -218,7 +219,7 @@ void PopupsTheme::postConstruct() {
         p.thumbSkin = std::make_unique<display::Quad>(2, 2, 0x535353);
         p.trackSkin = std::make_unique<display::Quad>(2, 2, 0xDCDCDC);
         p.verticalScrollBuilder = [](RankingPopup& popup) -> std::unique_ptr<controls::ScrollBar> {
-            auto bar = std::make_unique<controls::TrackScrollBar>();
+            auto bar = std::make_unique<brevio::controls::TrackScrollBar>();
             bar->direction = display::Direction::Vertical;
             bar->setWidth(2);
             bar->thickness = 2;
@@ -330,7 +331,7 @@ void PopupsTheme::defaultPopupButtonInitializer(controls::Button& button) {
 }
 
 void PopupsTheme::defaultTitleInitializer(controls::Label& label) {
-    label.setTextRendererFactory([] { return shadowRenderer(0x000000, -1, -1); });
+    label.setTextRendererFactory([this] { return shadowRenderer(theme->fonts, 0x000000, -1, -1); });
     label.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProSemiBoldCond, 28, 0xFFFFFF));
 }
 
@@ -358,6 +359,12 @@ void PopupsTheme::popupQuestionHeaderInitializer(controls::Header& header) {
     header.paddingTop = header.paddingRight = header.paddingBottom = 0;
     header.paddingLeft = 10;
     header.titleAlign = controls::TitleAlign::PreferLeft;
+    header.setTitleRendererFactory([this]() -> std::unique_ptr<display::BitmapTextRenderer> {
+        auto r = theme->fonts.dropShadowRendererFactory();
+        r->dropShadowOffsetX = 2;  // in the renderer's own shadow colour
+        r->dropShadowOffsetY = 2;
+        return r;
+    });
     header.titleFormat = theme->fonts.bitmapFont(Fonts::MyriadProBold, 30, 0xFFFFFF);
     header.setTitle(text("lbl_popup_question_title"));
     if (theme->textures.popupQuestionHeaderTextures.texture)

@@ -1,7 +1,5 @@
 #include "app/theme/resources/Fonts.h"
 
-#include "platform/display/BitmapTextRenderer.h"
-
 namespace vindel::theme::resources {
 
 const std::vector<Fonts::Descriptor>& Fonts::descriptors() {
@@ -27,9 +25,35 @@ platform::display::BitmapTextFormat Fonts::bitmapFont(const std::string& name, d
     return platform::display::BitmapTextFormat(name, size, color & 0xFFFFFF, a);
 }
 
-std::unique_ptr<platform::display::BitmapTextRenderer> Fonts::defaultBitmapRendererFactory() const {
-    auto renderer = std::make_unique<platform::display::BitmapTextRenderer>();
+std::unique_ptr<brevio::controls::text::CustomBitmapFontTextRenderer> Fonts::defaultBitmapRendererFactory() const {
+    auto renderer = std::make_unique<brevio::controls::text::CustomBitmapFontTextRenderer>();
     renderer->setSmoothing(true);
+    return renderer;
+}
+
+std::unique_ptr<brevio::controls::text::DropShadowTextRenderer> Fonts::dropShadowRendererFactory() const {
+    auto renderer = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+    renderer->setSmoothing(true);
+    return renderer;
+}
+
+std::unique_ptr<brevio::controls::text::DropShadowMultiColorTextRenderer> Fonts::dropShadowMultiColorRendererFactory() const {
+    auto renderer = std::make_unique<brevio::controls::text::DropShadowMultiColorTextRenderer>();
+    renderer->setSmoothing(true);
+    return renderer;
+}
+
+std::unique_ptr<brevio::controls::text::TextFieldTextEditorWithTab> Fonts::defaultTextEditor() const {
+    return std::make_unique<brevio::controls::text::TextFieldTextEditorWithTab>();
+}
+
+platform::display::BitmapTextFormat Fonts::bitmapFontFor(const NativeTextFormat& native) const {
+    return bitmapFont(native.bold ? MyriadProBold : MyriadProRegular, native.size, native.color);
+}
+
+std::unique_ptr<platform::display::BitmapTextRenderer> Fonts::defaultRendererFactory() const {
+    auto renderer = std::make_unique<platform::display::BitmapTextRenderer>();
+    renderer->setTextFormat(bitmapFontFor(nativeFormat_));
     return renderer;
 }
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/brevio/controls/text/CustomBitmapFontTextRenderer.h"
+#include "app/brevio/controls/text/DropShadowTextRenderer.h"
+#include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
 #include "platform/display/BitmapTextFormat.h"
-
-namespace vindel::platform::display {
-class BitmapTextRenderer;
-}
+#include "platform/display/BitmapTextRenderer.h"
 
 namespace vindel::theme::resources {
 
@@ -62,8 +62,17 @@ public:
                                                    std::uint32_t color = 0xFFFFFF,
                                                    const std::string& align = "left") const;
 
-    // The usual label and button text renderer, smoothed.
-    std::unique_ptr<platform::display::BitmapTextRenderer> defaultBitmapRendererFactory() const;
+    // Text renderers and the editor the skins hand to their labels, buttons and inputs; each call
+    // makes a new one. The bitmap renderers are smoothed.
+    std::unique_ptr<brevio::controls::text::CustomBitmapFontTextRenderer> defaultBitmapRendererFactory() const;
+    std::unique_ptr<brevio::controls::text::DropShadowTextRenderer> dropShadowRendererFactory() const;
+    std::unique_ptr<brevio::controls::text::DropShadowMultiColorTextRenderer> dropShadowMultiColorRendererFactory() const;
+    std::unique_ptr<brevio::controls::text::TextFieldTextEditorWithTab> defaultTextEditor() const;
+    // The system-font renderer of the login prompts. The app draws no system fonts: the renderer
+    // shows the shared native format in the regular bitmap font (bold: the bold one).
+    std::unique_ptr<platform::display::BitmapTextRenderer> defaultRendererFactory() const;
+    // The bitmap format that stands for a system-font format.
+    platform::display::BitmapTextFormat bitmapFontFor(const NativeTextFormat& native) const;
 
     const NativeTextFormat& nativeFormat() const { return nativeFormat_; }
 

@@ -85,8 +85,8 @@ void AppTheme::postConstruct() {
 
     t->registerInitializer<Label>(
         [t](Label& l) {
-            l.setTextRendererFactory([] {
-                auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+            l.setTextRendererFactory([t] {
+                auto r = t->fonts.dropShadowRendererFactory();
                 r->dropShadowColor = 0x000000;
                 r->dropShadowAlpha = 0.3;
                 r->dropShadowOffsetX = 2;

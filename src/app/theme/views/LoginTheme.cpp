@@ -147,7 +147,8 @@ void LoginTheme::inputInitializer(TextInput& input) {
     input.paddingTop = 5;
     input.paddingBottom = 6;
     input.gap = 12;
-    input.setEditorFactory([] { return std::make_unique<brevio::controls::text::TextFieldTextEditorWithTab>(); });
+    input.setEditorFactory([this] { return theme->fonts.defaultTextEditor(); });
+    input.setPromptRendererFactory([this] { return theme->fonts.defaultRendererFactory(); });
     input.textFormat = theme->fonts.bitmapFont(Fonts::MyriadProBold, 20, 0x000000);
     input.promptFormat = theme->fonts.bitmapFont(Fonts::MyriadProBold, 18, 0x999999);
     const bool user = input.hasStyleName(view::Login::TXT_USER_NAME);

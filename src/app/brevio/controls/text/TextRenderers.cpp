@@ -28,9 +28,14 @@ std::string cutText(const std::string& text, std::size_t placed, const std::stri
 
 // ---- CustomBitmapFontTextRenderer -----------------------------------------------------------
 
+void CustomBitmapFontTextRenderer::beginLayout() {
+    laidOut_ = decodeUtf8(text());
+    cursor_ = placed_ = 0;
+}
+
 bool CustomBitmapFontTextRenderer::cutAt(double coordinate, double limit) {
     if (std::isnan(limit) || !(coordinate > limit)) return false;
-    std::string next = cutText(text(), glyphBatch().numQuads(), truncationText());
+    std::string next = cutText(text(), placed_, truncationText());
     if (next != text()) {
         setText(next);
         cutPending_ = true;
@@ -40,7 +45,12 @@ bool CustomBitmapFontTextRenderer::cutAt(double coordinate, double limit) {
 
 void CustomBitmapFontTextRenderer::placeGlyph(const pd::TexturePtr& glyph, char32_t code, double x, double y, double scale,
                                               pd::Painter* target, double parentAlpha) {
+    // The glyph's place in the text: spaces and line breaks before it have no glyph.
+    std::size_t at = laidOut_.find(code, cursor_);
+    if (at == std::u32string::npos) at = cursor_;
+    cursor_ = at + 1;
     if (cutAt(x, limitX)) return;
+    if (!target) placed_ = at + 1;
     BitmapTextRenderer::placeGlyph(glyph, code, x, y, scale, target, parentAlpha);
 }
 

@@ -61,8 +61,8 @@ void SettingsPopupTheme::crumbButton(controls::Button& button, bool first) {
     button.setMinWidth(90);
     button.setMinHeight(CRUMB_HEIGHT);
     button.setHeight(CRUMB_HEIGHT);
-    button.setLabelFactory([] {
-        auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+    button.setLabelFactory([this] {
+        auto r = theme->fonts.dropShadowRendererFactory();
         r->dropShadowOffsetX = 0;
         r->dropShadowOffsetY = -2;
         r->dropShadowColor = 0x000000;
@@ -223,7 +223,7 @@ void SettingsPopupTheme::postConstruct() {
             input.paddingRight = 6;
             input.paddingTop = 5;
             input.paddingBottom = 6;
-            input.setEditorFactory([] { return std::make_unique<brevio::controls::text::TextFieldTextEditorWithTab>(); });
+            input.setEditorFactory([this] { return theme->fonts.defaultTextEditor(); });
             // The bitmap bold face stands in for the system's bold sans.
             input.textFormat = theme->fonts.bitmapFont(Fonts::MyriadProBold, 20, 0x000000);
         },
