@@ -180,6 +180,26 @@ TEST_F(ValidationFile, ThatComesAfterTheGuardIsIgnoredAndNotStored) {
     EXPECT_TRUE(uncaught.empty());
 }
 
+// A copy that cannot be replaced or deleted (a folder in its place) fails with its step's error.
+TEST_F(ValidationFile, ThatCannotBeCopiedRaisesTheStorageError) {
+    serve(document("4.0.7"));
+    fs::create_directories(storage.path() / cmd::EndpointFiles::VALIDATION_FILE / "held");
+    find(0);
+    ASSERT_TRUE(pumpUntil([&] { return !uncaught.empty(); })) << server->output();
+    EXPECT_EQ(uncaught[0].rfind("[UDPSocketCommand._onValidationFileExists] Não foi possível criar o arquivo", 0), 0u)
+        << uncaught[0];
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(EndpointRoads, ACopyThatCannotBeDeletedFailsGoingOnWithoutTheFile) {
+    writeConfig(com, "http://{0}:62827");
+    fs::create_directories(storage.path() / cmd::EndpointFiles::VALIDATION_FILE / "held");
+    find(0);
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_EQ(uncaught[0], "[UDPSocketCommand._onValidationFileDoesntExist] Houve um erro ao validar arquivo de servidor.");
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 // ---- Windows: the ping of this machine -----------------------------------------------------------
 
 class ThisMachine : public EndpointRoads {
