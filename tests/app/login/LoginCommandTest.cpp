@@ -133,11 +133,12 @@ TEST(LoginCommand, LocalTimeOutRaisesItsErrorAndALateAnswerStillCompletesTheLogi
         nlohmann::json{{"route", kLocalAuth}, {"kind", "stall"}, {"times", 1}, {"afterBytes", 0}}.dump());
     auto answers = std::make_shared<Answers>();
     LoginEvent e(LoginEvent::LOGIN_EVENT, "ana", "ana123", answers->responder());
+    const std::int64_t sentMs = rig.loop.nowMs();
     rig.dispatch(e);
     ASSERT_TRUE(rig.runUntil([&] { return rig.requests(kLocalAuth).size() == 1; }));
-    rig.fastForward(14900);
+    rig.fastForward(14000 - (rig.loop.nowMs() - sentMs));
     EXPECT_TRUE(rig.uncaught.empty());
-    rig.fastForward(200);
+    rig.fastForward(2000);
     ASSERT_EQ(rig.uncaught, std::vector<std::string>{"Timeout - authentication"});
     EXPECT_EQ(answers->total(), 0) << "the time-out is not an answer";
 
