@@ -114,7 +114,8 @@ protected:
         container = std::make_unique<platform::ioc::Container>();
         container->addBean(model);
         container->addBean(services);
-        container->mapCommand<cmd::UDPSocketCommand>(ev::FindEndpointEvent::ID);
+        if (mapFindCommand) mapFindCommand(*container);
+        else container->mapCommand<cmd::UDPSocketCommand>(ev::FindEndpointEvent::ID);
         container->mapCommand<cmd::UDPSocketCommand>(ev::UpdateServerStatusEvent::ID);
         for (const auto& type : {ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT,
                                  ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
@@ -150,7 +151,7 @@ protected:
             [this](const std::any& v) { answers.push_back({true, v, std::nullopt}); },
             [this](const ServiceFault& f) { answers.push_back({false, {}, f}); });
         ev::FindEndpointEvent request(portIn, portOut, true, responder);
-        bus().dispatchEvent(request);
+        loop.guard([&] { bus().dispatchEvent(request); });  // a raised failure goes to the boundary
     }
 
     // Real time passes for sockets and HTTP; the manual clock does not move.
@@ -187,6 +188,8 @@ protected:
     std::vector<Answer> answers;
     std::vector<std::string> notices;
     std::vector<std::string> uncaught;
+    // Maps the command of FindEndpointEvent instead of UDPSocketCommand (set before restart()).
+    std::function<void(platform::ioc::Container&)> mapFindCommand;
 };
 
 }  // namespace vindel::discoverytest

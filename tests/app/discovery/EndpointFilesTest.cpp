@@ -75,32 +75,42 @@ TEST_F(EndpointFilesTest, HostileNamesNeitherCorruptNorChangeTheFile) {
 struct CorruptCase {
     const char* name;
     std::string content;
+    FileRead status;
 };
 
 class CorruptStoredFile : public ::testing::TestWithParam<CorruptCase> {};
 
-TEST_P(CorruptStoredFile, ReadsAsAbsentAndIsDeleted) {
+// Reading reports what it found and deletes nothing: the search decides what follows.
+TEST_P(CorruptStoredFile, ReadsAsItIsAndStays) {
     testsupport::TempDir dir;
     EndpointFiles files(dir.path());
     spill(files.ipFile(), GetParam().content);
     spill(files.serversFile(), GetParam().content);
-    EXPECT_FALSE(files.readStoredChoice());
-    EXPECT_FALSE(files.hasStoredChoice());
-    if (GetParam().content.find("<server>") == std::string::npos) {
-        EXPECT_FALSE(files.readSavedList());
-        EXPECT_FALSE(files.hasSavedList());
-    }
+    const ChoiceRead choice = EndpointFiles::loadChoice(files.ipFile());
+    EXPECT_EQ(choice.status, GetParam().status);
+    if (choice.status == FileRead::Read) EXPECT_TRUE(choice.choice.ip.empty());
+    EXPECT_EQ(files.loadSavedList().status, GetParam().status);
+    EXPECT_FALSE(files.readStoredChoice()) << "no usable choice";
+    EXPECT_TRUE(files.hasStoredChoice());
+    EXPECT_TRUE(files.hasSavedList());
 }
 
 const CorruptCase kCorrupt[] = {
-    {"Truncated", "<?xml version=\"1.0\"?>\n<root>\n<ip>10.0"},
-    {"NotXml", "\x89PNG\r\n\x1a\n garbage"},
-    {"Empty", ""},
-    {"OtherRoot", "<config><ip>10.0.0.1</ip></config>"},
-    {"EmptyAddress", "<root><ip></ip><name>X</name><server><ip></ip></server></root>"},
+    {"Truncated", "<?xml version=\"1.0\"?>\n<root>\n<ip>10.0", FileRead::Unreadable},
+    {"NotXml", "\x89PNG\r\n\x1a\n garbage", FileRead::Unreadable},
+    {"Empty", "", FileRead::Unreadable},
+    {"EmptyAddress", "<root><ip></ip><name>X</name><server><ip></ip></server></root>", FileRead::Read},
 };
 INSTANTIATE_TEST_SUITE_P(Files, CorruptStoredFile, ::testing::ValuesIn(kCorrupt),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EndpointFilesAbsent, MissingFilesReadAsAbsent) {
+    testsupport::TempDir dir;
+    EndpointFiles files(dir.path());
+    EXPECT_EQ(EndpointFiles::loadChoice(files.ipFile()).status, FileRead::Absent);
+    EXPECT_EQ(files.loadSavedList().status, FileRead::Absent);
+    EXPECT_FALSE(files.readValidationCopy());
+}
 
 }  // namespace
 }  // namespace vindel::control::command

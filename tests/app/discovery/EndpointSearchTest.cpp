@@ -160,17 +160,6 @@ TEST_F(EndpointSearch, TakenPortLeavesTheSearchDeafButItStillEnds) {
     EXPECT_TRUE(files().hasSavedList());
 }
 
-TEST_F(EndpointSearch, CorruptSavedListIsReadAsAbsent) {
-    startServer(false);
-    std::ofstream(storage.path() / "servers.xml") << "<root><server><ip>10.0";
-    find(portIn);
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast) << "the first-run search runs";
-    EXPECT_TRUE(uncaught.empty());
-    loop.advance(5001, 10);
-    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
-    EXPECT_TRUE(answers[0].isResult);
-}
-
 TEST_F(EndpointSearch, StoredChoiceWithoutGuidCannotBeChosen) {
     writeConfig("http://vindel.com", "http://{0}:62827");
     std::ofstream(storage.path() / "ip.xml") << "<root><ip>10.0.0.5</ip><name>ESCOLA</name><is_online>0</is_online></root>";

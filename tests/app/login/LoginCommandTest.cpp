@@ -125,39 +125,122 @@ TEST(LoginCommand, AWrongPasswordEndsInOneFaultWithTheServersCode) {
     }
 }
 
+// ---- Time-out -------------------------------------------------------------------------------
+
+TEST(LoginCommand, LocalTimeOutRaisesItsErrorAndALateAnswerStillCompletesTheLogin) {
+    LoginRig rig({.endpoint = Endpoint::Local});
+    rig.server.setFault(
+        nlohmann::json{{"route", kLocalAuth}, {"kind", "stall"}, {"times", 1}, {"afterBytes", 0}}.dump());
+    auto answers = std::make_shared<Answers>();
+    LoginEvent e(LoginEvent::LOGIN_EVENT, "ana", "ana123", answers->responder());
+    const std::int64_t sentMs = rig.loop.nowMs();
+    rig.dispatch(e);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.requests(kLocalAuth).size() == 1; }));
+    rig.fastForward(14000 - (rig.loop.nowMs() - sentMs));
+    EXPECT_TRUE(rig.uncaught.empty());
+    rig.fastForward(2000);
+    ASSERT_EQ(rig.uncaught, std::vector<std::string>{"Timeout - authentication"});
+    EXPECT_EQ(answers->total(), 0) << "the time-out is not an answer";
+
+    rig.server.releaseStalls();
+    ASSERT_TRUE(rig.runUntil([&] { return answers->total() > 0; }));
+    rig.fastForward(200);
+    EXPECT_EQ(answers->results.size(), 1u);
+    EXPECT_TRUE(answers->faults.empty());
+    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
+    EXPECT_EQ(rig.uncaught.size(), 1u);
+}
+
+TEST(LoginCommand, AnAnswerBeforeTheTimeOutStopsIt) {
+    LoginRig rig({.endpoint = Endpoint::Local});
+    ASSERT_EQ(login(rig, "ana", "ana123")->results.size(), 1u);
+    rig.fastForward(16000);
+    EXPECT_TRUE(rig.uncaught.empty());
+}
+
+// ---- App catalogue faults -------------------------------------------------------------------
+
+struct CatalogueCase {
+    const char* name;
+    Endpoint endpoint;
+    std::string configuration;  // of the content viewer (Id 7, type 2) or of an external app (Id 17, type 3)
+    int typeId;
+    bool loginGoesOn;
+};
+
+void PrintTo(const CatalogueCase& c, std::ostream* os) { *os << c.name; }
+
+class CatalogueFault : public ::testing::TestWithParam<CatalogueCase> {};
+
+TEST_P(CatalogueFault, ReachesTheCallerExceptOnThisMachine) {
+    const auto& c = GetParam();
+    LoginRig rig({.endpoint = c.endpoint});
+    nlohmann::json apps = {{"Apps",
+                            {{{"Id", 4}, {"Name", "Conquistas"}, {"IsVisibleBar", true}, {"TypeId", 2}, {"ConfigurationJson", "{}"}},
+                             {{"Id", c.typeId == 2 ? 7 : 17},
+                              {"Name", "X"},
+                              {"IsVisibleBar", true},
+                              {"TypeId", c.typeId},
+                              {"ConfigurationJson", c.configuration}}}}};
+    rig.server.setFault(nlohmann::json{{"route", "/api/User/v1/app/list"},
+                                       {"kind", "status"},
+                                       {"status", 200},
+                                       {"contentType", "application/json"},
+                                       {"body", apps.dump()}}
+                            .dump());
+    auto answers = login(rig, "ana", "ana123");
+    rig.fastForward(200);
+    ASSERT_EQ(answers->total(), 1);
+    if (c.loginGoesOn) {
+        ASSERT_EQ(answers->results.size(), 1u);
+        ASSERT_TRUE(rig.model->apps);
+        EXPECT_TRUE(rig.model->apps->empty()) << "the catalogue of an empty answer";
+        EXPECT_EQ(rig.count(kDisciplines), 1);
+    } else {
+        ASSERT_EQ(answers->faults.size(), 1u);
+        EXPECT_EQ(answers->faults[0].faultString, "Send_Failed");
+        EXPECT_FALSE(answers->faults[0].faultDetail.value_or("").empty());
+        EXPECT_EQ(rig.count(kDisciplines), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, CatalogueFault,
+    ::testing::Values(CatalogueCase{"ExternalNotJsonOnline", Endpoint::Online, "{scheme:", 3, false},
+                      CatalogueCase{"ViewerWithoutAmazonUrlLocal", Endpoint::Local, R"({"cmIndex":"x"})", 2, false},
+                      CatalogueCase{"ViewerNotJsonOnThisMachine", Endpoint::ThisMachine, "not json", 2, true},
+                      CatalogueCase{"ViewerWithoutAmazonUrlOnThisMachine", Endpoint::ThisMachine, "{}", 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Logout ---------------------------------------------------------------------------------
 
-TEST(LoginCommand, LogoutClearsTheSessionSoTheNextRequestsCarryNoOldToken) {
+TEST(LoginCommand, LogoutPassesTheGateResetsTheModelAndKeepsTheTokens) {
     LoginRig rig;
     ASSERT_EQ(login(rig, "ana", "ana123")->results.size(), 1u);
     ASSERT_FALSE(Constants::TOKEN.empty());
-    const std::size_t before = nlohmann::json::parse(rig.server.requestLog()).size();
+    const std::string host = Constants::AMAZON_HOST;
+    rig.server.clearLog();
 
-    // The service is not marked connected: the reset must not wait on a ping.
+    // "User" is not marked connected: the reset waits for the gate's ping.
     for (const auto& s : rig.model->serverRouter->servers()) s->connection = false;
     LoginEvent logout(LoginEvent::LOGOUT_EVENT);
     rig.dispatch(logout);
-    EXPECT_TRUE(Constants::TOKEN.empty());
-    EXPECT_TRUE(Constants::TKA.empty());
-    EXPECT_TRUE(model::Features::PACK_CODE.empty());
-    EXPECT_TRUE(Constants::AMAZON_HOST.empty());
-    EXPECT_FALSE(rig.model->loginData);
+    EXPECT_TRUE(rig.model->loginData) << "nothing is reset before the ping answered";
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.model->loginData; }));
     EXPECT_FALSE(rig.model->apps);
     EXPECT_FALSE(rig.model->loginDisciplines);
-    EXPECT_FALSE(rig.model->loginPassword);
     EXPECT_TRUE(rig.model->allowRequests);
+    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
+    EXPECT_EQ(Constants::TKA, "content-ana-55e0");
+    EXPECT_EQ(model::Features::PACK_CODE, "1101");
+    EXPECT_EQ(Constants::AMAZON_HOST, host);
     rig.fastForward(200);
-    EXPECT_EQ(nlohmann::json::parse(rig.server.requestLog()).size(), before);  // logout calls nothing
+    for (const auto& entry : nlohmann::json::parse(rig.server.requestLog()))
+        EXPECT_NE(entry.value("path", "").find("online"), std::string::npos) << "only the ping: " << entry.dump();
 
-    // The next pupil's login (after the gate's ping) goes out without the previous token.
-    rig.server.clearLog();
+    // The next login overwrites what the last one wrote.
     auto next = login(rig, "bruno", "prof123");
     ASSERT_EQ(next->results.size(), 1u);
-    for (const auto& entry : nlohmann::json::parse(rig.server.requestLog())) {
-        const auto headers = entry.value("headers", nlohmann::json::object());
-        const std::string token = headers.contains("Token") ? headers["Token"].get<std::string>() : "";
-        EXPECT_NE(token, "sess-ana-7f3a") << entry.value("path", "");
-    }
     EXPECT_EQ(Constants::TOKEN, "sess-bruno-0b71");
 }
 

@@ -144,11 +144,21 @@ TEST_F(PopupHandlers, ConnectsToTheSchoolServerOnLoopback) {
     EXPECT_TRUE(ui.snapshot("server-list-connected"));
 }
 
-TEST_F(PopupHandlers, TypedServersAreSavedRemovedAndInvalidOnesRefused) {
+TEST_F(PopupHandlers, TypedServersAreSavedRemovedAndAWrongOneFailsAtItsCheck) {
     open();
     goToServers();
     add("999.999.999.999");
-    EXPECT_TRUE(endpoints().empty());
+    ASSERT_EQ(endpoints().size(), 1u);
+    EXPECT_TRUE(endpoints()[0]->custom);
+    ASSERT_NE(row(0), nullptr);
+    tap(*row(0)->connectButton());
+    ASSERT_TRUE(pumpUntil([&] { return !notices.empty(); }));
+    EXPECT_EQ(notices, std::vector<std::string>{ev::AppEvent::ENDPOINT_FAILED});
+    EXPECT_TRUE(endpoints()[0]->failed);
+    EXPECT_TRUE(Constants::ENDPOINT.empty());
+    EXPECT_FALSE(files().hasStoredChoice());
+    EXPECT_NE(ui.popup(), nullptr) << "the popup stays open";
+
     add("10.0.0.5");
     add("10.0.0.6");
     ASSERT_EQ(endpoints().size(), 1u) << "one custom entry";

@@ -224,7 +224,7 @@ TEST_F(SettingsScreens, ServerRowsShowTheirStateAndRaiseEachEventOnce) {
     EXPECT_EQ(screen->list()->dataProvider()->length(), 2u);
 }
 
-TEST_F(SettingsScreens, IpFieldFiltersAndOnlyDottedAddressesAreAdded) {
+TEST_F(SettingsScreens, IpFieldFiltersAndAnyFilteredTextIsAdded) {
     goTo(*settingsScreen().serverListButton());
     auto* screen = ui.activeScreen<ScreenConnection>();
     ASSERT_NE(screen, nullptr);
@@ -236,8 +236,8 @@ TEST_F(SettingsScreens, IpFieldFiltersAndOnlyDottedAddressesAreAdded) {
     EXPECT_EQ(editor.text(), "123.123.123.123") << "a 16th character is refused";
 
     struct Row { const char* typed; bool added; };
-    for (Row r : {Row{"", false}, Row{"999.999.999.999", false}, Row{"1.2.3", false}, Row{"01.2.3.4", false},
-                  Row{"1..2.3", false}, Row{"10.0.0.1", true}, Row{"255.255.255.255", true}}) {
+    // No check beyond the filter: a wrong address fails when it is connected to.
+    for (Row r : {Row{"", false}, Row{"999.999.999.999", true}, Row{"1..2.3", true}, Row{"10.0.0.1", true}}) {
         inserted.clear();
         screen->ipInput()->setText(r.typed);
         ui.tapCentreOf(*screen->addButton());

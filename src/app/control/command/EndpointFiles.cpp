@@ -24,17 +24,30 @@ void element(std::string& out, std::string_view name, std::string_view text) {
     out += ">\n";
 }
 
-// The document's `root`, or an empty node when the file is missing, unreadable or not our XML.
-bool loadRoot(const fs::path& path, pugi::xml_document& doc) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
+std::optional<std::string> slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string content = text.str();
-    if (!doc.load_buffer(content.data(), content.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
-    return std::string_view(doc.document_element().name()) == "root";
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+bool present(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+// Absent, unreadable (not a file, not readable, not well-formed XML, no element) or read.
+FileRead loadDocument(const fs::path& path, pugi::xml_document& doc) {
+    if (!present(path)) return FileRead::Absent;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return FileRead::Unreadable;
+    auto content = slurp(path);
+    if (!content) return FileRead::Unreadable;
+    if (!doc.load_buffer(content->data(), content->size(), pugi::parse_default, pugi::encoding_utf8))
+        return FileRead::Unreadable;
+    return doc.document_element() ? FileRead::Read : FileRead::Unreadable;
 }
 
 void removeFile(const fs::path& path) {
@@ -83,25 +96,26 @@ bool EndpointFiles::replace(const fs::path& path, const std::string& content) co
     return !ec;
 }
 
-bool EndpointFiles::hasStoredChoice() const {
-    std::error_code ec;
-    return fs::exists(ipFile(), ec);
+bool EndpointFiles::hasStoredChoice() const { return present(ipFile()); }
+
+ChoiceRead EndpointFiles::loadChoice(const fs::path& path) {
+    pugi::xml_document doc;
+    ChoiceRead read;
+    read.status = loadDocument(path, doc);
+    if (read.status != FileRead::Read) return read;
+    pugi::xml_node root = doc.document_element();
+    read.choice.ip = root.child("ip").text().as_string();
+    read.choice.name = root.child("name").text().as_string();
+    read.choice.guid = root.child("guid").text().as_string();
+    read.choice.isOnline = std::string_view(root.child("is_online").text().as_string()) == "1";
+    read.version = root.child("version").text().as_string();
+    return read;
 }
 
 std::optional<StoredChoice> EndpointFiles::readStoredChoice() const {
-    if (!hasStoredChoice()) return std::nullopt;
-    pugi::xml_document doc;
-    StoredChoice choice;
-    if (loadRoot(ipFile(), doc)) {
-        pugi::xml_node root = doc.document_element();
-        choice.ip = root.child("ip").text().as_string();
-        choice.name = root.child("name").text().as_string();
-        choice.guid = root.child("guid").text().as_string();
-        choice.isOnline = std::string_view(root.child("is_online").text().as_string()) == "1";
-        if (!choice.ip.empty()) return choice;
-    }
-    deleteStoredChoice();
-    return std::nullopt;
+    ChoiceRead read = loadChoice(ipFile());
+    if (read.status != FileRead::Read || read.choice.ip.empty()) return std::nullopt;
+    return read.choice;
 }
 
 bool EndpointFiles::writeStoredChoice(const ConnectionEndpointVO& endpoint, bool rememberUser,
@@ -122,25 +136,25 @@ bool EndpointFiles::writeStoredChoice(const ConnectionEndpointVO& endpoint, bool
 
 void EndpointFiles::deleteStoredChoice() const { removeFile(ipFile()); }
 
-bool EndpointFiles::hasSavedList() const {
-    std::error_code ec;
-    return fs::exists(serversFile(), ec);
-}
+bool EndpointFiles::hasSavedList() const { return present(serversFile()); }
 
-std::optional<std::vector<SavedServer>> EndpointFiles::readSavedList() const {
-    if (!hasSavedList()) return std::nullopt;
+ListRead EndpointFiles::loadSavedList() const {
     pugi::xml_document doc;
-    if (!loadRoot(serversFile(), doc)) {
-        deleteSavedList();
-        return std::nullopt;
-    }
-    std::vector<SavedServer> servers;
+    ListRead read;
+    read.status = loadDocument(serversFile(), doc);
+    if (read.status != FileRead::Read) return read;
     for (pugi::xml_node server : doc.document_element().children("server")) {
         SavedServer saved{server.child("ip").text().as_string(), server.child("name").text().as_string(),
                           std::string_view(server.child("is_online").text().as_string()) == "1"};
-        if (!saved.ip.empty()) servers.push_back(std::move(saved));
+        if (!saved.ip.empty()) read.servers.push_back(std::move(saved));
     }
-    return servers;
+    return read;
+}
+
+std::optional<std::vector<SavedServer>> EndpointFiles::readSavedList() const {
+    ListRead read = loadSavedList();
+    if (read.status != FileRead::Read) return std::nullopt;
+    return std::move(read.servers);
 }
 
 bool EndpointFiles::writeSavedList(const std::vector<ConnectionEndpointPtr>& endpoints) const {
@@ -160,5 +174,13 @@ bool EndpointFiles::writeSavedList(const std::vector<ConnectionEndpointPtr>& end
 }
 
 void EndpointFiles::deleteSavedList() const { removeFile(serversFile()); }
+
+bool EndpointFiles::hasValidationCopy() const { return present(validationCopy()); }
+
+bool EndpointFiles::writeValidationCopy(const std::string& bytes) const { return replace(validationCopy(), bytes); }
+
+std::optional<std::string> EndpointFiles::readValidationCopy() const { return slurp(validationCopy()); }
+
+void EndpointFiles::deleteValidationCopy() const { removeFile(validationCopy()); }
 
 }  // namespace vindel::control::command

@@ -5,8 +5,8 @@
 // tab, line feed and carriage return) are left out, so no name from the network or the keyboard
 // can make a file unreadable. Files are replaced whole (written aside, then renamed).
 //
-// A file that cannot be read or parsed, or a choice with an empty address, reads as absent and is
-// deleted.
+// Reading reports what it found (absent, unreadable, read) and deletes nothing: the search decides
+// which file goes and which failure follows.
 
 #include <filesystem>
 #include <optional>
@@ -34,24 +34,50 @@ struct SavedServer {
     bool isOnline = false;
 };
 
+enum class FileRead { Absent, Unreadable, Read };
+
+struct ChoiceRead {
+    FileRead status = FileRead::Absent;
+    StoredChoice choice;  // when read; its ip may be empty
+    std::string version;  // the validation file's `version`
+};
+
+struct ListRead {
+    FileRead status = FileRead::Absent;
+    std::vector<SavedServer> servers;  // when read; entries without an address left out
+};
+
 class EndpointFiles {
 public:
     static inline const std::string IP_FILE = "ip.xml";
     static inline const std::string SERVERS_FILE = "servers.xml";
+    static inline const std::string VALIDATION_FILE = "appleValidation_vn.xml";
 
     explicit EndpointFiles(std::filesystem::path storageDirectory) : dir_(std::move(storageDirectory)) {}
 
     std::filesystem::path ipFile() const { return dir_ / IP_FILE; }
     std::filesystem::path serversFile() const { return dir_ / SERVERS_FILE; }
+    std::filesystem::path validationCopy() const { return dir_ / VALIDATION_FILE; }
+
+    // A stored choice: ip.xml or the validation copy (any root element with the same children).
+    static ChoiceRead loadChoice(const std::filesystem::path& path);
+    ListRead loadSavedList() const;
 
     bool hasStoredChoice() const;
+    // The choice of ip.xml when it reads with an address.
     std::optional<StoredChoice> readStoredChoice() const;
     // False when the file could not be written.
     bool writeStoredChoice(const ConnectionEndpointVO& endpoint, bool rememberUser, bool stayConnected) const;
     void deleteStoredChoice() const;
 
     bool hasSavedList() const;
-    std::optional<std::vector<SavedServer>> readSavedList() const;
+    std::optional<std::vector<SavedServer>> readSavedList() const;  // when it reads
+
+    bool hasValidationCopy() const;
+    // The bytes as they came; false when they could not be written whole.
+    bool writeValidationCopy(const std::string& bytes) const;
+    std::optional<std::string> readValidationCopy() const;
+    void deleteValidationCopy() const;
     bool writeSavedList(const std::vector<ConnectionEndpointPtr>& endpoints) const;
     void deleteSavedList() const;
 

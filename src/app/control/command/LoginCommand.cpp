@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/business/delegate/LoginDelegate.h"
+#include "app/business/service/CodedMessage.h"
+#include "app/business/service/HTTPService.h"
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/Services.h"
 #include "app/business/service/vo/navigation/NavigationResponseVO.h"
@@ -148,16 +150,7 @@ std::shared_ptr<AppCatalogue> LoginCommand::getAppInstances(
     auto catalogue = std::make_shared<AppCatalogue>();
     for (const auto& app : apps) {
         if (!app) continue;
-        std::shared_ptr<AbstractApp> d;
-        try {
-            d = makeDescriptor(*app);
-        } catch (const std::exception& e) {
-            // One bad configuration costs its own record, not the whole login.
-            if (reportUnknown)
-                reportUnknown("[LoginCommand.getAppInstances] Configuração do app '" + std::to_string(app->Id) +
-                              "' inválida: " + e.what());
-            continue;
-        }
+        std::shared_ptr<AbstractApp> d = makeDescriptor(*app);
         if (!d) {
             if (reportUnknown)
                 reportUnknown("[LoginCommand.getAppInstances] Tipo '" + std::to_string(app->IdTipoApp()) +
@@ -182,32 +175,13 @@ std::string LoginCommand::roleLabel(const user::LoginResponseVO& login) {
     return "Outros";
 }
 
-void LoginCommand::clearSessionValues() {
-    Constants::TOKEN.clear();
-    Constants::TKA.clear();
-    model::Features::PACK_CODE.clear();
-    for (std::string* s : {&Constants::CM_INDEX, &Constants::AMAZON_URL, &Constants::AMAZON_HOST,
-                           &Constants::VIDEO_PLAYER_URL, &Constants::YOUTUBE_PLAYER_URL, &Constants::PDF_VIEWER_URL,
-                           &Constants::IMAGE_VIEWER_URL_OLD, &Constants::IMAGE_VIEWER_URL, &Constants::AUDIO_VIEWER_URL,
-                           &Constants::OFFLINE_SERVLET, &Constants::OFFLINE_MULTIMEDIA,
-                           &Constants::OFFLINE_VIDEO_PLAYER_URL, &Constants::OFFLINE_IMAGE_VIEWER_URL,
-                           &Constants::LOG_AUTH_URL})
-        s->clear();
-    Constants::PROTECTED_URL = true;
-}
-
 // ---- Entry --------------------------------------------------------------------------------------
 
 LoginCommand::LoginCommand() { priority_ = 1; }
 
 void LoginCommand::execute(platform::events::Event& e) {
     auto* request = dynamic_cast<event::LoginEvent*>(&e);
-    if (request && request->type() == event::LoginEvent::LOGOUT_EVENT) {
-        // The reset must not wait on a ping that may never answer.
-        logout();
-        return;
-    }
-    if (request) caller_ = request->responder;
+    if (request && request->type() != event::LoginEvent::LOGOUT_EVENT) caller_ = request->responder;
     AbstractCommand::execute(e);
 }
 
@@ -239,7 +213,6 @@ void LoginCommand::logout() {
     action_ = std::string(TrackerEvent::ACT_LOGOUT);
     model_->allowRequests = true;
     model_->dispose();
-    clearSessionValues();
     dispose();
 }
 
@@ -268,10 +241,13 @@ ServiceFault LoginCommand::timeoutFault() {
     return f;
 }
 
+// Raised outside any request: the presenter removes the busy overlay and shows the alert of id 0.
+// The login request stays open, so an answer that still comes completes the login.
 void LoginCommand::timeoutHandler() {
     timeoutArmed_ = false;
+    timeoutTimer = 0;
     if (isDisposed()) return;
-    callerFault(timeoutFault());
+    throw error::VDLError(TIMEOUT_MESSAGE, 0);
 }
 
 // ---- Login answer -------------------------------------------------------------------------------
@@ -335,6 +311,19 @@ void LoginCommand::fault(const ServiceFault& f) {
     }
     stopTimeout();
     AbstractCommand::fault(f);
+}
+
+ServiceFault LoginCommand::handlerFault(const std::exception& e) {
+    int number = 0;
+    if (const auto* vdl = dynamic_cast<const error::VDLError*>(&e)) number = vdl->errorID;
+    else if (const auto* json = dynamic_cast<const nlohmann::json::exception*>(&e)) number = json->id;
+    ServiceFault f;
+    f.faultCode = std::to_string(number);
+    f.faultDetail = e.what();
+    f.faultString = business::service::CodedMessage::matches(*f.faultDetail) ? business::service::HTTPService::SEND_SUCCESS
+                                                                              : business::service::HTTPService::SEND_FAILED;
+    f.message = *f.faultDetail;
+    return f;
 }
 
 void LoginCommand::failWith(std::exception_ptr error) {
@@ -410,9 +399,20 @@ void LoginCommand::requestDisciplines(const std::any& answer) {
     std::vector<std::shared_ptr<user::AppVO>> apps;
     if (auto list = recordOf<user::ListAppsResponseVO>(answer)) apps = list->Apps;
     tracker::Tracker& t = tracker_ ? *tracker_ : tracker::Tracker::getInstance();
-    model_->apps = getAppInstances(apps, [&t](const std::string& description) {
+    auto report = [&t](const std::string& description) {
         t.trackException(tracker::TrackExceptionVO(false).withDescription(description));
-    });
+    };
+    try {
+        model_->apps = getAppInstances(apps, report);
+    } catch (const std::exception& e) {
+        // As the transport takes up a result handler's error: a server on this machine answers
+        // again with an empty list, any other ends the login with the error as a fault.
+        if (!business::service::HTTPService::isLocalServerUrl(Constants::ENDPOINT)) {
+            callerFault(handlerFault(e));
+            return;
+        }
+        model_->apps = getAppInstances({}, report);
+    }
     const bool indicated = model_->loginData && model_->loginData->isStudent();
     event::navigation::GetDisciplinesEvent e(indicated, step(&LoginCommand::onRequestDisciplinesResult));
     dispatcher_->dispatchEvent(e);

@@ -5,14 +5,12 @@
 // answer into Model, Constants and Features, on a local server the three offline-cache requests,
 // the app catalogue, the disciplines, and only then one answer to the caller.
 //
-// Guarantees beyond the bare road:
-//  - every login gets exactly one answer: a time-out on a local server answers the caller with the
-//    fault of id "0" and forgets the event, so an answer that still arrives completes nothing; a
-//    stream error of the local authentication ("2032", or the empty fault of a server on this
-//    machine) ends the login at once with that same fault instead of being dropped;
-//  - logout runs at once, without the gate's ping, and also clears the session token, the content
-//    token, the feature flags and the content URLs, so no request of the next pupil carries the
-//    previous pupil's token.
+// Time-out (local server): raises VDLError "Timeout - authentication" (id 0) to the presenter and
+// leaves the request open, so an answer that still arrives completes the login. A stream error of
+// the local authentication ("2032", or the empty fault of a server on this machine) is followed by
+// no other answer, so it ends the login at once with the time-out's fault instead of being dropped.
+//
+// Logout passes the base's request gate and resets the Model; the tokens stay until the next login.
 
 #include <any>
 #include <map>
@@ -63,15 +61,13 @@ public:
     void fault(const ServiceFault& fault) override;
 
     // The catalogue of an app list, in list order; an unknown app type costs one analytics
-    // exception (through `reportUnknown`) and makes no descriptor. Throws for a content-viewer
-    // configuration that is not JSON or has no "amazonUrl".
+    // exception (through `reportUnknown`) and makes no descriptor. Throws for a configuration that
+    // is not JSON and for a content-viewer configuration without "amazonUrl".
     static std::shared_ptr<AppCatalogue> getAppInstances(
         const std::vector<std::shared_ptr<business::service::vo::user::AppVO>>& apps,
         const std::function<void(const std::string& description)>& reportUnknown);
     // The analytics role label: "Aluno", "Educador", "Diretor", "Secretaria", "Autor", "Admin", "Outros".
     static std::string roleLabel(const business::service::vo::user::LoginResponseVO& login);
-    // Clears what a login wrote into Constants and Features (the logout half outside Model).
-    static void clearSessionValues();
 
 protected:
     void executeRequest() override;
@@ -83,6 +79,7 @@ private:
     void stopTimeout();
     void timeoutHandler();
     static ServiceFault timeoutFault();  // id "0", "Timeout - authentication"
+    static ServiceFault handlerFault(const std::exception& e);
     void requestOfflineCache();
     void requestApps();
     void requestDisciplines(const std::any& answer);

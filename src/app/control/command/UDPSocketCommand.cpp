@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include <pugixml.hpp>
+
+#include "app/brevio/utils/Information.h"
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ServicePing.h"
@@ -18,6 +21,7 @@
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/settings/StoreFiles.h"
+#include "app/sockwire/events/ClientEvent.h"
 #include "app/sockwire/sockets/SocketError.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -32,6 +36,36 @@ namespace {
 
 const std::string kUdpFailed(error::ErrorCodes::UPD_ROUTINE_FAILED);
 constexpr int kFileError = error::ErrorCodes::FILE;
+const std::string kThisMachine = "ESTA MÁQUINA";
+
+const std::string kCopyFailed =
+    "[UDPSocketCommand._onValidationFileExists] Não foi possível criar o arquivo de valiação. Device storage full.";
+const std::string kWithoutFileFailed =
+    "[UDPSocketCommand._onValidationFileDoesntExist] Houve um erro ao validar arquivo de servidor.";
+const std::string kConfigureFailed =
+    "[UDPSocketCommand._configureInitialEndpoints] Houve um erro na configuração inicial dos servidores.";
+const std::string kServersFileFailed =
+    "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações dos servidores. Reinicie a "
+    "aplicação para escolher um novo servidor.";
+const std::string kChoiceMalformed =
+    "[UDPSocketCommand._extractIPFromFile] O arquivo com informações do servidor offline está mal formado e foi "
+    "deletado. Reinicie a aplicação para escolher um novo servidor.";
+const std::string kChoiceUnreadable =
+    "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações do servidor.";
+const std::string kStoredServerFailed =
+    "[UDPSocketCommand._storedServer] Houve um erro na busca de um arquivo de configuração do servidor.";
+const std::string kSetIpFailed = "[UDPSocketCommand._setIP] Houve um erro ao configurar IP do servidor.";
+const std::string kStoreFailed =
+    "[UDPSocketCommand._storeServerInfo] Houve um erro ao armazenar as configurações do servidor.";
+const std::string kSearchTimedOut =
+    "[UDPSocketCommand._onEnpointSearchTimeOut] Nenhum servidor ativo foi encontrado na rede. Verifique se o "
+    "serviço de descoberta do servidor local está em execução.";
+
+void removeOrThrow(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (std::filesystem::exists(path, ec)) throw std::runtime_error("could not delete " + path.filename().string());
+}
 
 const char* const kOnlineKeys[] = {"quorm_endpoint", "aceite_endpoint", "homolog_endpoint",
                                    "blemo_endpoint", "com_endpoint", "net_endpoint",
@@ -77,8 +111,129 @@ void UDPSocketCommand::execute(platform::events::Event& event) {
 
 void UDPSocketCommand::_findEndpoint() {
     if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
-    // Off iOS there is no validation copy; off Windows no ping of this machine.
-    _configureInitialEndpoints(false);
+    if (brevio::utils::Information::isIOS()) _checkForValidationFile();
+    else _onValidationFileDoesntExist();
+}
+
+// ---- Validation file (iOS) ----------------------------------------------------------------------
+
+bool UDPSocketCommand::takeValidation() {
+    if (!std::exchange(validationPending_, false)) return false;
+    // Never dropped inside its own callback.
+    if (auto handle = std::move(validationRequest_)) loop_->defer([h = std::move(handle)]() mutable { h.reset(); });
+    return true;
+}
+
+void UDPSocketCommand::_checkForValidationFile() {
+    if (!services_) {
+        _onValidationFileDoesntExist();
+        return;
+    }
+    auto self = this->self<UDPSocketCommand>();
+    platform::http::Request request;
+    request.url = VALIDATION_SITE + VALIDATION_PATH;
+    request.idleTimeoutMs = TIMER_LOAD_TIMEOUT;  // the guard decides sooner in any case
+    platform::http::Callbacks callbacks;
+    callbacks.onStatus = [self](int status, const platform::http::Headers&) { self->validationStatus_ = status; };
+    callbacks.onComplete = [self](const std::string& body) {
+        if (!self->takeValidation()) return;
+        if (self->validationStatus_ < 200 || self->validationStatus_ > 299) {
+            self->cancelLoadingTimer();
+            self->_onValidationFileDoesntExist();
+            return;
+        }
+        self->_onValidationFileExists(body);
+    };
+    callbacks.onFailure = [self](const platform::http::Failure&) {
+        if (!self->takeValidation()) return;
+        self->cancelLoadingTimer();
+        self->_onValidationFileDoesntExist();
+    };
+    validationPending_ = true;
+    validationRequest_ = services_->transport().client.send(std::move(request), std::move(callbacks));
+    _whenLoadingTimerEndsExecute([this] {
+        if (takeValidation()) _onValidationFileDoesntExist();  // the fetch is abandoned
+    });
+}
+
+void UDPSocketCommand::_onValidationFileExists(const std::string& bytes) {
+    cancelLoadingTimer();
+    const EndpointFiles store = files();
+    std::optional<std::string> back;
+    try {
+        if (store.hasValidationCopy()) removeOrThrow(store.validationCopy());
+        if (store.writeValidationCopy(bytes)) back = store.readValidationCopy();
+    } catch (const std::exception&) {
+        back.reset();
+    }
+    if (!back || *back != bytes) fail(kCopyFailed, kUdpFailed);
+    const ChoiceRead read = EndpointFiles::loadChoice(store.validationCopy());
+    if (read.status == FileRead::Read && read.version == Constants::APP_VERSION_LABEL)
+        _configureInitialEndpoints(false, true);
+    else
+        _onValidationFileDoesntExist();
+}
+
+// ---- Going on without the file ------------------------------------------------------------------
+
+void UDPSocketCommand::_onValidationFileDoesntExist() {
+    wrapped(kWithoutFileFailed, kFileError, [this] {
+        // A choice made through the validation file goes with it.
+        const EndpointFiles store = files();
+        if (store.hasValidationCopy()) {
+            removeOrThrow(store.validationCopy());
+            if (store.hasStoredChoice()) removeOrThrow(store.ipFile());
+        }
+        if (brevio::utils::Information::isWindows()) _pingLocalhost();
+        else _configureInitialEndpoints(false, false);
+    });
+}
+
+void UDPSocketCommand::_pingLocalhost() {
+    auto endpoint = std::make_shared<ConnectionEndpointVO>();
+    endpoint->ip = "localhost";
+    endpoint->message = ConnectionEndpointVO::Message{"", kThisMachine, kThisMachine};
+    endpoint->online = false;
+    _selectedEndpoint = endpoint;
+    _setIP();
+    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
+    auto self = this->self<UDPSocketCommand>();
+    auto answered = std::make_shared<bool>(false);
+    auto responder = business::service::makeResponder(
+        [self, answered](const std::any&) {
+            if (!std::exchange(*answered, true)) self->_onLocalhostPingResult();
+        },
+        [self, answered](const ServiceFault&) {
+            if (!std::exchange(*answered, true)) self->_onLocalhostPingFault();
+        });
+    if (!services_ || !pingService(*services_, user, Constants::DATA_REFRESH_TIME, responder))
+        loop_->defer([self, answered] {
+            if (!std::exchange(*answered, true)) self->_onLocalhostPingFault();
+        });
+}
+
+void UDPSocketCommand::_onLocalhostPingResult() {
+    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    configureReporting(true);
+}
+
+void UDPSocketCommand::_onLocalhostPingFault() {
+    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    _selectedEndpoint = nullptr;
+    configureReporting(false);
+}
+
+void UDPSocketCommand::configureReporting(bool withLocal) {
+    answerErrors_ = true;
+    try {
+        _configureInitialEndpoints(withLocal, false);
+    } catch (const error::VDLError& e) {
+        answerErrors_ = false;
+        answerError(e);
+        return;
+    }
+    answerErrors_ = false;
 }
 
 // ---- Failure notice -----------------------------------------------------------------------------
@@ -106,8 +261,11 @@ void UDPSocketCommand::_updateServerStatus(const std::string& urlWithIp) {
 // ---- Configuring the list -----------------------------------------------------------------------
 
 std::string UDPSocketCommand::config(std::string_view key) const {
-    return model::ConfigFile::readElement(key, CONFIG_PATH.empty() ? model::ConfigFile::defaultPath() : CONFIG_PATH)
-        .value_or("");
+    const auto path = CONFIG_PATH.empty() ? model::ConfigFile::defaultPath() : CONFIG_PATH;
+    pugi::xml_document doc;
+    if (!doc.load_file(path.c_str(), pugi::parse_default, pugi::encoding_utf8) || !doc.document_element())
+        throw std::runtime_error("config.xml cannot be read");
+    return doc.document_element().child(std::string(key).c_str()).text().as_string();
 }
 
 EndpointFiles UDPSocketCommand::files() const {
@@ -141,41 +299,44 @@ ConnectionEndpointPtr UDPSocketCommand::_createEndpointVO(const std::string& ip,
     return endpoint;
 }
 
-void UDPSocketCommand::extractAndCreateSavedServes(const std::vector<SavedServer>& servers) {
-    for (const auto& server : servers) {
+void UDPSocketCommand::extractAndCreateSavedServes() {
+    const EndpointFiles store = files();
+    ListRead read = store.loadSavedList();
+    if (read.status != FileRead::Read) {
+        store.deleteSavedList();
+        fail(kServersFileFailed, kFileError);
+    }
+    for (const auto& server : read.servers) {
         if (server.name == CUSTOM_SERVER) _createEndpointVO(server.ip, server.name, false, true);
         else _createEndpointVO(server.ip, server.name, server.isOnline);
     }
 }
 
-void UDPSocketCommand::_configureInitialEndpoints(bool withLocal) {
-    const auto path = CONFIG_PATH.empty() ? model::ConfigFile::defaultPath() : CONFIG_PATH;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        fail("[UDPSocketCommand._configureInitialEndpoints] Houve um erro na configuração inicial dos servidores.",
-             kFileError);
-    const EndpointFiles store = files();
-    if (withLocal) _createEndpointVO("localhost", "ESTA MÁQUINA", false);
-    if (Constants::TEST_MODE) {
-        for (const auto& entry : kTestEntries) _createEndpointVO(config(entry.key), entry.name, true);
-    } else if (!_findedOnline) {
-        // A corrupt saved list is deleted and reads as absent: the first-run road follows.
-        if (auto saved = store.readSavedList()) extractAndCreateSavedServes(*saved);
-        else _createEndpointVO(config("com_endpoint"), ONLINE_NAME, true);
-        _findedOnline = true;
-    }
-    auto stored = store.readStoredChoice();  // a corrupt or empty choice reads as absent
-    if (stored && !withLocal) {
-        _extractIPFromFile(*stored);
-    } else if (withLocal) {
-        _selectedEndpoint = endpoints().front();
-        _selectEndpointInternally();
-    } else if (!store.hasSavedList()) {
-        _endOfSearchCallback = [this] { _firstConfigSearch(); };
-        if (!Constants::SERVIDOR_LOCAL) _broadcastSearch(portIn_, portOut_);
-    } else {
-        _onSelectionFailure();
-    }
+void UDPSocketCommand::_configureInitialEndpoints(bool withLocal, bool validationFile) {
+    wrapped(kConfigureFailed, kFileError, [&] {
+        config("com_endpoint");  // the file must read
+        const EndpointFiles store = files();
+        ConnectionEndpointPtr local;
+        if (withLocal) local = _createEndpointVO("localhost", kThisMachine, false);
+        if (Constants::TEST_MODE) {
+            for (const auto& entry : kTestEntries) _createEndpointVO(config(entry.key), entry.name, true);
+        } else if (!_findedOnline) {
+            if (store.hasSavedList()) extractAndCreateSavedServes();
+            else _createEndpointVO(config(validationFile ? "net_endpoint" : "com_endpoint"), ONLINE_NAME, true);
+            _findedOnline = true;
+        }
+        if ((store.hasStoredChoice() || validationFile) && !withLocal) {
+            _extractIPFromFile(validationFile);
+        } else if (withLocal) {
+            _selectedEndpoint = local;  // this search's entry, wherever the saved list put others
+            _selectEndpointInternally();
+        } else if (!store.hasSavedList()) {
+            _endOfSearchCallback = [this] { _firstConfigSearch(); };
+            if (!Constants::SERVIDOR_LOCAL) _broadcastSearch(portIn_, portOut_);
+        } else {
+            _onSelectionFailure();
+        }
+    });
 }
 
 // ---- Reusing the stored choice ------------------------------------------------------------------
@@ -188,7 +349,29 @@ bool UDPSocketCommand::_isOnlineEndpoint(ConnectionEndpointVO& endpoint) {
     return false;
 }
 
-void UDPSocketCommand::_extractIPFromFile(const StoredChoice& stored) {
+void UDPSocketCommand::_extractIPFromFile(bool validationFile) {
+    const EndpointFiles store = files();
+    const auto path = validationFile ? store.validationCopy() : store.ipFile();
+    const ChoiceRead read = EndpointFiles::loadChoice(path);
+    if (read.status != FileRead::Read) fail(kChoiceUnreadable, kFileError);  // the file stays
+    if (read.choice.ip.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        fail(kChoiceMalformed, kUdpFailed);
+    }
+    _lastIpIsOnline = read.choice.isOnline;
+    ConnectionEndpointPtr endpoint;
+    try {
+        endpoint = _storedEndpoint(read.choice);
+    } catch (const std::exception&) {
+        answerError(error::VDLError(kStoredServerFailed, kFileError));  // nothing is chosen
+        return;
+    }
+    _selectedEndpoint = endpoint;
+    _selectEndpointInternally();
+}
+
+ConnectionEndpointPtr UDPSocketCommand::_storedEndpoint(const StoredChoice& stored) {
     auto endpoint = std::make_shared<ConnectionEndpointVO>();
     endpoint->ip = stored.ip;
     endpoint->name = stored.name;
@@ -196,12 +379,11 @@ void UDPSocketCommand::_extractIPFromFile(const StoredChoice& stored) {
     endpoint->selected = true;
     if (_isOnlineEndpoint(*endpoint)) {
         endpoint->online = true;
-    } else if (stored.isOnline) {
+    } else if (_lastIpIsOnline) {
         endpoint->ip = config("com_endpoint");
         endpoint->online = true;
     }
-    _selectedEndpoint = endpoint;
-    _selectEndpointInternally();
+    return endpoint;
 }
 
 // ---- Addresses ----------------------------------------------------------------------------------
@@ -211,25 +393,27 @@ void UDPSocketCommand::_setIP() {
         _invalidateIP();
         return;
     }
-    const ConnectionEndpointVO& endpoint = *_selectedEndpoint;
-    Constants::OFFLINE = !endpoint.online;
-    if (endpoint.online) {
-        Constants::ENDPOINT = endpoint.ip;
-        const std::string& a = endpoint.ip;
-        std::string key = a.find(".com") != std::string::npos   ? "com_auth_endpoint"
-                          : a.find("dev") != std::string::npos  ? "dev_auth_endpoint"
-                          : a.find(".net") != std::string::npos ? "net_auth_endpoint"
-                                                                : "quorm_auth_endpoint";
-        const std::string auth = config(key);
-        for (const auto& name : {ServerRouter::AUTHENTICATION_SERVER, ServerRouter::TOKEN_SERVER})
-            if (auto server = model_->serverRouter ? model_->serverRouter->getServerByName(name) : nullptr)
-                server->ip = auth;
-    } else {
-        Constants::SERVICE_ADDRESS = endpoint.ip;
-        std::string url = config("offline_endpoint");
-        if (auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, endpoint.ip);
-        Constants::ENDPOINT = url;
-    }
+    wrapped(kSetIpFailed, kFileError, [this] {
+        const ConnectionEndpointVO& endpoint = *_selectedEndpoint;
+        Constants::OFFLINE = !endpoint.online;
+        if (endpoint.online) {
+            Constants::ENDPOINT = endpoint.ip;
+            const std::string& a = endpoint.ip;
+            std::string key = a.find(".com") != std::string::npos   ? "com_auth_endpoint"
+                              : a.find("dev") != std::string::npos  ? "dev_auth_endpoint"
+                              : a.find(".net") != std::string::npos ? "net_auth_endpoint"
+                                                                    : "quorm_auth_endpoint";
+            const std::string auth = config(key);
+            for (const auto& name : {ServerRouter::AUTHENTICATION_SERVER, ServerRouter::TOKEN_SERVER})
+                if (auto server = model_->serverRouter ? model_->serverRouter->getServerByName(name) : nullptr)
+                    server->ip = auth;
+        } else {
+            Constants::SERVICE_ADDRESS = endpoint.ip;
+            std::string url = config("offline_endpoint");
+            if (auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, endpoint.ip);
+            Constants::ENDPOINT = url;
+        }
+    });
 }
 
 void UDPSocketCommand::_invalidateIP() {
@@ -255,6 +439,8 @@ void UDPSocketCommand::_broadcastSearch(int portIn, int portOut) {
     socket_ = std::make_unique<sockwire::sockets::udp::UDPClientSocket>(
         *loop_, [this](const auto& match, const std::string& sender) { _onEndpointBroadcastFound(match, sender); },
         portIn, portOut);
+    socketTimeoutSub_ = socket_->on(sockwire::events::ClientEvent::SERVER_TIMEOUT,
+                                    [this](platform::events::Event&) { _onEnpointSearchTimeOut(); });
     if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
     _client = std::make_unique<sockwire::Client>(socket_.get());
     try {
@@ -291,6 +477,7 @@ void UDPSocketCommand::_onEndpointSearchEnded() {
     _timer = 0;
     if (_client) _client->disconnect();
     _client.reset();
+    socketTimeoutSub_ = {};
     socket_.reset();
     broadcast = false;
     dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
@@ -298,10 +485,44 @@ void UDPSocketCommand::_onEndpointSearchEnded() {
     if (auto step = std::exchange(_endOfSearchCallback, nullptr)) step();
 }
 
+// The answer time-out of a server search request (the app sends none).
+void UDPSocketCommand::_onEnpointSearchTimeOut() {
+    broadcast = false;
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    if (std::exchange(openLocalServerErrorPopup, false) && !onLoad_ && !Constants::IGNORE_LOCAL_SERVER_ERROR)
+        _showLocalServerErrorPopup();
+    fail(kSearchTimedOut, kUdpFailed);
+}
+
+// An end step for a search made while a stored choice exists (nothing sets it).
+void UDPSocketCommand::_ipConfiguredFindOthersSearch() {
+    if (auto main = endpoints().empty() ? nullptr : _mainEndpoint()) {
+        _selectedEndpoint = main;
+        _simulateAMF();
+    } else if (!onLoad_) {
+        dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
+    } else {
+        _onSelectedEndpointUnavailableFailure();
+    }
+}
+
+ConnectionEndpointPtr UDPSocketCommand::_mainEndpoint() const {
+    auto stored = files().readStoredChoice();
+    if (!stored) return nullptr;
+    for (const auto& e : endpoints())
+        if (e->ip == stored->ip) return e;
+    return nullptr;
+}
+
+void UDPSocketCommand::_onSelectedEndpointUnavailableFailure() {
+    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = true;
+    if (hasAnswered_) return;
+    hasAnswered_ = true;
+    if (responder_) responder_->callFault(ServiceFault{});
+}
+
 void UDPSocketCommand::saveFindingsServers() {
-    if (!files().writeSavedList(endpoints()))
-        fail("[UDPSocketCommand._storeServerInfo] Houve um erro ao armazenar as configurações do servidor.",
-             kFileError);
+    if (!files().writeSavedList(endpoints())) fail(kStoreFailed, kFileError);
 }
 
 ConnectionEndpointPtr UDPSocketCommand::_areThereOnlyOnlineEndpoints() const {
@@ -400,8 +621,7 @@ void UDPSocketCommand::_updateServerInfo(bool connected) {
 
 void UDPSocketCommand::_storeEndpointInfo() {
     if (!files().writeStoredChoice(*_selectedEndpoint, model_->rememberUser, model_->stayConnected))
-        fail("[UDPSocketCommand._storeServerInfo] Houve um erro ao armazenar as configurações do servidor.",
-             kFileError);
+        fail(kStoreFailed, kFileError);
 }
 
 void UDPSocketCommand::_selectEndpointInternally() {
@@ -441,8 +661,29 @@ void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
 }
 
 void UDPSocketCommand::fail(const std::string& message, error::ErrorId id) {
-    _onShowConnectionOnStartUpFailure();
+    if (!answerErrors_) _onShowConnectionOnStartUpFailure();
     throw error::VDLError(message, id);
+}
+
+void UDPSocketCommand::wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const error::VDLError&) {
+        throw;
+    } catch (const std::exception&) {
+        fail(message, id);
+    }
+}
+
+void UDPSocketCommand::answerError(const error::VDLError& error) {
+    if (hasAnswered_ || !responder_) return;
+    hasAnswered_ = true;
+    ServiceFault f;
+    f.faultCode = error.id;
+    f.faultString = error.id + "#" + error.message;
+    f.faultDetail = f.faultString;
+    f.message = f.faultString;
+    responder_->callFault(f);
 }
 
 // ---- Start-up guard -----------------------------------------------------------------------------

@@ -8,11 +8,10 @@
 //  - announcements are outside input: the socket bounds their length, a sender that is not a
 //    dotted IPv4 address is dropped, and names go only into display texts and the stored files,
 //    never into a URL or a file path (the URL is made from the sender's address);
-//  - a corrupt or empty stored file reads as absent (and is deleted);
 //  - a failure that is raised to the error presenter first gives the requester its one answer, so
 //    start-up never hangs behind the alert;
 //  - the failure notice of a ping compares the whole address, not a substring.
-// Not built here: the validation file (iOS), the ping of this machine (Windows) and the popup side.
+// The popup side is in UDPSocketCommandPopupHandlers.cpp.
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "app/view/popups/vo/ConnectionEndpointVO.h"
 #include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
+#include "platform/http/HttpClient.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::view::popups::advancesettings { class SettingsPopup; }
@@ -53,6 +53,9 @@ public:
     // Where the files are; empty: the runtime's storage directory and the app's config.xml.
     static inline std::filesystem::path STORAGE_DIRECTORY;
     static inline std::filesystem::path CONFIG_PATH;
+    // The maker's web server that holds the validation file (iOS), a deployment setting.
+    static inline std::string VALIDATION_SITE = "https://vindel.app";
+    static inline const std::string VALIDATION_PATH = "/Static/site/appleValidation_vn.xml";
 
     UDPSocketCommand();
     ~UDPSocketCommand() override;
@@ -71,11 +74,18 @@ public:
 protected:
     void _findEndpoint();
     void _updateServerStatus(const std::string& urlWithIp);
-    void _configureInitialEndpoints(bool withLocal);
+    void _checkForValidationFile();
+    void _onValidationFileExists(const std::string& bytes);
+    void _onValidationFileDoesntExist();
+    void _pingLocalhost();
+    void _onLocalhostPingResult();
+    void _onLocalhostPingFault();
+    void _configureInitialEndpoints(bool withLocal, bool validationFile = false);
     ConnectionEndpointPtr _createEndpointVO(const std::string& ip, const std::string& name, bool online = true,
                                             bool custom = false);
-    void extractAndCreateSavedServes(const std::vector<SavedServer>& servers);
-    void _extractIPFromFile(const StoredChoice& stored);
+    void extractAndCreateSavedServes();
+    void _extractIPFromFile(bool validationFile);
+    ConnectionEndpointPtr _storedEndpoint(const StoredChoice& stored);
     bool _isOnlineEndpoint(ConnectionEndpointVO& endpoint);
     void _setIP();
     void _invalidateIP();
@@ -85,6 +95,10 @@ protected:
     bool _hasResponded(const std::string& address) const;
     void _resetEndpointSearchTimer();
     void _onEndpointSearchEnded();
+    void _onEnpointSearchTimeOut();
+    void _ipConfiguredFindOthersSearch();
+    ConnectionEndpointPtr _mainEndpoint() const;
+    void _onSelectedEndpointUnavailableFailure();
     void saveFindingsServers();
     void _firstConfigSearch();
     ConnectionEndpointPtr _areThereOnlyOnlineEndpoints() const;
@@ -99,26 +113,43 @@ protected:
     void _onLoadingTimerEnded();
     void cancelLoadingTimer();
 
-    // Answers the requester (once), then raises the error to the presenter.
+    // Answers the requester (once), then raises the error to the presenter; while a step reports
+    // its failures instead (answerErrors_), it only raises, for that step to answer.
     [[noreturn]] void fail(const std::string& message, error::ErrorId id);
+    // Runs the step; failures other than VDLError become fail(message, id).
+    void wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step);
+    // The requester's one answer: a fault made from the error.
+    void answerError(const error::VDLError& error);
+    // The Windows road: configuring after the ping of this machine reports its failure as a fault.
+    void configureReporting(bool withLocal);
 
+    // A key of config.xml ("" when absent); throws std::runtime_error when the file cannot be read.
     std::string config(std::string_view key) const;
     EndpointFiles files() const;
     std::vector<ConnectionEndpointPtr> endpoints() const;
     void appendEndpoint(const ConnectionEndpointPtr& endpoint, bool atFront = false);
 
-private:
     bool onLoad_ = true;
+    business::service::ServiceResponderPtr responder_;
+    std::unique_ptr<sockwire::sockets::udp::UDPClientSocket> socket_;
+
+private:
+    bool takeValidation();  // the first outcome of the validation fetch, once
+
     int portIn_ = 0;
     int portOut_ = 0;
-    business::service::ServiceResponderPtr responder_;
     bool hasAnswered_ = false;
+    bool answerErrors_ = false;
+    bool _lastIpIsOnline = false;
+    std::shared_ptr<platform::http::HttpRequest> validationRequest_;
+    bool validationPending_ = false;
+    int validationStatus_ = 0;
+    platform::events::Subscription socketTimeoutSub_;
 
     platform::runtime::TimerId _timer = 0;
     platform::runtime::TimerId _appLoadTimer = 0;
     std::function<void()> _endOfLoadingTimerCallback;
     std::function<void()> _endOfSearchCallback;
-    std::unique_ptr<sockwire::sockets::udp::UDPClientSocket> socket_;
     std::unique_ptr<sockwire::Client> _client;
     ConnectionEndpointPtr _selectedEndpoint;
     bool _findedOnline = false;

@@ -2,7 +2,8 @@
 // calls, the this-machine confirmation and the refreshes of its data.
 //
 // Beyond the bare protocol:
-//  - a typed address is used only when it is a dotted IPv4 address;
+//  - a typed address is kept to the field's characters (digits and dots, at most 15), since it
+//    goes into the local-server URL; a wrong one fails at its check;
 //  - every typed address is written to "servers.xml", not only the first;
 //  - the popup's list and settings follow every check's answer (ENDPOINT_CONNECTED/_FAILED),
 //    whichever instance ran the check;
@@ -167,7 +168,10 @@ ConnectionEndpointPtr UDPSocketCommand::_isThereACustomEndpoint() const {
 }
 
 void UDPSocketCommand::_onEndpointAdded(const std::string& text) {
-    if (!isDottedIPv4(text)) return;  // the field's filter lets "999.999.999.999" through
+    // The field's filter, again: the text becomes the host of a URL.
+    const bool filtered = !text.empty() && text.size() <= 15 &&
+                          text.find_first_not_of("0123456789.") == std::string::npos;
+    if (!filtered) return;
     if (auto custom = _isThereACustomEndpoint()) {
         custom->ip = text;
         custom->failed = false;

@@ -22,25 +22,6 @@ void ScreenConnection::setProvider(ItemList list) {
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-bool ScreenConnection::isIPv4Address(std::string_view text) {
-    int parts = 0;
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t dot = text.find('.', at);
-        const std::string_view part = text.substr(at, dot == std::string_view::npos ? std::string_view::npos : dot - at);
-        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
-        int value = 0;
-        for (char c : part) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-        }
-        if (value > 255 || ++parts > 4) return false;
-        if (dot == std::string_view::npos) break;
-        at = dot + 1;
-    }
-    return parts == 4;
-}
-
 void ScreenConnection::initialize() {
     auto button = [this](const char* name) -> Button& {
         auto b = std::make_unique<Button>();
@@ -79,7 +60,8 @@ void ScreenConnection::initialize() {
 
 void ScreenConnection::onAddTriggered() {
     const std::string text = ipInput_->text();
-    if (text.empty() || !insertionHandler || !isIPv4Address(text)) return;
+    // The field's filter is the only check: a wrong address fails when it is connected to.
+    if (text.empty() || !insertionHandler) return;
     ipInput_->setText("");
     insertionHandler(text);
 }

@@ -50,8 +50,6 @@ public:
     const ItemList& provider() const { return provider_; }
     void setProvider(ItemList list);
 
-    static bool isIPv4Address(std::string_view text);
-
     // ---- Parts (after initialising) ----------------------------------------------------------
     platform::controls::Button* refreshButton() const { return refreshBtn_; }
     platform::controls::Label* ipHeaderLabel() const { return ipHeader_; }
