@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/events/EventDispatcher.h"
@@ -20,6 +21,7 @@ namespace vindel::platform::render { class Renderer; }
 namespace vindel::platform::runtime { class EventLoop; class Window; struct UncaughtError; }
 namespace vindel::platform::http { class HttpClient; }
 namespace vindel::platform::runtime { class SoundSystem; }
+namespace vindel::platform::analytics { class HttpAnalyticsBackend; }
 namespace vindel::business::service { class Services; }
 namespace vindel::model { class Model; }
 
@@ -34,6 +36,8 @@ public:
     DisplayEngine(int width, int height, std::unique_ptr<platform::render::Renderer> renderer);
 
     bool renderFrames = true;  // snapshots draw either way
+    std::string renderMode;    // RENDER_MODE of the configuration, as the renderer was chosen for it
+    std::string profile;       // PROFILE of the configuration
     ~DisplayEngine() override;
 
     platform::display::Stage& stage() { return *stage_; }
@@ -59,6 +63,7 @@ struct CoreOptions {
     int width = 1024;                             // engine stage without a window
     int height = 768;
     bool renderFrames = true;                     // false: frames run the clock and draw nothing
+    std::optional<platform::runtime::Capabilities> capabilities;  // tests: instead of detect()
 };
 
 class Core {
@@ -94,6 +99,8 @@ private:
     Main* main_ = nullptr;
     bool awaitingActivate_ = false;
     std::vector<platform::events::Subscription> subs_;
+    platform::events::Subscription contextRestoredSub_;
+    std::shared_ptr<platform::analytics::HttpAnalyticsBackend> analytics_;  // set when config.xml names a collector
 };
 
 }  // namespace vindel
