@@ -27,7 +27,7 @@ std::optional<std::string> NativeDeviceInfo::valueOf(std::string_view line) {
 void NativeDeviceInfo::parse() {
     auto text = platform::runtime::Files::readText(path_);
     if (text) parseText(text.value());
-    else trace("NativeDeviceInfo: cannot read", path_.string(), "-", text.error());
+    else trace("NativeDeviceInfo:", text.error());
     NativeDeviceInfoEvent parsed(NativeDeviceInfoEvent::PROPERTIES_PARSED);
     dispatchEvent(parsed);
 }
