@@ -75,6 +75,7 @@ public:
 
     DisplayEngine* engine() const { return engine_.get(); }
     Main* root() const { return main_; }
+    platform::runtime::SoundSystem* sounds() const { return sounds_.get(); }
     std::shared_ptr<model::Model> model() const;
 
     // The life-cycle handlers (public: the window's events call them, and so may tests).
