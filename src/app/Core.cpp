@@ -18,6 +18,7 @@
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StatsDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSoundStream.h"
 #include "platform/runtime/SoundSystem.h"
@@ -58,7 +59,23 @@ void DisplayEngine::frame(double seconds) {
     if (!started_) return;
     stage_->advanceTime(seconds);
     if (renderer_ && renderFrames) stage_->renderFrame(*renderer_);
+    if (stats_) {
+        stats_->frame(seconds, renderer_ ? renderer_->drawCallCount() : 0);
+        stats_->setPosition(0, stage_->stageHeight() - stats_->height());
+        if (stage_->childAt(stage_->numChildren() - 1) != stats_) stage_->setChildIndex(*stats_, stage_->numChildren() - 1);
+    }
     ++frames_;
+}
+
+void DisplayEngine::showStats(bool show) {
+    if (show == (stats_ != nullptr)) return;
+    if (show) {
+        stats_ = &stage_->addChild(std::make_unique<platform::display::StatsDisplay>());
+        stats_->setPosition(0, stage_->stageHeight() - stats_->height());
+    } else {
+        stage_->removeChild(*stats_, platform::display::Dispose::Yes);
+        stats_ = nullptr;
+    }
 }
 
 bool DisplayEngine::snapshot(const std::filesystem::path& png) {
@@ -157,6 +174,7 @@ void Core::startEngine() {
     engine_->renderFrames = options_.renderFrames;
     engine_->renderMode = Constants::RENDER_MODE;
     engine_->profile = Constants::PROFILE;
+    if (capabilities_.isDebugger) engine_->showStats(true);
     rootCreated();
 }
 

@@ -16,7 +16,7 @@
 #include "platform/events/Subscription.h"
 #include "platform/runtime/Capabilities.h"
 
-namespace vindel::platform::display { class Stage; }
+namespace vindel::platform::display { class Stage; class StatsDisplay; }
 namespace vindel::platform::render { class Renderer; }
 namespace vindel::platform::runtime { class EventLoop; class Window; struct UncaughtError; }
 namespace vindel::platform::http { class HttpClient; }
@@ -48,12 +48,16 @@ public:
     void frame(double seconds);  // one engine frame when started
     std::int64_t frameCount() const { return frames_; }
     bool snapshot(const std::filesystem::path& png);
+    // The statistics panel at the bottom left, above everything (debugging runs).
+    void showStats(bool show);
+    platform::display::StatsDisplay* stats() const { return stats_; }
 
 private:
     std::unique_ptr<platform::render::Renderer> renderer_;
     std::unique_ptr<platform::display::Stage> stage_;
     bool started_ = false;
     std::int64_t frames_ = 0;
+    platform::display::StatsDisplay* stats_ = nullptr;  // owned by the stage
 };
 
 struct CoreOptions {

@@ -6,6 +6,7 @@
 #include "app/brevio/utils/Information.h"
 #include "app/model/Constants.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StatsDisplay.h"
 
 namespace vindel::startuptest {
 namespace {
@@ -80,6 +81,33 @@ TEST_F(DeviceBranches, At240DpiTheStageFollowsTheWindow) {
     EXPECT_FALSE(Constants::isRetina);
     EXPECT_EQ(rig->stage().stageWidth(), 1280);
     EXPECT_EQ(rig->stage().stageHeight(), 800);
+}
+
+}  // namespace
+}  // namespace vindel::startuptest
+
+namespace vindel::startuptest {
+namespace {
+
+TEST(DebuggingRun, ShowsTheStatisticsPanelAtTheBottomLeftAboveEverything) {
+    platform::runtime::Capabilities debugging;
+    debugging.isDebugger = true;
+    AppRig::Options options;
+    options.capabilities = debugging;
+    AppRig app(std::move(options));
+    auto* stats = app.core->engine()->stats();
+    ASSERT_NE(stats, nullptr);
+    app.advanceMs(600);
+    auto& stage = app.stage();
+    EXPECT_EQ(stage.childAt(stage.numChildren() - 1), stats) << "the loading screen went above it";
+    EXPECT_DOUBLE_EQ(stats->x(), 0);
+    EXPECT_DOUBLE_EQ(stats->y() + stats->height(), stage.stageHeight());
+    EXPECT_NE(stats->text(), "0 0") << "the figures never updated";
+}
+
+TEST(DebuggingRun, AnOrdinaryRunShowsNoStatistics) {
+    AppRig app;
+    EXPECT_EQ(app.core->engine()->stats(), nullptr);
 }
 
 }  // namespace
