@@ -42,6 +42,7 @@ TEST(AnalyticsWiring, StartUpHitsReachTheConfiguredCollectorWithTheInstallsClien
     collector.answer("POST", "/collect/batch", ScriptedAnswer{.status = 200});
     AppRig::Options options;
     options.recordAnalytics = false;
+    options.renderFrames = false;  // the wait below is half a minute of frames
     options.editConfig = [&](const std::string& xml) {
         return std::regex_replace(xml, std::regex("<analytics_url></analytics_url>"),
                                   "<analytics_url>" + collector.url("/collect") + "/</analytics_url>");

@@ -52,6 +52,7 @@ AppRig::AppRig(Options rig) {
     }
     options.window = window.get();
     options.capabilities = rig.capabilities;
+    options.renderFrames = rig.renderFrames;
     core = std::make_unique<Core>(false, options);
 }
 

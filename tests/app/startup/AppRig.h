@@ -30,6 +30,7 @@ public:
         std::function<std::string(const std::string&)> editConfig;  // after the loopback rewrite
         std::optional<platform::runtime::WindowOptions> window;      // a real window on the rig's loop
         std::optional<platform::runtime::Capabilities> capabilities;
+        bool renderFrames = true;  // false: frames run the clock and draw nothing (long waits)
     };
     AppRig() : AppRig(Options{}) {}
     explicit AppRig(Options options);
