@@ -1,6 +1,10 @@
 #include "app/Core.h"
 
+#include "app/CoreSettings.h"
 #include "app/Main.h"
+#include "app/brevio/utils/Information.h"
+#include "app/tracker/AnalyticsService.h"
+#include "platform/analytics/HttpAnalyticsBackend.h"
 #include "app/business/service/HTTPService.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ErrorCommand.h"
@@ -14,6 +18,7 @@
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StatsDisplay.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpSoundStream.h"
 #include "platform/runtime/SoundSystem.h"
@@ -54,7 +59,23 @@ void DisplayEngine::frame(double seconds) {
     if (!started_) return;
     stage_->advanceTime(seconds);
     if (renderer_ && renderFrames) stage_->renderFrame(*renderer_);
+    if (stats_) {
+        stats_->frame(seconds, renderer_ ? renderer_->drawCallCount() : 0);
+        stats_->setPosition(0, stage_->stageHeight() - stats_->height());
+        if (stage_->childAt(stage_->numChildren() - 1) != stats_) stage_->setChildIndex(*stats_, stage_->numChildren() - 1);
+    }
     ++frames_;
+}
+
+void DisplayEngine::showStats(bool show) {
+    if (show == (stats_ != nullptr)) return;
+    if (show) {
+        stats_ = &stage_->addChild(std::make_unique<platform::display::StatsDisplay>());
+        stats_->setPosition(0, stage_->stageHeight() - stats_->height());
+    } else {
+        stage_->removeChild(*stats_, platform::display::Dispose::Yes);
+        stats_ = nullptr;
+    }
 }
 
 bool DisplayEngine::snapshot(const std::filesystem::path& png) {
@@ -67,7 +88,7 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     auto& loop = *options_.loop;
     Constants::TEST_MODE = testMode;
     Constants::INIT_DURACTION = static_cast<int>(loop.nowMs());
-    capabilities_ = platform::runtime::Capabilities::detect();
+    capabilities_ = options_.capabilities ? *options_.capabilities : platform::runtime::Capabilities::detect();
     Constants::NEED_KEYBOARD_BTN =
         capabilities_.os.find("Windows") != std::string::npos && capabilities_.touchscreenType != "none";
     model::Model::ROOT = std::any(this);
@@ -76,9 +97,15 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     control::command::ErrorCommand::isDebugger = capabilities_.isDebugger;
 
     http_ = std::make_unique<platform::http::HttpClient>(loop);
+    analytics_ = tracker::AnalyticsService::install(loop, *http_, options_.appDir);
     services_ = std::make_shared<business::service::Services>(business::service::HttpTransport{*http_, loop});
     sounds_ = std::make_unique<platform::runtime::SoundSystem>(loop);
     platform::http::installSoundStreams(*http_, sounds_.get());
+    control::command::InitApplicationCommand::setAudioPlaybackMode =
+        [sounds = platform::events::WeakRef<platform::runtime::SoundSystem>(sounds_.get())](const std::string& mode) {
+            auto parsed = platform::runtime::audioPlaybackModeFromText(mode);
+            if (auto* s = sounds.get(); s && parsed) s->setAudioPlaybackMode(*parsed);
+        };
 
     startEngine();
 
@@ -105,10 +132,13 @@ Core::~Core() {
     if (engine_ && main_) engine_->stage().removeChild(*main_, platform::display::Dispose::Yes);
     main_ = nullptr;
     model::Model::DISPATCHER = nullptr;
+    contextRestoredSub_.reset();
     engine_.reset();
     services_.reset();
     platform::http::uninstallSoundStreams();
     sounds_.reset();
+    tracker::AnalyticsService::uninstall(analytics_);
+    analytics_.reset();  // cancels its batches while the client still lives
     http_.reset();
 }
 
@@ -125,14 +155,14 @@ void Core::startEngine() {
     if (options_.window) {
         width = options_.window->width();
         height = options_.window->height();
-        // Without a display there is no GPU to gain: the software renderer keeps the GL driver out.
-        const auto backend = platform::runtime::Window::isHeadless() ? platform::render::Backend::Software
-                                                                     : platform::render::Backend::Accelerated;
+        const auto backend = rendererBackendFor(Constants::RENDER_MODE, platform::runtime::Window::isHeadless());
         renderer = platform::render::Renderer::createForWindow(options_.window->nativeHandle(), backend);
     } else {
         renderer = platform::render::Renderer::createHeadless(width, height);
     }
     if (renderer) control::command::InitApplicationCommand::driverInfo = renderer->backendName();
+    // Only re-creations after a loss reach it: the first context exists already.
+    if (renderer) contextRestoredSub_ = renderer->onContextRestored([] { trackContextLost(); });
     control::command::InitApplicationCommand::capabilities = capabilities_;
     control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::nativeStage = options_.window ? &options_.window->stage() : nullptr;
@@ -142,6 +172,9 @@ void Core::startEngine() {
     };
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
     engine_->renderFrames = options_.renderFrames;
+    engine_->renderMode = Constants::RENDER_MODE;
+    engine_->profile = Constants::PROFILE;
+    if (capabilities_.isDebugger) engine_->showStats(true);
     rootCreated();
 }
 
@@ -156,6 +189,8 @@ void Core::rootCreated() {
     context.services = services_;
     context.appDir = options_.appDir;
     context.isDebugger = capabilities_.isDebugger;
+    context.osName = capabilities_.os;
+    if (auto* window = options_.window) context.setNormalDisplayState = [window] { window->setFullScreen(false); };
     engine_->start();
     options_.loop->setFrameCallback([this](double seconds) {
         if (!engine_) return;
@@ -186,6 +221,13 @@ void Core::onResize(int width, int height) {
     if (!engine_ || width <= 0 || height <= 0) return;
     engine_->stage().setStageSize(width, height);
     engine_->stage().setViewport(width, height, platform::display::ScaleMode::None);
+    if (auto dense = highDensityStage(brevio::utils::Information::isAndroid(), capabilities_.screenDpi,
+                                      Constants::FULL_STAGE_WIDTH, Constants::FULL_STAGE_HEIGHT)) {
+        Constants::isRetina = true;
+        engine_->stage().setStageSize(dense->stageWidth, dense->stageHeight);
+        engine_->stage().setViewport(Constants::FULL_STAGE_WIDTH, Constants::FULL_STAGE_HEIGHT,
+                                     platform::display::ScaleMode::Stretch);
+    }
 }
 
 void Core::onClosing() {

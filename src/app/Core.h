@@ -9,17 +9,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Subscription.h"
 #include "platform/runtime/Capabilities.h"
 
-namespace vindel::platform::display { class Stage; }
+namespace vindel::platform::display { class Stage; class StatsDisplay; }
 namespace vindel::platform::render { class Renderer; }
 namespace vindel::platform::runtime { class EventLoop; class Window; struct UncaughtError; }
 namespace vindel::platform::http { class HttpClient; }
 namespace vindel::platform::runtime { class SoundSystem; }
+namespace vindel::platform::analytics { class HttpAnalyticsBackend; }
 namespace vindel::business::service { class Services; }
 namespace vindel::model { class Model; }
 
@@ -34,6 +36,8 @@ public:
     DisplayEngine(int width, int height, std::unique_ptr<platform::render::Renderer> renderer);
 
     bool renderFrames = true;  // snapshots draw either way
+    std::string renderMode;    // RENDER_MODE of the configuration, as the renderer was chosen for it
+    std::string profile;       // PROFILE of the configuration
     ~DisplayEngine() override;
 
     platform::display::Stage& stage() { return *stage_; }
@@ -44,12 +48,16 @@ public:
     void frame(double seconds);  // one engine frame when started
     std::int64_t frameCount() const { return frames_; }
     bool snapshot(const std::filesystem::path& png);
+    // The statistics panel at the bottom left, above everything (debugging runs).
+    void showStats(bool show);
+    platform::display::StatsDisplay* stats() const { return stats_; }
 
 private:
     std::unique_ptr<platform::render::Renderer> renderer_;
     std::unique_ptr<platform::display::Stage> stage_;
     bool started_ = false;
     std::int64_t frames_ = 0;
+    platform::display::StatsDisplay* stats_ = nullptr;  // owned by the stage
 };
 
 struct CoreOptions {
@@ -59,6 +67,7 @@ struct CoreOptions {
     int width = 1024;                             // engine stage without a window
     int height = 768;
     bool renderFrames = true;                     // false: frames run the clock and draw nothing
+    std::optional<platform::runtime::Capabilities> capabilities;  // tests: instead of detect()
 };
 
 class Core {
@@ -70,6 +79,7 @@ public:
 
     DisplayEngine* engine() const { return engine_.get(); }
     Main* root() const { return main_; }
+    platform::runtime::SoundSystem* sounds() const { return sounds_.get(); }
     std::shared_ptr<model::Model> model() const;
 
     // The life-cycle handlers (public: the window's events call them, and so may tests).
@@ -94,6 +104,8 @@ private:
     Main* main_ = nullptr;
     bool awaitingActivate_ = false;
     std::vector<platform::events::Subscription> subs_;
+    platform::events::Subscription contextRestoredSub_;
+    std::shared_ptr<platform::analytics::HttpAnalyticsBackend> analytics_;  // set when config.xml names a collector
 };
 
 }  // namespace vindel

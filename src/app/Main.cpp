@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/CoreSettings.h"
+#include "app/brevio/utils/Information.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/LoginCommand.h"
@@ -54,6 +56,10 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
     context_ = std::move(context);
     auto& stage = *context_.stage;
     startMs_ = Constants::INIT_DURACTION;
+
+    if (context_.setNormalDisplayState &&
+        needsNormalDisplayState(brevio::utils::Information::isAndroid(), context_.osName))
+        context_.setNormalDisplayState();
 
     // Every native key-down goes again on the root view as "keydown" (not bubbling).
     if (auto* native = context_.nativeStage) {

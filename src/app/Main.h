@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Texture.h"
@@ -31,6 +32,8 @@ struct MainContext {
     std::shared_ptr<business::service::Services> services;
     std::filesystem::path appDir;
     bool isDebugger = false;
+    std::string osName;                           // the operating system's name ("Linux 3.4.43")
+    std::function<void()> setNormalDisplayState;  // leaves full screen; empty without a window
 };
 
 class Main : public platform::display::DisplayObjectContainer {

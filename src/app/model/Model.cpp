@@ -1,5 +1,7 @@
 #include "app/model/Model.h"
 
+#include <algorithm>
+
 #include "app/business/service/vo/evaluation/EvaluationResponses.h"
 #include "app/business/service/vo/evaluation/LegacyEvaluationRecords.h"
 #include "app/business/service/vo/evaluation/ResultDataRecords.h"
@@ -13,6 +15,11 @@
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/util/Guid.h"
+#include "app/brevio/utils/Information.h"
+#include "app/control/util/android/NativeDeviceInfo.h"
+#include "app/control/util/android/NativeDeviceInfoEvent.h"
+#include "app/control/util/android/NativeDeviceProperties.h"
+#include "app/model/Constants.h"
 #include "app/model/AppDescriptor.h"
 #include "app/settings/Settings.h"
 #include "platform/runtime/Clock.h"
@@ -37,6 +44,7 @@ Model::Model(const ServiceBindings& bindings, const platform::runtime::Clock* cl
     : serverRouter(std::make_shared<ServerRouter>()) {
     static const platform::runtime::SystemClock systemClock;
     AppDescriptor::read();
+    if (brevio::utils::Information::isAndroid()) readAndroidVersion();
     fillRegistry(*serverRouter, bindings);
     guid = std::make_shared<control::util::Guid>(clock ? *clock : systemClock);
     proficiencyChartData = std::make_shared<std::map<int, std::any>>();
@@ -61,6 +69,24 @@ void Model::fillRegistry(ServerRouter& router, const ServiceBindings& bindings) 
         router.addServer(row.name, row.version, binding.commands, binding.onlineDelegateClass, row.isInAPI,
                          row.hasController);
     }
+}
+
+std::string Model::androidVersionText(const std::string& release) {
+    return std::count(release.begin(), release.end(), '.') < 2 ? release + ".0" : release;
+}
+
+void Model::readAndroidVersion() {
+    using namespace control::util::android;
+    NativeDeviceInfo reader;
+    // parse() is synchronous: the version is in Constants before the constructor goes on.
+    platform::events::Subscription sub;
+    sub = reader.on(NativeDeviceInfoEvent::PROPERTIES_PARSED, [&sub](platform::events::Event&) {
+        sub.reset();  // hears once
+        if (const auto& release = NativeDeviceProperties::OS_VERSION.value())
+            Constants::ANDROID_VERSION = androidVersionText(*release);
+    });
+    reader.setDebug(false);
+    reader.parse();
 }
 
 // ---- Selections -------------------------------------------------------------------------------

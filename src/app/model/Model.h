@@ -152,8 +152,12 @@ public:
 
     // The eight services in registry order, with their bindings.
     static void fillRegistry(business::service::ServerRouter& router, const ServiceBindings& bindings);
+    // The system version as ANDROID_VERSION keeps it: ".0" appended when it has fewer than two dots.
+    static std::string androidVersionText(const std::string& release);
 
 private:
+    static void readAndroidVersion();
+
     NavigationBarData* slot(int index) const;
 
     std::shared_ptr<vo::navigation::DisciplinaVO> selectedDiscipline_;

@@ -64,6 +64,12 @@ void Tracker::configure(std::shared_ptr<AnalyticsBackend> service, const Clock* 
     shared().clock = clock;
 }
 
+bool Tracker::isConfigured() { return shared().service != nullptr; }
+
+bool Tracker::isConfiguredWith(const AnalyticsBackend* service) {
+    return service && shared().service.get() == service;
+}
+
 Tracker& Tracker::getInstance() {
     Shared& s = shared();
     if (!s.instance) {

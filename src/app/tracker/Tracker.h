@@ -33,6 +33,8 @@ public:
 
     // The analytics service and clock the single instance will use (null service: nothing is sent).
     static void configure(std::shared_ptr<AnalyticsBackend> service, const platform::runtime::Clock* clock = nullptr);
+    static bool isConfigured();  // a service was configured (null: none)
+    static bool isConfiguredWith(const AnalyticsBackend* service);
     static Tracker& getInstance();
     static void resetInstance();  // tests
 

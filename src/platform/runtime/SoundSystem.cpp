@@ -11,6 +11,13 @@
 
 namespace vindel::platform::runtime {
 
+std::optional<AudioPlaybackMode> audioPlaybackModeFromText(std::string_view text) {
+    if (text == "media") return AudioPlaybackMode::Media;
+    if (text == "voice") return AudioPlaybackMode::Voice;
+    if (text == "ambient") return AudioPlaybackMode::Ambient;
+    return std::nullopt;
+}
+
 // The open mixer. Closed when the last system, sound or channel holding it goes.
 struct SoundSystem::Device {
     int frequency = 0;

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/events/WeakRef.h"
@@ -24,6 +26,12 @@
 namespace vindel::platform::runtime {
 
 class EventLoop;
+
+// How the system's audio policy should treat the app's sound: plain media playback, voice (a call),
+// or ambient (mixes with other apps' sound and follows the silent switch). Desktop mixers have no
+// such policy: the mode is kept and changes nothing on Linux.
+enum class AudioPlaybackMode { Media, Voice, Ambient };
+std::optional<AudioPlaybackMode> audioPlaybackModeFromText(std::string_view text);  // "media", "voice", "ambient"
 
 class SoundSystem final : public LoopSource, public events::Weakable {
 public:
@@ -41,6 +49,9 @@ public:
     // WAV or OGG. Failures are values; a silent system accepts any non-empty bytes.
     SoundLoadResult load(std::span<const std::uint8_t> bytes);  // decoded at once; bytes not kept
     SoundLoadResult loadFile(const std::filesystem::path& path);
+
+    AudioPlaybackMode audioPlaybackMode() const { return playbackMode_; }
+    void setAudioPlaybackMode(AudioPlaybackMode mode) { playbackMode_ = mode; }
 
     void stopAll();
     std::size_t playingCount() const { return playing_.size(); }
@@ -62,6 +73,7 @@ private:
     bool tried_ = false;
     std::shared_ptr<Device> device_;
     std::string silentReason_;
+    AudioPlaybackMode playbackMode_ = AudioPlaybackMode::Media;
     std::vector<std::shared_ptr<SoundChannel>> playing_;  // kept alive until finished or stopped
     std::vector<std::shared_ptr<SoundChannel>> finished_; // to notify on the next poll
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "app/business/service/vo/navigation/ConteudoVO.h"
@@ -9,6 +10,10 @@
 #include "app/business/service/vo/navigation/HabilidadeVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/brevio/utils/Information.h"
+#include "app/control/util/android/NativeDeviceInfo.h"
+#include "app/control/util/android/NativeDeviceProperties.h"
+#include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
 #include "app/settings/StoreKeys.h"
@@ -268,3 +273,56 @@ TEST(ModelCreateSettingsKey, AWrongKeyRaisesToTheCaller) {
     EXPECT_ANY_THROW(model.createSettings(StoreKeys::generateKey("x"), dirs));
     EXPECT_FALSE(model.rememberUser);
 }
+
+// ---- The Android version from the build properties ----------------------------------------------
+
+namespace {
+
+using vindel::brevio::utils::Information;
+using vindel::control::util::android::NativeDeviceInfo;
+using vindel::control::util::android::NativeDeviceProperties;
+
+struct AndroidVersionCase {
+    const char* name;
+    const char* platform;
+    const char* properties;                // the file's text; null: no file
+    std::optional<std::string> expected;   // ANDROID_VERSION after the Model is built
+};
+const AndroidVersionCase kAndroidVersionCases[] = {
+    {"TwoPartsGainAThird", "AND 1,0", "ro.build.version.release=4.4\n", "4.4.0"},
+    {"NoDotGainsOne", "AND 1,0", "ro.build.version.release=9\n", "9.0"},
+    {"ThreePartsStay", "AND 1,0", "ro.build.version.release=4.4.2\r\n", "4.4.2"},
+    {"NoVersionLine", "AND 1,0", "ro.product.model=Tab\n", std::nullopt},
+    {"NoFile", "AND 1,0", nullptr, std::nullopt},
+    {"NotAndroid", "LNX 1,0", "ro.build.version.release=4.4\n", std::nullopt},
+};
+
+class ModelAndroidVersion : public ::testing::TestWithParam<AndroidVersionCase> {
+protected:
+    void SetUp() override {
+        Constants::ANDROID_VERSION.reset();
+        NativeDeviceProperties::clearValues();
+        saved_ = NativeDeviceInfo::DEFAULT_PATH;
+    }
+    void TearDown() override {
+        NativeDeviceInfo::DEFAULT_PATH = saved_;
+        Information::resetOverrides();
+        Constants::ANDROID_VERSION.reset();
+        NativeDeviceProperties::clearValues();
+    }
+    std::filesystem::path saved_;
+    TempDir tmp;
+};
+
+TEST_P(ModelAndroidVersion, IsReadBeforeTheConstructorReturns) {
+    const auto& c = GetParam();
+    NativeDeviceInfo::DEFAULT_PATH = tmp.path() / "build.prop";
+    if (c.properties) std::ofstream(NativeDeviceInfo::DEFAULT_PATH, std::ios::binary) << c.properties;
+    Information::setPlatformText(c.platform);
+    Model model;
+    EXPECT_EQ(Constants::ANDROID_VERSION, c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, ModelAndroidVersion, ::testing::ValuesIn(kAndroidVersionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

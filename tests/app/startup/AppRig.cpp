@@ -33,21 +33,32 @@ std::string testConfig(const std::string& shipped, const std::string& url) {
 
 }  // namespace
 
-AppRig::AppRig() {
-    testAppDir_.emplace(tmp.path(), [&](const std::string& xml) { return testConfig(xml, server.baseUrl()); });
+AppRig::AppRig(Options rig) {
+    testAppDir_.emplace(tmp.path(), [&](const std::string& xml) {
+        std::string config = testConfig(xml, server.baseUrl());
+        return rig.editConfig ? rig.editConfig(config) : config;
+    });
     const fs::path appDir = testAppDir_->path();
 
     tracker::Tracker::resetInstance();
-    tracker::Tracker::configure(analytics, &clock);
+    tracker::Tracker::configure(rig.recordAnalytics ? analytics : nullptr, rig.recordAnalytics ? &clock : nullptr);
 
     CoreOptions options;
     options.loop = &loop;
     options.appDir = appDir;
+    if (rig.window) {
+        auto opened = platform::runtime::Window::open(loop, *rig.window);
+        if (opened) window = std::move(opened).value();
+    }
+    options.window = window.get();
+    options.capabilities = rig.capabilities;
+    options.renderFrames = rig.renderFrames;
     core = std::make_unique<Core>(false, options);
 }
 
 AppRig::~AppRig() {
     core.reset();
+    window.reset();
     tracker::Tracker::resetInstance();
     tracker::Tracker::configure(nullptr, nullptr);
 }

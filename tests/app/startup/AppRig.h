@@ -4,7 +4,9 @@
 // analytics recorded. start() turns the loop until the login screen is up.
 
 #include "AppResources.h"
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/analytics/RecordingAnalyticsBackend.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Window.h"
 
 namespace vindel::view::popups { class MessagePopup; }
 namespace vindel::platform::display { class Stage; }
@@ -22,7 +25,15 @@ namespace vindel::startuptest {
 
 class AppRig {
 public:
-    AppRig();
+    struct Options {
+        bool recordAnalytics = true;  // false: the app configures its own analytics service
+        std::function<std::string(const std::string&)> editConfig;  // after the loopback rewrite
+        std::optional<platform::runtime::WindowOptions> window;      // a real window on the rig's loop
+        std::optional<platform::runtime::Capabilities> capabilities;
+        bool renderFrames = true;  // false: frames run the clock and draw nothing (long waits)
+    };
+    AppRig() : AppRig(Options{}) {}
+    explicit AppRig(Options options);
     ~AppRig();
 
     // Turns the loop until "init_views" has run; false when it did not within two minutes of loop time.
@@ -54,10 +65,11 @@ public:
         std::make_shared<platform::analytics::RecordingAnalyticsBackend>();
     platform::runtime::ManualClock clock;
     platform::runtime::EventLoop loop{clock};
+    std::unique_ptr<platform::runtime::Window> window;  // only when the options asked for one
     std::unique_ptr<Core> core;
 
 private:
-    std::optional<apptest::TestAppDir> testAppDir_;  // the app dir and environment the core runs in
+    std::optional<apptest::TestAppDir> testAppDir_;
 };
 
 }  // namespace vindel::startuptest

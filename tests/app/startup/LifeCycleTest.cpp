@@ -9,6 +9,8 @@
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/SoundSystem.h"
 
 using namespace vindel;
 using control::event::AppEvent;
@@ -84,4 +86,36 @@ TEST_F(LifeCycle, ClosingTheWindowTurnsStayConnectedOffAndForgetsTheStoredPasswo
     ASSERT_EQ(stored->count(settings::Settings::STAY_CONNECTED_SETTING), 1u);
     EXPECT_NE(stored->at(settings::Settings::STAY_CONNECTED_SETTING).value, "true");
     EXPECT_EQ(stored->at(settings::Settings::USER_LOGIN_SETTING).value, "ana");
+}
+
+TEST_F(LifeCycle, StartUpSetsTheAmbientAudioModeAndHandsTheConfiguredRenderModeToTheEngine) {
+    ASSERT_NE(app().core->sounds(), nullptr);
+    EXPECT_EQ(app().core->sounds()->audioPlaybackMode(), platform::runtime::AudioPlaybackMode::Ambient);
+    EXPECT_EQ(app().core->engine()->renderMode, "auto");
+    EXPECT_EQ(app().core->engine()->profile, "auto");
+}
+
+TEST_F(LifeCycle, EachRecreatedGraphicsContextIsReportedOnce) {
+    using Kind = platform::analytics::RecordedAnalyticsCall::Kind;
+    auto contextEvents = [] {
+        int n = 0;
+        for (const auto& call : app().analyticsOf(Kind::Event)) {
+            if (call.category != "geral") continue;
+            EXPECT_EQ(call.action, "context");
+            EXPECT_EQ(call.label, "lost");
+            EXPECT_EQ(call.value, 1);
+            ++n;
+        }
+        return n;
+    };
+    const int before = contextEvents();
+    app().advanceMs(200);
+    EXPECT_EQ(contextEvents(), before) << "the first context is not a re-creation";
+
+    app().core->engine()->renderer()->handleDeviceReset();
+    app().advanceMs(200);
+    EXPECT_EQ(contextEvents(), before + 1);
+    app().core->engine()->renderer()->handleDeviceReset();
+    app().advanceMs(200);
+    EXPECT_EQ(contextEvents(), before + 2);
 }

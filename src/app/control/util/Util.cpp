@@ -7,8 +7,7 @@
 namespace vindel::control::util {
 
 std::shared_ptr<const Rectangle> Util::RECT(double x, double y, double width, double height) {
-    static std::map<std::tuple<double, double, double, double>, std::shared_ptr<const Rectangle>> rects;
-    auto& slot = rects[{x, y, width, height}];
+    auto& slot = RECTS[{x, y, width, height}];
     if (!slot) slot = std::make_shared<const Rectangle>(Rectangle{x, y, width, height});
     return slot;
 }
