@@ -458,6 +458,27 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     double capW = need.capW ? need.capW : 12, capH = need.capH ? need.capH : 12;
     double radius = std::min(capW, capH);
 
+    // The login keyboard button: a key cap that fits inside a 40 px input, and a small keyboard
+    // drawn over it at (its width / 2, its height), which centres it on the cap.
+    if (name == "menu/bg_textarea_login")
+        return {48, 37, [](cairo_t* cr, double w, double h) {
+                    roundedRect(cr, 1, 1, w - 2, h - 2, 8);
+                    fillVertical(cr, 0, h, hex(0xF4F7FA), hex(0xDCE4EC));
+                    cairo_set_source_rgb(cr, GREY.r, GREY.g, GREY.b);
+                    cairo_set_line_width(cr, 1.5);
+                    cairo_stroke(cr);
+                }};
+    if (name == "menu/icon_keyboard")
+        return {24, 12, [](cairo_t* cr, double w, double h) {
+                    roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 2);
+                    cairo_set_source_rgb(cr, 0.3, 0.35, 0.42);
+                    cairo_fill(cr);
+                    cairo_set_source_rgb(cr, 1, 1, 1);
+                    for (int row = 0; row < 2; ++row)
+                        for (int k = 0; k < 5; ++k) cairo_rectangle(cr, 2.5 + k * 4, 2 + row * 3.5, 2.5, 2);
+                    cairo_rectangle(cr, 6.5, 9, 11, 1.6);
+                    cairo_fill(cr);
+                }};
     // The ranking list's frame is dark so that the white rows read on it.
     if (name == "apps/ranking/bg_ranking") {
         auto [w, h] = fit(68, 64);
