@@ -479,6 +479,22 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_rectangle(cr, 6.5, 9, 11, 1.6);
                     cairo_fill(cr);
                 }};
+    // The connectivity levels 0 to 3: three rising signal bars, as many filled as the level.
+    if (name.starts_with("menu/barra_conexao_")) {
+        const int level = name.back() - '0';
+        return {44, 32, [level](cairo_t* cr, double w, double h) {
+                    for (int i = 0; i < 3; ++i) {
+                        const double bw = 10, gap = 5, bh = h * (0.4 + 0.3 * i) - 2;
+                        roundedRect(cr, 2 + i * (bw + gap), h - 1 - bh, bw, bh, 3);
+                        const Rgb fill = i < level ? GREEN : hex(0xD5DCE3);
+                        cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+                        cairo_fill_preserve(cr);
+                        cairo_set_source_rgb(cr, GREY.r, GREY.g, GREY.b);
+                        cairo_set_line_width(cr, 1);
+                        cairo_stroke(cr);
+                    }
+                }};
+    }
     // The ranking list's frame is dark so that the white rows read on it.
     if (name == "apps/ranking/bg_ranking") {
         auto [w, h] = fit(68, 64);

@@ -338,8 +338,9 @@ TEST(ConnectivityPanel, TheStartUpCheckMakesTheOnePanelAndItsLevelIsDrawn) {
     ASSERT_NE(panel->indicator(), nullptr);
     EXPECT_EQ(panel->indicator()->texture(), s.rig.theme.assets->texture("menu/barra_conexao_3"));
 
-    // The server goes away: the next check drops the level to 0, and the same panel shows it.
-    s.rig.server.stop();
+    // The ping fails: the next check drops the level to 0, and the same panel shows it.
+    s.rig.server.setFault(
+        nlohmann::json{{"route", "/api/User/v1/online/"}, {"kind", "status"}, {"status", 500}, {"times", 1}}.dump());
     ASSERT_TRUE(check());
     EXPECT_EQ(std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(s.rig.model->connectivityPanel),
               panel);
