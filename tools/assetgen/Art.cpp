@@ -458,6 +458,43 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     double capW = need.capW ? need.capW : 12, capH = need.capH ? need.capH : 12;
     double radius = std::min(capW, capH);
 
+    // The login keyboard button: a key cap that fits inside a 40 px input, and a small keyboard
+    // drawn over it at (its width / 2, its height), which centres it on the cap.
+    if (name == "menu/bg_textarea_login")
+        return {48, 37, [](cairo_t* cr, double w, double h) {
+                    roundedRect(cr, 1, 1, w - 2, h - 2, 8);
+                    fillVertical(cr, 0, h, hex(0xF4F7FA), hex(0xDCE4EC));
+                    cairo_set_source_rgb(cr, GREY.r, GREY.g, GREY.b);
+                    cairo_set_line_width(cr, 1.5);
+                    cairo_stroke(cr);
+                }};
+    if (name == "menu/icon_keyboard")
+        return {24, 12, [](cairo_t* cr, double w, double h) {
+                    roundedRect(cr, 0.5, 0.5, w - 1, h - 1, 2);
+                    cairo_set_source_rgb(cr, 0.3, 0.35, 0.42);
+                    cairo_fill(cr);
+                    cairo_set_source_rgb(cr, 1, 1, 1);
+                    for (int row = 0; row < 2; ++row)
+                        for (int k = 0; k < 5; ++k) cairo_rectangle(cr, 2.5 + k * 4, 2 + row * 3.5, 2.5, 2);
+                    cairo_rectangle(cr, 6.5, 9, 11, 1.6);
+                    cairo_fill(cr);
+                }};
+    // The connectivity levels 0 to 3: three rising signal bars, as many filled as the level.
+    if (name.starts_with("menu/barra_conexao_")) {
+        const int level = name.back() - '0';
+        return {44, 32, [level](cairo_t* cr, double w, double h) {
+                    for (int i = 0; i < 3; ++i) {
+                        const double bw = 10, gap = 5, bh = h * (0.4 + 0.3 * i) - 2;
+                        roundedRect(cr, 2 + i * (bw + gap), h - 1 - bh, bw, bh, 3);
+                        const Rgb fill = i < level ? GREEN : hex(0xD5DCE3);
+                        cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+                        cairo_fill_preserve(cr);
+                        cairo_set_source_rgb(cr, GREY.r, GREY.g, GREY.b);
+                        cairo_set_line_width(cr, 1);
+                        cairo_stroke(cr);
+                    }
+                }};
+    }
     // The ranking list's frame is dark so that the white rows read on it.
     if (name == "apps/ranking/bg_ranking") {
         auto [w, h] = fit(68, 64);

@@ -1,10 +1,15 @@
 #include "app/mediator/LoginMediator.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
+#include "app/apps/common/AppHelpers.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/business/service/OnlineResponseVO.h"
+#include "app/business/service/ServiceResult.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/error/ErrorCodes.h"
@@ -13,6 +18,7 @@
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/control/event/ServiceInformationEvent.h"
 #include "app/control/event/ShowConnectionPopupEvent.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
@@ -20,10 +26,12 @@
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
 #include "app/view/Login.h"
+#include "app/view/LoginSettingsCallout.h"
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/LinkPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/view/popups/vo/ServiceVersionVO.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"
@@ -54,6 +62,26 @@ ConnectionEndpointPtr endpointOf(const std::any& v) {
     if (auto* p = std::any_cast<ConnectionEndpointPtr>(&v)) return *p;
     return nullptr;
 }
+
+std::shared_ptr<business::service::OnlineResponseVO> onlineOf(const std::any& v) {
+    if (auto* r = std::any_cast<std::shared_ptr<business::service::OnlineResponseVO>>(&v)) return *r;
+    if (auto* r = std::any_cast<business::service::ServiceResult>(&v)) return onlineOf(r->result);
+    return nullptr;
+}
+
+// The version-list rebuild: which event asks, and the row its answer makes. The fourth asks the
+// "Intelligence" service; this list labels its row "Report".
+struct VersionStep {
+    const std::string* type;
+    const char* label;
+};
+using control::event::ServiceInformationEvent;
+const std::array<VersionStep, 4> kVersionSteps = {{
+    {&ServiceInformationEvent::GET_USER_SERVICE_VERSION_EVENT, "User"},
+    {&ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT, "Navigation"},
+    {&ServiceInformationEvent::GET_EVALUATION_SERVICE_VERSION_EVENT, "Evaluation"},
+    {&ServiceInformationEvent::GET_BI_SERVICE_VERSION_EVENT, "Report"},
+}};
 
 }  // namespace
 
@@ -95,6 +123,15 @@ void LoginMediator::inject(platform::ioc::Container& c) {
         if (auto* box = std::any_cast<view::popups::PopupBox*>(&e.data)) connectionPopup = *box;
     });
     on(control::event::ShowConnectionPopupEvent::CLEAR_POPUP, [this](Event&) { connectionPopup.reset(); });
+    on(ServiceInformationEvent::REFRESH_SERVICE_LIST, [this](Event& e) {
+        auto* fn = std::any_cast<std::function<void()>>(&e.data);
+        requestServiceInformation(fn ? *fn : std::function<void()>());
+    });
+}
+
+void LoginMediator::showConnectionPopup(const std::string& popupType) {
+    control::event::ShowConnectionPopupEvent e(popupType);
+    if (dispatcher) dispatcher->dispatchEvent(e);
 }
 
 std::string LoginMediator::text(const char* key) const { return locale ? locale->getString("locale", key) : std::string(); }
@@ -137,10 +174,11 @@ void LoginMediator::initialize(Event&) {
         map(*input, ce::ENTER, "onBtLoginTriggered", [this](Event&) { onBtLoginTriggered(); });
         map(*input, "tab", "onInputTabDown", [this](Event& e) { onInputTabDown(e); });
     }
-    map(*v->btServerPopup, ce::TRIGGERED, "onBtServerPopupTriggered", [this](Event&) {
-        control::event::ShowConnectionPopupEvent e(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS);
-        if (dispatcher) dispatcher->dispatchEvent(e);
-    });
+    if (v->btKeyboardUser && v->btKeyboardPass)
+        for (auto* key : {v->btKeyboardUser, v->btKeyboardPass})
+            map(*key, ce::TRIGGERED, "onVirtualKeyboardTriggered", [this](Event& e) { onVirtualKeyboardTriggered(e); });
+    map(*v->btServerPopup, ce::TRIGGERED, "onBtServerPopupTriggered",
+        [this](Event&) { showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS); });
     v->inputUser->nextTabFocus = v->inputPass->weakInput();
     v->inputPass->nextTabFocus = v->inputUser->weakInput();
     v->lblVersion->setText(Constants::APP_VERSION_LABEL +
@@ -243,6 +281,14 @@ void LoginMediator::onServerFailed() {
     removeBusy();
 }
 
+void LoginMediator::onVirtualKeyboardTriggered(Event& e) {
+    auto* v = view_.get();
+    if (!v) return;
+    // The lower button sits on the password input, the upper one on the user input.
+    auto* input = e.currentTarget() == v->btKeyboardPass ? v->inputPass : v->inputUser;
+    if (input) apps::common::startVirtualKeyboard(*input);
+}
+
 void LoginMediator::onInputTabDown(Event& e) {
     auto* input = dynamic_cast<platform::controls::TextInput*>(e.currentTarget());
     if (!input) return;
@@ -331,6 +377,62 @@ void LoginMediator::onLoginFault(const business::service::ServiceFault& fault) {
         loginPending_ = false;
         throw control::error::ServerError(fault);
     });
+}
+
+}  // namespace vindel::mediator
+
+namespace vindel::mediator {
+
+// ---- Service versions ---------------------------------------------------------------------------
+
+void LoginMediator::requestServiceInformation(std::function<void()> refreshFunction) {
+    showBusy();
+    servicesInformationRefreshFunction = std::move(refreshFunction);
+    model->serviceInformation = std::make_shared<std::vector<std::any>>();
+    askServiceVersion(++versionRun_, 0);
+}
+
+void LoginMediator::askServiceVersion(int run, std::size_t step) {
+    auto onAnswer = [this, run, step](const std::any& value) {
+        if (run != versionRun_) return;
+        std::string version = "-", migration = "-";
+        if (auto online = onlineOf(value)) {
+            version = online->Version.value_or("-");
+            migration = online->Migration.value_or("-");
+        }
+        if (model->serviceInformation)
+            model->serviceInformation->push_back(
+                std::make_shared<view::popups::vo::ServiceVersionVO>(kVersionSteps[step].label, version, migration));
+        if (step + 1 < kVersionSteps.size()) {
+            askServiceVersion(run, step + 1);
+            return;
+        }
+        removeBusy([this] {
+            std::function<void()> refresh = std::exchange(servicesInformationRefreshFunction, nullptr);
+            if (refresh) refresh();
+            else showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_ABOUT);
+        });
+    };
+    ServiceInformationEvent ask(*kVersionSteps[step].type,
+                                business::service::makeResponder(
+                                    onAnswer, [onAnswer](const business::service::ServiceFault&) { onAnswer(std::any()); }));
+    if (dispatcher) dispatcher->dispatchEvent(ask);
+}
+
+// ---- Settings callout ---------------------------------------------------------------------------
+
+void LoginMediator::onBtOptionsTriggered(Event&) {
+    showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS);
+}
+
+void LoginMediator::onBtAboutTriggered(Event&) {
+    if (!model->serviceInformation || model->serviceInformation->empty()) requestServiceInformation();
+    else showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_ABOUT);
+}
+
+std::unique_ptr<view::LoginSettingsCallout> LoginMediator::makeSettingsCallout() {
+    return std::make_unique<view::LoginSettingsCallout>([this](Event& e) { onBtOptionsTriggered(e); },
+                                                        [this](Event& e) { onBtAboutTriggered(e); });
 }
 
 }  // namespace vindel::mediator

@@ -5,6 +5,10 @@
 //
 // One login at a time: a tap on "Entrar" (or Enter, or the automatic login) while a login runs
 // sends nothing, whatever the busy overlay does meanwhile.
+//
+// It also rebuilds the service-version list on request (four version asks one after the other,
+// under the busy overlay), starts the on-screen keyboard from the keyboard buttons, and answers
+// the options and about buttons of the login settings callout.
 
 #include <any>
 #include <functional>
@@ -16,7 +20,10 @@
 #include "platform/events/WeakRef.h"
 
 namespace vindel::brevio::utils { class LocaleManager; }
-namespace vindel::view { class Login; }
+namespace vindel::view {
+class Login;
+class LoginSettingsCallout;
+}  // namespace vindel::view
 namespace vindel::view::popups { class PopupBox; }
 
 namespace vindel::mediator {
@@ -42,6 +49,19 @@ public:
 
     void enableLogin(bool value);
     void onBtLoginTriggered();
+
+    // Puts a new list into Model.serviceInformation and fills it with the rows "User",
+    // "Navigation", "Evaluation" and "Report" ("-" where a service gave no ping record), then calls
+    // refreshFunction, or without one opens the popup on "about". A newer rebuild supersedes a
+    // running one: the older one's late answers are dropped.
+    void requestServiceInformation(std::function<void()> refreshFunction = {});
+
+    // The login settings callout's two steps.
+    void onBtOptionsTriggered(platform::events::Event& event);
+    void onBtAboutTriggered(platform::events::Event& event);
+    // A callout panel bound to those two steps (nothing in the app shows one yet).
+    std::unique_ptr<view::LoginSettingsCallout> makeSettingsCallout();
+
     bool isLoginPending() const { return loginPending_; }
     view::Login* view() const { return view_.get(); }
 
@@ -64,12 +84,17 @@ private:
     void onLoginFault(const business::service::ServiceFault& fault);
     void handOver();
     void onInputTabDown(platform::events::Event& event);
+    void onVirtualKeyboardTriggered(platform::events::Event& event);
+    void askServiceVersion(int run, std::size_t step);
+    void showConnectionPopup(const std::string& popupType);
     std::string modeText() const;
     std::string text(const char* key) const;
 
     platform::events::WeakRef<view::Login> view_;
     platform::events::WeakRef<view::popups::PopupBox> connectionPopup;
     std::any resultHolder;
+    std::function<void()> servicesInformationRefreshFunction;
+    int versionRun_ = 0;  // the running version-list rebuild
     bool loginPending_ = false;
 };
 

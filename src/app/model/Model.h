@@ -126,7 +126,7 @@ public:
     // ---- Server access ----------------------------------------------------------------------
     std::shared_ptr<business::service::ServerRouter> serverRouter;
     std::shared_ptr<control::util::Guid> guid;  // the request-id generator
-    std::any connectivityPanel;                     // the one connectivity indicator
+    std::any connectivityPanel;                     // the one connectivity indicator (shared_ptr<ConnectivityIndicatorPanel>)
     std::shared_ptr<std::vector<std::any>> offlineEndpoints;  // ConnectionEndpointVO records
     std::any selectedEndpoint;                                // a ConnectionEndpointVO
     std::shared_ptr<std::vector<std::any>> serviceInformation;  // ServiceVersionVO records

@@ -27,6 +27,11 @@ void Image::setFilter(std::shared_ptr<const ColorMatrixFilter> filter) {
     filtered_.reset();
 }
 
+void Image::refreshFilter() {
+    filtered_.reset();
+    drawTexture();
+}
+
 const Texture* Image::drawTexture() {
     if (!texture_) return nullptr;
     if (!filter_) return texture_.get();

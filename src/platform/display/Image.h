@@ -24,6 +24,9 @@ public:
 
     void setFilter(std::shared_ptr<const ColorMatrixFilter> filter);
     const std::shared_ptr<const ColorMatrixFilter>& filter() const { return filter_; }
+    // Drops the cached filter output and makes it again now (after a lost graphics context, say).
+    void refreshFilter();
+    const TexturePtr& filteredTexture() const { return filtered_; }  // null until drawn or refreshed
 
     void render(Painter& painter, double parentAlpha) override;
 

@@ -24,6 +24,7 @@
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/AssetManager.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/ioc/Container.h"
 #include "platform/render/Renderer.h"
@@ -234,6 +235,53 @@ TEST(BackgroundMediator, DeactivateHidesAndActivateShowsTheCurrentBackground) {
     l.send(AppEvent::BG_ACTIVATE);
     EXPECT_TRUE(bg->visible());
     EXPECT_TRUE(dynamic_cast<LoginBackground*>(bg)->areCloudsShowing());
+}
+
+// ---- Lost graphics context ------------------------------------------------------------------------
+
+bool samePixels(const platform::display::TexturePtr& a, const platform::display::TexturePtr& b) {
+    const auto pa = a->copyPixels(), pb = b->copyPixels();
+    return pa.width() == pb.width() && pa.height() == pb.height() &&
+           std::equal(pa.data(), pa.data() + pa.byteSize(), pb.data());
+}
+
+TEST(LoginBackground, ADeviceResetRecachesTheGroundFiltersAndKeepsTheZoomedGround) {
+    Layer l;
+    auto* bg = dynamic_cast<LoginBackground*>(l.mediator->current());
+    ASSERT_NE(bg, nullptr);
+    l.send(AppEvent::BG_NAVIGATETO, 3);
+    l.scene.frames(0.5);
+    if (!l.scene.snapshot("ground-before-device-reset")) GTEST_SKIP() << "no headless renderer";
+    ASSERT_EQ(bg->grounds()->numChildren(), 2u);
+    std::array<platform::display::Image*, 2> strips{};
+    std::array<platform::display::TexturePtr, 2> cached{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        strips[i] = dynamic_cast<platform::display::Image*>(bg->grounds()->childAt(i));
+        ASSERT_NE(strips[i], nullptr);
+        ASSERT_TRUE(strips[i]->filter());
+        cached[i] = strips[i]->filteredTexture();
+        ASSERT_TRUE(cached[i]) << "drawn once, so cached";
+    }
+    auto& renderer = *l.scene.renderer;
+    l.scene.stage.renderFrame(renderer, platform::display::Stage::Present::No);
+    EXPECT_EQ(strips[0]->filteredTexture(), cached[0]) << "an ordinary frame keeps the cache";
+
+    renderer.handleDeviceReset();
+    ASSERT_TRUE(l.scene.snapshot("ground-after-device-reset"));
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(strips[i]->filteredTexture());
+        EXPECT_NE(strips[i]->filteredTexture(), cached[i]) << "strip " << i << " filtered again";
+        EXPECT_TRUE(samePixels(strips[i]->filteredTexture(), cached[i])) << "strip " << i;
+    }
+    EXPECT_TRUE(bg->grounds()->isFlattened());
+    EXPECT_DOUBLE_EQ(bg->grounds()->scaleX(), 3) << "the zoom comes back after the frame at scale 1";
+    EXPECT_DOUBLE_EQ(bg->currentGroundScale(), 3);
+
+    // A background that is gone hears no further notice.
+    l.send(AppEvent::BG_SHOWMENUBG);
+    l.scene.frames(0.6);
+    renderer.handleDeviceReset();
+    EXPECT_TRUE(l.scene.snapshot("menu-after-device-reset"));
 }
 
 // ---- Login screen ---------------------------------------------------------------------------------

@@ -1,8 +1,11 @@
 #include "DiscoveryRig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "SchoolServerProcess.h"
 #include "app/business/service/OnlineResponseVO.h"
 #include "app/business/service/ServiceResult.h"
+#include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "app/view/popups/vo/ServiceVersionVO.h"
 
 namespace vindel::discoverytest {
@@ -36,7 +39,7 @@ protected:
     business::service::ServerPtr entry(const std::string& name) { return model->serverRouter->getServerByName(name); }
 
     int level() const {
-        return std::any_cast<std::shared_ptr<cmd::ConnectivityIndicator>>(model->connectivityPanel)->Intensity();
+        return std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(model->connectivityPanel)->Intensity();
     }
 
     std::vector<std::string> failureNotices() {
@@ -192,6 +195,38 @@ TEST_F(EndpointChecks, VersionListWithEveryServiceUnreachableHoldsDashes) {
                                                      {"Navigation", "-", "-"},
                                                      {"Evaluation", "-", "-"},
                                                      {"Intelligence", "-", "-"}}));
+}
+
+TEST_F(EndpointChecks, VersionRequestKeepsTheLastRequestIdTheFlagsAndTheLevel) {
+    heldPings = nullptr;
+    server = std::make_unique<testsupport::SchoolServerProcess>();
+    model::Constants::ENDPOINT = server->baseUrl();
+    model::Constants::GUID = "guid-of-the-last-request";
+    model->allowRequests = false;  // no login yet: the version asks go out all the same
+    auto panel = std::make_shared<view::panels::ConnectivityIndicatorPanel>();
+    model->connectivityPanel = panel;
+    entry("Navigation")->connection = false;
+    server->clearLog();
+
+    bus().dispatchEvent(ev::ServiceInformationEvent(
+        ev::ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT,
+        business::service::makeResponder([this](const std::any& v) { answers.push_back({true, v, std::nullopt}); },
+                                         [this](const ServiceFault& f) { answers.push_back({false, {}, f}); })));
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); })) << server->output();
+    ASSERT_TRUE(answers[0].isResult);
+    auto online = std::any_cast<std::shared_ptr<OnlineResponseVO>>(answers[0].value);
+    EXPECT_EQ(online->Version.value_or(""), "2.3.4");
+
+    EXPECT_EQ(model::Constants::GUID, "guid-of-the-last-request");
+    EXPECT_EQ(panel->Intensity(), 0);
+    EXPECT_FALSE(entry("Navigation")->connection);
+    auto log = nlohmann::json::parse(server->requestLog());
+    ASSERT_EQ(log.size(), 1u) << log.dump();
+    EXPECT_EQ(log[0].value("path", ""), "/api/Navigation/v1/online/");
+    std::string guid;
+    for (const auto& h : log[0]["headers"])
+        if (h[0] == "GUID") guid = h[1];
+    EXPECT_EQ(guid, "guid-of-the-last-request");
 }
 
 TEST_F(EndpointChecks, LateFailureNoticeMarksOnlyTheEndpointItBelongsTo) {

@@ -12,7 +12,6 @@
 
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/Services.h"
-#include "app/control/command/ConnectivityIndicator.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/ServerError.h"
 #include "app/control/error/VDLError.h"
@@ -22,6 +21,7 @@
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
+#include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/Container.h"
 #include "platform/runtime/EventLoop.h"
@@ -118,11 +118,15 @@ std::int64_t AbstractCommand::nowMs() const { return loop_ ? loop_->nowMs() : 0;
 
 // ---- Gate ---------------------------------------------------------------------------------------
 
-void AbstractCommand::execute(platform::events::Event& e) {
+void AbstractCommand::keepEvent(platform::events::Event& e) {
     auto* request = dynamic_cast<event::AbstractEvent*>(&e);
     assert(request && "a request command serves request events");
     std::unique_ptr<platform::events::Event> copy = request->clone();
     event_.reset(static_cast<event::AbstractEvent*>(copy.release()));
+}
+
+void AbstractCommand::execute(platform::events::Event& e) {
+    keepEvent(e);
 
     business::service::ServerPtr server =
         model_->serverRouter ? model_->serverRouter->getServerByClass(ClassName()) : nullptr;
@@ -141,7 +145,7 @@ void AbstractCommand::execute(platform::events::Event& e) {
 bool AbstractCommand::isBlocked() const { return !model_->allowRequests && priority_ > 1; }
 
 void AbstractCommand::liftIndicator() {
-    if (auto* panel = std::any_cast<std::shared_ptr<ConnectivityIndicator>>(&model_->connectivityPanel)) {
+    if (auto* panel = std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(&model_->connectivityPanel)) {
         if (*panel && (*panel)->Intensity() == 0) (*panel)->setIntensity(3);
     }
 }

@@ -79,6 +79,8 @@ public:
 protected:
     // The subclass's send step: build the record and call exactly one operation with callService().
     virtual void executeRequest();
+    // Keeps a copy of the request event, as execute() does first; for subclasses that replace execute().
+    void keepEvent(platform::events::Event& event);
 
     // What a delegate does: the connector that serves `serverName` now, one operation on it, and
     // this command registered as the call's responder. A missing service, connector or call ends

@@ -4,6 +4,11 @@
 
 #include <functional>
 
+#include "app/business/delegate/BusinessIntelligenceDelegate.h"
+#include "app/business/delegate/EvaluationDelegate.h"
+#include "app/business/delegate/LoginDelegate.h"
+#include "app/business/delegate/NavigationDelegate.h"
+#include "app/business/delegate/ReportDelegate.h"
 #include "app/business/service/ServerRouter.h"
 #include "app/control/command/AchievementCommand.h"
 #include "app/control/command/BusinessIntelligenceCommand.h"
@@ -163,6 +168,14 @@ model::ServiceBindings requestServiceBindings() {
     b[ServerRouter::EVALUATION_SERVER].commands = {typeid(EvaluationCommand), typeid(MenuContentAchievementsCommand)};
     b[ServerRouter::REPORT_SERVER].commands = {typeid(MonitoringCommand), typeid(PerformanceCommand)};
     b[ServerRouter::BI_SERVER].commands = {typeid(BusinessIntelligenceCommand)};
+    // The ping classes: the start-up check and a full sweep ping only services that have one.
+    using namespace business::delegate;
+    b[ServerRouter::USER_SERVER].onlineDelegateClass = delegateClass<LoginDelegate>("LoginDelegate");
+    b[ServerRouter::NAVIGATION_SERVER].onlineDelegateClass = delegateClass<NavigationDelegate>("NavigationDelegate");
+    b[ServerRouter::EVALUATION_SERVER].onlineDelegateClass = delegateClass<EvaluationDelegate>("EvaluationDelegate");
+    b[ServerRouter::REPORT_SERVER].onlineDelegateClass = delegateClass<ReportDelegate>("ReportDelegate");
+    b[ServerRouter::BI_SERVER].onlineDelegateClass =
+        delegateClass<BusinessIntelligenceDelegate>("BusinessIntelligenceDelegate");
     return b;
 }
 

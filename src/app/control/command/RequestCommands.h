@@ -25,8 +25,8 @@ void registerRequestCommands(platform::ioc::Container& container);
 // The event types registerRequestCommands maps, with their command class (tests, diagnostics).
 const std::vector<std::pair<std::string, std::type_index>>& requestCommandRows();
 
-// Per service name, the request command classes of this folder that it serves; the caller adds
-// the other commands (LoginCommand) and the ping delegates.
+// Per service name, the request command classes of this folder that it serves and the ping
+// delegate of each pinged service; the caller adds the other commands (LoginCommand).
 model::ServiceBindings requestServiceBindings();
 
 }  // namespace vindel::control::command

@@ -11,6 +11,7 @@
 #include "app/control/util/Trace.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
+#include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "app/view/popups/vo/ServiceVersionVO.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -74,10 +75,9 @@ void ServerCommand::answerResult() {
 void ServerCommand::checkEndpoints() {
     if (!model_->serverRouter || model_->serverRouter->servers().empty())
         throw error::VDLError("[ServerCommand.checkEndpoints] Não existem serviços definidos.", kPingFailed);
+    // The one connectivity panel of the run; the command base sets its level too.
     if (!model_->connectivityPanel.has_value())
-        model_->connectivityPanel = makeConnectivityPanel ? makeConnectivityPanel()
-                                                          : std::shared_ptr<ConnectivityIndicator>(
-                                                                std::make_shared<ConnectivityLevel>());
+        model_->connectivityPanel = std::make_shared<view::panels::ConnectivityIndicatorPanel>();
     _pingServers();
 }
 
@@ -201,7 +201,7 @@ void ServerCommand::_finalizePingTest() {
 }
 
 void ServerCommand::updateConnectivityIndicator() {
-    const auto* panel = std::any_cast<std::shared_ptr<ConnectivityIndicator>>(&model_->connectivityPanel);
+    const auto* panel = std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(&model_->connectivityPanel);
     if (!panel || !*panel) return;
     ServerPtr service = commandClass_ && model_->serverRouter ? model_->serverRouter->getServerByClass(*commandClass_)
                                                               : nullptr;

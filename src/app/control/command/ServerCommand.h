@@ -14,28 +14,14 @@
 
 #include "app/business/service/ServerVO.h"
 #include "app/control/command/AbstractCommand.h"
-#include "app/control/command/ConnectivityIndicator.h"
 #include "app/control/error/VDLError.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::control::command {
 
-// The level alone, for a run whose connectivity panel is not built.
-class ConnectivityLevel final : public ConnectivityIndicator {
-public:
-    int Intensity() const override { return level_; }
-    void setIntensity(int level) override { level_ = level; }
-
-private:
-    int level_ = 0;
-};
-
 class ServerCommand : public AbstractCommand {
 public:
     static constexpr int PING_GUARD_MS = 5000;
-
-    // Builds the one connectivity panel; unset: a ConnectivityLevel.
-    static inline std::function<std::shared_ptr<ConnectivityIndicator>()> makeConnectivityPanel;
 
     ~ServerCommand() override;
 

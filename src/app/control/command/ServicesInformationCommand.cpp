@@ -8,7 +8,10 @@ namespace vindel::control::command {
 using business::service::ServerRouter;
 using event::ServiceInformationEvent;
 
-ServicesInformationCommand::ServicesInformationCommand() { priority_ = 1; }
+void ServicesInformationCommand::execute(platform::events::Event& e) {
+    keepEvent(e);
+    executeRequest();
+}
 
 std::string ServicesInformationCommand::serviceNameFor(std::string_view type) {
     if (type == ServiceInformationEvent::GET_USER_SERVICE_VERSION_EVENT) return ServerRouter::USER_SERVER;

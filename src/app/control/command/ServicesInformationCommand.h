@@ -1,9 +1,11 @@
 #pragma once
-// Asks one service for its version (its ping) and answers the decoded ping record. Failures go
-// through the command base: a transport failure ends, after the base's endpoint check, in the
-// no-connection fault; any other fault reaches the caller as it came. Touches no connection flag.
+// Asks one service for its version (its ping) and answers the decoded ping record.
 //
-// It runs through the base's send step with priority 1, which the request gate never drops.
+// It replaces the base's gate: no endpoint check first, no session check, no request id of its
+// own (the request carries the one the base set last) and no change to any connection flag or to
+// the connectivity level. Failures still go through the base: a transport failure ends, after the
+// base's endpoint check (which no service serves for this class), in the no-connection fault; any
+// other fault reaches the caller as it came.
 
 #include <string>
 
@@ -13,9 +15,8 @@ namespace vindel::control::command {
 
 class ServicesInformationCommand : public AbstractCommand {
 public:
-    ServicesInformationCommand();
-
     std::string_view commandName() const override { return "ServicesInformationCommand"; }
+    void execute(platform::events::Event& event) override;
 
     // The service a version event asks; "" for another type.
     static std::string serviceNameFor(std::string_view eventType);

@@ -25,6 +25,8 @@ void BackgroundsTheme::postConstruct() {
         front->adjustHue(0.1).adjustBrightness(0.03).adjustSaturation(-0.2);
         bg.groundBackFilter = back;
         bg.groundFrontFilter = front;
+        // The root is the stage, which tells when textures came back after a lost context.
+        bg.listenForRestoredTextures(theme->root());
         if (!theme->assets) return;
         bg.groundTexture = theme->assets->texture(T::COMMON_SOLO);
         bg.cloudsTexture = theme->assets->texture(T::ANIMATION_CLOUDS);

@@ -1,5 +1,8 @@
 #include "app/theme/views/LoginTheme.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/control/util/Trace.h"
@@ -7,6 +10,7 @@
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"
 #include "app/view/Login.h"
+#include "app/view/LoginSettingsCallout.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextInput.h"
@@ -14,6 +18,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/display/Scale9Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/runtime/Files.h"
 
 namespace vindel::theme::views {
@@ -29,6 +34,25 @@ using resources::T;
 namespace {
 std::unique_ptr<Image> imageOf(const platform::display::TexturePtr& t) {
     return t ? std::make_unique<Image>(t) : nullptr;
+}
+
+// Straight-alpha "over": src drawn onto dst with its top-left at (x, y), clipped to dst.
+void drawOver(platform::render::Bitmap& dst, const platform::render::Bitmap& src, int x, int y) {
+    for (int sy = 0; sy < src.height(); ++sy) {
+        const int dy = y + sy;
+        if (dy < 0 || dy >= dst.height()) continue;
+        for (int sx = 0; sx < src.width(); ++sx) {
+            const int dx = x + sx;
+            if (dx < 0 || dx >= dst.width()) continue;
+            const std::uint8_t* s = src.data() + (static_cast<std::size_t>(sy) * src.width() + sx) * 4;
+            std::uint8_t* d = dst.data() + (static_cast<std::size_t>(dy) * dst.width() + dx) * 4;
+            const double sa = s[3] / 255.0, da = d[3] / 255.0;
+            const double oa = sa + da * (1 - sa);
+            if (oa <= 0) continue;
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
+            d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+        }
+    }
 }
 }  // namespace
 
@@ -50,9 +74,9 @@ void LoginTheme::postConstruct() {
     theme->registerInitializer<TextInput>([this](TextInput& i) { inputInitializer(i); }, view::Login::TXT_PASS_NAME);
     theme->registerInitializer<Button>(
         [this](Button& b) { calloutButtonInitializer(b, "login_callout_option_button"); },
-        "login-settings-callout-options-btn");
+        view::LoginSettingsCallout::BTN_OPTIONS_NAME);
     theme->registerInitializer<Button>([this](Button& b) { calloutButtonInitializer(b, "login_callout_about_button"); },
-                                       "login-settings-callout-about-btn");
+                                       view::LoginSettingsCallout::BTN_ABOUT_NAME);
 }
 
 void LoginTheme::viewInitializer(view::Login& v) {
@@ -109,10 +133,22 @@ void LoginTheme::buttonInitializer(Button& b) {
 
 void LoginTheme::buttonKeyboardInitializer(Button& b) {
     if (!theme->assets) return;
-    // The login variant stands on the input's right end; both show the keyboard pictogram.
-    const bool login = b.hasStyleName(view::Login::BTN_VIRTUAL_KEYBOARD);
-    auto t = theme->assets->texture(login ? T::MENU_ICON_KEYBOARD : T::MENU_INCON_BG_KEYBOARD);
-    if (t) b.setDefaultSkin(std::make_unique<Image>(t));
+    platform::display::TexturePtr skin;
+    if (b.hasStyleName(view::Login::BTN_VIRTUAL_KEYBOARD)) {
+        // The input's end piece with the keyboard icon over it, drawn into a texture of its own.
+        auto back = theme->assets->texture(T::MENU_BG_LOGIN_KEYBOARD);
+        auto icon = theme->assets->texture(T::MENU_ICON_KEYBOARD);
+        if (back && icon) {
+            platform::render::Bitmap pixels = back->copyPixels();
+            drawOver(pixels, icon->copyPixels(), static_cast<int>(icon->width() / 2), static_cast<int>(icon->height()));
+            skin = platform::display::Texture::fromBitmap(std::move(pixels));
+        } else {
+            skin = back ? back : icon;
+        }
+    } else {
+        skin = theme->assets->texture(T::MENU_INCON_BG_KEYBOARD);
+    }
+    if (skin) b.setDefaultSkin(std::make_unique<Image>(skin));
 }
 
 void LoginTheme::buttonServerInitializer(Button& b) {

@@ -8,6 +8,7 @@
 #include "app/model/Constants.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DelayedCall.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -118,18 +119,23 @@ void LoginBackground::resize() {
     sky_->setSize(W, H);
     gradient_->setSize(W, std::round(0.4 * H));
     groundFill_->setSize(W, groundFill_->localBounds().height);
-    if (grounds_ && groundTexture && groundTexture->width() > 0) {
-        const double texW = groundTexture->width(), texH = groundTexture->height();
-        groundBack_->setTileScale(W / 5 / texW);
-        groundBack_->setSize(W, texH * groundBack_->tileScale());
-        groundFront_->setTileScale(W / 3 / texW);
-        groundFront_->setSize(W, texH * groundFront_->tileScale());
-    }
+    sizeStrips();
     for (auto* anim : {clouds_, rain_}) {
         if (!anim) continue;
         anim->setScaleX(W / Constants::STAGE_WIDTH);
         anim->setScaleY(H / 600.0);
     }
+}
+
+// Five tiles across the view for the back strip, three for the front one.
+void LoginBackground::sizeStrips() {
+    if (!grounds_ || !groundTexture || groundTexture->width() <= 0) return;
+    const double W = actualWidth();
+    const double texW = groundTexture->width(), texH = groundTexture->height();
+    groundBack_->setTileScale(W / 5 / texW);
+    groundBack_->setSize(W, texH * groundBack_->tileScale());
+    groundFront_->setTileScale(W / 3 / texW);
+    groundFront_->setSize(W, texH * groundFront_->tileScale());
 }
 
 void LoginBackground::layout() {
@@ -168,9 +174,16 @@ void LoginBackground::render(platform::display::Painter& painter, double parentA
 void LoginBackground::onLostContextTexturesRestoredEvent() {
     if (!grounds_) return;
     grounds_->setScale(1);
+    for (auto* strip : {groundBack_, groundFront_}) strip->refreshFilter();
+    sizeStrips();
     grounds_->unflatten();
     grounds_->flatten();
     groundsScaleInvalid_ = true;
+}
+
+void LoginBackground::listenForRestoredTextures(platform::events::EventDispatcher& source) {
+    texturesRestored_ = source.on(platform::display::DisplayEvents::TEXTURES_RESTORED,
+                                  [this](platform::events::Event&) { onLostContextTexturesRestoredEvent(); });
 }
 
 // ---- Levels -------------------------------------------------------------------------------------

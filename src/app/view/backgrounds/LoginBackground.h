@@ -79,6 +79,9 @@ public:
     void hideDarkenSky();
     // After a lost graphics context: one frame with the ground at scale 1, then back.
     void onLostContextTexturesRestoredEvent();
+    // Runs onLostContextTexturesRestoredEvent() on each "texturesRestored" notice of `source` (the
+    // stage), for as long as this background lives.
+    void listenForRestoredTextures(platform::events::EventDispatcher& source);
 
     // ---- State, for the owner and tests -----------------------------------------------------
     std::uint32_t skyColor() const;
@@ -101,6 +104,7 @@ protected:
 
 private:
     void resize();
+    void sizeStrips();
     void layout();
     void applyLevel(int level, bool animate);
     void nextPhase();
@@ -135,7 +139,7 @@ private:
     double currentGroundScale_ = 1;
     bool groundsScaleInvalid_ = false;
     bool flattenedOnce_ = false;
-    platform::events::Subscription cloudsWatch_, rainWatch_;
+    platform::events::Subscription cloudsWatch_, rainWatch_, texturesRestored_;
 };
 
 }  // namespace vindel::view::backgrounds
