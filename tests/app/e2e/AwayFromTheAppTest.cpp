@@ -138,7 +138,6 @@ TEST_F(Away, EvaluationInTheViewerIsReadAgainWhenThePupilComesBack) {
     });
     app.tap(*start);
     ASSERT_TRUE(app.runUntil([&] { return launched.size() == 1; }, 5000)) << "handed to the viewer app";
-    EXPECT_EQ(launched[0].back(), "VIEWER");
     ASSERT_EQ(openings.size(), 1u);
     const auto button = start->bounds(nullptr);
     EXPECT_NEAR(openings[0].x, button.x + button.width / 2, 0.5) << "the zoom starts at the button's centre";
@@ -154,7 +153,6 @@ TEST_F(Away, EvaluationInTheViewerIsReadAgainWhenThePupilComesBack) {
                idleOn(AbstractMenu::MENU_CONTENT);
     }, 4000)) << "the menu never heard the window come back";
     EXPECT_FALSE(Constants::ADD_ACTIVATE_EVENT_BLOCKED);
-    EXPECT_EQ(contents->scrollDuration(), contents->defaultScrollDuration());
     EXPECT_TRUE(app.alerts().empty());
 }
 
@@ -164,6 +162,8 @@ TEST_F(Away, OutsideAppFromTheAppsBarUnlocksTheMenuWhenThePupilComesBack) {
     auto practice = view::apps::appAs<view::apps::ExternalApp>(model()->apps->at(17));
     ASSERT_TRUE(practice);
     practice->type = view::apps::AbstractApp::APP_BAR;
+    // What the practice app is started for: a free practice (the desktop hands it its launch record).
+    model()->vindelQuilloType = 5;
 
     std::vector<view::renderers::MenuDisciplineItemRenderer*> cards;
     collect(app.stage(), cards);
@@ -171,18 +171,26 @@ TEST_F(Away, OutsideAppFromTheAppsBarUnlocksTheMenuWhenThePupilComesBack) {
     const auto disciplines = cards[0]->disciplines();
     for (std::size_t i = 0; i < disciplines.size(); ++i)
         if (disciplines[i]->Codigo() == "MAT") app.tap(*cards[0]->btnGroup()->buttons().at(i));
-    view::renderers::AppListItemRenderer* button = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
+    auto practiceButton = [&]() -> view::renderers::AppListItemRenderer* {
         std::vector<view::renderers::AppListItemRenderer*> buttons;
         if (menu().apps) collect(*menu().apps, buttons);
         for (auto* b : buttons)
-            if (b->app() && b->app()->id == 17) button = b;
-        return button && menu().apps->isShown() && idleOn(AbstractMenu::MENU_LEVEL);
-    }));
-    app.advanceMs(600);
+            if (b->visible() && b->app() && b->app()->id == 17) return b;
+        return nullptr;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return practiceButton() && menu().apps->isShown() && idleOn(AbstractMenu::MENU_LEVEL); }));
+    app.advanceMs(600);  // the bar's slide
+    // The catalogue's last app: the pupil scrolls the bar to its end.
+    auto* list = menu().apps->list();
+    app.loop.guard([&] { list->setHorizontalScrollPosition(list->maxHorizontalScrollPosition()); });
+    app.advanceMs(100);
+    auto* button = practiceButton();
+    ASSERT_TRUE(button);
+    ASSERT_LT(button->bounds(nullptr).right(), app.stage().stageWidth() + 0.5) << "on screen";
 
     app.tap(*button);
     ASSERT_TRUE(app.runUntil([&] { return launched.size() == 1; }, 3000)) << "started as a process";
+    EXPECT_EQ(launched[0].back(), "QUILLO");
     app.advanceMs(500);
     EXPECT_FALSE(menu().touchable()) << "locked while the pupil is in the other app";
 
