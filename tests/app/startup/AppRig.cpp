@@ -33,7 +33,7 @@ std::string testConfig(const std::string& shipped, const std::string& url) {
 
 }  // namespace
 
-AppRig::AppRig() {
+AppRig::AppRig(WithWindow withWindow) {
     testAppDir_.emplace(tmp.path(), [&](const std::string& xml) { return testConfig(xml, server.baseUrl()); });
     const fs::path appDir = testAppDir_->path();
 
@@ -43,6 +43,11 @@ AppRig::AppRig() {
     CoreOptions options;
     options.loop = &loop;
     options.appDir = appDir;
+    if (withWindow == WithWindow::Yes) {
+        auto opened = platform::runtime::Window::open(loop);
+        if (opened.ok()) window = std::move(opened).value();
+        options.window = window.get();
+    }
     core = std::make_unique<Core>(false, options);
 }
 

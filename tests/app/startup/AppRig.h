@@ -14,6 +14,7 @@
 #include "platform/analytics/RecordingAnalyticsBackend.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Window.h"
 
 namespace vindel::view::popups { class MessagePopup; }
 namespace vindel::platform::display { class Stage; }
@@ -22,7 +23,8 @@ namespace vindel::startuptest {
 
 class AppRig {
 public:
-    AppRig();
+    enum class WithWindow { No, Yes };  // Yes: a native window (offscreen driver) whose stage the core listens on
+    explicit AppRig(WithWindow withWindow = WithWindow::No);
     ~AppRig();
 
     // Turns the loop until "init_views" has run; false when it did not within two minutes of loop time.
@@ -54,6 +56,7 @@ public:
         std::make_shared<platform::analytics::RecordingAnalyticsBackend>();
     platform::runtime::ManualClock clock;
     platform::runtime::EventLoop loop{clock};
+    std::unique_ptr<platform::runtime::Window> window;  // outlives the core
     std::unique_ptr<Core> core;
 
 private:

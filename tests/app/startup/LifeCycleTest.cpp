@@ -6,9 +6,11 @@
 #include "AppRig.h"
 #include "app/Main.h"
 #include "app/control/event/AppEvent.h"
+#include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/NativeEvents.h"
 
 using namespace vindel;
 using control::event::AppEvent;
@@ -84,4 +86,22 @@ TEST_F(LifeCycle, ClosingTheWindowTurnsStayConnectedOffAndForgetsTheStoredPasswo
     ASSERT_EQ(stored->count(settings::Settings::STAY_CONNECTED_SETTING), 1u);
     EXPECT_NE(stored->at(settings::Settings::STAY_CONNECTED_SETTING).value, "true");
     EXPECT_EQ(stored->at(settings::Settings::USER_LOGIN_SETTING).value, "ana");
+}
+
+TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
+    AppRig rig(AppRig::WithWindow::Yes);
+    ASSERT_TRUE(rig.window) << "no window under the offscreen driver";
+    ASSERT_TRUE(rig.start());
+    auto* host = mediator::AppMediator::instance();
+    ASSERT_TRUE(host);
+    auto pressBack = [&] {
+        platform::runtime::NativeKeyboardEvent key(platform::runtime::NativeKeyboardEvent::KEY_DOWN,
+                                                  mediator::AppMediator::BACK_KEY);
+        rig.loop.guard([&] { rig.window->stage().dispatchEvent(key); });
+        return key.isDefaultPrevented();
+    };
+    EXPECT_FALSE(pressBack()) << "nothing holds the key";
+    host->isBusy = true;  // an answer in flight
+    EXPECT_TRUE(pressBack()) << "the host swallows the window's key";
+    host->isBusy = false;
 }
