@@ -186,6 +186,7 @@ void Core::rootCreated() {
     context.loop = options_.loop;
     context.stage = &engine_->stage();
     context.nativeStage = options_.window ? &options_.window->stage() : nullptr;
+    context.engine = engine_.get();
     context.services = services_;
     context.appDir = options_.appDir;
     context.isDebugger = capabilities_.isDebugger;

@@ -65,7 +65,9 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
     if (auto* native = context_.nativeStage) {
         platform::events::WeakRef<Main> self(this);
         subs_.push_back(native->on(platform::runtime::NativeKeyboardEvent::KEY_DOWN, [self](platform::events::Event& e) {
-            if (auto* m = self.get()) m->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(&e)));
+            // The handlers read the key from the payload as the keyboard event it is.
+            auto* key = dynamic_cast<platform::runtime::NativeKeyboardEvent*>(&e);
+            if (auto* m = self.get(); m && key) m->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(key)));
         }));
     }
 
@@ -119,6 +121,8 @@ void Main::loading() {
     // The platform services the commands and mediators reach through the container.
     c.addBean(unowned(*context_.loop));
     c.addBean(unowned(stage));
+    // The engine object, under its id: the menu waits on it for the app's return to the foreground.
+    if (context_.engine) c.addBean("engine", unowned(*context_.engine));
     if (context_.services) c.addBean(context_.services);
 
     provider::ObjectProvider objects(&context_.loop->clock(), context_.nativeStage, context_.isDebugger);

@@ -15,6 +15,7 @@
 #include "platform/display/Texture.h"
 
 namespace vindel::platform::display { class AssetManager; class Stage; }
+namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::platform::ioc { class Container; }
 namespace vindel::platform::runtime { class EventLoop; class NativeStage; }
 namespace vindel::business::service { class Services; }
@@ -29,6 +30,7 @@ struct MainContext {
     platform::runtime::EventLoop* loop = nullptr;
     platform::display::Stage* stage = nullptr;  // the engine stage
     platform::runtime::NativeStage* nativeStage = nullptr;  // null without a window
+    platform::events::EventDispatcher* engine = nullptr;    // sends "engine.DEACTIVATE" and "engine.REACTIVATE"
     std::shared_ptr<business::service::Services> services;
     std::filesystem::path appDir;
     bool isDebugger = false;

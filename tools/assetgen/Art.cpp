@@ -503,6 +503,9 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     fillVertical(cr, 0, h, hex(0x4A7CC4), hex(0x2F5D9E));
                 }};
     }
+    // The text-interpretation box carries a white two-line label above a 15 px bottom margin.
+    if (name == "menu/box_interpretacao_de_textos")
+        return {200, 96, [](cairo_t* cr, double w, double h) { button(cr, w, h, PURPLE, false, false, 16, std::nullopt); }};
     // The tie popup's board: a blue band for the white place line, a white body for the black names.
     if (name == "apps/ranking/bg_popup") {
         auto [w, h] = fit(50, 106);

@@ -17,6 +17,7 @@
 #include "app/control/event/ConfirmEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/control/event/TapOrigin.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
@@ -63,6 +64,24 @@ std::string faultCode(const business::service::ServiceFault& fault) {
     return std::to_string(fault.errorID);
 }
 }  // namespace
+
+std::optional<platform::display::Point> MenuMediator::tapOriginOnStage(const std::any& extra) {
+    using platform::display::DisplayObject;
+    auto positionOf = [](const DisplayObject* object) -> std::optional<platform::display::Point> {
+        if (!object) return std::nullopt;
+        const platform::display::Point at{object->x(), object->y()};
+        return object->parent() ? object->parent()->localToGlobal(at) : at;
+    };
+    if (auto* tap = std::any_cast<control::event::TapOrigin>(&extra)) {
+        // A point is given in its parent's space; an object stands where its parent puts it.
+        if (tap->point) return tap->stagePoint();
+        if (auto at = positionOf(tap->button.get())) return at;
+        return platform::display::Point{0, 0};  // the tapped object is gone
+    }
+    if (auto* b = std::any_cast<DisplayObject*>(&extra)) return positionOf(*b);
+    if (auto* pair = std::any_cast<std::pair<DisplayObject*, int>>(&extra)) return positionOf(pair->first);
+    return std::nullopt;
+}
 
 std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::screenFactories() {
     static std::vector<std::pair<std::string, ScreenFactory>> table = {
@@ -111,6 +130,7 @@ void MenuMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
     container_ = &c;
     if (auto found = c.find<brevio::utils::LocaleManager>()) locale = found.get();
+    if (auto found = c.find<platform::events::EventDispatcher>("engine")) engine = found.get();
     auto on = [&](const std::string& type, std::function<void()> fn) {
         c.mapHandler(this, type, [fn = std::move(fn)](platform::events::Event&) { fn(); });
     };
@@ -152,12 +172,7 @@ void MenuMediator::inject(platform::ioc::Container& c) {
         onMenuModuleItemTriggered(menu::answerAs<nav::ModuloVO>(e.data));
     });
     c.mapHandler(this, MenuEvent::CONTENTSELECTED, [this, extraOf](platform::events::Event& e) {
-        // extra: the tapped card's button (a display object) and its index, or nothing.
-        const std::any extra = extraOf(e);
-        const platform::display::DisplayObject* button = nullptr;
-        if (auto* b = std::any_cast<platform::display::DisplayObject*>(&extra)) button = *b;
-        else if (auto* pair = std::any_cast<std::pair<platform::display::DisplayObject*, int>>(&extra)) button = pair->first;
-        onMenuContentItemTriggered(menu::answerAs<nav::ConteudoVO>(e.data), button);
+        onMenuContentItemTriggered(menu::answerAs<nav::ConteudoVO>(e.data), tapOriginOnStage(extraOf(e)));
     });
     c.mapHandler(this, MenuEvent::CONTENT_EVALUATION_START, [this, extraOf](platform::events::Event& e) {
         onMenuContentEvaluationStartTriggered(menu::answerAs<MenuEvent>(extraOf(e)));

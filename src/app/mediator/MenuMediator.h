@@ -143,8 +143,12 @@ public:
     void onMenuModuleItemTriggered(std::shared_ptr<business::service::vo::navigation::ModuloVO> module);
     void showMenuModule();
     void refreshMenuModule();
+    // origin: the tap's origin on the stage (the zoom anchor); none: (0, 0).
     void onMenuContentItemTriggered(std::shared_ptr<business::service::vo::navigation::ConteudoVO> content,
-                                    const platform::display::DisplayObject* button);
+                                    std::optional<platform::display::Point> origin);
+    // The stage point of a tap's `extra`: a TapOrigin, a display object or {object, index}; none
+    // for anything else.
+    static std::optional<platform::display::Point> tapOriginOnStage(const std::any& extra);
     void onContentOpen(const std::any& order);
     // The homework launch data of a module (JSON, then Base64).
     static std::string homeworkLaunchData(const business::service::vo::navigation::ModuloVO& module);
@@ -178,7 +182,7 @@ public:
     std::function<std::any(const platform::display::DisplayObject&)> appOfRenderer;
     // The groups last handed to the skill screen.
     std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>> lastSkillGroups;
-    // Where "engine.REACTIVATE" comes from (the engine object; null: the bus).
+    // Where "engine.REACTIVATE" comes from: the container's "engine" bean (null: the bus).
     platform::events::EventDispatcher* engine = nullptr;
     // Shows the lost-connection alert of the evaluation re-check; its close runs `retry`. Unset, the
     // mediator opens its own try-again AlertPopup on the stage.

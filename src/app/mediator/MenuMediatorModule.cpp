@@ -385,7 +385,7 @@ void MenuMediator::refreshMenuModule() {
 // ---- Content opening ----------------------------------------------------------------------------
 
 void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> content,
-                                              const platform::display::DisplayObject* button) {
+                                              std::optional<platform::display::Point> origin) {
     try {
         lock();
         model->selectedContent(content);
@@ -401,8 +401,7 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
             }
             return;
         }
-        HELPER_POINT = {};
-        if (button && button->parent()) HELPER_POINT = button->parent()->localToGlobal({button->x(), button->y()});
+        HELPER_POINT = origin.value_or(platform::display::Point{0, 0});
         if (activeScreenId() == AbstractMenu::MENU_CONTENT)
             if (auto* screen = activeMenu(); screen && screen->menuPaging() && screen->menu())
                 screen->menuPaging()->HELPER_SCROLLPOS = screen->menu()->horizontalScrollPosition();
@@ -603,7 +602,7 @@ void MenuMediator::resetModule() {
 
     auto onIndications = [this, evaluationCard](const std::any& value) {
         model->notifications = answerAs<nav::IndicationResponseVO>(value);
-        onMenuContentItemTriggered(*evaluationCard, nullptr);
+        onMenuContentItemTriggered(*evaluationCard, std::nullopt);
     };
     auto onFind = [this, module, onIndications, fault](const std::any& value) {
         if (auto answer = answerAs<eval::FindEvaluationResponseVO>(value)) {

@@ -22,6 +22,9 @@
 #include "app/model/Constants.h"
 #include "app/settings/RecoverSettings.h"
 #include "app/view/menus/AbstractMenu.h"
+#include "app/view/menus/MenuContent.h"
+#include "app/view/panels/MenuContentQuestionAreaPanel.h"
+#include "app/view/renderers/MenuContentItemRenderer.h"
 #include "platform/crypto/Base64.h"
 
 namespace vindel::menutest {
@@ -67,6 +70,13 @@ std::vector<std::string> breadcrumb(NavRig& rig) {
             if (data == item) labels.push_back(std::to_string(slot));
     }
     return labels;
+}
+
+template <class T>
+void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
+    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
+    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
+        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
 }
 
 int countOf(const std::vector<std::string>& paths, const std::string& path) {
@@ -346,6 +356,58 @@ TEST_F(MenuNav, ContentTapSendsTheOpeningAndANoticeContentWaitsForItsCountdown) 
     EXPECT_EQ(openings.size(), 2u);
     ASSERT_FALSE(rig.uncaught.empty()) << "a broken configuration ends in the opening alert";
     EXPECT_TRUE(rig.menu->touchable());
+}
+
+TEST_F(MenuNav, CardAndEvaluationButtonTapsStartTheZoomWhereThePupilTapped) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    rig.settle(1000);  // the list's entry scroll
+    auto* contents = dynamic_cast<view::menus::MenuContent*>(rig.menu->navigator->activeScreen());
+    ASSERT_TRUE(contents && contents->questionsPanel);
+    // The cards and the board send on the app's bus, as they do once the app has started.
+    model::Model::DISPATCHER = &rig.container.dispatcher();
+    struct Unset {
+        ~Unset() { model::Model::DISPATCHER = nullptr; }
+    } unset;
+    std::vector<platform::display::Point> anchors;
+    auto watch = rig.container.dispatcher().on(control::event::ContentEvent::CONTENT_OPEN_EVENT,
+                                               [&](platform::events::Event& e) {
+                                                   const auto& at = static_cast<control::event::ContentEvent&>(e).anchorPoint;
+                                                   anchors.push_back({at.x, at.y});
+                                               });
+
+    // A card: the top-left corner of its hit button on the stage.
+    view::renderers::MenuContentItemRenderer* card = nullptr;
+    std::vector<view::renderers::MenuContentItemRenderer*> cards;
+    collect(*contents, cards);
+    for (auto* c : cards) {
+        const auto b = c->hitButton()->bounds(nullptr);
+        if (!card && c->visible() && b.x > 0 && b.y > 0 && b.right() < 1024 && b.bottom() < 768) card = c;
+    }
+    ASSERT_TRUE(card) << "a card stands wholly on the stage";
+    const auto corner = card->hitButton()->bounds(nullptr);
+    ASSERT_GT(corner.x + corner.y, 0) << "a corner (0, 0) would not tell the anchor from none";
+    rig.tapCentreOf(*card->hitButton());
+    ASSERT_EQ(anchors.size(), 1u);
+    EXPECT_NEAR(anchors[0].x, corner.x, 0.5);
+    EXPECT_NEAR(anchors[0].y, corner.y, 0.5);
+    rig.mediator->unblockAndUnlock();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.idle(); }, 3000));
+    rig.settle(600);  // the overlay fades out before the board takes touches again
+
+    // The board's evaluation button: its centre, though the button is tilted about it.
+    w.module->DeveAbrirAvaliacao = false;
+    auto* start = contents->questionsPanel->questionBtn();
+    ASSERT_TRUE(start && start->visible());
+    const auto button = start->bounds(nullptr);
+    rig.tapCentreOf(*start);
+    ASSERT_TRUE(rig.runUntil([&] { return anchors.size() == 2; }, 3000));
+    EXPECT_NEAR(anchors[1].x, button.x + button.width / 2, 0.5);
+    EXPECT_NEAR(anchors[1].y, button.y + button.height / 2, 0.5);
+    EXPECT_EQ(rig.model->selectedContent(), w.module->AvaliacaoConteudo);
+    rig.mediator->unblockAndUnlock();
 }
 
 // ---- Mandatory diagnostic ---------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "app/view/renderers/MenuSkillListItemRenderer.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 using namespace vindel;
 using business::service::vo::navigation::HabilidadeVO;
@@ -37,6 +38,7 @@ struct SkinnedStage {
         theme->initialize();
         menus.theme = bar.theme = breadcrumb.theme = theme.get();
         breadcrumb.assetsDir = theme::resources::EmbeddedResources::assetsDir(apptest::appDir());
+        menus.assetsDir = breadcrumb.assetsDir;
         menus.postConstruct();
         bar.postConstruct();
         breadcrumb.postConstruct();
@@ -369,4 +371,32 @@ TEST(SkillCallout, AsksOnItselfThenShowsChartsOrTheFailure) {
     c.showFailedMessage();
     EXPECT_TRUE(c.failedLabel()->visible());
     EXPECT_FALSE(c.chart(2)->visible());
+}
+
+TEST(SkillCallout, SpinnerIsTheCalloutSkeletonTurningItsLoopUntilTheChartsCome) {
+    SkinnedStage s;
+    auto& c = s.stage->addChild(std::make_unique<view::panels::MenuSkillCallout>(moduleOf({"Metades"}, 7)));
+    s.frames(1);
+    auto* spinner = dynamic_cast<platform::skeleton::SkeletonAnimation*>(c.spinner());
+    ASSERT_TRUE(spinner) << "the skin gives the skeletal spinner, not a still picture";
+    EXPECT_TRUE(spinner->visible());
+    auto entry = spinner->state().current(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name(), "loop");
+    EXPECT_TRUE(entry->loop);
+    auto* root = spinner->skeleton().findBone("root");
+    ASSERT_TRUE(root);
+    const float before = root->rotation;
+    s.frames(15);
+    EXPECT_NE(root->rotation, before) << "it turns on the stage's frames";
+    const auto bounds = spinner->bounds(&c);
+    EXPECT_NEAR(bounds.x + bounds.width / 2, c.width() / 2, 2) << "centred in the callout";
+    EXPECT_NEAR(bounds.y + bounds.height / 2, c.height() / 2, 2);
+    EXPECT_TRUE(s.snapshot("skill-callout-loading"));
+
+    c.showFailedMessage();
+    const double played = entry->time;
+    s.frames(15);
+    EXPECT_FALSE(spinner->visible());
+    EXPECT_DOUBLE_EQ(entry->time, played) << "off the frame clock once loading ended";
 }

@@ -6,11 +6,13 @@
 #include "AppRig.h"
 #include "app/Main.h"
 #include "app/control/event/AppEvent.h"
+#include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/SoundSystem.h"
+#include "platform/runtime/NativeEvents.h"
 
 using namespace vindel;
 using control::event::AppEvent;
@@ -118,4 +120,24 @@ TEST_F(LifeCycle, EachRecreatedGraphicsContextIsReportedOnce) {
     app().core->engine()->renderer()->handleDeviceReset();
     app().advanceMs(200);
     EXPECT_EQ(contextEvents(), before + 2);
+}
+
+TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
+    AppRig::Options options;
+    options.window = platform::runtime::WindowOptions{};
+    AppRig rig(options);
+    ASSERT_TRUE(rig.window) << "no window under the offscreen driver";
+    ASSERT_TRUE(rig.start());
+    auto* host = mediator::AppMediator::instance();
+    ASSERT_TRUE(host);
+    auto pressBack = [&] {
+        platform::runtime::NativeKeyboardEvent key(platform::runtime::NativeKeyboardEvent::KEY_DOWN,
+                                                  mediator::AppMediator::BACK_KEY);
+        rig.loop.guard([&] { rig.window->stage().dispatchEvent(key); });
+        return key.isDefaultPrevented();
+    };
+    EXPECT_FALSE(pressBack()) << "nothing holds the key";
+    host->isBusy = true;  // an answer in flight
+    EXPECT_TRUE(pressBack()) << "the host swallows the window's key";
+    host->isBusy = false;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/brevio/controls/text/DropShadowTextRenderer.h"
+#include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/T.h"
@@ -69,7 +71,8 @@ void MenuInteractionPanelTheme::postConstruct() {
         if (auto tex = texture(up)) b.setDefaultSkin(std::make_unique<Image>(tex));
         if (auto tex = texture(down)) {
             auto pressed = std::make_unique<Image>(tex);
-            if (up == down) pressed->setPosition(2, 2);
+            // The button places its skin at its origin: the shift goes in the pivot.
+            if (up == down) pressed->setPivot(-PRESSED_SHIFT, -PRESSED_SHIFT);
             b.setSkinForState(Button::STATE_DOWN, std::move(pressed));
         }
         b.useHandCursor = true;
@@ -108,12 +111,34 @@ void MenuInteractionPanelTheme::postConstruct() {
     t->registerInitializer<Button>(
         [pressedPicture](Button& b) { pressedPicture(b, "menu/bt_area_default", "menu/bt_area_down"); }, "vdl1-menu-btn-back");
     t->registerInitializer<Button>(
-        [pressedPicture, font](Button& b) {
-            pressedPicture(b, "menu/box_interpretacao_de_textos", "menu/box_interpretacao_de_textos");
-            b.setDefaultLabelFormat(font(Fonts::MyriadProSemiBoldCond, 24, 0xFFFFFF));
+        [t, texture, font](Button& b) {
+            auto box = texture(T::MENU_BOX_INTERPRETACAO_DE_TEXTOS);
+            // Pressed, the picture and its label move together.
+            b.setStateToSkinFunction([box](Button& button, const std::string& state,
+                                           std::unique_ptr<platform::display::DisplayObject> old) {
+                const double shift = state == Button::STATE_DOWN ? PRESSED_SHIFT : 0;
+                button.labelOffsetX = button.labelOffsetY = shift;
+                if (!old && box) old = std::make_unique<Image>(box);
+                if (old) old->setPivot(-shift, -shift);
+                return old;
+            });
+            if (box) b.setSize(box->width(), box->height());  // the label wraps inside the picture
+            b.setLabelFactory([] {
+                auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
+                r->dropShadowColor = 0x000000;
+                r->dropShadowOffsetX = r->dropShadowOffsetY = 1;
+                return r;
+            });
+            b.setLabelProperties([](platform::display::BitmapTextRenderer& r) { r.setWordWrap(true); });
+            b.setDefaultLabelFormat(font(Fonts::MyriadProSemiBoldCond, 24, 0xFFFFFF, "center"));
+            b.setLabel(t->locale ? t->locale->getString("locale", "btn_text_interpretation") : "Interpretação de Texto");
             b.paddingBottom = 15;
+            b.paddingLeft = b.paddingRight = 10;
+            // The label centres its own lines across the width it wraps in.
+            b.horizontalAlign = platform::controls::HorizontalAlign::Left;
+            b.useHandCursor = true;
         },
-        "vdl1-menu-btn-extra");
+        BTN_EXTRA_NAME);
     t->registerInitializer<Button>([this, texture](Button& b) {
         // The balloon turned a quarter turn, the bird on its round end; neither takes touches.
         auto skin = std::make_unique<DisplayObjectContainer>();

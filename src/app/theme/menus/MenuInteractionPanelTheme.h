@@ -1,6 +1,6 @@
 #pragma once
 // The skin bean of the menu bar: the name plate and ropes of the user box, the quit, credits,
-// paging, balloon and notification buttons, the page indicator and the user labels. The breadcrumb
+// paging, balloon, notification and extra buttons, the page indicator and the user labels. The breadcrumb
 // bar inside the menu bar is styled by NavigationBarTheme alone.
 //
 // ChangeSkin(button, code) swaps the bird on a balloon indicator: 0 indicated, -1 notified, any
@@ -22,6 +22,8 @@ public:
     static inline const std::string BIRD2 = "bird2";
     static inline const std::string BIRD3 = "bird3";
     static constexpr int POPUP_LIST_MAX_HEIGHT = 440;
+    static inline const std::string BTN_EXTRA_NAME = "vdl1-menu-btn-extra";  // the text-interpretation box
+    static constexpr double PRESSED_SHIFT = 2;  // pressed pictures (and their labels) move this far right and down
 
     static MenuInteractionPanelTheme* instance() { return instance_; }
 

@@ -2,6 +2,8 @@
 
 #include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/control/util/Trace.h"
+#include "app/theme/resources/Animations.h"
 #include "app/theme/Theme.h"
 #include "app/theme/menus/MenusTheme.h"
 #include "app/view/menus/MenuSkill.h"
@@ -13,6 +15,8 @@
 #include "platform/display/Quad.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/runtime/Files.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace vindel::theme::menus {
 
@@ -174,8 +178,14 @@ void MenuSkillTheme::registerInitializers() {
 }
 
 // The callout's registrations come after the points label's, as the menu screens order them.
-void registerSkillCalloutInitializers(Theme& t) {
-    t.registerInitializer<MenuSkillCallout>([&t](MenuSkillCallout& c) {
+void registerSkillCalloutInitializers(Theme& t, const std::filesystem::path& assetsDir) {
+    // Read once, shared by every callout.
+    struct Spinner {
+        bool read = false;
+        std::shared_ptr<const platform::skeleton::SkeletonData> data;
+    };
+    auto spinner = std::make_shared<Spinner>();
+    t.registerInitializer<MenuSkillCallout>([&t, spinner, assetsDir](MenuSkillCallout& c) {
         c.setSize(310, 170);
         c.setPaddingTop(5);
         c.setPaddingLeft(7);
@@ -186,7 +196,15 @@ void registerSkillCalloutInitializers(Theme& t) {
         c.goodSubIcon = std::make_unique<Quad>(10, 10, kGood);
         c.regularSubIcon = std::make_unique<Quad>(10, 10, kRegular);
         c.badSubIcon = std::make_unique<Quad>(10, 10, kBad);
-        if (auto a = t.assets ? t.assets->texture("busycallout/atlas") : nullptr) c.loadingAnimation = std::make_unique<Image>(a);
+        if (!spinner->read && t.assets) {
+            spinner->read = true;
+            const auto dir = assetsDir.empty() ? platform::runtime::Files::applicationDirectory() / "assets" : assetsDir;
+            auto read = resources::Animations::read(*t.assets, dir, resources::Animations::CalloutBusyXml,
+                                                    resources::Animations::CalloutBusyJson, "busycallout/atlas");
+            if (!read) control::util::trace("[MenuSkillTheme]", read.error);
+            spinner->data = read.data;
+        }
+        if (spinner->data) c.loadingAnimation = std::make_unique<platform::skeleton::SkeletonAnimation>(spinner->data);
     });
     t.registerInitializer<Label>(
         [&t](Label& l) {

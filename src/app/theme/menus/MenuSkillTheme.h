@@ -2,6 +2,8 @@
 // The look of the skills screen: its paddings, fade and scroll bar, the skill headers, the module
 // cards with their state skins, and the skill callout with its charts and legend.
 
+#include <filesystem>
+
 namespace vindel::theme {
 class Theme;
 }
@@ -17,7 +19,8 @@ private:
     Theme& theme_;
 };
 
-// The skill callout's initialisers (registered after the cards' points label).
-void registerSkillCalloutInitializers(Theme& theme);
+// The skill callout's initialisers (registered after the cards' points label). The spinner's
+// skeleton is read from assetsDir (empty: the installed assets) when the first callout is styled.
+void registerSkillCalloutInitializers(Theme& theme, const std::filesystem::path& assetsDir = {});
 
 }  // namespace vindel::theme::menus

@@ -24,7 +24,7 @@ void MenusTheme::postConstruct() {
     skillTheme = std::make_unique<MenuSkillTheme>(*theme);
     skillTheme->registerInitializers();
     theme->registerInitializer<Label>(points, LBL_POINTS_SKILL);
-    registerSkillCalloutInitializers(*theme);
+    registerSkillCalloutInitializers(*theme, assetsDir);
     theme->registerInitializer<Label>(points, LBL_POINTS_MODULE);
     contentTheme = std::make_unique<MenuContentTheme>();
     contentTheme->theme = theme;

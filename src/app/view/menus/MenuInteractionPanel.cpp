@@ -116,7 +116,7 @@ void MenuInteractionPanel::showQuitButton() {
     btnQuit->setPosition(actualWidth(), paddingTop());
     if (auto* s = stage()) {
         s->juggler().removeTweens(btnQuit);
-        s->juggler().tween(*btnQuit, SLIDE_SECONDS, Transition::EaseOut).animate("x", quitTargetX());
+        s->juggler().tween(*btnQuit, SLIDE_SECONDS, Transition::EaseOutBounce).animate("x", quitTargetX());
     } else {
         btnQuit->setX(quitTargetX());
     }
@@ -132,7 +132,7 @@ void MenuInteractionPanel::setUserBoxVisible(bool visible) {
         userContainer->setY(USER_BOX_HIDDEN_Y);
         if (s) {
             s->juggler().removeTweens(userContainer);
-            s->juggler().tween(*userContainer, SLIDE_SECONDS, Transition::EaseOut).animate("y", USER_BOX_SHOWN_Y);
+            s->juggler().tween(*userContainer, SLIDE_SECONDS, Transition::EaseOutBounce).animate("y", USER_BOX_SHOWN_Y);
         } else {
             userContainer->setY(USER_BOX_SHOWN_Y);
         }

@@ -32,7 +32,7 @@ public:
     std::unique_ptr<platform::display::DisplayObject> grass1, grass2, ground, bush, separator;
 
     platform::controls::Button* btnBack() const { return btnBack_; }
-    apps::follow::view::panels::FollowProgressChart* progressChart() const { return chart_; }
+    vindel::apps::follow::view::panels::FollowProgressChart* progressChart() const { return chart_; }
     platform::display::DisplayObject* groundDisplay() const { return ground_; }
     platform::display::DisplayObject* separatorDisplay() const { return separator_; }
 
@@ -47,7 +47,7 @@ private:
     platform::controls::Button* btnBack_ = nullptr;
     platform::display::DisplayObject *grass1_ = nullptr, *grass2_ = nullptr, *ground_ = nullptr, *bush_ = nullptr,
                                      *separator_ = nullptr;
-    apps::follow::view::panels::FollowProgressChart* chart_ = nullptr;
+    vindel::apps::follow::view::panels::FollowProgressChart* chart_ = nullptr;
     std::size_t columns_ = 0;
     platform::events::Subscription backSub_;
 };

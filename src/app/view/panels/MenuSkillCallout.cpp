@@ -6,6 +6,7 @@
 #include "app/control/event/MenuEvent.h"
 #include "platform/display/Animatable.h"
 #include "platform/display/Stage.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace vindel::view::panels {
 
@@ -46,6 +47,9 @@ void MenuSkillCallout::initialize() {
     showCharts(false);
     if (loading_ && spinner_) {
         spinner_->setVisible(true);
+        if (auto* skeleton = dynamic_cast<platform::skeleton::SkeletonAnimation*>(spinner_);
+            skeleton && skeleton->data().findAnimation(LOADING_ANIMATION))
+            skeleton->state().setAnimation(0, LOADING_ANIMATION, true);
         if (auto* a = dynamic_cast<platform::display::Animatable*>(spinner_); a && stage())
             stage()->juggler().add(*a, spinner_->lifeToken());
     }
@@ -117,8 +121,11 @@ void MenuSkillCallout::draw() {
     setSizeInternal(w, h, false);
     if (!isInvalid(INVALIDATION_FLAG_SIZE) && !isInvalid(INVALIDATION_FLAG_DATA)) return;
     if (spinner_) {
+        // Centred by its drawn bounds: a skeleton's origin is its root, not a corner.
         spinner_->setScale(0.5);
-        spinner_->setPosition((w - spinner_->width()) / 2, (h - spinner_->height()) / 2);
+        spinner_->setPosition(0, 0);
+        const auto b = spinner_->bounds(this);
+        spinner_->setPosition((w - b.width) / 2 - b.x, (h - b.height) / 2 - b.y);
     }
     failed_->setWidth(w - paddingLeft() - paddingRight());
     failed_->validate();

@@ -34,6 +34,7 @@ public:
     static inline const std::string LBL_GOOD_SUB_NAME = "menu-level-callout-good-sub";
     static inline const std::string LBL_REGULAR_SUB_NAME = "menu-level-callout-regular-sub";
     static inline const std::string LBL_BAD_SUB_NAME = "menu-level-callout-bad-sub";
+    static constexpr const char* LOADING_ANIMATION = "loop";  // the spinner's animation, played over and over
 
     explicit MenuSkillCallout(std::shared_ptr<business::service::vo::navigation::ModuloVO> vo);
     ~MenuSkillCallout() override;
