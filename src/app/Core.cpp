@@ -1,6 +1,7 @@
 #include "app/Core.h"
 
 #include "app/Main.h"
+#include "app/business/cache/LegacyConnectors.h"
 #include "app/business/service/HTTPService.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ErrorCommand.h"
@@ -77,6 +78,7 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
 
     http_ = std::make_unique<platform::http::HttpClient>(loop);
     services_ = std::make_shared<business::service::Services>(business::service::HttpTransport{*http_, loop});
+    business::cache::installLegacyConnectors(*services_, *http_, loop);
     sounds_ = std::make_unique<platform::runtime::SoundSystem>(loop);
     platform::http::installSoundStreams(*http_, sounds_.get());
 
