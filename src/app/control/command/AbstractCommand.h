@@ -18,6 +18,7 @@
 
 #include <any>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,11 @@ protected:
 
     // Relays to the caller (the base result relay, without analytics).
     void relayResult(const ServiceResult& answer);
+    // The plain relay of two commands: an error of the caller's callback is not made a fault for
+    // the caller. It leaves towards the connector, and when the connector answers it with a fault,
+    // fault() lets that same error go on to the loop's boundary instead of retrying or relaying.
+    void plainRelay(const ServiceResult& answer);
+    void rethrowCallerError();  // first thing in fault(); no-op without a kept error
     // Turns the error being handled (call from a catch block) into a fault for the caller.
     void _onError(std::exception_ptr error);
     void dispose();
@@ -130,6 +136,7 @@ private:
     tracker::Tracker& tracker() const;
 
     std::unique_ptr<event::AbstractEvent> event_;
+    std::exception_ptr callerError_;  // the caller's error that plainRelay() let out
     int attempts_ = 0;
     bool disposed_ = false;
 };
