@@ -49,7 +49,8 @@ TEST(RequestGate, SendsAtOnceWhenTheServiceIsConnected) {
 }
 
 // Blocked requests are answered with a fault instead of never, and nothing goes out, also when
-// the service needed an endpoint check first.
+// the service needed an endpoint check first. (Left unanswered, a caller's busy overlay would
+// stay over the session alert for good; the whole app shows it in e2e BlockedRequests.)
 TEST(RequestGate, BlockedRequestIsToldInsteadOfLeftWaiting) {
     for (bool connected : {true, false}) {
         SCOPED_TRACE(connected ? "connected" : "needs a check");

@@ -12,7 +12,9 @@
 // Guarantees beyond the bare protocol:
 //  - a request refused at the gate (requests blocked and priority above 1) is answered with the
 //    "requests blocked" fault on a later loop turn instead of never; the same holds after an
-//    endpoint check, which does not let blocked requests out either;
+//    endpoint check, which does not let blocked requests out either. Requests are blocked while
+//    a session alert is up, and a caller that raised the busy overlay for its request takes it
+//    down only on an answer: left unanswered, the overlay would cover that alert for good;
 //  - an operation the current connector does not serve is answered with a fault on a later turn.
 // Everything runs on the loop thread.
 
