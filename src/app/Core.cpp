@@ -5,6 +5,7 @@
 #include "app/brevio/utils/Information.h"
 #include "app/tracker/AnalyticsService.h"
 #include "platform/analytics/HttpAnalyticsBackend.h"
+#include "app/business/cache/LegacyConnectors.h"
 #include "app/business/service/HTTPService.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ErrorCommand.h"
@@ -99,6 +100,7 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     http_ = std::make_unique<platform::http::HttpClient>(loop);
     analytics_ = tracker::AnalyticsService::install(loop, *http_, options_.appDir);
     services_ = std::make_shared<business::service::Services>(business::service::HttpTransport{*http_, loop});
+    business::cache::installLegacyConnectors(*services_, *http_, loop);
     sounds_ = std::make_unique<platform::runtime::SoundSystem>(loop);
     platform::http::installSoundStreams(*http_, sounds_.get());
     control::command::InitApplicationCommand::setAudioPlaybackMode =

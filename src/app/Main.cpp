@@ -99,6 +99,7 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
 void Main::loading() {
     auto& stage = *context_.stage;
     locale_ = std::make_shared<brevio::utils::LocaleManager>(std::vector<std::string>{"pt_BR"});
+    locale_->setLoadingContext(context_.loop, context_.appDir);
     assets_ = std::make_shared<platform::display::AssetManager>();
 
     container_ = std::make_unique<platform::ioc::Container>();

@@ -49,7 +49,8 @@ TEST(RequestGate, SendsAtOnceWhenTheServiceIsConnected) {
 }
 
 // Blocked requests are answered with a fault instead of never, and nothing goes out, also when
-// the service needed an endpoint check first.
+// the service needed an endpoint check first. (Left unanswered, a caller's busy overlay would
+// stay over the session alert for good; the whole app shows it in e2e BlockedRequests.)
 TEST(RequestGate, BlockedRequestIsToldInsteadOfLeftWaiting) {
     for (bool connected : {true, false}) {
         SCOPED_TRACE(connected ? "connected" : "needs a check");
@@ -186,6 +187,28 @@ TEST(ResultRelay, AnErrorInTheCallersResultCallbackReachesItsFaultCallback) {
     EXPECT_EQ(answers->faults[0].faultString, "30#sem dados");
     EXPECT_EQ(answers->faults[0].faultDetail, "30#sem dados");
     EXPECT_FALSE(answers->faults[0].call);
+}
+
+// The task and notification commands relay plainly: an error of the caller's result callback is
+// neither made a fault for the caller nor retried; it reaches the loop's boundary as it was.
+TEST(ResultRelay, PlainRelayLetsTheCallersErrorGoOnWithoutARetry) {
+    CommandHarness h;
+    h.markAllConnected(true);
+    auto answers = std::make_shared<Answers>();
+    auto responder = h.responder(answers);
+    int results = 0;
+    responder->result = [&](const std::any&) {
+        ++results;
+        throw control::error::VDLError("lista ilegível", 30);
+    };
+    control::event::apps::CountTaskEvent e(responder);
+    h.request(e, 0, answers);
+    ASSERT_TRUE(h.runUntil([&] { return !h.uncaught.empty(); }, 5000));
+    h.runUntil([] { return false; }, 300);
+    EXPECT_EQ(results, 1);
+    EXPECT_TRUE(answers->faults.empty());
+    EXPECT_EQ(h.uncaught, std::vector<std::string>{"lista ilegível"});
+    EXPECT_EQ(h.paths(), std::vector<std::string>{"/api/User/v1/task/count"});
 }
 
 TEST(ResultRelay, AMissingObjectInTheCallbackGivesTheReferenceId) {

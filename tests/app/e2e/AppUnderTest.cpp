@@ -70,7 +70,7 @@ T* findChild(const platform::display::DisplayObjectContainer& parent) {
 
 }  // namespace
 
-AppUnderTest::AppUnderTest(SchoolServer presence) {
+AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(const std::string&)> editConfig) {
     const int udpIn = freeUdpPort();
     int udpOut = freeUdpPort();
     while (udpOut == udpIn) udpOut = freeUdpPort();
@@ -81,7 +81,10 @@ AppUnderTest::AppUnderTest(SchoolServer presence) {
         httpPort = server->port();
     }
 
-    testAppDir_.emplace(tmp.path(), [&](const std::string& xml) { return testConfig(xml, httpPort, udpIn, udpOut); });
+    testAppDir_.emplace(tmp.path(), [&](const std::string& xml) {
+        std::string config = testConfig(xml, httpPort, udpIn, udpOut);
+        return editConfig ? editConfig(config) : config;
+    });
     const fs::path appDir = testAppDir_->path();
 
     tracker::Tracker::resetInstance();

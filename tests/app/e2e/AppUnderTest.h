@@ -32,7 +32,8 @@ enum class SchoolServer { Present, Absent };
 
 class AppUnderTest {
 public:
-    explicit AppUnderTest(SchoolServer server);
+    // editConfig, when given, changes the test's config.xml further (after the endpoints and ports).
+    explicit AppUnderTest(SchoolServer server, std::function<std::string(const std::string&)> editConfig = {});
     ~AppUnderTest();
 
     // Turns the loop until the login screen is shown and takes touches, with its button enabled or

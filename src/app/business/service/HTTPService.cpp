@@ -221,7 +221,27 @@ private:
             auto empty = answer_.decode(Json::object());
             value = std::move(empty.value);
         }
-        succeed(std::move(value));
+        succeedJson(std::move(value), body, local);
+    }
+
+    // An error raised by the responder's own result callback is answered too: a school server's
+    // answer is given again as an empty record (an error of that second call goes on to the
+    // loop), any other becomes a fault of the error's number and message. Mapping faults of our
+    // own records (150001) are programming faults and go on to the loop unchanged.
+    void succeedJson(std::any value, const std::string& body, bool local) {
+        auto responder = finish();
+        if (!responder) return;
+        try {
+            responder->callResult(ServiceResult{std::move(value), call_});
+        } catch (...) {
+            const auto error = platform::runtime::EventLoop::describeCurrentException();
+            if (error.errorId == platform::json::kMappingErrorNumber) throw;
+            if (local) {
+                responder->callResult(ServiceResult{answer_.decode(Json::object()).value, call_});
+                return;
+            }
+            fail(error.typeName, error.message, error.errorId, body, false);
+        }
     }
 
     void onQuestionViewResult() { succeed(std::any(builtUrl_)); }

@@ -234,6 +234,23 @@ void AbstractCommand::relayResult(const ServiceResult& answer) {
     dispose();
 }
 
+void AbstractCommand::plainRelay(const ServiceResult& answer) {
+    if (disposed_) return;
+    if (ServiceResponderPtr responder = event_->responder) {
+        try {
+            responder->callResult(answer.result);
+        } catch (...) {
+            callerError_ = std::current_exception();
+            throw;
+        }
+    }
+    dispose();
+}
+
+void AbstractCommand::rethrowCallerError() {
+    if (callerError_) std::rethrow_exception(std::exchange(callerError_, nullptr));
+}
+
 void AbstractCommand::_onError(std::exception_ptr error) {
     std::string id;
     std::string message;
@@ -279,6 +296,7 @@ void AbstractCommand::_onError(std::exception_ptr error) {
 }
 
 void AbstractCommand::fault(const ServiceFault& f) {
+    rethrowCallerError();
     if (disposed_) return;
     if (f.faultString == ServiceFault::SEND_FAILED) {
         const int configured = Constants::SERVICE_REQUEST_ATTEMPTS;

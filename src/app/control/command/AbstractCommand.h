@@ -12,12 +12,15 @@
 // Guarantees beyond the bare protocol:
 //  - a request refused at the gate (requests blocked and priority above 1) is answered with the
 //    "requests blocked" fault on a later loop turn instead of never; the same holds after an
-//    endpoint check, which does not let blocked requests out either;
+//    endpoint check, which does not let blocked requests out either. Requests are blocked while
+//    a session alert is up, and a caller that raised the busy overlay for its request takes it
+//    down only on an answer: left unanswered, the overlay would cover that alert for good;
 //  - an operation the current connector does not serve is answered with a fault on a later turn.
 // Everything runs on the loop thread.
 
 #include <any>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +95,11 @@ protected:
 
     // Relays to the caller (the base result relay, without analytics).
     void relayResult(const ServiceResult& answer);
+    // The plain relay of two commands: an error of the caller's callback is not made a fault for
+    // the caller. It leaves towards the connector, and when the connector answers it with a fault,
+    // fault() lets that same error go on to the loop's boundary instead of retrying or relaying.
+    void plainRelay(const ServiceResult& answer);
+    void rethrowCallerError();  // first thing in fault(); no-op without a kept error
     // Turns the error being handled (call from a catch block) into a fault for the caller.
     void _onError(std::exception_ptr error);
     void dispose();
@@ -132,6 +140,7 @@ private:
     tracker::Tracker& tracker() const;
 
     std::unique_ptr<event::AbstractEvent> event_;
+    std::exception_ptr callerError_;  // the caller's error that plainRelay() let out
     int attempts_ = 0;
     bool disposed_ = false;
 };

@@ -31,13 +31,11 @@ void NotificationCommand::executeRequest() {
 }
 
 void NotificationCommand::result(const ServiceResult& answer) {
-    if (isDisposed()) return;
-    // Plain relay: an error of the caller's callback is not turned into a fault.
-    if (auto responder = event()->responder) responder->callResult(answer.result);
-    dispose();
+    plainRelay(answer);
 }
 
 void NotificationCommand::fault(const ServiceFault& f) {
+    rethrowCallerError();
     if (!isDisposed() && f.faultDetail && f.faultDetail->rfind("004", 0) == 0) raiseInvalidSession(f);
     AbstractCommand::fault(f);
 }

@@ -36,10 +36,7 @@ void TaskCommand::executeRequest() {
 }
 
 void TaskCommand::result(const ServiceResult& answer) {
-    if (isDisposed()) return;
-    // Plain relay: an error of the caller's callback is not turned into a fault.
-    if (auto responder = event()->responder) responder->callResult(answer.result);
-    dispose();
+    plainRelay(answer);
 }
 
 }  // namespace vindel::control::command

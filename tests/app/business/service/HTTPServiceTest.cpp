@@ -31,6 +31,7 @@
 #include "app/business/service/vo/user/AuthenticationRequestVO.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/VDLError.h"
 
 namespace vindel::business::service::testing {
 namespace {
@@ -396,18 +397,60 @@ TEST_F(HTTPServiceTest, ReplacedConnectorStillAnswersAndServicesReusesPerService
     EXPECT_EQ(connector("User"), kept);  // an unknown mode builds nothing
 }
 
-TEST_F(HTTPServiceTest, ResponderExceptionReachesTheDispatchBoundaryWithoutASecondAnswer) {
-    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, "{}"});
-    int results = 0, faults = 0, uncaught = 0;
+// An error raised by the responder's own result callback is answered once more: a fault with the
+// error's number and message from a remote server, the empty record again from a school server on
+// this machine, and nothing (the loop's boundary has it) for a mapping fault of our own records.
+struct CallbackErrorCase {
+    const char* name;
+    bool local;
+    std::function<void()> raise;
+    int uncaught;
+    std::vector<std::string> heard;  // "result:<Version>" or "fault:<code>|<kind>|<detail>"
+};
+
+class ResultCallbackErrors : public ServiceFixture, public ::testing::WithParamInterface<CallbackErrorCase> {};
+
+TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
+    const auto& c = GetParam();
+    if (c.local) model::Constants::ENDPOINT = "http://localhost:" + std::to_string(server.port());
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, R"({"Version":"9.1"})"});
+    std::vector<std::string> heard;
+    int uncaught = 0;
     loop.setUncaughtErrorHandler([&](const platform::runtime::UncaughtError&) { ++uncaught; });
     auto call = connector("User")->online();
-    call->addResponder(makeResponder([&](const std::any&) { ++results; throw std::runtime_error("in callback"); },
-                                     [&](const ServiceFault&) { ++faults; }));
-    ASSERT_TRUE(loop.runUntil([&] { return uncaught > 0; }, 5000));
+    call->addResponder(makeResponder(
+        [&](const std::any& v) {
+            auto online = std::any_cast<std::shared_ptr<OnlineResponseVO>>(std::any_cast<ServiceResult>(v).result);
+            heard.push_back("result:" + online->Version.value_or("-"));
+            c.raise();
+        },
+        [&](const ServiceFault& f) {
+            heard.push_back("fault:" + f.faultCode + "|" + f.faultString + "|" + f.faultDetail.value_or("-"));
+            EXPECT_EQ(f.call, call);
+        }));
+    ASSERT_TRUE(loop.runUntil([&] { return heard.size() >= c.heard.size() && uncaught >= c.uncaught; }, 5000));
     settle();
-    EXPECT_EQ(results, 1);
-    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(uncaught, c.uncaught);
 }
+
+const CallbackErrorCase kCallbackErrors[] = {
+    {"RemotePlainError", false, [] { throw control::error::VDLError("sem dados", 30); }, 0,
+     {"result:9.1", "fault:30|Send_Failed|sem dados"}},
+    {"RemoteCodedError", false, [] { throw control::error::VDLError("Dados#inválidos", "Dados"); }, 0,
+     {"result:9.1", "fault:0|Send_Sucess|Dados#inválidos"}},
+    {"RemoteStandardError", false, [] { throw std::runtime_error("bad"); }, 0,
+     {"result:9.1", "fault:0|Send_Failed|bad"}},
+    {"RemoteMappingFault", false, [] { throw control::error::VDLError("x", 150001); }, 1, {"result:9.1"}},
+    {"LocalServerGetsTheEmptyRecordAgain", true,
+     [once = std::make_shared<bool>(true)] {
+         if (std::exchange(*once, false)) throw std::runtime_error("first only");
+     },
+     0, {"result:9.1", "result:-"}},
+    {"LocalSecondErrorGoesOn", true, [] { throw std::runtime_error("always"); }, 1, {"result:9.1", "result:-"}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ResultCallbackErrors, ::testing::ValuesIn(kCallbackErrors),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Redirects ----------------------------------------------------------------------------------------
 
