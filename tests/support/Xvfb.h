@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,26 @@ private:
     explicit Xvfb(pid_t pid) : pid_(pid) {}
     pid_t pid_;
     std::string display_;
+};
+
+// The X display a test suite uses: a private Xvfb when one can start, else the session's DISPLAY;
+// empty when neither is there. Call start() from SetUpTestSuite and stop() from TearDownTestSuite.
+class TestDisplay {
+public:
+    void start() {
+        server_ = Xvfb::start();
+        if (server_) name_ = server_->display();
+        else if (const char* d = std::getenv("DISPLAY"); d && *d) name_ = d;
+    }
+    void stop() {
+        server_.reset();
+        name_.clear();
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    std::unique_ptr<Xvfb> server_;
+    std::string name_;
 };
 
 }  // namespace vindel::testsupport

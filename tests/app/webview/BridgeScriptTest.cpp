@@ -47,24 +47,17 @@ const char* kPage = R"HTML(<html><head><title>Bridge</title></head><body>
 
 class BridgeScript : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        xvfb_ = testsupport::Xvfb::start().release();
-        if (xvfb_) display_ = xvfb_->display();
-        else if (const char* d = std::getenv("DISPLAY"); d && *d) display_ = d;
-    }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
+    static void SetUpTestSuite() { x_.start(); }
+    static void TearDownTestSuite() { x_.stop(); }
 
     void SetUp() override {
 #ifndef VINDEL_WEBVIEW_HELPER_BUILT
         GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
 #endif
-        if (display_.empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
+        if (x_.name().empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
         if (!std::filesystem::exists(platform::webview::ProcessWebView::defaultHelperPath()))
             GTEST_SKIP() << "no helper at " << platform::webview::ProcessWebView::defaultHelperPath();
-        env_.emplace("DISPLAY", display_.c_str());
+        env_.emplace("DISPLAY", x_.name().c_str());
         platform::webview::WebView::resetFactory();  // the real helper, not a scripted page
         QuestionWebView::STAGE = &stage_;
         view_ = std::make_unique<QuestionWebView>(0, 0, 320, 240);
@@ -83,8 +76,7 @@ protected:
         return view_->title();
     }
 
-    static inline testsupport::Xvfb* xvfb_ = nullptr;
-    static inline std::string display_;
+    static inline testsupport::TestDisplay x_;
 
     platform::runtime::SystemClock clock_;
     platform::runtime::EventLoop loop_{clock_};

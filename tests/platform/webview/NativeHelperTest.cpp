@@ -26,7 +26,7 @@
 
 using namespace vindel::platform;
 using namespace vindel::platform::webview;
-using vindel::testsupport::Xvfb;
+using vindel::testsupport::TestDisplay;
 
 namespace {
 
@@ -34,24 +34,17 @@ constexpr int kPatienceMs = 30000;  // the engine's first start is slow on a loa
 
 class NativeHelper : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        xvfb_ = Xvfb::start().release();
-        if (xvfb_) display_ = xvfb_->display();
-        else if (const char* d = std::getenv("DISPLAY"); d && *d) display_ = d;
-    }
-    static void TearDownTestSuite() {
-        delete xvfb_;
-        xvfb_ = nullptr;
-    }
+    static void SetUpTestSuite() { x_.start(); }
+    static void TearDownTestSuite() { x_.stop(); }
 
     void SetUp() override {
 #ifndef VINDEL_WEBVIEW_HELPER_BUILT
         GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
 #endif
-        if (display_.empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
+        if (x_.name().empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
         if (!std::filesystem::exists(ProcessWebView::defaultHelperPath()))
             GTEST_SKIP() << "no helper at " << ProcessWebView::defaultHelperPath();
-        env_.emplace("DISPLAY", display_.c_str());
+        env_.emplace("DISPLAY", x_.name().c_str());
         view_ = std::make_unique<ProcessWebView>();
         ASSERT_TRUE(view_->isRunning());
         view_->snapshotTimeoutMs = kPatienceMs;
@@ -70,8 +63,7 @@ protected:
         return view_->title();
     }
 
-    static inline Xvfb* xvfb_ = nullptr;
-    static inline std::string display_;
+    static inline TestDisplay x_;
 
     runtime::SystemClock clock_;
     runtime::EventLoop loop_{clock_};
@@ -209,7 +201,7 @@ TEST_F(NativeHelper, TheViewportIsPlacedInTheAppWindowsPixels) {
     const ::Window appWindow = window.value()->stage().nativeWindowId();
     ASSERT_NE(appWindow, 0u) << "the stage does not know its X11 window";
 
-    Display* dpy = XOpenDisplay(display_.c_str());
+    Display* dpy = XOpenDisplay(x_.name().c_str());
     ASSERT_NE(dpy, nullptr);
     bool complete = false;
     auto done = view_->on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
