@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "EndpointCheckStandIn.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
@@ -58,25 +59,8 @@ NavRig::NavRig(std::vector<std::string> serverArgs) : server(std::move(serverArg
     control::command::registerRequestCommands(container);
     control::command::registerLoginCommands(container);
 
-    // Stand-in for the server command: ping the serving service and answer whatever it found.
     container.mapHandler(this, ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, [this](platform::events::Event& e) {
-        auto& check = dynamic_cast<ev::CheckEndpointStatusEvent&>(e);
-        auto responder = check.responder;
-        auto served = check.commandClass ? model->serverRouter->getServerByClass(*check.commandClass) : nullptr;
-        if (!served) {
-            loop.defer([responder] { responder->callFault(ServiceFault{"20", "NoServer"}); });
-            return;
-        }
-        auto pinger = std::make_shared<ServiceResponder>();
-        pinger->result = [served, responder](const std::any&) {
-            served->connection = true;
-            responder->callResult({});
-        };
-        pinger->fault = [served, responder](const ServiceFault&) {
-            served->connection = false;
-            responder->callResult({});
-        };
-        services->service(served)->online()->addResponder(pinger);
+        apptest::answerEndpointCheck(dynamic_cast<ev::CheckEndpointStatusEvent&>(e), *model, *services, loop);
     });
     loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& error) { uncaught.push_back(error.message); });
 
