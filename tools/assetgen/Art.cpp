@@ -747,6 +747,12 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         }
         Rgb bc = has(item, "black_label") ? INK : has(item, "sombra_linha") ? hex(0xC9D2DC)
                : has(item, "label") || has(item, "tooltip") ? mix(c, WHITE, 0.1) : c;
+        // The skill screen sets its 296-wide cards 274 apart, so the last 24 pixels of a card's right
+        // cap stay clear and neighbours do not cover each other.
+        if (has(name, "menu/module/module_") && !vertical)
+            return {64, h, [bc, cap, disabled](cairo_t* cr, double w, double h) {
+                        bar(cr, w - 24, h, bc, cap, false, disabled);
+                    }};
         return {w, h, [bc, cap, vertical, disabled](cairo_t* cr, double w, double h) {
                     bar(cr, w, h, bc, cap, vertical, disabled);
                 }};
