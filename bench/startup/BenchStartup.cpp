@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "SchoolServerProcess.h"
+#include "StageTaps.h"
 #include "TempDir.h"
 #include "app/Core.h"
 #include "app/Main.h"
@@ -66,16 +67,6 @@ T* findChild(const vindel::platform::display::DisplayObjectContainer& parent) {
     return nullptr;
 }
 
-void tap(vindel::platform::runtime::EventLoop& loop, vindel::platform::display::Stage& stage,
-         const vindel::platform::display::DisplayObject& object) {
-    const auto b = object.bounds(nullptr);
-    const vindel::platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
-    loop.guard([&] {
-        stage.processTouch(0, vindel::platform::display::TouchPhase::Began, p);
-        stage.processTouch(0, vindel::platform::display::TouchPhase::Ended, p);
-    });
-}
-
 // Types the school server's pupil into the login screen and taps the button; true once the menu
 // has taken over and been shown for 2 s.
 bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& loop) {
@@ -93,12 +84,12 @@ bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& 
     if (!runUntil([&] { return login && login->touchable() && login->btLogin && login->btLogin->isEnabled(); }, 30))
         return false;
     auto type = [&](platform::controls::TextInput& input, const std::string& text) {
-        tap(loop, stage, input);
+        loop.guard([&] { apptest::tapCentreOf(stage, input); });
         loop.guard([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
     };
     type(*login->inputUser, "ana");
     type(*login->inputPass, "ana123");
-    tap(loop, stage, *login->btLogin);
+    loop.guard([&] { apptest::tapCentreOf(stage, *login->btLogin); });
     auto menuShown = [&] {
         auto* menu = findChild<view::menus::Menu>(*core.root());
         return menu && menu->stage() && menu->visible() && menu->interaction &&
@@ -261,6 +252,9 @@ int main(int argc, char** argv) {
             fs::create_directory_symlink(entry.path(), appDir / entry.path().filename());
     std::string config = readText(fs::path(BENCH_APP_DIR) / "config.xml");
     config = std::regex_replace(config, std::regex(R"(>https?://[^<{]*<)"), ">" + server->baseUrl() + "<");
+    // The school server found by its announcement serves on its own port, not the shipped one.
+    config = std::regex_replace(config, std::regex(R"(<offline_endpoint>[^<]*<)"),
+                                "<offline_endpoint>http://{0}:" + std::to_string(server->port()) + "<");
     config = std::regex_replace(config, std::regex(R"(<udp_port_in>\d+<)"), "<udp_port_in>" + std::to_string(portIn) + "<");
     config = std::regex_replace(config, std::regex(R"(<udp_port_out>\d+<)"),
                                 "<udp_port_out>" + std::to_string(portIn + 1) + "<");

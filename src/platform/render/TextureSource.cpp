@@ -25,16 +25,13 @@ const Bitmap& TextureSource::pixels() const {
 
 Bitmap TextureSource::copyRegion(int x, int y, int width, int height) const {
     Bitmap out(std::max(0, width), std::max(0, height));
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
-    if (x1 <= x0 || y1 <= y0) return out;
-    if (reader_) {
-        out.blit(reader_(x0, y0, x1 - x0, y1 - y0), x0 - x, y0 - y);
+    if (!reader_) {
+        out.blit(pixels_, -x, -y);
         return out;
     }
-    for (int row = y0; row < y1; ++row)
-        std::copy_n(pixels_.data() + (static_cast<std::size_t>(row) * width_ + x0) * 4, (x1 - x0) * 4,
-                    out.data() + (static_cast<std::size_t>(row - y) * out.width() + (x0 - x)) * 4);
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    if (x1 > x0 && y1 > y0) out.blit(reader_(x0, y0, x1 - x0, y1 - y0), x0 - x, y0 - y);
     return out;
 }
 
