@@ -18,6 +18,8 @@
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
+#include "app/brevio/core/Canvas.h"
+#include "platform/controls/NativeInput.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatsDisplay.h"
 #include "platform/http/HttpClient.h"
@@ -114,6 +116,7 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) { onUncaughtError(e); });
     if (auto* window = options_.window) {
         auto& native = window->stage();
+        input_ = std::make_unique<platform::controls::NativeInput>(native, engine_->stage());
         using platform::runtime::NativeStageEvent;
         subs_.push_back(native.on(NativeStageEvent::DEACTIVATE, [this](platform::events::Event&) { onDeactivate(); }));
         subs_.push_back(native.on(NativeStageEvent::ACTIVATE, [this](platform::events::Event&) { onActivate(); }));
@@ -131,6 +134,9 @@ Core::~Core() {
         options_.loop->setUncaughtErrorHandler({});
     }
     subs_.clear();
+    input_.reset();
+    if (options_.window && brevio::core::Canvas::keySource() == &options_.window->stage())
+        brevio::core::Canvas::setKeySource(nullptr);
     if (engine_ && main_) engine_->stage().removeChild(*main_, platform::display::Dispose::Yes);
     main_ = nullptr;
     model::Model::DISPATCHER = nullptr;
@@ -172,6 +178,8 @@ void Core::startEngine() {
     control::command::InitApplicationCommand::setWebViewStage = [](platform::runtime::NativeStage* stage) {
         brevio::controls::QuestionWebView::STAGE = stage;
     };
+    // The views' own key handlers (the back key) listen to the window's keys.
+    if (options_.window) brevio::core::Canvas::setKeySource(&options_.window->stage());
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
     engine_->renderFrames = options_.renderFrames;
     engine_->renderMode = Constants::RENDER_MODE;

@@ -22,6 +22,7 @@ namespace vindel::platform::runtime { class EventLoop; class Window; struct Unca
 namespace vindel::platform::http { class HttpClient; }
 namespace vindel::platform::runtime { class SoundSystem; }
 namespace vindel::platform::analytics { class HttpAnalyticsBackend; }
+namespace vindel::platform::controls { class NativeInput; }
 namespace vindel::business::service { class Services; }
 namespace vindel::model { class Model; }
 
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<platform::runtime::SoundSystem> sounds_;  // streamed contents play here
     std::shared_ptr<business::service::Services> services_;
     std::unique_ptr<DisplayEngine> engine_;
+    std::unique_ptr<platform::controls::NativeInput> input_;  // the window's input to the stage
     Main* main_ = nullptr;
     bool awaitingActivate_ = false;
     std::vector<platform::events::Subscription> subs_;

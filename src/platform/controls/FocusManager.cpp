@@ -16,6 +16,7 @@ FocusManager::FocusManager(display::Stage& stage) : stage_(stage) {}
 FocusManager& FocusManager::forStage(display::Stage& stage) { return stageService<FocusManager>(stage); }
 
 void FocusManager::attach(runtime::NativeStage& native) {
+    native_ = &native;
     keySub_ = native.on(runtime::NativeKeyboardEvent::KEY_DOWN, [this](events::Event& e) {
         if (auto* k = dynamic_cast<runtime::NativeKeyboardEvent*>(&e)) handleKeyDown(*k);
     });
@@ -24,12 +25,25 @@ void FocusManager::attach(runtime::NativeStage& native) {
     });
 }
 
+void FocusManager::detach() {
+    keySub_.reset();
+    textSub_.reset();
+    if (native_) native_->setTextInputEnabled(false);
+    native_ = nullptr;
+}
+
+void FocusManager::switchTextInput() {
+    const bool on = focus_.get() != nullptr;
+    if (native_ && native_->isTextInputEnabled() != on) native_->setTextInputEnabled(on);
+}
+
 void FocusManager::setFocus(TextEditor* editor) {
     TextEditor* old = focus_.get();
     if (old == editor) return;
     focus_ = events::WeakRef<TextEditor>(editor);
     if (old) old->onFocusChanged(false);
     if (editor && focus_.get() == editor) editor->onFocusChanged(true);
+    switchTextInput();
 }
 
 void FocusManager::handleKeyDown(runtime::NativeKeyboardEvent& event) {
@@ -47,7 +61,13 @@ void FocusManager::handleKeyDown(runtime::NativeKeyboardEvent& event) {
 }
 
 void FocusManager::handleTextInput(const std::string& utf8) {
-    if (TextEditor* editor = focus_.get(); editor && editor->stage()) editor->handleTextInput(utf8);
+    TextEditor* editor = focus_.get();
+    if (editor && !editor->stage()) {
+        setFocus(nullptr);  // its screen went away
+        return;
+    }
+    if (editor) editor->handleTextInput(utf8);
+    else switchTextInput();  // the focused editor was destroyed
 }
 
 void FocusManager::moveFocus(bool backwards) {

@@ -25,7 +25,10 @@ public:
     explicit FocusManager(display::Stage& stage);
     static FocusManager& forStage(display::Stage& stage);
 
-    void attach(runtime::NativeStage& native);  // key-down and text input while attached
+    // Key-down and typed text while attached; the window's text input is on while an editor has
+    // the focus.
+    void attach(runtime::NativeStage& native);
+    void detach();
     void setFocus(TextEditor* editor);           // nullptr = the stage
     TextEditor* focus() const { return focus_.get(); }
     bool isSoftKeyboardOpen() const { return focus_.get() != nullptr; }
@@ -36,7 +39,10 @@ public:
 
 private:
     display::Stage& stage_;
+    void switchTextInput();
+
     events::WeakRef<TextEditor> focus_;
+    runtime::NativeStage* native_ = nullptr;
     events::Subscription keySub_, textSub_;
 };
 

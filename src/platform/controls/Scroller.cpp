@@ -167,6 +167,21 @@ void Scroller::onTouch(display::TouchEvent& e) {
     }
 }
 
+bool Scroller::scrollByWheel(double pixels) {
+    if (!isEnabled() || dragging_) return false;
+    const bool canV = verticalScrollPolicy != ScrollPolicy::Off && maxVerticalScrollPosition() > 0;
+    const bool canH = horizontalScrollPolicy != ScrollPolicy::Off && maxHorizontalScrollPosition() > 0;
+    if (!canV && !canH) return false;
+    stopScrolling();
+    const double before = canV ? scrollY_ : scrollX_;
+    if (canV) setVerticalScrollPosition(scrollY_ - pixels);
+    else setHorizontalScrollPosition(scrollX_ - pixels);
+    if ((canV ? scrollY_ : scrollX_) == before) return false;
+    showBars(true);
+    settled();  // a wheel notch ends where it lands, as a released drag does
+    return true;
+}
+
 void Scroller::settled() {
     settlePending_ = false;
     dispatchEventWith(ControlEvents::SCROLL_COMPLETE);

@@ -43,6 +43,9 @@ public:
     // Animated on the stage's juggler (duration 0: at once).
     void scrollToPosition(double x, double y, double durationSeconds = 0);
     void stopScrolling();
+    // A wheel turn of `pixels` (positive: towards the start): vertical when it can scroll that
+    // way, else horizontal. Answers false when it cannot move, so an outer scroller may.
+    bool scrollByWheel(double pixels);
     bool isScrolling() const { return dragging_ || animating_; }
 
     void setVerticalScrollBarFactory(ScrollBarFactory f) { vFactory_ = std::move(f); invalidate(INVALIDATION_FLAG_STYLES); }

@@ -25,7 +25,7 @@ int SdlEventSource::keyCodeFor(int key) {
     case SDLK_RCTRL: return Keys::CONTROL;
     case SDLK_LALT:
     case SDLK_RALT: return Keys::ALTERNATE;
-    case SDLK_ESCAPE: return Keys::ESCAPE;
+    case SDLK_ESCAPE: return Keys::BACK;  // the desktop's back key
     case SDLK_SPACE: return Keys::SPACE;
     case SDLK_PAGEUP: return Keys::PAGE_UP;
     case SDLK_PAGEDOWN: return Keys::PAGE_DOWN;

@@ -56,6 +56,12 @@ Result<std::unique_ptr<Window>> Window::open(EventLoop& loop, const WindowOption
     if (SDL_GetWindowWMInfo(window, &wm) && wm.subsystem == SDL_SYSWM_X11)
         self->stage_.nativeWindowId_ = static_cast<unsigned long>(wm.info.x11.window);
 #endif
+    // SDL starts with text input on; it stays off until an editor takes the focus.
+    SDL_StopTextInput();
+    self->stage_.textInputSwitch_ = [](bool on) {
+        if (on) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    };
     self->source_ = std::make_shared<SdlEventSource>(*self);
     loop.addSource(self->source_.get());
     ++gOpenWindows;

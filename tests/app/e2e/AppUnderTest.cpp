@@ -33,34 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 
-// A UDP port nobody holds right now (the kernel's pick).
-int freeUdpPort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) throw std::runtime_error("no UDP socket");
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-        ::close(fd);
-        throw std::runtime_error("cannot pick a UDP port");
-    }
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
-
-// The shipped config with the fixed endpoints on a closed loopback port, the local endpoint on the
-// school server's HTTP port and the search on this test's UDP ports.
-std::string testConfig(std::string config, int httpPort, int udpIn, int udpOut) {
-    config = std::regex_replace(config, std::regex(R"(>https?://[^<{]*<)"), ">http://127.0.0.1:9<");
-    config = std::regex_replace(config, std::regex(R"(<offline_endpoint>[^<]*<)"),
-                                "<offline_endpoint>http://{0}:" + std::to_string(httpPort) + "<");
-    config = std::regex_replace(config, std::regex(R"(<udp_port_in>\d+<)"), "<udp_port_in>" + std::to_string(udpIn) + "<");
-    config = std::regex_replace(config, std::regex(R"(<udp_port_out>\d+<)"), "<udp_port_out>" + std::to_string(udpOut) + "<");
-    return config;
-}
-
 template <class T>
 T* findChild(const platform::display::DisplayObjectContainer& parent) {
     for (std::size_t i = 0; i < parent.numChildren(); ++i)
@@ -71,9 +43,9 @@ T* findChild(const platform::display::DisplayObjectContainer& parent) {
 }  // namespace
 
 AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(const std::string&)> editConfig) {
-    const int udpIn = freeUdpPort();
-    int udpOut = freeUdpPort();
-    while (udpOut == udpIn) udpOut = freeUdpPort();
+    const int udpIn = apptest::freeUdpPort();
+    int udpOut = apptest::freeUdpPort();
+    while (udpOut == udpIn) udpOut = apptest::freeUdpPort();
     int httpPort = 9;  // closed: nobody answers
     if (presence == SchoolServer::Present) {
         server = std::make_unique<testsupport::SchoolServerProcess>(std::vector<std::string>{
@@ -82,7 +54,7 @@ AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(cons
     }
 
     testAppDir_.emplace(tmp.path(), [&](const std::string& xml) {
-        std::string config = testConfig(xml, httpPort, udpIn, udpOut);
+        std::string config = apptest::schoolServerConfig(xml, httpPort, udpIn, udpOut);
         return editConfig ? editConfig(config) : config;
     });
     const fs::path appDir = testAppDir_->path();

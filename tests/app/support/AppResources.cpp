@@ -1,6 +1,13 @@
 #include "AppResources.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <regex>
+#include <stdexcept>
 #include <sstream>
 
 #include "app/theme/resources/EmbeddedResources.h"
@@ -27,6 +34,31 @@ brevio::utils::LocaleManager& sharedLocale() {
         return l;
     }();
     return *locale;
+}
+
+int freeUdpPort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) throw std::runtime_error("no UDP socket");
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        ::close(fd);
+        throw std::runtime_error("cannot pick a UDP port");
+    }
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+std::string schoolServerConfig(std::string config, int httpPort, int udpIn, int udpOut) {
+    config = std::regex_replace(config, std::regex(R"(>https?://[^<{]*<)"), ">http://127.0.0.1:9<");
+    config = std::regex_replace(config, std::regex(R"(<offline_endpoint>[^<]*<)"),
+                                "<offline_endpoint>http://{0}:" + std::to_string(httpPort) + "<");
+    config = std::regex_replace(config, std::regex(R"(<udp_port_in>\d+<)"), "<udp_port_in>" + std::to_string(udpIn) + "<");
+    config = std::regex_replace(config, std::regex(R"(<udp_port_out>\d+<)"), "<udp_port_out>" + std::to_string(udpOut) + "<");
+    return config;
 }
 
 TestAppDir::TestAppDir(const std::filesystem::path& root,

@@ -23,6 +23,12 @@ brevio::utils::LocaleManager& sharedLocale();     // "locale" and "errors", pt_B
 
 namespace vindel::apptest {
 
+// A UDP port nobody holds right now (the kernel's pick).
+int freeUdpPort();
+// The shipped config with the fixed endpoints on a closed loopback port, the local endpoint on the
+// school server's HTTP port and the search on these UDP ports.
+std::string schoolServerConfig(std::string config, int httpPort, int udpIn, int udpOut);
+
 // A private copy of the built app dir under `root` for a whole-app test: every entry linked, config.xml
 // rewritten by `editConfig`, and VINDEL_APP_DIR / VINDEL_STORAGE_DIR (root/storage) set until destruction.
 class TestAppDir {

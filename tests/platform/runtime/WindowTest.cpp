@@ -155,7 +155,8 @@ TEST_F(WindowTest, KeysArriveWithTheirCodes) {
     pushKey(SDL_KEYDOWN, SDLK_AC_BACK);
     pushKey(SDL_KEYDOWN, SDLK_KP_0);
     loop.runOnce();
-    EXPECT_EQ(keys, (std::vector<std::string>{"keyDown:27", "keyDown:65+shift", "keyUp:65",
+        // Escape is the desktop's back key.
+    EXPECT_EQ(keys, (std::vector<std::string>{"keyDown:" + std::to_string(Keys::BACK), "keyDown:65+shift", "keyUp:65",
                                               "keyDown:" + std::to_string(Keys::BACK), "keyDown:96"}));
 }
 
