@@ -45,7 +45,7 @@ public:
     void stopScrolling();
     // A wheel turn of `pixels` (positive: towards the start): vertical when it can scroll that
     // way, else horizontal. Answers false when it cannot move, so an outer scroller may.
-    bool scrollByWheel(double pixels);
+    virtual bool scrollByWheel(double pixels);
     bool isScrolling() const { return dragging_ || animating_; }
 
     void setVerticalScrollBarFactory(ScrollBarFactory f) { vFactory_ = std::move(f); invalidate(INVALIDATION_FLAG_STYLES); }

@@ -26,6 +26,9 @@ public:
 
     int getFirstVisibleItemIndex() const override;
     int getItemPageCount() const override;
+    bool scrollByWheel(double pixels) override {
+        return wheelToPage(pixels) || (!snapToPages() && GroupedList::scrollByWheel(pixels));
+    }
 
 protected:
     void draw() override;

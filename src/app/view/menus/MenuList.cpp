@@ -69,6 +69,14 @@ void MenuListPaging::snapAfterRelease() {
     if (snapToPages_) scrollToPageIndex(horizontalPageIndex(), pageThrowDurationSeconds);
 }
 
+bool MenuListPaging::wheelToPage(double pixels) {
+    if (!snapToPages_ || pixels == 0) return false;
+    const int index = horizontalPageIndex() + (pixels > 0 ? -1 : 1);
+    if (index < 0 || index >= horizontalPageCount()) return false;
+    scrollToPageIndex(index, pageThrowDurationSeconds);
+    return true;
+}
+
 // ---- MenuList ---------------------------------------------------------------------------------
 
 MenuList::MenuList() {

@@ -38,6 +38,8 @@ protected:
     // After the base validation: applies the pending restore, then the pending jump (which wins).
     void afterItemsChanged();
     void snapAfterRelease();
+    // A paged list turns a page a wheel notch; answers false when it did not (or does not snap).
+    bool wheelToPage(double pixels);
 
 private:
     bool snapToPages_ = false;
@@ -49,6 +51,7 @@ public:
 
     int getFirstVisibleItemIndex() const override;
     int getItemPageCount() const override;
+    bool scrollByWheel(double pixels) override { return wheelToPage(pixels) || (!snapToPages() && List::scrollByWheel(pixels)); }
 
 protected:
     void draw() override;

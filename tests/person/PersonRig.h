@@ -1,0 +1,108 @@
+#pragma once
+// The real app as a person meets it: the built `vindel` executable in a real window on a private
+// X server (Xvfb, no window manager), the real school server on free loopback ports, and only real
+// X input: xdotool moves the pointer, clicks, drags and types. What the rig sees is what a person
+// and the server see: screenshots of the screen and the server's request log.
+//
+// Every wait is for a sign (a screenshot predicate or a request in the log), bounded in time.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppResources.h"
+#include "SchoolServerProcess.h"
+#include "TempDir.h"
+#include "Xvfb.h"
+
+namespace vindel::persontest {
+
+// An RGB screenshot of the whole X screen.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, rows top to bottom
+
+    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    // Share of the pixels in the rectangle whose colour is within `tolerance` (per channel) of rgb.
+    double share(int x, int y, int w, int h, std::uint32_t rgb, int tolerance = 24) const;
+    // Share of the pixels in the rectangle that differ from `other` by more than a faint shade.
+    double changed(const Shot& other, int x, int y, int w, int h) const;
+    bool save(const std::filesystem::path& png) const;
+};
+
+struct Step {
+    std::string name;
+    double ms;  // from the input that started it to its sign
+};
+
+class PersonRig {
+public:
+    // Starts Xvfb; answers nullopt (with the reason) when no X server can start here.
+    static std::string unavailable();
+
+    // serverArgs go to the school server after the rig's own ("--announce" is always given).
+    explicit PersonRig(std::vector<std::string> serverArgs = {});
+    ~PersonRig();
+
+    // ---- Input, as a person gives it ------------------------------------------------------------
+    void click(int x, int y);
+    void drag(int fromX, int fromY, int toX, int toY);
+    void wheel(int x, int y, int notches);  // positive: towards the user (down the page)
+    void type(const std::string& text);
+    void key(const std::string& keysym);  // "Tab", "Return", "Escape", ...
+    // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+    void closeWindow();
+
+    // ---- What a person and the server see -------------------------------------------------------
+    Shot screen() const;
+    void save(const std::string& name) const;  // <build>/test-output/person/<name>.png
+    nlohmann::json requests();                   // the server's log: [{method, path, query, headers, body}]
+    void clearRequests();
+
+    // Waits until pred(screen) holds; false (and a screenshot "<name>-timeout") after timeoutMs.
+    bool waitForScreen(const std::string& name, const std::function<bool(const Shot&)>& pred,
+                       int timeoutMs = 30000);
+    // Waits until a logged request matches; answers it.
+    std::optional<nlohmann::json> waitForRequest(const std::string& name,
+                                                 const std::function<bool(const nlohmann::json&)>& pred,
+                                                 int timeoutMs = 30000);
+    // Waits until two screenshots 150 ms apart are alike in the rectangle (animations ended there);
+    // w = 0: the whole screen.
+    bool waitForStill(const std::string& name, int x = 0, int y = 0, int w = 0, int h = 0, int timeoutMs = 20000);
+
+    bool appRunning();
+    int waitForExit(int timeoutMs);  // the app's exit code; -1 when it still runs
+    std::string appOutput() const;
+
+    // Times between an input and its sign, for the report.
+    void markInput() { inputAt_ = nowMs(); }
+    void stepDone(const std::string& name);
+    const std::vector<Step>& steps() const { return steps_; }
+
+    testsupport::SchoolServerProcess& server() { return *server_; }
+    static double nowMs();
+
+private:
+    void xdotool(std::vector<std::string> args);
+    unsigned long appWindow();
+
+    testsupport::TempDir tmp_;
+    std::unique_ptr<testsupport::Xvfb> x_;
+    std::unique_ptr<testsupport::SchoolServerProcess> server_;
+    std::optional<apptest::TestAppDir> appDir_;
+    pid_t app_ = -1;
+    int exitCode_ = -1;
+    void* display_ = nullptr;  // Display*
+    double inputAt_ = 0;
+    std::vector<Step> steps_;
+};
+
+}  // namespace vindel::persontest
