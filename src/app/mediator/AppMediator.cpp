@@ -2,8 +2,6 @@
 
 #include "platform/runtime/EventLoop.h"
 
-#include <ctime>
-
 #include "app/apps/achievement/AppAchievement.h"
 #include "app/apps/achievement/AppAchievementsEvent.h"
 #include "app/apps/academy/AcademyEvents.h"
@@ -56,12 +54,6 @@ AppMediator::AppMediator() {
         return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
                                        .count());
-    };
-    timezoneOffsetMinutes = [] {
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return static_cast<int>(-local.tm_gmtoff / 60);
     };
 }
 
@@ -196,7 +188,7 @@ void AppMediator::initializeApp(brevio::core::BrevioControl* app) {
     using apps::achievement::AppAchievementsEvent;
     using apps::academy::AcademyEvents;
     if (auto* task = dynamic_cast<apps::task::AppTask*>(app)) {
-        task->setDataTimeNow(nowMs() + static_cast<double>(timezoneOffsetMinutes()) * 60000.0);
+        task->setDataTimeNow(nowMs());  // the local day comes from formatting it in the device's zone
         eventMap.addMap(*task, TaskEvents::REQUEST_TAKS_DATA, this, &AppMediator::onAppTaskRequest);
         eventMap.addMap(*task, TaskEvents::TASK_VISUALIZED_EVENT, this, &AppMediator::onAppTaskVisualized);
     } else if (auto* achievements = dynamic_cast<apps::achievement::AppAchievement*>(app)) {

@@ -164,10 +164,8 @@ public:
     int appIndexBackNavigationIndex = 0;
     std::vector<platform::events::WeakRef<view::popups::PopupBox>> popupStack;  // achievement info boxes
     platform::events::WeakRef<view::popups::PopupBox> popAlertTimeout;          // the viewer's slow-load prompt
-    // Epoch milliseconds of the device (tests replace it) and its zone's offset in minutes (positive
-    // behind UTC).
+    // Epoch milliseconds of the device (tests replace it).
     std::function<double()> nowMs;
-    std::function<int()> timezoneOffsetMinutes;
 
     using AbstractMediator::busy;
 

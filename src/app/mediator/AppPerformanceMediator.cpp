@@ -1,5 +1,6 @@
 #include "app/mediator/AppPerformanceMediator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -199,9 +200,12 @@ apps::performance::RankingProvider AppPerformanceMediator::createWeeklyRankingVO
                     const auto& members = group->GroupByGetter();
                     const auto& first = members->front();
                     if (!first || !first->Values.is_object()) throw std::out_of_range("pupil without values");
-                    const auto& isme = first->Values.find("isme");
-                    const bool highlight =
-                        isme != first->Values.end() && isme->is_number() && isme->get<double>() == 1;
+                    // The place is the pupil's own when the pupil is any of the pupils who share it.
+                    const bool highlight = std::any_of(members->begin(), members->end(), [](const auto& member) {
+                        if (!member || !member->Values.is_object()) return false;
+                        const auto isme = member->Values.find("isme");
+                        return isme != member->Values.end() && isme->is_number() && isme->template get<double>() == 1;
+                    });
                     const bool shared = members->size() > 1;
                     arrays[*scope]->push_back(std::make_shared<RankingWeeklyRankingListVO>(
                         placeOf(first->ZAxisName), integerMeasure(first->Values, "score"),

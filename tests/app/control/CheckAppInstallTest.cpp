@@ -25,7 +25,7 @@ struct ProbeRig {
     ProbeRig() {
         CheckAppInstall::loop = &loop;
         CheckAppInstall::nativeStage = &stage;
-        CheckAppInstall::openUrl = [this](std::string_view url) {
+        CheckAppInstall::openUrl = [this](std::string_view url, const std::vector<std::string>&) {
             opened.emplace_back(url);
             return opens;
         };

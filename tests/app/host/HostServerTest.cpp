@@ -10,10 +10,14 @@
 #include "app/apps/index/AppIndex.h"
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/apps/index/NavigationButtons.h"
+#include "app/apps/common/AppHelpers.h"
 #include "app/apps/task/AppTask.h"
+#include "app/apps/task/ScreenTasks.h"
 #include "app/apps/task/TaskEvents.h"
 #include "AppResources.h"
+#include "ScopedEnv.h"
 #include "StageTaps.h"
+#include "app/control/DateTextInput.h"
 #include "app/control/command/OpenAppCommand.h"
 #include "app/mediator/ViewManager.h"
 #include "app/theme/Theme.h"
@@ -29,9 +33,8 @@ TEST(HostOverServer, TaskListIsAskedUnderLockAndBusyAndTheAnswerLands) {
     ServerHost rig;
     const double t0 = epochMs();
     rig.host->nowMs = [t0] { return t0; };
-    rig.host->timezoneOffsetMinutes = [] { return 180; };  // three hours behind UTC
     auto& app = rig.open<apps::task::AppTask>(5, "AppTask");
-    EXPECT_DOUBLE_EQ(app.dataTimeNow(), t0 + 180 * 60000.0) << "the device time before any answer";
+    EXPECT_DOUBLE_EQ(app.dataTimeNow(), t0) << "the device time before any answer";
     EXPECT_TRUE(rig.busy());
     EXPECT_FALSE(rig.frame->touchable());
 
@@ -39,12 +42,44 @@ TEST(HostOverServer, TaskListIsAskedUnderLockAndBusyAndTheAnswerLands) {
     EXPECT_EQ(rig.requestsTo("task/listgroup").size(), 1u);
     auto tasks = itemsOf<taskvo::TaskVO>(app.dataProvider());
     ASSERT_FALSE(tasks.empty());
-    EXPECT_NEAR(app.dataTimeNow(), epochMs(), 60000) << "the server's time replaces the shifted device time";
+    EXPECT_NEAR(app.dataTimeNow(), epochMs(), 60000) << "the server's time replaces the device time";
     int unviewed = 0;
     for (const auto& t : tasks) unviewed += !t->Viewed && t->EndDate > app.dataTimeNow();
     EXPECT_GT(unviewed, 0);
     EXPECT_EQ(rig.model->unviewedTasks, unviewed);
     EXPECT_TRUE(rig.raised.empty());
+}
+
+// The process's time zone for one test (the C library reads TZ only on tzset).
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone) : tz_(std::make_unique<ScopedEnv>("TZ", zone)) { tzset(); }
+    ~ZoneScope() {
+        tz_.reset();
+        tzset();
+    }
+
+private:
+    std::unique_ptr<ScopedEnv> tz_;
+};
+
+TEST(HostOverServer, InBrazilAfter21hTheTaskRangeEndsTodayNotTomorrow) {
+    ZoneScope zone("America/Sao_Paulo");
+    const double evening = apps::common::localTimeMs(2026, 3, 15, 21, 30, 0);  // 00:30 of the 16th in UTC
+    ServerHost rig;
+    rig.host->nowMs = [evening] { return evening; };
+    auto& app = rig.open<apps::task::AppTask>(5, "AppTask");
+    ASSERT_TRUE(rig.settled());
+    EXPECT_EQ(app.screen()->inputInitialDate()->text(), "13/02/2026");
+    EXPECT_EQ(app.screen()->inputFinalDate()->text(), "15/03/2026");
+    std::vector<json> asked;
+    for (const auto& entry : rig.log())
+        if (entry.value("path", "").ends_with("task/listgroup")) asked.push_back(entry["query"]);
+    ASSERT_EQ(asked.size(), 1u);
+    auto sent = [&](const char* key) { return std::stod(asked[0].value(key, "0")); };
+    EXPECT_DOUBLE_EQ(sent("StartDate"), apps::common::localTimeMs(2026, 2, 13, 0, 1, 0));
+    EXPECT_DOUBLE_EQ(sent("DeliveryDate"), apps::common::localTimeMs(2026, 3, 15, 23, 59, 59));
+    EXPECT_FALSE(itemsOf<taskvo::TaskVO>(app.dataProvider()).empty());
 }
 
 TEST(HostOverServer, LowGradeTaskOpensTheViewerAppWithItsEvaluationRecord) {

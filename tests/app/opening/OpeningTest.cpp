@@ -109,7 +109,7 @@ struct OpeningRig : CommandHarness {
         for (const char* b : {"locale", "errors"}) locale->loadBundleFile(VINDEL_SOURCE_APP_DIR, "pt_BR", b);
         ioc.addBean(locale);
         markAllConnected(true);
-        LaunchServices::openUrl = [this](std::string_view u) {
+        LaunchServices::openUrl = [this](std::string_view u, const std::vector<std::string>&) {
             urls.emplace_back(u);
             return true;
         };
@@ -196,6 +196,7 @@ TEST_P(OpenOrders, OpenWhatTheTypeModeAndPlatformSay) {
     h.installed = {"/data/app/br.com.app8", "/data/app/br.com.app9"};
     LaunchServices::htmlViewShowsPdf = [&] { return c.pdf; };
     auto item = content(c.media, c.media);
+    item->URL = "https://conteudo.example/media/fracoes.pdf";  // what leaves the app is a web address
     h.model->selectedContent(item);
     std::string url = c.url;
     if (auto at = url.find(kPath); at != std::string::npos) url.replace(at, kPath.size(), item->urlPath());

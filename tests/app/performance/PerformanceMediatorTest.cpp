@@ -305,7 +305,7 @@ TEST(PerformanceMediatorModel, RankingRowsKeepTheServerOrderPerScope) {
     auto tie = at(0, 0);
     EXPECT_EQ(tie->name, "Caio");
     EXPECT_EQ(tie->position, 0);  // "-" is not a number
-    EXPECT_FALSE(tie->highlight);  // only the second member is the pupil
+    EXPECT_TRUE(tie->highlight);  // the pupil is the place's second member
     EXPECT_TRUE(tie->showDetails);
     ASSERT_TRUE(tie->studentsAtSamePosition);
     EXPECT_EQ(tie->studentsAtSamePosition->size(), 3u);

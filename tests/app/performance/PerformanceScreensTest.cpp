@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -405,4 +407,50 @@ TEST(PerformanceApp, FilledByItsMediatorFromTheSchoolServer) {
     EXPECT_EQ(app.weeklyRanking()->rankingList()->dataProvider()->length(), 2u);
     EXPECT_TRUE(h.uncaught.empty());
     s.png("app_from_server");
+}
+
+TEST(PerformanceApp, ASharedPlaceIsThePupilsOwnWhicheverOfItsPupilsTheServerListsFirst) {
+    // The school server's cubes, with the pupil second in the class's shared second place.
+    std::ifstream in(std::filesystem::path(VINDEL_FIXTURES_DIR) / "cubes.json");
+    json cubes = json::parse(in);
+    auto& members = cubes["DailyRankingByStudent"]["Items"][0]["GroupBy"][1]["GroupBy"];
+    ASSERT_EQ(members.size(), 2u);
+    ASSERT_EQ(members[0].value("XAxisName", ""), "Ana Souza");
+    std::swap(members[0], members[1]);
+    testsupport::TempDir fixtures;
+    for (const auto& entry : std::filesystem::directory_iterator(VINDEL_FIXTURES_DIR))
+        std::filesystem::copy(entry.path(), fixtures / entry.path().filename().string(),
+                              std::filesystem::copy_options::recursive);
+    std::ofstream(fixtures / "cubes.json") << cubes.dump();
+
+    Screen s;
+    vindel::testing::CommandHarness h({"--fixtures", fixtures.path().string()}, 1);
+    auto login = platform::json::map<business::service::vo::user::LoginResponseVO>(
+        json{{"jds", {{"User", {{"UserSabiotalId", 123}, {"UserName", "Ana Souza"}}}}}});
+    h.model->loginData = std::make_shared<business::service::vo::user::LoginResponseVO>(std::move(login.value()));
+    auto& app = s.addApp();
+    platform::ioc::EventMap map;
+    int removed = 0;
+    AppPerformanceMediator mediator(nullptr, h.model, map, nullptr, [] {}, [] {}, &app, [] {},
+                                    [&](std::function<void()> done) {
+                                        ++removed;
+                                        if (done) done();
+                                    },
+                                    &h.ioc.dispatcher());
+    app.invalidate(AppPerformance::INVALIDATION_FLAG_APP_ACTIVATE);
+    s.advanceMs(20);
+    ASSERT_TRUE(h.runUntil([&] { return removed > 0; }));
+    s.advanceMs(20);
+    ASSERT_TRUE(h.uncaught.empty());
+
+    auto* panel = app.weeklyRanking();
+    ASSERT_EQ(panel->rankingList()->dataProvider()->length(), 2u);
+    auto& first = rowOf(*panel, 0);
+    auto& shared = rowOf(*panel, 1);
+    EXPECT_FALSE(first.studentBg()->visible());
+    EXPECT_EQ(shared.nameLbl()->text(), "Duda Alves");  // the place's first pupil names the row
+    EXPECT_TRUE(shared.detailsBtn()->visible());
+    EXPECT_TRUE(shared.studentBg()->visible()) << "the pupil shares this place";
+    EXPECT_EQ(shared.nameLbl()->textFormat().color, 0x1D3456u);
+    s.png("ranking_shared_place_pupil_second");
 }

@@ -165,12 +165,16 @@ struct FilterCase {
 const FilterCase kFilters[] = {
     {"SameDayAccepted", "10/03/2026", "10/03/2026", localTimeMs(2026, 3, 10, 0, 1, 0),
      localTimeMs(2026, 3, 10, 23, 59, 59), "10/03/2026", "10/03/2026", nullptr},
-    {"DayBeyondMonthEndRollsOver", "31/02/2026", "10/03/2026", localTimeMs(2026, 3, 3, 0, 1, 0),
-     localTimeMs(2026, 3, 10, 23, 59, 59), "03/03/2026", "10/03/2026", nullptr},
+    {"LeapDay", "29/02/2028", "01/03/2028", localTimeMs(2028, 2, 29, 0, 1, 0), localTimeMs(2028, 3, 1, 23, 59, 59),
+     "29/02/2028", "01/03/2028", nullptr},
     {"EmptyEndIsTheTimeBaseItself", "01/03/2026", "", localTimeMs(2026, 3, 1, 0, 1, 0), kBase, "01/03/2026",
      "15/03/2026", nullptr},
-    {"IncompleteStartIsTheDefault", "1/3/2026", "10/03/2026", localTimeMs(2026, 2, 13, 10, 30, 0),
+    {"EmptyStartIsTheBaseLess30Days", "", "10/03/2026", localTimeMs(2026, 2, 13, 10, 30, 0),
      localTimeMs(2026, 3, 10, 23, 59, 59), "13/02/2026", "10/03/2026", nullptr},
+    {"DayBeyondTheMonthsEnd", "31/02/2026", "10/03/2026", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
+    {"NoLeapDay", "29/02/2026", "10/03/2026", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
+    {"HalfTypedStart", "1/3/2026", "10/03/2026", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
+    {"HalfTypedEnd", "01/03/2026", "10/03/", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
     {"DayZero", "00/03/2026", "10/03/2026", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
     {"Day32", "32/03/2026", "10/03/2026", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
     {"Month13", "01/13/2026", "10/03/2026", {}, {}, nullptr, nullptr, "popup_data_invalid_warning_title"},
@@ -179,6 +183,8 @@ const FilterCase kFilters[] = {
     {"InvalidWinsOverOrder", "10/03/2026", "32/01/2026", {}, {}, nullptr, nullptr,
      "popup_data_invalid_warning_title"},
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class TaskFilter : public ::testing::TestWithParam<FilterCase> {};
 
@@ -213,7 +219,7 @@ TEST_P(TaskFilter, ChecksTheDatesAndEitherAsksForTheRangeOrAlerts) {
 INSTANTIATE_TEST_SUITE_P(Dates, TaskFilter, ::testing::ValuesIn(kFilters),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TaskSorting, HeadersShareOneDirectionFlagAndCompareAsCaseSensitiveText) {
+TEST(TaskSorting, HeadersShareOneDirectionFlagTextsSortByCharacterCodeAndScoresByValue) {
     TaskApp t;
     t.screen().sortBy(*t.screen().btnTitle(), t.screen().orderTitleField);  // before data: icon and flag only
     t.s.advanceMs(32);
@@ -234,14 +240,15 @@ TEST(TaskSorting, HeadersShareOneDirectionFlagAndCompareAsCaseSensitiveText) {
     t.s.tapCentreOf(*t.screen().btnScore());
     t.s.advanceMs(32);
     EXPECT_FALSE(t.screen().orderType);
-    EXPECT_EQ(t.shownNames(), (std::vector<std::string>{"banana", "ameixa", "Abacaxi"}));  // "7.5" > "50" > "100"
+    EXPECT_EQ(t.shownNames(), (std::vector<std::string>{"Abacaxi", "ameixa", "banana"}));  // 100, 50, 7.5
     EXPECT_EQ(t.screen().btnTitle()->currentIcon(), nullptr);  // only the last pressed shows an icon
     EXPECT_NE(t.screen().btnScore()->currentIcon(), nullptr);
 
     t.s.tapCentreOf(*t.screen().btnScore());
     t.s.advanceMs(32);
     EXPECT_TRUE(t.screen().orderType);
-    EXPECT_EQ(t.shownNames(), (std::vector<std::string>{"Abacaxi", "ameixa", "banana"}));  // 100, 50, 7.5
+    EXPECT_EQ(t.shownNames(), (std::vector<std::string>{"banana", "ameixa", "Abacaxi"}));  // 7.5, 50, 100
+    ASSERT_TRUE(t.s.snapshot("task-sorted-by-score"));
 
     t.screen().sortBy(*t.screen().btnTitle(), t.screen().orderTitleField);
     EXPECT_EQ(t.shownNames(), (std::vector<std::string>{"Abacaxi", "ameixa", "banana"}));  // upper case first
@@ -255,7 +262,7 @@ ItemRenderTaskGrouped* moduleRowOf(ItemRenderTask& row, std::size_t i) {
     return dynamic_cast<ItemRenderTaskGrouped*>(row.modulesList()->rowForIndex(i));
 }
 
-TEST(TaskRows, ModuleTapIsRaisedAgainFromTheAppWithItsRecordExceptOnExpiredTasks) {
+TEST(TaskRows, ModuleTapIsRaisedAgainFromTheAppWithItsRecordExceptOnExpiredOrSpentTasks) {
     TaskApp t;
     TaskFields open, expired, spent;
     open.nodes = std::vector{module("Frações", false, 0), module("Decimais", true, 80)};
@@ -278,15 +285,14 @@ TEST(TaskRows, ModuleTapIsRaisedAgainFromTheAppWithItsRecordExceptOnExpiredTasks
 
     auto* noAttempts = moduleRowOf(*rowOf(t, 2), 0);
     EXPECT_EQ(noAttempts->backgroundState(), ItemRenderTaskGrouped::SUBJECT_POR_DISABLED);
-    t.s.tapCentreOf(*noAttempts);  // disabled look, still opens
-    ASSERT_EQ(t.seen.size(), 2u);
-    EXPECT_EQ(*std::any_cast<std::shared_ptr<GroupedTaskVO>>(t.seen[1].data)->Name, "Leitura");
+    t.s.tapCentreOf(*noAttempts);  // an evaluation with no attempts left opens nothing
+    EXPECT_EQ(t.seen.size(), 1u);
 
     // A touch that begins on a row and ends elsewhere raises nothing.
     auto b = first->bounds(nullptr);
     t.s.stage.processTouch(3, platform::display::TouchPhase::Began, {b.x + 5, b.y + 5});
     t.s.stage.processTouch(3, platform::display::TouchPhase::Ended, {2, 2});
-    EXPECT_EQ(t.seen.size(), 2u);
+    EXPECT_EQ(t.seen.size(), 1u);
     ASSERT_TRUE(t.s.snapshot("task-rows"));
 }
 
@@ -390,13 +396,13 @@ TEST(TaskGroupedScreen, TitleFollowsTheFirstModuleAndHeadersShareTheDirection) {
     EXPECT_EQ(screen.titleLabel()->text(), "adição");  // the sort put it first
     s.tapCentreOf(*screen.btnScore());  // keeps the reversed direction
     s.advanceMs(32);
-    EXPECT_EQ(names(), (std::vector<std::string>{"Frações", "Medidas", "adição"}));  // "7.5" > "100" > "0"
+    EXPECT_EQ(names(), (std::vector<std::string>{"Medidas", "Frações", "adição"}));  // 100, 7.5, 0
     ASSERT_TRUE(s.snapshot("task-grouped"));
 
     screen.setDataProvider(std::make_shared<ListCollection>());
     s.advanceMs(32);
     EXPECT_TRUE(screen.emptyLabel()->visible());
-    EXPECT_EQ(screen.titleLabel()->text(), "Frações");  // an empty list leaves the title
+    EXPECT_EQ(screen.titleLabel()->text(), "Medidas");  // an empty list leaves the title
 }
 
 TEST(TaskApp, OnATouchWindowsScreenEachDateFieldHasAKeyboardButtonThatFocusesIt) {

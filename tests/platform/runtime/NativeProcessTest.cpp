@@ -107,3 +107,50 @@ TEST(UrlOpener, RefusesWhatIsNotAUrl) {
     auto refused = UrlOpener("/bin/true").open("-n");
     EXPECT_FALSE(refused.ok());
 }
+
+struct SchemeCase {
+    const char* url;
+    bool opened;
+};
+// The opener below is given the app schemes "vindellumet", "FILE" and "javascript".
+const SchemeCase kSchemes[] = {
+    {"https://escola.example/aula?x=1", true},
+    {"HTTP://escola.example", true},
+    {"https://user@escola.example:8080/", true},
+    {"vindellumet://abrir?p=eyJ0ayI6IngifQ==", true},
+    {"VindelLumet:abrir", true},
+    {"http:escola.example", false},   // no host
+    {"https://", false},
+    {"https://:8080/", false},
+    {"file:///etc/passwd", false},    // never, even named as an app scheme
+    {"File:///home/aluno/.ssh/id_rsa", false},
+    {"javascript:alert(document.cookie)", false},
+    {"data:text/html,<script>alert(1)</script>", false},
+    {"vbscript:msgbox(1)", false},
+    {"ms-msdt:/id PCWDiagnostic", false},  // a scheme nobody named
+    {"mailto:a@b.org", false},
+    {"intent://scan/#Intent;end", false},
+};
+
+TEST(UrlOpener, OpensOnlyWebAddressesAndTheNamedAppSchemes) {
+    TempDir dir;
+    auto opener = dir / "opener";
+    ASSERT_TRUE(Files::write(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n"));
+    fs::permissions(opener, fs::perms::owner_all);
+    const UrlOpener urls(opener.string(), {"vindellumet", "FILE", "javascript"});
+    std::string expected;
+    for (const auto& c : kSchemes) {
+        EXPECT_EQ(urls.allows(c.url), c.opened) << c.url;
+        auto p = urls.open(c.url);
+        ASSERT_EQ(p.ok(), c.opened) << c.url;
+        if (!c.opened) {
+            EXPECT_EQ(p.error().find(std::string(c.url).substr(std::string(c.url).find(':'))), std::string::npos)
+                << "the refusal names the scheme only: " << p.error();
+            continue;
+        }
+        EXPECT_EQ(p.value().waitForExit(), 0);
+        expected += std::string(c.url) + "\n";
+    }
+    EXPECT_EQ(slurp(dir / "opened"), expected) << "refused URLs never reach the opener";
+    EXPECT_FALSE(UrlOpener(opener.string()).allows("vindellumet://abrir")) << "app schemes only when named";
+}

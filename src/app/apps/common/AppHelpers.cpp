@@ -1,6 +1,5 @@
 #include "app/apps/common/AppHelpers.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -49,18 +48,6 @@ std::string formatLocalDate(double ms, bool withYear) {
     if (withYear) std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.tm_mday, p.tm_mon + 1, p.tm_year + 1900);
     else std::snprintf(buf, sizeof buf, "%02d/%02d", p.tm_mday, p.tm_mon + 1);
     return buf;
-}
-
-double deviceNowMs() {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
-double deviceNowPlusZoneOffsetMs() {
-    const double now = deviceNowMs();
-    const std::tm p = localParts(now);
-    const double offsetMinutes = -static_cast<double>(p.tm_gmtoff) / 60.0;  // UTC minus local
-    return now + offsetMinutes * 60000.0;
 }
 
 void drawDottedLine(platform::display::QuadBatch& batch, double length, double step, std::uint32_t color) {

@@ -21,9 +21,6 @@ double localTimeMs(int year, int month, int day, int hour, int minute, int secon
 double addLocalDays(double ms, int days);
 // "dd/MM" or "dd/MM/yyyy" in local time.
 std::string formatLocalDate(double ms, bool withYear);
-// The device's clock plus its time-zone offset (UTC minus local, in ms): the task app's start base.
-double deviceNowPlusZoneOffsetMs();
-double deviceNowMs();
 
 // ---- Sorting ---------------------------------------------------------------------------------
 // Text order by byte (UTF-8 keeps code point order): case-sensitive, accents after "z".

@@ -95,7 +95,9 @@ void ItemRenderTaskGrouped::touchHandler(TouchEvent& event) {
         touchPointID_ = -1;
         return;
     }
-    if (!isEnabled() || (*record)->Expired) {
+    // An expired module, and an evaluation with no attempts left, look disabled and open nothing.
+    const auto& m = **record;
+    if (!isEnabled() || m.Expired || (m.isEvaluation && m.noAttempts)) {
         touchPointID_ = -1;
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The module row of a task: background by subject and look, a state icon, the module's name, its
 // score and an arrow. A tap (a touch that began on the row and ends over it) raises
-// "App-Task-TASK_VISUALIZED_EVENT" with the module's record; an expired module or a disabled row
-// ignores touches. The base places and taps; AppTaskGroupedItemRenderer commits the data.
+// "App-Task-TASK_VISUALIZED_EVENT" with the module's record; an expired module, an evaluation
+// with no attempts left and a disabled row ignore touches. The base places and taps;
+// AppTaskGroupedItemRenderer commits the data.
 
 #include <any>
 #include <memory>

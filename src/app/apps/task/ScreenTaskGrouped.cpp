@@ -6,7 +6,6 @@
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/VerticalLayout.h"
 #include "platform/display/Image.h"
-#include "platform/json/NumberText.h"
 
 namespace vindel::apps::task {
 
@@ -62,13 +61,14 @@ void ScreenTaskGrouped::sortBy(Button& header, const std::string& key) {
     if (!data_) return;
     auto* array = std::any_cast<std::shared_ptr<platform::controls::Array>>(&data_->data());
     if (!array || !*array) return;
-    std::function<std::string(const GroupedTaskVO&)> field;
-    if (key == orderModuleField) field = [](const GroupedTaskVO& m) { return textOf(m.Name); };
-    else if (key == orderScoreField) field = [](const GroupedTaskVO& m) { return platform::json::numberText(m.Accomplishment); };
+    auto& items = **array;
+    if (key == orderModuleField) sortAsText<GroupedTaskVO>(items, [](const GroupedTaskVO& m) { return textOf(m.Name); }, orderType);
+    else if (key == orderScoreField)
+        sortAsNumber<GroupedTaskVO>(items, [](const GroupedTaskVO& m) { return m.Accomplishment; }, orderType);
     else if (key == orderStatusField)
-        field = [](const GroupedTaskVO& m) { return std::to_string(m.Completed ? 2 : m.isLate ? 1 : 0); };
+        sortAsNumber<GroupedTaskVO>(items, [](const GroupedTaskVO& m) { return m.Completed ? 2.0 : m.isLate ? 1.0 : 0.0; },
+                                    orderType);
     else return;
-    sortAsText<GroupedTaskVO>(**array, field, orderType);
     setDataProvider(std::make_shared<ListCollection>(*array));
 }
 

@@ -16,7 +16,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/controls/VerticalLayout.h"
-#include "platform/json/NumberText.h"
 
 namespace vindel::apps::task {
 
@@ -114,7 +113,13 @@ void ScreenTasks::initialize() {
 
 bool ScreenTasks::checkDate(const std::string& date) {
     static const std::regex pattern("(0?[1-9]|[12][0-9]|3[01])([./ -]{1})(0?[1-9]|1[012])\\2([1-9][0-9]{3})");
-    return std::regex_match(date, pattern);
+    std::smatch parts;
+    if (!std::regex_match(date, parts, pattern)) return false;
+    // The day must exist in its month: 31/02 is no date, not 3 March.
+    const int day = std::stoi(parts[1].str()), month = std::stoi(parts[3].str()), year = std::stoi(parts[4].str());
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 void ScreenTasks::setSearchDates(std::optional<double> initial, std::optional<double> final) {
@@ -127,33 +132,21 @@ void ScreenTasks::setSearchDates(std::optional<double> initial, std::optional<do
 }
 
 void ScreenTasks::onSearchInputChange() {
+    // An empty field takes its default; anything typed must be a whole, existing date, or the
+    // search alerts and leaves the text as the pupil typed it.
     bool valid = true;
-    auto parts = [](const std::string& t, int& d, int& m, int& y) {
-        d = std::stoi(t.substr(0, 2));
-        m = std::stoi(t.substr(3, 2));
-        y = std::stoi(t.substr(6, 4));
+    auto read = [&valid](const control::DateTextInput& in, int hour, int minute, int second, double fallback) {
+        const std::string& t = in.text();
+        if (t.empty()) return fallback;
+        if (!in.isValidSize() || !checkDate(t)) {
+            valid = false;
+            return 0.0;
+        }
+        return common::localTimeMs(std::stoi(t.substr(6, 4)), std::stoi(t.substr(3, 2)), std::stoi(t.substr(0, 2)), hour,
+                                   minute, second);
     };
-    auto readable = [](const control::DateTextInput& in) { return !in.text().empty() && in.isValidSize(); };
-    double start, end;
-    if (readable(*inputInitial_)) {
-        const std::string& t = inputInitial_->text();
-        valid = checkDate(t);
-        int d = 0, m = 0, y = 0;
-        if (valid) parts(t, d, m, y);
-        start = valid ? common::localTimeMs(y, m, d, 0, 1, 0) : 0;
-    } else {
-        start = common::addLocalDays(timenowbase_, -30);
-    }
-    if (readable(*inputFinal_)) {
-        const std::string& t = inputFinal_->text();
-        const bool ok = checkDate(t);
-        valid = valid && ok;
-        int d = 0, m = 0, y = 0;
-        if (ok) parts(t, d, m, y);
-        end = ok ? common::localTimeMs(y, m, d, 23, 59, 59) : 0;
-    } else {
-        end = timenowbase_;
-    }
+    const double start = read(*inputInitial_, 0, 1, 0, common::addLocalDays(timenowbase_, -30));
+    const double end = read(*inputFinal_, 23, 59, 59, timenowbase_);
     const bool inOrder = end > start;
     if (valid && inOrder) {
         setSearchDates(start, end);
@@ -182,15 +175,14 @@ void ScreenTasks::sortBy(Button& header, const std::string& key) {
     if (!data_) return;
     auto* array = std::any_cast<std::shared_ptr<platform::controls::Array>>(&data_->data());
     if (!array || !*array) return;
-    std::function<std::string(const TaskVO&)> field;
-    using platform::json::numberText;
-    if (key == orderTitleField) field = [](const TaskVO& t) { return textOf(t.Name); };
-    else if (key == orderTeacherField) field = [](const TaskVO& t) { return textOf(t.TeacherName); };
-    else if (key == orderDateField) field = [](const TaskVO& t) { return numberText(t.StartDate); };
-    else if (key == orderScoreField) field = [](const TaskVO& t) { return numberText(t.Accomplishment()); };
-    else if (key == orderStatusField) field = [](const TaskVO& t) { return numberText(t.StatusType); };
+    auto& items = **array;
+    if (key == orderTitleField) sortAsText<TaskVO>(items, [](const TaskVO& t) { return textOf(t.Name); }, orderType);
+    else if (key == orderTeacherField) sortAsText<TaskVO>(items, [](const TaskVO& t) { return textOf(t.TeacherName); }, orderType);
+    else if (key == orderDateField) sortAsNumber<TaskVO>(items, [](const TaskVO& t) { return t.StartDate; }, orderType);
+    else if (key == orderScoreField) sortAsNumber<TaskVO>(items, [](const TaskVO& t) { return t.Accomplishment(); }, orderType);
+    else if (key == orderStatusField)
+        sortAsNumber<TaskVO>(items, [](const TaskVO& t) { return double(t.StatusType); }, orderType);
     else return;
-    sortAsText<TaskVO>(**array, field, orderType);
     setDataProvider(std::make_shared<ListCollection>(*array));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The task list screen: a date filter in the title bar (from, to, Filter), five sort headers over
 // the list of task rows, and the empty-list message. The search checks the two dates and raises
-// "App-Task-TASK_SEARCH_EVENT"; the headers sort the shown list on the device by text order with
-// one shared direction flag.
+// "App-Task-TASK_SEARCH_EVENT"; the headers sort the shown list on the device (texts by character
+// code, dates, statuses and scores by value) with one shared direction flag.
 
 #include <memory>
 #include <string>
@@ -70,6 +70,8 @@ public:
     void onSearchInputChange();
     // Writes both fields from two dates (ms); without both, the defaults (base − 30 days, base).
     void setSearchDates(std::optional<double> initial = std::nullopt, std::optional<double> final = std::nullopt);
+    // Whether the text is a day, a separator, a month, the same separator and a year, naming a day
+    // that exists (29/02 only in leap years).
     static bool checkDate(const std::string& date);
     // A header press with its order key.
     void sortBy(platform::controls::Button& header, const std::string& key);

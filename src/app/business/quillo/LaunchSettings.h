@@ -11,7 +11,7 @@ struct LaunchSettings {
     static inline std::string ENDPOINT_HOST_WORD = "api";
     static inline std::string QUILLO_HOST_WORD = "quillo";
     static inline std::string LUMET_HOST_WORD = "lumet";
-    static inline std::string PRODUCTION_DOMAIN_SUFFIX = ".vindel.app";
+    static inline std::string PRODUCTION_DOMAIN_SUFFIX = ".vindel.com.example";
 
     // The endpoint with every occurrence of the endpoint host word replaced by `hostWord`.
     static std::string webAddress(const std::string& endpoint, const std::string& hostWord);

@@ -1,12 +1,18 @@
 #include "app/control/command/LaunchServices.h"
 
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/VDLError.h"
+#include "app/model/Model.h"
+#include "app/view/apps/ExternalApp.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/NativeProcess.h"
 #include "platform/runtime/UrlOpener.h"
 
 namespace vindel::control::command {
 
-std::function<bool(std::string_view)> LaunchServices::openUrl;
+using platform::runtime::UrlOpener;
+
+std::function<bool(std::string_view, const std::vector<std::string>&)> LaunchServices::openUrl;
 std::function<bool(const std::string&)> LaunchServices::fileExists;
 std::function<bool()> LaunchServices::supportsNativeProcess;
 std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> LaunchServices::startProcess;
@@ -20,9 +26,32 @@ const bool kDefaults = [] {
 }();
 }  // namespace
 
+std::vector<std::string> LaunchServices::appSchemes(const model::Model* model) {
+    std::vector<std::string> schemes;
+    if (!model || !model->apps) return schemes;
+    for (const auto& [id, entry] : *model->apps)
+        if (auto app = view::apps::appAs<view::apps::ExternalApp>(entry))
+            if (auto scheme = UrlOpener::schemeOf(app->scheme); !scheme.empty()) schemes.push_back(std::move(scheme));
+    return schemes;
+}
+
+void LaunchServices::checkLink(std::string_view url, const model::Model* model) {
+    if (UrlOpener(std::string(UrlOpener::DEFAULT_PROGRAM), appSchemes(model)).allows(url)) return;
+    // Only the scheme goes into the message: a launch URL carries the session's tokens.
+    throw error::VDLError("[LaunchServices.openLink] Endereço recusado, do esquema '" + UrlOpener::schemeOf(url) + "'.",
+                          std::string(error::ErrorCodes::LINK_REFUSED));
+}
+
+bool LaunchServices::openLink(std::string_view url, const model::Model* model) {
+    checkLink(url, model);
+    return openUrl && openUrl(url, appSchemes(model));
+}
+
 void LaunchServices::reset() {
     (void)kDefaults;
-    openUrl = [](std::string_view url) { return platform::runtime::UrlOpener().open(url).ok(); };
+    openUrl = [](std::string_view url, const std::vector<std::string>& schemes) {
+        return UrlOpener(std::string(UrlOpener::DEFAULT_PROGRAM), schemes).open(url).ok();
+    };
     fileExists = [](const std::string& path) {
         std::error_code ec;
         return !path.empty() && std::filesystem::exists(path, ec);

@@ -172,6 +172,7 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
             return;
         }
         if (Information::isIOS()) {
+            LaunchServices::checkLink(app->scheme, model.get());
             auto self = std::static_pointer_cast<OpenAppCommand>(shared_from_this());
             util::ios::CheckAppInstall::start(
                 app->scheme, 1000, [self, title] { self->track(TrackerEvent::CAT_APPEXTERNAL, title); },
@@ -179,16 +180,19 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
                     if (app->iosDownload.empty())
                         throw VDLError(DOWNLOAD_UNAVAILABLE_IOS, std::string(ErrorCodes::OPEN_CONTENT));
                     self->track(TrackerEvent::CAT_APPSTORE, app->title);
-                    LaunchServices::openUrl(app->iosDownload);
-                });
+                    LaunchServices::openLink(app->iosDownload, self->model.get());
+                },
+                LaunchServices::appSchemes(model.get()));
             return;
         }
         if (LaunchServices::fileExists(app->androidPath)) {
+            LaunchServices::checkLink(app->scheme, model.get());
             track(TrackerEvent::CAT_APPEXTERNAL, title);
-            LaunchServices::openUrl(app->scheme);
+            LaunchServices::openLink(app->scheme, model.get());
         } else if (!app->androidDownload.empty()) {
+            LaunchServices::checkLink(app->androidDownload, model.get());
             track(TrackerEvent::CAT_APPSTORE, title);
-            LaunchServices::openUrl(app->androidDownload);
+            LaunchServices::openLink(app->androidDownload, model.get());
         } else {
             throw VDLError(DOWNLOAD_UNAVAILABLE_ANDROID, std::string(ErrorCodes::OPEN_CONTENT));
         }

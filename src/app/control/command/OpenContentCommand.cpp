@@ -82,7 +82,7 @@ void OpenContentCommand::openApp(int id, OpenContentEvent& order) {
 void OpenContentCommand::openBrowser() {
     const auto& content = model->selectedContent();
     if (!content) throw std::runtime_error("nenhum conteúdo selecionado");
-    LaunchServices::openUrl(content->urlPath());
+    LaunchServices::openLink(content->urlPath(), model.get());
 }
 
 void OpenContentCommand::openAndroidApp(int id, const std::string& extra) {
@@ -93,11 +93,12 @@ void OpenContentCommand::openAndroidApp(int id, const std::string& extra) {
     if (LaunchServices::fileExists(app->androidPath)) {
         const auto slash = app->androidPath.find_last_of('/');
         const std::string package = slash == std::string::npos ? app->androidPath : app->androidPath.substr(slash + 1);
-        LaunchServices::openUrl(model->selectedContent()->urlPath() + "#Intent;package=" + package +
-                                ";action=android.intent.action.VIEW;" + extra + "end");
+        LaunchServices::openLink(model->selectedContent()->urlPath() + "#Intent;package=" + package +
+                                     ";action=android.intent.action.VIEW;" + extra + "end",
+                                 model.get());
         trackOpened(app->title);
     } else {
-        LaunchServices::openUrl(app->androidDownload);
+        LaunchServices::openLink(app->androidDownload, model.get());
     }
 }
 
@@ -117,8 +118,8 @@ void OpenContentCommand::openPdfReader() {
     prompt->message = locale ? locale->getString("locale", "popup_adobereader_notfound_mobile_msg") : "";
     prompt->setSize(stage->stageWidth() / 2, stage->stageHeight() / 4);
     const std::string store = reader ? reader->androidDownload : std::string();
-    prompt->okCallback = [store] {
-        if (!store.empty()) LaunchServices::openUrl(store);
+    prompt->okCallback = [store, model = model] {
+        if (!store.empty()) LaunchServices::openLink(store, model.get());
     };
     view::popups::openPopup(*stage, std::move(prompt), 0.3);
 }
@@ -131,10 +132,10 @@ void OpenContentCommand::openMultimedia() {
         return config[key].get<std::string>();
     };
     if (LaunchServices::fileExists(text("androidPath"))) {
-        LaunchServices::openUrl(text("scheme"));
+        LaunchServices::openLink(text("scheme"), model.get());
         trackOpened(content->Nome().value_or(""));
     } else if (!text("androidDownload").empty()) {
-        LaunchServices::openUrl(text("androidDownload"));
+        LaunchServices::openLink(text("androidDownload"), model.get());
     } else {
         throw VDLError(NO_MULTIMEDIA_DOWNLOAD_MESSAGE, std::string(ErrorCodes::OPEN_CONTENT));
     }
@@ -167,7 +168,8 @@ void OpenContentCommand::open(OpenContentEvent& order) {
 
     if (type == E::OPEN_CONTENT_EVENT) {
         if (content->IdTipoMidia() == nav::ConteudoVO::MIDIA_IMAGE || mode == E::TYPE_VIEWER) openApp(14, order);
-        else if (mode == E::TYPE_INTENT) LaunchServices::openUrl(viewIntent(content->urlPath(), content->IdTipoMidia()));
+        else if (mode == E::TYPE_INTENT)
+            LaunchServices::openLink(viewIntent(content->urlPath(), content->IdTipoMidia()), model.get());
         else openContentViewer(order);
     } else if (type == E::OPEN_CONTENT_DOC_EVENT) {
         if (mode == E::TYPE_VIEWER) openApp(14, order);

@@ -42,14 +42,17 @@ std::shared_ptr<view::apps::ExternalApp> descriptorOf(const std::any& info) {
 // The probe's outcome on iOS: started, or the store page, or the failure.
 // `tracker` is the command's (the container's); null means the app's one.
 void probeOrStore(const std::string& url, std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable,
-                  std::shared_ptr<tracker::Tracker> tracker) {
+                  std::shared_ptr<tracker::Tracker> tracker, std::shared_ptr<model::Model> model) {
+    LaunchServices::checkLink(url, model.get());
+    auto schemes = LaunchServices::appSchemes(model.get());
     util::ios::CheckAppInstall::start(
         url, 1000, [app, tracker] { trackOpen(tracker.get(), TrackerEvent::CAT_APPEXTERNAL, app->title); },
-        [app, unavailable, tracker] {
+        [app, unavailable, tracker, model] {
             if (app->iosDownload.empty()) throw openContentError(unavailable);
             trackOpen(tracker.get(), TrackerEvent::CAT_APPSTORE, app->title);
-            LaunchServices::openUrl(app->iosDownload);
-        });
+            LaunchServices::openLink(app->iosDownload, model.get());
+        },
+        std::move(schemes));
 }
 
 bool androidAtLeast(int major, int minor, int rev) {
@@ -78,7 +81,7 @@ void OpenVindelQuilloCommand::executeRequest() {
     };
     if (Information::isIOS()) {
         reset();
-        probeOrStore(app->scheme + "?" + query, app, UNAVAILABLE, tracker_);
+        probeOrStore(app->scheme + "?" + query, app, UNAVAILABLE, tracker_, model_);
     } else if (Information::isAndroid()) {
         std::string target;
         std::string_view category;
@@ -97,9 +100,10 @@ void OpenVindelQuilloCommand::executeRequest() {
                      "/#/main/module/question?" + query;
             category = TrackerEvent::CAT_APPBROWSER;
         }
+        LaunchServices::checkLink(target, model_.get());
         trackOpen(tracker_.get(), category, app->title);
         reset();
-        LaunchServices::openUrl(target);
+        LaunchServices::openLink(target, model_.get());
     } else {
         throw openContentError(DESKTOP);
     }
@@ -116,10 +120,10 @@ void OpenVindelLumetCommand::executeRequest() {
             std::string page = Constants::AMAZON_URL + Constants::PDF_VIEWER_URL;
             if (auto at = page.find("{0}"); at != std::string::npos)
                 page.replace(at, 3, Constants::AMAZON_URL + content->URL.value_or(""));
-            LaunchServices::openUrl(page);
+            LaunchServices::openLink(page, model_.get());
             trackOpen(tracker_.get(), TrackerEvent::CAT_APPEXTERNAL, app->title);
         } else {
-            probeOrStore(app->scheme + block, app, UNAVAILABLE_IOS, tracker_);
+            probeOrStore(app->scheme + block, app, UNAVAILABLE_IOS, tracker_, model_);
         }
     } else if (Information::isAndroid()) {
         std::string target;
@@ -139,8 +143,9 @@ void OpenVindelLumetCommand::executeRequest() {
                      Util::encodeURIComponent(block);
             category = TrackerEvent::CAT_APPBROWSER;
         }
+        LaunchServices::checkLink(target, model_.get());
         trackOpen(tracker_.get(), category, app->title);
-        LaunchServices::openUrl(target);
+        LaunchServices::openLink(target, model_.get());
     } else {
         throw openContentError(DESKTOP);
     }

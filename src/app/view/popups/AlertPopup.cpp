@@ -1,7 +1,7 @@
 #include "app/view/popups/AlertPopup.h"
 
+#include "app/control/command/LaunchServices.h"
 #include "app/view/popups/LinkPopup.h"
-#include "platform/runtime/UrlOpener.h"
 
 namespace vindel::view::popups {
 
@@ -19,7 +19,7 @@ AbstractPopup::Callback AlertPopup::closingCallback(int) {
 }
 
 std::function<void(std::string_view)> LinkPopup::navigateToURL = [](std::string_view url) {
-    (void)platform::runtime::UrlOpener().open(url);
+    (void)control::command::LaunchServices::openLink(url);  // a web page: the update or install page
 };
 
 LinkPopup::LinkPopup(std::string type) : typePopUp(type.empty() ? TYPE_LINK : std::move(type)) {}

@@ -2,16 +2,17 @@
 
 #include <memory>
 
+#include "app/control/command/LaunchServices.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
-#include "platform/runtime/UrlOpener.h"
 
 namespace vindel::control::util::ios {
 
-std::function<bool(std::string_view)> CheckAppInstall::openUrl = [](std::string_view url) {
-    return platform::runtime::UrlOpener().open(url).ok();
-};
+std::function<bool(std::string_view, const std::vector<std::string>&)> CheckAppInstall::openUrl =
+    [](std::string_view url, const std::vector<std::string>& appSchemes) {
+        return command::LaunchServices::openUrl && command::LaunchServices::openUrl(url, appSchemes);
+    };
 
 namespace {
 
@@ -39,7 +40,8 @@ struct Probe : std::enable_shared_from_this<Probe> {
 
 }  // namespace
 
-void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault) {
+void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault,
+                            std::vector<std::string> appSchemes) {
     auto probe = std::make_shared<Probe>();
     probe->result = std::move(result);
     probe->fault = std::move(fault);
@@ -60,7 +62,7 @@ void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Call
                                                     if (auto outcome = p->finish(true)) outcome();
                                             });
     }
-    const bool opened = openUrl && openUrl(url);
+    const bool opened = openUrl && openUrl(url, appSchemes);
     if (!opened)
         if (auto outcome = probe->finish(false)) outcome();
 }

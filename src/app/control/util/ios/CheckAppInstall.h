@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::platform::runtime { class EventLoop; }
@@ -18,13 +19,15 @@ public:
     using Callback = std::function<void()>;
 
     // Starts the probe. An immediate failure to open the URL calls fault before this returns (and an
-    // error it raises reaches the caller).
-    static void start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault);
+    // error it raises reaches the caller). `appSchemes`: the app schemes the opener may open.
+    static void start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault,
+                      std::vector<std::string> appSchemes = {});
 
     // The runtime services the probe uses; Core sets them once (tests point them at their own).
     static inline platform::events::EventDispatcher* nativeStage = nullptr;  // its "deactivate"
     static inline platform::runtime::EventLoop* loop = nullptr;               // the one-shot timer
-    static std::function<bool(std::string_view url)> openUrl;                 // false: could not open
+    // Opens the probed URL (by default through LaunchServices::openUrl); false when it could not.
+    static std::function<bool(std::string_view url, const std::vector<std::string>& appSchemes)> openUrl;
 };
 
 }  // namespace vindel::control::util::ios
