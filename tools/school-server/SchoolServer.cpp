@@ -1,11 +1,15 @@
 #include "SchoolServer.h"
 
+#include "QuestionPage.h"
+
 #include <httplib.h>
 #include <sys/socket.h>
 #include <netinet/in.h>
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -89,6 +93,8 @@ SchoolServer::SchoolServer(Options options) : options_(std::move(options)) {
         }
     }
     curriculum_ = std::make_unique<Curriculum>(fixtures_["tree"]);
+    if (const std::string problem = questionPagesProblem(fixtures_["evaluations"]); !problem.empty())
+        throw std::runtime_error("fixture " + (dir / "evaluations.json").string() + ": " + problem);
     if (!options_.logFile.empty()) {
         logFile_.open(options_.logFile, std::ios::app);
         if (!logFile_) throw std::runtime_error("cannot open log file " + options_.logFile);
@@ -626,17 +632,9 @@ void SchoolServer::addRoutes() {
         return jsonAnswer(*it);
     });
 
-    // Viewer pages: the app reads nothing of the body, a person may look at it.
-    for (const char* page : {"forperformance", "formonitoring", "forevaluation", "fornavigation"}) {
-        route("GET", viewer + "question/" + page, [page](Call& c) {
-            std::string args;
-            for (const auto& [k, v] : c.query) args += "<li>" + k + " = " + v + "</li>";
-            return textAnswer(200,
-                              "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Questão</title></head>"
-                              "<body><h1>Questão (" + std::string(page) + ")</h1><ul>" + args + "</ul></body></html>",
-                              "text/html; charset=utf-8");
-        }, true);
-    }
+    // Viewer pages: questions a pupil answers in the app's question web view.
+    for (const char* page : {"forperformance", "formonitoring", "forevaluation", "fornavigation"})
+        route("GET", viewer + "question/" + page, [this, page = std::string(page)](Call& c) { return questionPage(page, c); }, true);
     route("GET", viewer + "online/", [this](Call&) {
         return jsonAnswer(fixture("service")["online"].value("Viewer", json::object()));
     }, true);
@@ -835,6 +833,62 @@ Answer SchoolServer::evaluation(const std::string& op, Call& call) {
     lastTrail_[s.module] = s.trail;
     sessions_.erase(sit);
     return jsonAnswer(answer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Question pages
+// ---------------------------------------------------------------------------------------------
+
+Answer SchoolServer::questionPage(const std::string& page, Call& call) {
+    constexpr const char* kHtml = "text/html; charset=utf-8";
+    const json& evals = fixture("evaluations");
+    const json noModules = json::object();
+    const json& modules = evals.contains("modules") ? evals["modules"] : noModules;
+    const std::string asked = [&] {
+        auto it = call.query.find(page == "fornavigation" ? "Identifier" : "id");
+        return it == call.query.end() ? std::string() : it->second;
+    }();
+    const auto number = [&]() -> std::optional<long long> {
+        if (asked.empty() || asked.size() > 18 || asked.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return std::stoll(asked);
+    }();
+    auto unavailable = [&](const std::string& message) {
+        return textAnswer(404, questionErrorHtml(message, page, call.query), kHtml);
+    };
+    auto show = [&](const json& questions, std::size_t index) {
+        const std::string code = textOf(questions[index], "QuestionIdentifier");
+        return textAnswer(200, questionPageHtml(evals["pages"][code], {index + 1, questions.size()}, page, call.query), kHtml);
+    };
+
+    if (page == "forevaluation") {
+        // The app names the evaluation: its page is the question the session is at.
+        std::string module;
+        std::size_t position = 0;
+        {
+            std::lock_guard lock(stateMutex_);
+            auto it = number && *number <= std::numeric_limits<int>::max() ? sessions_.find(static_cast<int>(*number))
+                                                                            : sessions_.end();
+            if (it == sessions_.end()) return unavailable("Avaliação não encontrada: " + asked);
+            module = it->second.module;
+            position = it->second.position;
+        }
+        if (!modules.contains(module) || !modules[module].contains("questions") || position >= modules[module]["questions"].size())
+            return unavailable("A avaliação " + asked + " não tem questão a responder");
+        return show(modules[module]["questions"], position);
+    }
+    // The others name a question: the review by its identifier, the reports by its number.
+    for (const auto& [code, moduleFixture] : modules.items()) {
+        if (!moduleFixture.contains("questions")) continue;
+        const json& questions = moduleFixture["questions"];
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const json& q = questions[i];
+            const bool match = page == "fornavigation"
+                                   ? !asked.empty() && textOf(q, "QuestionIdentifier") == asked
+                                   : number && (intOf(q, "Id", -1) == *number || intOf(q, "QuestionId", -1) == *number);
+            if (match) return show(questions, i);
+        }
+    }
+    return unavailable("Questão não encontrada: " + asked);
 }
 
 }  // namespace schoolserver

@@ -71,6 +71,7 @@ private:
     const json* userByToken(const std::string& token) const;
     Answer login(Call& call, bool authV1);
     Answer evaluation(const std::string& op, Call& call);
+    Answer questionPage(const std::string& page, Call& call);
 
     Options options_;
     std::map<std::string, json> fixtures_;

@@ -2,6 +2,7 @@
 
 #include "support/SchoolServerProcess.h"
 #include "support/TempDir.h"
+#include "app/brevio/controls/QuestionWebView.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,10 +14,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <regex>
 
 using nlohmann::json;
+using vindel::brevio::controls::QuestionWebView;
 using vindel::testsupport::SchoolServerProcess;
 
 namespace {
@@ -183,15 +190,8 @@ TEST_P(EveryRoute, AnswersJsonWithTheRecordKeys) {
 INSTANTIATE_TEST_SUITE_P(Routes, EveryRoute, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EveryRoute, ViewerRoutesAnswerAPageAndUnknownRoutesA404) {
+TEST_F(EveryRoute, UnknownRoutesAnswerA404AndOtherMethodsA405) {
     auto client = clientFor(*server_);
-    for (const char* page : {"forperformance?id=7&width=400&height=300", "formonitoring?id=7&width=400&height=300",
-                             "forevaluation?id=5001", "fornavigation?Identifier=MAT_M13111"}) {
-        auto r = client->Get((std::string("/Viewer/v1/question/") + page).c_str());
-        ASSERT_TRUE(r);
-        EXPECT_EQ(r->status, 200) << page;
-        EXPECT_NE(r->get_header_value("Content-Type").find("text/html"), std::string::npos);
-    }
     auto missing = client->Get((kUser + "app/lists").c_str());
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
@@ -408,6 +408,185 @@ TEST(SchoolServerEvaluation, WalksFindOpenNextAnswerClose) {
     ASSERT_TRUE(gone);
     EXPECT_EQ(gone->body.rfind("Evaluation3#", 0), 0u);
     EXPECT_EQ(call("find", kEvalOpen)["ResultData"]["GraphicData"].size(), 4u) << "find shows the closed attempt";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Question pages of the viewer
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+const std::string kViewer = "/Viewer/v1/question/";
+
+json fixtureFile(const std::string& name) {
+    std::ifstream in(std::filesystem::path(VINDEL_FIXTURES_DIR) / (name + ".json"));
+    return json::parse(in);
+}
+
+std::string encoded(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') out += static_cast<char>(c);
+        else out += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return out;
+}
+
+struct Option {
+    std::string value, text;
+    bool operator==(const Option&) const = default;
+};
+
+std::vector<Option> optionsIn(const std::string& html) {
+    static const std::regex button(R"re(<button type="button" class="option" data-value="([^"]*)" disabled><span class="letter">[^<]*</span><span class="text">([^<]*)</span></button>)re");
+    std::vector<Option> out;
+    for (std::sregex_iterator it(html.begin(), html.end(), button), end; it != end; ++it) out.push_back({(*it)[1].str(), (*it)[2].str()});
+    return out;
+}
+
+std::vector<Option> optionsOf(const json& page) {
+    std::vector<Option> out;
+    for (const auto& o : page["Options"]) out.push_back({o["Value"].get<std::string>(), o["Text"].get<std::string>()});
+    return out;
+}
+
+std::string titleOf(const std::string& html) {
+    const auto from = html.find("<title>"), to = html.find("</title>");
+    return from == std::string::npos || to == std::string::npos ? std::string() : html.substr(from + 7, to - from - 7);
+}
+
+// A page the app can run: the app's bridge script exactly where the app puts it into texts it loads,
+// the page's own functions, and the fixture's options, the question's correct answer among them.
+void expectQuestionPage(const httplib::Result& r, const json& question, const std::string& place) {
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200) << r->body;
+    EXPECT_EQ(r->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    const std::string& html = r->body;
+    EXPECT_EQ(html.find("<head>"), html.find("<head><script type=\"text/javascript\">" + QuestionWebView::bridgeScript() + "</script>"));
+    for (const char* name : {"\"as_select\"", "window.js_validate", "window.js_cancel"})
+        EXPECT_NE(html.find(name), std::string::npos) << name;
+    EXPECT_EQ(titleOf(html), place);
+    EXPECT_EQ(titleOf(html).find("Erro"), std::string::npos) << "the app would take it for a failed page";
+    const json page = fixtureFile("evaluations")["pages"][question["QuestionIdentifier"].get<std::string>()];
+    EXPECT_NE(html.find(page["Statement"].get<std::string>()), std::string::npos);
+    const auto options = optionsIn(html);
+    EXPECT_EQ(options, optionsOf(page));
+    EXPECT_TRUE(std::any_of(options.begin(), options.end(), [&](const Option& o) { return o.value == question["CorrectAnswer"]; }))
+        << question.dump();
+}
+
+void expectErrorPage(const httplib::Result& r) {
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404);
+    EXPECT_NE(titleOf(r->body).find("Erro"), std::string::npos) << r->body;
+    EXPECT_TRUE(optionsIn(r->body).empty());
+}
+
+}  // namespace
+
+TEST(SchoolServerQuestionPages, EveryFixtureQuestionIsServedByIdentifierAndByNumber) {
+    SchoolServerProcess server;
+    auto client = clientFor(server);
+    const std::string size = "&width=400&height=300";  // as the question panel appends them
+    int served = 0;
+    const json evaluations = fixtureFile("evaluations");
+    for (const auto& [module, fixture] : evaluations["modules"].items()) {
+        const json& questions = fixture["questions"];
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const json& q = questions[i];
+            const std::string place = "Questão " + std::to_string(i + 1) + " de " + std::to_string(questions.size());
+            SCOPED_TRACE(q.dump());
+            expectQuestionPage(client->Get(kViewer + "fornavigation?Identifier=" + encoded(q["QuestionIdentifier"].get<std::string>()) + size), q, place);
+            for (const char* page : {"forperformance", "formonitoring"})
+                expectQuestionPage(client->Get(kViewer + page + "?id=" + std::to_string(q["Id"].get<int>()) + size), q, place);
+            ++served;
+        }
+    }
+    EXPECT_EQ(served, 11);
+
+    // The question record of the reports points at the page of its own question.
+    auto found = post(*client, kEval + "question/find", {{"idQuestion", 5001}});
+    ASSERT_TRUE(found);
+    const std::string url = json::parse(found->body)["QuestionURL"];
+    ASSERT_EQ(url.rfind(server.baseUrl() + kViewer, 0), 0u) << url;
+    const json& first = evaluations["modules"]["MAT_M13111"]["questions"][0];
+    expectQuestionPage(client->Get(url.substr(server.baseUrl().size()) + size), first, "Questão 1 de 4");
+}
+
+TEST(SchoolServerQuestionPages, TheEvaluationPageShowsTheQuestionTheSessionIsAt) {
+    SchoolServerProcess server;
+    auto client = clientFor(server);
+    auto call = [&](const char* op, const json& body) {
+        auto r = post(*client, kEval + "evaluation/" + op, body);
+        EXPECT_TRUE(r && r->status == 200);
+        return r ? json::parse(r->body) : json();
+    };
+    const int id = call("open", kEvalOpen)["EvaluationId"];
+    const std::string pageUrl = kViewer + "forevaluation?id=" + std::to_string(id) + "&width=400&height=300";
+    const json questions = fixtureFile("evaluations")["modules"]["MAT_M13111"]["questions"];
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(call("next", {{"EvaluationId", id}})["MustClose"], false);
+        auto r = client->Get(pageUrl);
+        expectQuestionPage(r, questions[i], "Questão " + std::to_string(i + 1) + " de 4");
+        // The option the fixture calls right is the one the server takes as right.
+        const json verdict = call("answer", {{"Time", 5}, {"Answer", questions[i]["CorrectAnswer"]}, {"EvaluationId", id}});
+        EXPECT_EQ(verdict["IsCorrect"], true);
+    }
+    expectErrorPage(client->Get(pageUrl));  // nothing left to answer
+    call("close", {{"EvaluationId", id}});
+    expectErrorPage(client->Get(pageUrl));
+}
+
+TEST(SchoolServerQuestionPages, UnknownQuestionsGetAnErrorPageAndRequestTextsAreEscaped) {
+    SchoolServerProcess server;
+    auto client = clientFor(server);
+    const std::string hostile = "</script><script>alert(\"x\")</script>'&{{SERVER}}";
+    const std::string escaped = "&lt;/script&gt;&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;&#39;&amp;&#123;&#123;SERVER}}";
+    for (const std::string& target : std::vector<std::string>{
+             "fornavigation?Identifier=" + encoded(hostile), "forperformance?id=" + encoded(hostile), "formonitoring?id=5001x",
+             "forperformance?id=99999999999999999999999", "forevaluation?id=9001", "forevaluation?id=-1", "fornavigation",
+             "fornavigation?Identifier=Q13111-9&width=400&height=300"}) {
+        SCOPED_TRACE(target);
+        auto r = client->Get(kViewer + target);
+        expectErrorPage(r);
+        if (target.find("script") == std::string::npos) continue;
+        EXPECT_EQ(r->body.find(hostile), std::string::npos);
+        EXPECT_EQ(r->body.find("<script>alert"), std::string::npos);
+        EXPECT_NE(r->body.find(escaped), std::string::npos) << "shown to a person, as text";
+    }
+    // A page that is found shows what was asked, escaped too.
+    auto r = client->Get(kViewer + "fornavigation?Identifier=Q13111-1&width=" + encoded(hostile));
+    const json first = fixtureFile("evaluations")["modules"]["MAT_M13111"]["questions"][0];
+    expectQuestionPage(r, first, "Questão 1 de 4");
+    EXPECT_EQ(r->body.find(hostile), std::string::npos);
+    EXPECT_NE(r->body.find("width = " + escaped), std::string::npos);
+}
+
+TEST(SchoolServerQuestionPages, AFixtureWhosePagesDoNotFitItsQuestionsIsRefused) {
+    struct Breakage {
+        const char* says;
+        std::function<void(json&)> apply;
+    };
+    const Breakage breakages[] = {
+        {"\"E\" of question Q11111-2 is no option", [](json& e) { e["modules"]["MAT_M11111"]["questions"][1]["CorrectAnswer"] = "E"; }},
+        {"question Q13121-2 of MAT_M13121 has no entry in \"pages\"", [](json& e) { e["pages"].erase("Q13121-2"); }},
+        {"page Q23111-1 has the option B twice", [](json& e) { e["pages"]["Q23111-1"]["Options"][0]["Value"] = "B"; }},
+        {"page Q13111-4 needs at least two \"Options\"", [](json& e) { e["pages"]["Q13111-4"]["Options"] = json::array(); }},
+    };
+    for (const auto& b : breakages) {
+        SCOPED_TRACE(b.says);
+        vindel::testsupport::TempDir dir;
+        for (const auto& entry : std::filesystem::directory_iterator(VINDEL_FIXTURES_DIR))
+            std::filesystem::copy(entry.path(), dir / entry.path().filename().string());
+        json evaluations = fixtureFile("evaluations");
+        b.apply(evaluations);
+        std::ofstream(dir / "evaluations.json") << evaluations.dump();
+        auto r = SchoolServerProcess::runToEnd({"--fixtures", dir.path().string(), "--no-announce", "--http", "127.0.0.1:0"});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
