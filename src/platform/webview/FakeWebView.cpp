@@ -1,6 +1,7 @@
 #include "platform/webview/FakeWebView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vindel::platform::webview {
 
@@ -14,7 +15,7 @@ void FakeWebView::installFactory() {
     WebView::setFactory([] { return std::make_unique<FakeWebView>(); });
 }
 
-FakeWebView::FakeWebView() { instances().push_back(this); }
+FakeWebView::FakeWebView() : loop_(runtime::EventLoop::current()) { instances().push_back(this); }
 
 FakeWebView::~FakeWebView() {
     auto& all = instances();
@@ -57,11 +58,31 @@ void FakeWebView::loadString(const std::string& text, const std::string& mimeTyp
     location_ = "about:blank";
 }
 
-bool FakeWebView::drawViewPortToBitmap(render::Bitmap& bitmap) {
-    if (paintFails_ || disposed_) return false;
+void FakeWebView::takeSnapshot(SnapshotHandler done) {
+    if (disposed_ || !done) return;
     ++snapshotCount_;
-    bitmap.fillRect(0, 0, bitmap.width(), bitmap.height(), pageColor_);
-    return true;
+    if (holding_) held_.push_back(std::move(done));
+    else answerLater(std::move(done));
+}
+
+void FakeWebView::releaseSnapshots() {
+    holding_ = false;
+    for (auto& done : std::exchange(held_, {})) answerLater(std::move(done));
+}
+
+void FakeWebView::answerLater(SnapshotHandler done) {
+    if (!loop_) return;
+    events::WeakRef<FakeWebView> life(this);
+    loop_->defer([life, done = std::move(done)] {
+        auto* self = life.get();
+        if (!self || self->disposed_) return;
+        if (self->paintFails_) {
+            done(std::nullopt);
+            return;
+        }
+        const auto& v = self->viewport();
+        done(render::Bitmap(std::max(v.width, 0), std::max(v.height, 0), self->pageColor_));
+    });
 }
 
 }  // namespace vindel::platform::webview

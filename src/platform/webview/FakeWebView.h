@@ -5,13 +5,16 @@
 // Script URLs ("javascript:...") are recorded in order in scripts() and handed to onScript, so a
 // test can answer them as a page would; they never count as loads. Notices are raised at once,
 // inside the call that caused them, unlike a real engine; tests wrap page actions in the loop's
-// guard where a handler may throw.
+// guard where a handler may throw. Snapshots answer as the engine does, on a later loop turn (the
+// loop current at construction): the page colour over the viewport's size, or nullopt when painting
+// fails; holdSnapshots() keeps the answers back until releaseSnapshots().
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/EventLoop.h"
 #include "platform/webview/WebView.h"
 
 namespace vindel::platform::webview {
@@ -55,6 +58,9 @@ public:
     void setHistory(bool back, bool forward) { back_ = back; forward_ = forward; }
     void setPageColor(std::uint32_t rgba) { pageColor_ = rgba; }  // what snapshots paint
     void setPaintFails(bool fails) { paintFails_ = fails; }
+    void holdSnapshots() { holding_ = true; }
+    void releaseSnapshots();  // the held answers, on the next loop turn
+    std::size_t heldSnapshots() const { return held_.size(); }
 
     // ---- WebView -------------------------------------------------------------------------------
     void loadURL(const std::string& url) override;
@@ -68,14 +74,21 @@ public:
     void assignFocus(std::string_view direction = "none") override { focus_ = direction; }
     std::string title() const override { return title_; }
     std::string location() const override { return location_; }
-    bool drawViewPortToBitmap(render::Bitmap& bitmap) override;
-    void dispose() override { disposed_ = true; }
+    void takeSnapshot(SnapshotHandler done) override;
+    void dispose() override {
+        disposed_ = true;
+        held_.clear();
+    }
 
 private:
+    void answerLater(SnapshotHandler done);
+
+    runtime::EventLoop* loop_ = nullptr;
     std::vector<Load> loads_;
     std::vector<std::string> scripts_;
     std::string title_, location_, focus_ = "none";
-    bool back_ = false, forward_ = false, disposed_ = false, paintFails_ = false;
+    bool back_ = false, forward_ = false, disposed_ = false, paintFails_ = false, holding_ = false;
+    std::vector<SnapshotHandler> held_;
     std::uint32_t pageColor_ = 0xFFFFFFFF;
     int stopCount_ = 0, reloadCount_ = 0, snapshotCount_ = 0;
 };

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "platform/crypto/Base64.h"
 #include "platform/runtime/EventLoop.h"
@@ -34,6 +34,19 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 int toInt(const std::string& s) { return std::atoi(s.c_str()); }
+
+// "snapshot SEQ W H B64RGBA": the pixels, or nullopt when the helper could not paint or the line
+// does not hold what it says.
+std::optional<render::Bitmap> decodePicture(const std::vector<std::string>& w) {
+    constexpr int kLargest = 16384;
+    const int width = toInt(w[2]), height = toInt(w[3]);
+    if (width <= 0 || height <= 0 || width > kLargest || height > kLargest || w.size() < 5) return std::nullopt;
+    auto bytes = crypto::base64Decode(w[4]);
+    if (!bytes || bytes->size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return std::nullopt;
+    render::Bitmap picture(width, height);
+    std::memcpy(picture.data(), bytes->data(), bytes->size());
+    return picture;
+}
 
 }  // namespace
 
@@ -120,10 +133,8 @@ bool ProcessWebView::send(const std::string& line) {
     return true;
 }
 
-bool ProcessWebView::readAvailable(int waitMs) {
-    if (fd_ < 0) return false;
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, waitMs) <= 0) return true;
+void ProcessWebView::readAvailable() {
+    if (fd_ < 0) return;
     char buf[65536];
     for (;;) {
         const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
@@ -131,15 +142,15 @@ bool ProcessWebView::readAvailable(int waitMs) {
             inbox_.append(buf, static_cast<std::size_t>(n));
             continue;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
-        lost();  // end of file or a hard error
-        return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        lost();  // end of file or a hard error; the lines that came before are still handled
+        break;
     }
     for (std::size_t nl; (nl = inbox_.find('\n')) != std::string::npos;) {
         lines_.push_back(inbox_.substr(0, nl));
         inbox_.erase(0, nl + 1);
     }
-    return true;
 }
 
 void ProcessWebView::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
@@ -148,7 +159,7 @@ void ProcessWebView::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
 }
 
 void ProcessWebView::dispatch(std::span<const pollfd>) {
-    readAvailable(0);
+    readAvailable();
     while (!lines_.empty()) {
         std::string line = std::move(lines_.front());
         lines_.pop_front();
@@ -187,6 +198,8 @@ void ProcessWebView::handle(const std::string& line) {
         dispatchEventWith(WebViewEvents::FOCUS_IN);
     } else if (kind == "focusout") {
         dispatchEventWith(WebViewEvents::FOCUS_OUT);
+    } else if (kind == "snapshot" && w.size() >= 4) {
+        answerSnapshot(toInt(w[1]), decodePicture(w));
     } else if (kind == "status" && w.size() >= 2) {
         std::vector<std::pair<std::string, std::string>> headers;
         if (w.size() >= 3 && !w[2].empty()) headers.emplace_back("Location", unb64(w[2]));
@@ -194,33 +207,38 @@ void ProcessWebView::handle(const std::string& line) {
     }
 }
 
-bool ProcessWebView::drawViewPortToBitmap(render::Bitmap& bitmap) {
-    const std::string seq = std::to_string(nextSeq_++);
-    if (!send("snapshot " + seq)) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(snapshotTimeoutMs);
-    std::size_t scanned = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (; scanned < lines_.size(); ++scanned) {
-            const auto w = words(lines_[scanned]);
-            if (w.size() >= 4 && w[0] == "snapshot" && w[1] == seq) {
-                lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(scanned));
-                const int width = toInt(w[2]), height = toInt(w[3]);
-                if (width <= 0 || height <= 0 || w.size() < 5) return false;
-                auto bytes = crypto::base64Decode(w[4]);
-                if (!bytes || bytes->size() != static_cast<std::size_t>(width) * height * 4) return false;
-                render::Bitmap painted(width, height);
-                std::memcpy(painted.data(), bytes->data(), bytes->size());
-                bitmap.blit(painted, 0, 0);
-                return true;
-            }
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (!readAvailable(static_cast<int>(std::max<std::int64_t>(1, left.count())))) return false;
+void ProcessWebView::takeSnapshot(SnapshotHandler done) {
+    if (!done || !loop_) return;  // without a loop nothing could ever answer
+    const int seq = nextSeq_++;
+    auto& slot = snapshots_[seq];
+    slot.done = std::move(done);
+    slot.timer = loop_->setTimeout(snapshotTimeoutMs, [this, seq] { answerSnapshot(seq, std::nullopt); });
+    if (!send("snapshot " + std::to_string(seq))) failSnapshotsLater(std::exchange(snapshots_, {}));
+}
+
+void ProcessWebView::answerSnapshot(int seq, std::optional<render::Bitmap> picture) {
+    auto found = snapshots_.find(seq);
+    if (found == snapshots_.end()) return;  // given up on already, or never asked
+    SnapshotHandler done = std::move(found->second.done);
+    if (loop_) loop_->clearTimeout(found->second.timer);
+    snapshots_.erase(found);
+    done(std::move(picture));
+}
+
+void ProcessWebView::failSnapshotsLater(std::map<int, PendingSnapshot> pending) {
+    events::WeakRef<ProcessWebView> life(this);
+    for (auto& [seq, p] : pending) {
+        if (!loop_) break;
+        loop_->clearTimeout(p.timer);
+        // Each on its own, so a handler that throws does not keep the others from running.
+        loop_->defer([life, done = std::move(p.done)] {
+            if (auto* self = life.get(); self && !self->disposed_) done(std::nullopt);
+        });
     }
-    return false;
 }
 
 void ProcessWebView::lost() {
+    failSnapshotsLater(std::exchange(snapshots_, {}));
     if (fd_ < 0) return;
     if (loop_) loop_->removeSource(this);
     ::close(fd_);
@@ -250,6 +268,10 @@ void ProcessWebView::reportMissing() {
 }
 
 void ProcessWebView::dispose() {
+    disposed_ = true;
+    for (auto& [seq, p] : snapshots_)
+        if (loop_) loop_->clearTimeout(p.timer);
+    snapshots_.clear();
     if (fd_ >= 0) send("quit");
     lost();
 }

@@ -12,20 +12,23 @@
 //                   snapshot SEQ W H B64RGBA   (W = H = 0 when it could not paint)
 // The viewport is relative to the parent window (the stage's X11 window), sent before "show".
 // A "changing" holds the engine's navigation until the app's "decide" with the same SEQ.
-// Notices arrive through the event loop that was current at construction; drawViewPortToBitmap()
-// waits for its answer (at most snapshotTimeoutMs), keeping the other lines for the next turn.
+// Notices arrive through the event loop that was current at construction. A snapshot is one request
+// line and, turns later, one answer line: the loop keeps running in between. A snapshot whose answer
+// has not come within snapshotTimeoutMs, or whose helper went away, gets nullopt; a late answer is
+// dropped.
+// Without an event loop at construction nothing is ever reported, snapshots included.
 // When the helper cannot be started or goes away, every later load reports one ERROR notice
 // (kHelperMissingError) on the next loop turn.
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoopSource.h"
 #include "platform/webview/WebView.h"
-
-namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::platform::webview {
 
@@ -41,7 +44,7 @@ public:
     ~ProcessWebView() override;
 
     bool isRunning() const { return fd_ >= 0; }
-    int snapshotTimeoutMs = 3000;
+    int snapshotTimeoutMs = 3000;  // counted from the request, on the loop's clock
 
     void setStage(runtime::NativeStage* stage) override;
     void setViewport(const Viewport& viewport) override;
@@ -56,16 +59,24 @@ public:
     void assignFocus(std::string_view direction = "none") override;
     std::string title() const override { return title_; }
     std::string location() const override { return location_; }
-    bool drawViewPortToBitmap(render::Bitmap& bitmap) override;
+    void takeSnapshot(SnapshotHandler done) override;
+    std::size_t pendingSnapshots() const { return snapshots_.size(); }
     void dispose() override;
 
 private:
     void prepare(std::vector<pollfd>& fds, int& timeoutMs) override;
     void dispatch(std::span<const pollfd> fds) override;
 
+    struct PendingSnapshot {
+        SnapshotHandler done;
+        runtime::TimerId timer = 0;
+    };
+
     bool send(const std::string& line);
-    bool readAvailable(int waitMs);  // false when the helper went away
+    void readAvailable();  // takes what the socket holds; on end of input the helper is lost
     void handle(const std::string& line);
+    void answerSnapshot(int seq, std::optional<render::Bitmap> picture);
+    void failSnapshotsLater(std::map<int, PendingSnapshot> pending);
     void lost();
     void reportMissing();
 
@@ -77,7 +88,9 @@ private:
     std::string title_, location_;
     bool back_ = false, forward_ = false;
     bool reported_ = false;
+    bool disposed_ = false;
     int nextSeq_ = 1;
+    std::map<int, PendingSnapshot> snapshots_;  // by request number
 };
 
 }  // namespace vindel::platform::webview

@@ -8,12 +8,14 @@
 //  - loadURL() of a "javascript:" URL runs the script inside the current page; scripts run in the
 //    order they are loaded and never navigate;
 //  - every navigation the page starts is announced by LOCATION_CHANGING, which the app may cancel;
-//  - drawViewPortToBitmap() paints what the viewport shows into a bitmap of the viewport's size.
+//  - takeSnapshot() asks for a picture of what the viewport shows and returns at once; the picture
+//    comes later, to the handler given.
 // All notices (WebViewEvents.h) are raised on the view itself, on the app's one thread.
 // create() makes the view the app runs with; tests swap the factory for FakeWebView.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,8 @@ struct Viewport {
 class WebView : public events::EventDispatcher {
 public:
     using Factory = std::function<std::unique_ptr<WebView>()>;
+    // The viewport's pixels, or nullopt when the engine could not paint or did not answer in time.
+    using SnapshotHandler = std::function<void(std::optional<render::Bitmap> picture)>;
 
     // The view this process runs with (the helper-process client unless a factory was set).
     static std::unique_ptr<WebView> create();
@@ -58,9 +62,10 @@ public:
     virtual std::string title() const = 0;     // empty when the page has none
     virtual std::string location() const = 0;
 
-    // Paints the viewport's content into `bitmap` (sized as the viewport). False when the engine
-    // could not paint; the bitmap is then left as it was.
-    virtual bool drawViewPortToBitmap(render::Bitmap& bitmap) = 0;
+    // Asks for a picture of the viewport's content without waiting for it: `done` runs once, on a
+    // later turn of the loop (never inside this call), unless the view is disposed or destroyed
+    // first; then it never runs.
+    virtual void takeSnapshot(SnapshotHandler done) = 0;
 
     // Ends the engine's page; later loads do nothing.
     virtual void dispose() = 0;

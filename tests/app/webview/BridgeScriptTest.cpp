@@ -32,11 +32,24 @@ constexpr int kPatienceMs = 30000;  // the engine's first start is slow on a loa
 
 // The page records every acknowledgement it is given, then lets the bridge handle it. Its ready
 // handler makes two calls at once: the second has to wait for the first one's acknowledgement.
+// The app answers the DOM-ready call and then acknowledges it, in two script URLs, and the bridge
+// runs the answer (which runs the ready handler) on a later turn of the page, which may come before
+// or after the acknowledgement. So the page holds the app's calls until that acknowledgement has
+// come: the ready handler then always meets a bridge that is ready to send.
 const char* kPage = R"HTML(<html><head><title>Bridge</title></head><body>
 <script>
   var acks = [];
+  var held = [];
   var take = StageWebViewBridge.signalReadyToReceive;
-  StageWebViewBridge.signalReadyToReceive = function (id) { acks.push(id); take(id); };
+  var run = StageWebViewBridge.doCall;
+  StageWebViewBridge.doCall = function (text) {
+    if (acks.indexOf(-1) === -1) { held.push(text); } else { run(text); }
+  };
+  StageWebViewBridge.signalReadyToReceive = function (id) {
+    acks.push(id);
+    take(id);
+    while (held.length > 0) { run(held.shift()); }
+  };
   StageWebViewBridge.domLoaded(function () { return { page: "bridge", "acentuação": "sim" }; });
   StageWebViewBridge.ready(function () {
     StageWebViewBridge.call("note", function (r) { document.title = "answered " + r; }, 1, "um");
@@ -164,6 +177,7 @@ TEST_F(BridgeScript, AnAppCallOfAnUnknownFunctionShowsTheFailureAlertAndGetsNoAn
     auto a = view_->on(QuestionWebViewEvent::DEVICE_READY, [&](platform::events::Event&) { ready = true; });
     view_->loadString("<html><head></head><body><script>"
                       "window.alert = function (t) { document.title = 'alert ' + encodeURIComponent(t); };"
+                      "window.echo = function (v) { return v; };"
                       "</script></body></html>");
     ASSERT_TRUE(loop_.runUntil([&] { return ready; }, kPatienceMs));
     for (const std::string name : {"noSuchFunction", "[SWVMethod]neverStored"}) {
@@ -178,7 +192,15 @@ TEST_F(BridgeScript, AnAppCallOfAnUnknownFunctionShowsTheFailureAlertAndGetsNoAn
         const auto cut = alert.find("    ------     ");
         ASSERT_NE(cut, std::string::npos) << alert;
         EXPECT_EQ(json::parse(alert.substr(cut + 15)).value("method", ""), name);
-        loop_.runUntil([] { return false; }, 300);
+        // The page runs the app's calls and sends their answers in order: once a later call's answer
+        // is back, an answer to the failed call would have come before it.
+        std::optional<json> echoed;
+        view_->call("echo", [&](const std::vector<json>& args) {
+            echoed = args.empty() ? json() : args[0];
+            return json();
+        }, {json(name)});
+        ASSERT_TRUE(loop_.runUntil([&] { return echoed.has_value(); }, kPatienceMs));
+        EXPECT_EQ(*echoed, name);
         EXPECT_FALSE(answered);
         view_->loadURL("javascript:document.title=''");
         loop_.runUntil([&] { return view_->title().empty(); }, kPatienceMs);

@@ -160,14 +160,22 @@ TEST_F(PanelFixture, SnapshotReplacesTheNativeViewBeforeTheHandlerRuns) {
     loop.advance(20, 16);
     ASSERT_TRUE(page().isAttached());
     page().setPageColor(0x2E8B57FF);
-    bool covered = false, attachedWhenCovered = true;
+    page().holdSnapshots();
+    std::vector<std::string> ran;
+    bool attachedWhenCovered = true;
     panel.showSnapshot([&] {
-        covered = true;
+        ran.push_back("first");
         attachedWhenCovered = page().isAttached();
     });
-    EXPECT_FALSE(covered);  // one frame later
     loop.advance(40, 16);
-    EXPECT_TRUE(covered);
+    EXPECT_TRUE(ran.empty());  // the page stays live until its picture has come
+    EXPECT_TRUE(page().isAttached());
+    // Asked again meanwhile: both wait for the one picture on its way, in order.
+    panel.showSnapshot([&] { ran.push_back("second"); });
+    EXPECT_EQ(page().snapshotCount(), 1);
+    page().releaseSnapshots();
+    loop.advance(40, 16);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(attachedWhenCovered);
     EXPECT_TRUE(panel.snapshotImage()->visible());
     EXPECT_EQ(panel.snapshotImage()->texture()->copyPixels().pixel(10, 10), 0x2E8B57FFu);

@@ -248,14 +248,28 @@ TEST_F(WebViewFixture, VisibilityAndSnapshotSwap) {
     int notices = 0;
     view.addEventListener(QuestionWebViewEvent::ON_GET_SNAPSHOT, [&](platform::events::Event&) { ++notices; });
     page.setPageColor(0x336699FF);
+    page.holdSnapshots();
     const auto* first = &view.getSnapShot();
     EXPECT_EQ(first->width(), 30);
-    EXPECT_EQ(first->pixel(29, 39), 0x336699FFu);
+    EXPECT_EQ(first->pixel(29, 39), 0x000000FFu);  // black until the picture comes
     const auto* data = first->data();
-    EXPECT_EQ(notices, 0);  // one turn later
+    loop.runOnce();
+    EXPECT_EQ(notices, 0);  // not before the engine answers
+    page.releaseSnapshots();
     loop.runOnce();
     EXPECT_EQ(notices, 1);
+    EXPECT_EQ(view.bitmapData().pixel(29, 39), 0x336699FFu);
     EXPECT_EQ(view.getSnapShot().data(), data);  // same size: the bitmap is reused
+    loop.runOnce();
+    EXPECT_EQ(notices, 2);
+
+    // A picture the engine could not paint leaves the bitmap as it was, and is still announced.
+    page.setPageColor(0xFF0000FFu);
+    page.setPaintFails(true);
+    view.getSnapShot();
+    loop.runOnce();
+    EXPECT_EQ(notices, 3);
+    EXPECT_EQ(view.bitmapData().pixel(0, 0), 0x336699FFu);
     view.setSize(31, 40);
     EXPECT_EQ(view.getSnapShot().width(), 31);
 }

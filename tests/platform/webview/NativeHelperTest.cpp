@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,14 @@ protected:
         return view_->title();
     }
 
+    // The picture of the viewport, taken while the loop runs.
+    std::optional<render::Bitmap> snapshot() {
+        std::optional<std::optional<render::Bitmap>> answer;
+        view_->takeSnapshot([&](std::optional<render::Bitmap> picture) { answer = std::move(picture); });
+        loop_.runUntil([&] { return answer.has_value(); }, kPatienceMs + 1000);
+        return answer ? std::move(*answer) : std::nullopt;
+    }
+
     static inline TestDisplay x_;
 
     runtime::SystemClock clock_;
@@ -103,8 +112,11 @@ TEST_F(NativeHelper, PageNavigationIsAskedAndCancelledScriptsRunInOrderAndTheVie
     EXPECT_EQ(titleAfter("javascript:document.title='at '+location.href+' '+window.step", "at "), "at about:blank one");
     EXPECT_EQ(view_->location(), "about:blank");
 
-    render::Bitmap bitmap(320, 240, 0x00000000);
-    ASSERT_TRUE(view_->drawViewPortToBitmap(bitmap));
+    const auto picture = snapshot();
+    ASSERT_TRUE(picture) << "the engine did not paint";
+    const render::Bitmap& bitmap = *picture;
+    ASSERT_EQ(bitmap.width(), 320);
+    ASSERT_EQ(bitmap.height(), 240);
     EXPECT_EQ(bitmap.pixel(160, 120), 0x3366CCFFu);
     EXPECT_EQ(bitmap.pixel(0, 0), 0x3366CCFFu);
     bitmap.savePng(vindel::testsupport::testOutputDir("webview") / "native-snapshot.png");
@@ -157,6 +169,108 @@ TEST_F(NativeHelper, AllowedNavigationLoadsFromAServerAndFailuresArriveAsErrors)
     ASSERT_TRUE(loop_.runUntil([&] { return errorId != 0; }, kPatienceMs));
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(completes, 2);  // a failed load does not complete
+}
+
+vindel::testsupport::ScriptedAnswer html(std::string body) {
+    vindel::testsupport::ScriptedAnswer a;
+    a.body = std::move(body);
+    a.contentType = "text/html";
+    return a;
+}
+
+// As the app loads its pages: into a hidden view, never shown yet or shown before. The pages go on
+// only through their timers: a hundred zero-delay timeouts one after the other (an engine that
+// throttles hidden pages stretches each one to most of a second), then an interval, then what the
+// page does next.
+TEST_F(NativeHelper, AHiddenViewLoadsPagesAndRunsTheirTimers) {
+    vindel::testsupport::LoopbackHttpServer server(4);
+    const std::string ticking =
+        "<script>var steps = 0; (function step() { if (++steps < 100) { setTimeout(step, 0); return; }"
+        " var n = 0; var t = setInterval(function () { if (++n < 3) return; clearInterval(t); %s }, 30); })();</script>";
+    const auto page = [&](const std::string& title, const std::string& then) {
+        std::string script = ticking;
+        script.replace(script.find("%s"), 2, then);
+        return html("<html><head><title>" + title + "</title></head><body style='margin:0;background:#558822'>" + script +
+                    "</body></html>");
+    };
+    server.answer("GET", "/first", page("First", "location.href = '/second';"));
+    server.answer("GET", "/second", page("Second", "document.title = 'Second ticked ' + n + ' ' + innerWidth + 'x' + innerHeight;"));
+
+    for (const bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore ? "shown before" : "never shown");
+        server.clearRequests();
+        std::unique_ptr<ProcessWebView> fresh;
+        ProcessWebView* view = view_.get();
+        if (!shownBefore) {
+            fresh = std::make_unique<ProcessWebView>();
+            view = fresh.get();
+            view->snapshotTimeoutMs = kPatienceMs;
+            view->setStage(nullptr);  // what a hidden question view does at once
+            view->setViewport({0, 0, 1, 1});
+            view->setViewport({0, 0, 320, 240});
+        } else {
+            bool complete = false;
+            auto done = view->on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+            view->loadString("<html><body>shown</body></html>", "text/html");
+            ASSERT_TRUE(loop_.runUntil([&] { return complete; }, kPatienceMs));
+            view->setStage(nullptr);
+        }
+        view->loadURL(server.url("/first"));
+        // Laid out at the viewport's size while hidden, too.
+        ASSERT_TRUE(loop_.runUntil([&] { return view->title().rfind("Second ticked", 0) == 0; }, kPatienceMs))
+            << "title: " << view->title();
+        EXPECT_EQ(view->title(), "Second ticked 3 320x240");
+        std::vector<std::string> paths;
+        for (const auto& r : server.requests()) paths.push_back(r.path);
+        EXPECT_EQ(paths, (std::vector<std::string>{"/first", "/second"}));
+
+        // Shown at last, it is pictured at once as it stands.
+        view->setStage(&stage_);
+        std::optional<std::optional<render::Bitmap>> answer;
+        view->takeSnapshot([&](std::optional<render::Bitmap> picture) { answer = std::move(picture); });
+        ASSERT_TRUE(loop_.runUntil([&] { return answer.has_value(); }, kPatienceMs + 1000));
+        ASSERT_TRUE(*answer) << "the engine did not paint";
+        ASSERT_EQ((*answer)->width(), 320);
+        ASSERT_EQ((*answer)->height(), 240);
+        EXPECT_EQ((*answer)->pixel(160, 120), 0x558822FFu);
+    }
+}
+
+// A snapshot goes out and the loop goes on; the picture comes when the engine can paint it. Here the
+// page's own thread is held by a synchronous request until the server lets it go, so no picture can
+// come before that.
+TEST_F(NativeHelper, ASnapshotIsAnsweredLaterWhileTheLoopRunsOn) {
+    vindel::testsupport::LoopbackHttpServer server(4);
+    auto hold = html("later");
+    hold.stallAfterBytes = 0;
+    server.answer("GET", "/hold", hold);
+    server.answer("GET", "/page", html("<html><body style='margin:0;background:#884422'></body></html>"));
+    bool complete = false;
+    auto done = view_->on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+    view_->loadURL(server.url("/page"));
+    ASSERT_TRUE(loop_.runUntil([&] { return complete; }, kPatienceMs));
+    view_->loadURL("javascript:var r = new XMLHttpRequest(); r.open('GET', '/hold', false);"
+                   " try { r.send(); document.title = 'released ' + r.status; } catch (e) { document.title = 'released ' + e; }");
+    ASSERT_TRUE(loop_.runUntil([&] { return server.requestCount() == 2; }, kPatienceMs));
+
+    std::optional<std::optional<render::Bitmap>> answer;
+    view_->takeSnapshot([&](std::optional<render::Bitmap> picture) { answer = std::move(picture); });
+    int ticks = 0;
+    std::function<void()> tick = [&] {
+        ++ticks;
+        loop_.setTimeout(5, tick);
+    };
+    loop_.setTimeout(0, tick);
+    ASSERT_TRUE(loop_.runUntil([&] { return ticks >= 5; }, kPatienceMs));
+    EXPECT_FALSE(answer) << "the picture came while the page could not paint";
+    EXPECT_EQ(view_->pendingSnapshots(), 1u);
+
+    server.releaseStalls();
+    ASSERT_TRUE(loop_.runUntil([&] { return answer.has_value(); }, kPatienceMs));
+    ASSERT_TRUE(*answer) << "the engine did not paint";
+    EXPECT_EQ((*answer)->pixel(160, 120), 0x884422FFu);
+    EXPECT_TRUE(loop_.runUntil([&] { return view_->title().rfind("released", 0) == 0; }, kPatienceMs)) << view_->title();
+    EXPECT_EQ(view_->title(), "released 200");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "platform/crypto/Base64.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
@@ -80,10 +83,14 @@ TEST_F(ProcessClient, CancelledNavigationNeverCompletes) {
     EXPECT_EQ(view.location(), "");
 }
 
-TEST_F(ProcessClient, SnapshotPaintsTheHelpersPixelsAndErrorsArriveAsNotices) {
-    render::Bitmap bitmap(1, 1, 0x000000FF);
-    ASSERT_TRUE(view.drawViewPortToBitmap(bitmap));
-    EXPECT_EQ(bitmap.pixel(0, 0), 0xFF0000FFu);
+TEST_F(ProcessClient, SnapshotArrivesLaterWithTheHelpersPixelsAndErrorsArriveAsNotices) {
+    std::optional<std::optional<render::Bitmap>> answer;
+    view.takeSnapshot([&](std::optional<render::Bitmap> picture) { answer = std::move(picture); });
+    EXPECT_FALSE(answer) << "answered inside the request";
+    ASSERT_TRUE(loop.runUntil([&] { return answer.has_value(); }, 5000));
+    ASSERT_TRUE(*answer);
+    ASSERT_EQ((*answer)->width(), 1);
+    EXPECT_EQ((*answer)->pixel(0, 0), 0xFF0000FFu);
     int errorId = 0;
     std::string text;
     auto a = view.on(WebViewEvents::ERROR, [&](events::Event& e) {
@@ -94,6 +101,69 @@ TEST_F(ProcessClient, SnapshotPaintsTheHelpersPixelsAndErrorsArriveAsNotices) {
     ASSERT_TRUE(loop.runUntil([&] { return errorId != 0; }, 5000));
     EXPECT_EQ(errorId, 404);
     EXPECT_EQ(text, "no text here");
+}
+
+// A helper that never answers costs the caller a bounded wait, on the loop, and ends in a failure.
+struct SilentCase {
+    const char* name;
+    const char* onSnapshot;  // what the helper does with the request
+    int timeoutMs;
+    int minTicks;  // loop timers seen before the failure: the bound is waited out on the loop
+};
+class UnansweredSnapshot : public ::testing::TestWithParam<SilentCase> {};
+
+TEST_P(UnansweredSnapshot, IsReportedAsAFailureWhileTheLoopRunsOn) {
+    const auto& c = GetParam();
+    ScopedEnv mode("VINDEL_TEST_ON_SNAPSHOT", c.onSnapshot);
+    runtime::SystemClock clock;
+    runtime::EventLoop loop{clock};
+    ProcessWebView view{std::string(VINDEL_WEBVIEW_TEST_DIR) + "/unanswering-helper.sh"};
+    ASSERT_TRUE(view.isRunning());
+    view.snapshotTimeoutMs = c.timeoutMs;
+    int ticks = 0;
+    std::function<void()> tick = [&] {
+        ++ticks;
+        loop.setTimeout(10, tick);
+    };
+    loop.setTimeout(0, tick);
+    int calls = 0;
+    std::optional<render::Bitmap> picture{render::Bitmap(1, 1)};
+    view.takeSnapshot([&](std::optional<render::Bitmap> p) {
+        ++calls;
+        picture = std::move(p);
+    });
+    ASSERT_TRUE(loop.runUntil([&] { return calls > 0; }, 20000)) << "the caller was left waiting";
+    EXPECT_FALSE(picture);
+    EXPECT_GE(ticks, c.minTicks);
+    EXPECT_EQ(view.pendingSnapshots(), 0u);
+    // Each request is answered once, and the next one fails the same way.
+    view.takeSnapshot([&](std::optional<render::Bitmap> p) {
+        ++calls;
+        picture = std::move(p);
+    });
+    ASSERT_TRUE(loop.runUntil([&] { return calls > 1; }, 20000));
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, UnansweredSnapshot,
+                         ::testing::Values(SilentCase{"ignoresTheRequest", "ignore", 150, 1},
+                                           SilentCase{"endsOnTheRequest", "exit", 600'000, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProcessClientDispose, DropsTheSnapshotsStillWaiting) {
+    runtime::SystemClock clock;
+    runtime::EventLoop loop{clock};
+    ProcessWebView view{std::string(VINDEL_WEBVIEW_TEST_DIR) + "/unanswering-helper.sh"};
+    view.snapshotTimeoutMs = 1;
+    bool called = false;
+    view.takeSnapshot([&](std::optional<render::Bitmap>) { called = true; });
+    view.dispose();
+    bool turned = false;
+    loop.setTimeout(5, [&] { turned = true; });
+    ASSERT_TRUE(loop.runUntil([&] { return turned; }, 5000));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(loop.pendingTimerCount(), 0u);
 }
 
 TEST(ProcessClientMissing, LoadsReportTheMissingHelperOnce) {
@@ -107,8 +177,12 @@ TEST(ProcessClientMissing, LoadsReportTheMissingHelperOnce) {
     view.loadURL("http://y/");
     loop.runOnce();
     EXPECT_EQ(errors, std::vector<int>{ProcessWebView::kHelperMissingError});
-    render::Bitmap bitmap(1, 1);
-    EXPECT_FALSE(view.drawViewPortToBitmap(bitmap));
+    std::optional<std::optional<render::Bitmap>> answer;
+    view.takeSnapshot([&](std::optional<render::Bitmap> picture) { answer = std::move(picture); });
+    EXPECT_FALSE(answer);
+    loop.runOnce();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
 }
 
 }  // namespace

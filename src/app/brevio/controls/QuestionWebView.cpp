@@ -248,12 +248,20 @@ void QuestionWebView::applyVisibility() {
 const platform::render::Bitmap& QuestionWebView::getSnapShot() {
     if (view_ && viewport_ && (bitmap_.empty() || bitmap_.width() != viewport_->width || bitmap_.height() != viewport_->height))
         bitmap_ = platform::render::Bitmap(viewport_->width, viewport_->height, 0x000000FF);
-    if (view_) view_->drawViewPortToBitmap(bitmap_);
-    if (loop_) {
-        platform::events::WeakRef<QuestionWebView> self(this);
-        loop_->defer([self] {
-            if (auto* w = self.get()) w->dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::ON_GET_SNAPSHOT));
+    platform::events::WeakRef<QuestionWebView> self(this);
+    const auto announce = [self] {
+        if (auto* w = self.get()) w->dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::ON_GET_SNAPSHOT));
+    };
+    if (view_) {
+        // The engine paints in its own time; frames and input go on meanwhile.
+        view_->takeSnapshot([self, announce](std::optional<platform::render::Bitmap> picture) {
+            auto* w = self.get();
+            if (!w) return;
+            if (picture && !w->bitmap_.empty()) w->bitmap_.blit(*picture, 0, 0);  // a failed picture leaves the bitmap as it was
+            announce();
         });
+    } else if (loop_) {
+        loop_->defer(announce);
     }
     return bitmap_;
 }

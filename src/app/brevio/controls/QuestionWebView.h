@@ -1,8 +1,8 @@
 #pragma once
 // A native web view with a snapshot bitmap and the app side of the page bridge.
 //
-// The native view lies above every stage object, so owners show the snapshot (getSnapShot() and
-// then bitmapData() as a texture) while stage content must cover or slide over the page.
+// The native view lies above every stage object, so owners show the snapshot (getSnapShot(), then
+// on ON_GET_SNAPSHOT bitmapData() as a texture) while stage content must cover or slide over the page.
 //
 // Page bridge, app side. A page message is a navigation to
 //     <prefix>[SWVData]<Base64 of the UTF-8 JSON {method, callBack?, arguments, id, queued}>
@@ -19,8 +19,8 @@
 // function that throws, is still acknowledged and then thrown from the native notice, so it reaches
 // the loop's uncaught-error path.
 //
-// Timers run on the current runtime EventLoop (acknowledgements; the snapshot notice is raised on
-// the loop's next turn). Listeners of the native view's notices (WebViewEvents) go on nativeView();
+// Timers run on the current runtime EventLoop (acknowledgements). The snapshot notice is raised once
+// the native view's picture has arrived (or failed, or timed out), on a later turn of that loop. Listeners of the native view's notices (WebViewEvents) go on nativeView();
 // the wrapper itself raises only the three QuestionWebViewEvent types.
 
 #include <functional>
@@ -107,8 +107,9 @@ public:
     void setSnapShotVisible(bool visible);
     bool isBitmapShowing() const { return bitmapShowing_; }  // the snapshot stands in for the page
     bool hasError() const { return error_; }
-    // Paints the page into the bitmap (reused while the viewport keeps its size), raises
-    // ON_GET_SNAPSHOT on the next loop turn, and answers the bitmap.
+    // Asks the native view for a picture of the page and answers the bitmap at once (reused while the
+    // viewport keeps its size; black when new). The picture is painted into it later, just before
+    // ON_GET_SNAPSHOT; a picture the engine could not paint leaves the bitmap as it was.
     const platform::render::Bitmap& getSnapShot();
     const platform::render::Bitmap& bitmapData() const { return bitmap_; }
     // Shows bitmapData() in `picture`, which keeps its present size once it has one.

@@ -12,7 +12,7 @@ class QuestionWebViewEvent : public platform::events::Event {
 public:
     static constexpr const char* DEVICE_READY = "QuestionWebViewEvent.DEVICE_READY";      // the page's bridge is ready
     static constexpr const char* DOM_LOADED = "QuestionWebViewEvent.DOM_LOADED";          // the page's DOM is loaded
-    static constexpr const char* ON_GET_SNAPSHOT = "QuestionWebViewEvent.ON_GET_SNAPSHOT";  // a frame after getSnapShot()
+    static constexpr const char* ON_GET_SNAPSHOT = "QuestionWebViewEvent.ON_GET_SNAPSHOT";  // getSnapShot()'s picture is in
 
     explicit QuestionWebViewEvent(std::string type, std::any domLoadedData = {})
         : Event(std::move(type)), domLoadedData(std::move(domLoadedData)) {}

@@ -74,6 +74,26 @@ std::string rgbaBytes(cairo_surface_t* image) {
     return out;
 }
 
+// The app loads its pages into a hidden view and waits on what their timers do (the page bridge
+// sends on timers), so a hidden page must run as a shown one does: the engine's throttling of
+// hidden pages, which stretches their timers to a second and more, is turned off.
+void keepHiddenPagesRunning(WebKitSettings* settings) {
+#if WEBKIT_CHECK_VERSION(2, 42, 0)
+    static constexpr const char* kThrottles[] = {"HiddenPageDOMTimerThrottling", "HiddenPageDOMTimerThrottlingAutoIncreases",
+                                                 "HiddenPageCSSAnimationSuspension"};
+    WebKitFeatureList* all = webkit_settings_get_all_features();
+    for (gsize i = 0; i < webkit_feature_list_get_length(all); ++i) {
+        WebKitFeature* feature = webkit_feature_list_get(all, i);
+        for (const char* name : kThrottles)
+            if (std::strcmp(webkit_feature_get_identifier(feature), name) == 0)
+                webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+    webkit_feature_list_unref(all);
+#else
+    (void)settings;
+#endif
+}
+
 }  // namespace
 
 WebHost::WebHost(LineChannel& channel, unsigned long parentWindow) : channel_(channel), parentWindow_(parentWindow) {
@@ -93,6 +113,7 @@ WebHost::WebHost(LineChannel& channel, unsigned long parentWindow) : channel_(ch
     WebKitSettings* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_enable_javascript(settings, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    keepHiddenPagesRunning(settings);
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&WebHost::onDecidePolicy), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(&WebHost::onLoadChanged), this);
@@ -205,6 +226,7 @@ void WebHost::handle(const std::string& line) {
 void WebHost::placeWindow() {
     if (!shown_ || width_ <= 0 || height_ <= 0) {
         gtk_widget_hide(window_);
+        sizeHiddenView();
         return;
     }
     int x = x_, y = y_;
@@ -226,6 +248,19 @@ void WebHost::placeWindow() {
     placedY_ = y;
     placedWidth_ = width_;
     placedHeight_ = height_;
+}
+
+// A hidden window gets no size of its own, so its page would be laid out (and first pictured) at
+// whatever size it had last, 1 x 1 for a view never shown: the view is given the viewport's size.
+void WebHost::sizeHiddenView() {
+    if (width_ <= 0 || height_ <= 0) return;
+    GtkAllocation now;
+    gtk_widget_get_allocation(GTK_WIDGET(view_), &now);
+    if (now.width == width_ && now.height == height_) return;
+    GtkRequisition minimum;
+    gtk_widget_get_preferred_size(GTK_WIDGET(view_), &minimum, nullptr);
+    GtkAllocation wanted{0, 0, width_, height_};
+    gtk_widget_size_allocate(GTK_WIDGET(view_), &wanted);
 }
 
 gboolean WebHost::onFollowParent(gpointer self) {

@@ -10,6 +10,8 @@
 //    and, when allowed, opens in this same view.
 //  - Script URLs are percent-decoded and run in the current page in the order they arrive.
 //  - A stop, or a navigation replaced by another, is not reported as a load error.
+//  - A hidden window's page keeps running as a shown one does (no throttling of its timers) and is
+//    laid out at the viewport's size, so it is ready to be shown or pictured as it stands.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -38,6 +40,7 @@ private:
     };
 
     void placeWindow();
+    void sizeHiddenView();
     void setParent(unsigned long parentWindow);  // 0: none (then kept above the other windows)
     void loadOwn(const std::string& uri);
     void runScript(const std::string& url);

@@ -1,6 +1,7 @@
 #include "app/apps/contentviewer/panel/WebPanel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/brevio/controls/QuestionWebView.h"
 #include "app/brevio/events/QuestionWebViewEvent.h"
@@ -207,6 +208,7 @@ void WebPanel::show() {
 
 void WebPanel::swapToPage() {
     snapshotSub_.reset();
+    afterPicture_.clear();
     if (webView_) webView_->setVisible(true);
     if (snapshotImage_) snapshotImage_->setVisible(false);
 }
@@ -216,13 +218,15 @@ void WebPanel::swapToPicture(Handler next) {
         next();
         return;
     }
-    snapshotSub_ = webView_->on(QuestionWebViewEvent::ON_GET_SNAPSHOT, [this, next = std::move(next)](platform::events::Event&) {
+    afterPicture_.push_back(std::move(next));
+    if (snapshotSub_.active()) return;  // a picture is on its way: wait for the same one
+    snapshotSub_ = webView_->on(QuestionWebViewEvent::ON_GET_SNAPSHOT, [this](platform::events::Event&) {
         // Resetting the subscription drops this listener: keep what it needs first.
         WebPanel* self = this;
-        Handler run = next;
+        auto waiting = std::exchange(self->afterPicture_, {});
         self->snapshotSub_.reset();
         self->showPicture();
-        run();
+        for (auto& run : waiting) run();
     });
     webView_->getSnapShot();
 }
@@ -239,6 +243,7 @@ void WebPanel::clear() {
     }
     if (snapshotImage_) snapshotImage_->setVisible(false);
     snapshotSub_.reset();
+    afterPicture_.clear();
     url_.clear();
     stopWatchdog();
 }
@@ -276,6 +281,7 @@ void WebPanel::dispose() {
     delayed_.clear();
     subs_.clear();
     snapshotSub_.reset();
+    afterPicture_.clear();
     if (webView_) webView_->dispose();
     webView_.reset();
     stopWatchdog();

@@ -105,6 +105,7 @@ private:
     std::unique_ptr<brevio::controls::QuestionWebView> webView_;
     std::vector<platform::events::Subscription> subs_;
     platform::events::Subscription snapshotSub_;
+    std::vector<Handler> afterPicture_;  // run once the picture being taken stands in for the page
     std::vector<std::shared_ptr<platform::display::DelayedCall>> delayed_;
     platform::runtime::EventLoop* loop_ = nullptr;
     platform::runtime::TimerId watchdog_ = 0;

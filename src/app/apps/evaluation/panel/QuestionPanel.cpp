@@ -224,7 +224,15 @@ void QuestionPanel::cancel(Handler callback) {
 // ---- Picture swap ------------------------------------------------------------------------------
 
 void QuestionPanel::showSnapshot(Handler readyHandler) {
-    if (webView_ && webView_->visible()) {
+    if (webView_ && webView_->visible() && snapshotSub_.active()) {
+        // A picture is on its way: this handler waits for the same one, after the earlier handler.
+        if (readyHandler) {
+            pending_ = [first = std::move(pending_), then = std::move(readyHandler)] {
+                if (first) first();
+                then();
+            };
+        }
+    } else if (webView_ && webView_->visible()) {
         snapshotSub_ = webView_->on(QuestionWebViewEvent::ON_GET_SNAPSHOT, [this](platform::events::Event&) { onSnapshotReady(); });
         pending_ = std::move(readyHandler);
         webView_->getSnapShot();
