@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LoopbackHttpServer.h"
+#include "RealWebViewFixture.h"
 #include "ScopedEnv.h"
 #include "Xvfb.h"
 #include "app/apps/contentviewer/panel/WebPanel.h"
@@ -46,41 +47,7 @@ const char* kPage = R"HTML(<html><head><title>Conteúdo</title></head>
   })();
 </script></body></html>)HTML";
 
-class WebPanelHelper : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { x_.start(); }
-    static void TearDownTestSuite() { x_.stop(); }
-
-    void SetUp() override {
-#ifndef VINDEL_WEBVIEW_HELPER_BUILT
-        GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
-#endif
-        if (x_.name().empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
-        if (!std::filesystem::exists(platform::webview::ProcessWebView::defaultHelperPath()))
-            GTEST_SKIP() << "no helper at " << platform::webview::ProcessWebView::defaultHelperPath();
-        env_.emplace("DISPLAY", x_.name().c_str());
-        platform::webview::WebView::resetFactory();
-        QuestionWebView::STAGE = &nativeStage_;
-        loop_.setFrameCallback([this](double s) {
-            stage_.advanceTime(s);
-            ++frames_;
-        });
-    }
-    void TearDown() override {
-        stage_.removeChildren(platform::display::Dispose::Yes);
-        QuestionWebView::STAGE = nullptr;
-        env_.reset();
-    }
-
-    static inline testsupport::TestDisplay x_;
-
-    platform::runtime::SystemClock clock_;
-    platform::runtime::EventLoop loop_{clock_};
-    platform::display::Stage stage_{1024, 768, 0x7FB8E0};
-    platform::runtime::NativeStage nativeStage_;
-    std::optional<ScopedEnv> env_;
-    int frames_ = 0;
-};
+class WebPanelHelper : public apptest::RealWebViewFixture {};
 
 TEST_F(WebPanelHelper, AHiddenPageRunsItsTimersAndClosingPicturesTheShownPage) {
     testsupport::LoopbackHttpServer server(4);
