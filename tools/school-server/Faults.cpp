@@ -10,6 +10,16 @@ const std::map<std::string, FaultKind> kKinds{
     {"truncated", FaultKind::Truncated}, {"coded", FaultKind::Coded},
 };
 
+bool bodyMatches(const nlohmann::json& match, const nlohmann::json& body) {
+    if (match.empty()) return true;
+    if (!body.is_object()) return false;
+    for (const auto& [key, value] : match.items()) {
+        auto it = body.find(key);
+        if (it == body.end() || *it != value) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FaultParse parseFault(const nlohmann::json& desc) {
@@ -45,6 +55,10 @@ FaultParse parseFault(const nlohmann::json& desc) {
             f.headers[name] = value.get<std::string>();
         }
     }
+    if (desc.contains("match")) {
+        if (!desc["match"].is_object()) return r.error = "\"match\" must be an object of body fields", r;
+        f.match = desc["match"];
+    }
     if (f.kind == FaultKind::Status && !desc.contains("status")) return r.error = "kind \"status\" needs \"status\"", r;
     if ((f.kind == FaultKind::Stall || f.kind == FaultKind::Cut) && !desc.contains("afterBytes"))
         return r.error = "kinds \"stall\" and \"cut\" need \"afterBytes\"", r;
@@ -69,11 +83,12 @@ void FaultTable::clear() {
     faults_.clear();
 }
 
-std::optional<Fault> FaultTable::take(const std::string& method, const std::string& path) {
+std::optional<Fault> FaultTable::take(const std::string& method, const std::string& path, const nlohmann::json& body) {
     std::lock_guard lock(mutex_);
     for (auto it = faults_.rbegin(); it != faults_.rend(); ++it) {
         if (it->route != "*" && it->route != path) continue;
         if (!it->method.empty() && it->method != method) continue;
+        if (!bodyMatches(it->match, body)) continue;
         Fault taken = *it;
         if (it->times > 0 && --it->times == 0) faults_.erase(std::next(it).base());
         return taken;

@@ -25,6 +25,9 @@ struct Fault {
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
     std::map<std::string, std::string> headers;
+    // Top-level fields the request's JSON body must hold, each with this exact value (empty: any
+    // request): one module's ancestry, or the levels asked for a deep link only.
+    nlohmann::json match = nlohmann::json::object();
 };
 
 struct FaultParse {
@@ -38,8 +41,10 @@ class FaultTable {
 public:
     void add(Fault fault);
     void clear();
-    // The newest fault that matches, used up by one request.
-    std::optional<Fault> take(const std::string& method, const std::string& path);
+    // The newest fault that matches, used up by one request. `body` is the request's JSON body
+    // (null when it has none or it is not JSON).
+    std::optional<Fault> take(const std::string& method, const std::string& path,
+                              const nlohmann::json& body = nullptr);
 
 private:
     std::mutex mutex_;

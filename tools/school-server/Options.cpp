@@ -146,7 +146,9 @@ fixture users are in users.json of the fixture folder (e.g. "ana" / "ana123", te
 Control routes (never logged):
   POST   /__control/fault     {"route": PATH or "*", "method": "GET"|"POST" (optional),
                                "kind": KIND, "times": N (optional, default every request),
-                               "delayMs": N (optional, before any kind) , ...}
+                               "delayMs": N (optional, before any kind) ,
+                               "match": {FIELD: VALUE} (optional: only requests whose JSON body
+                                        holds these top-level fields, e.g. {"CodeNode": "MAT-1"}), ...}
          kinds: "delay"      {"delayMs": N}              answer normally after N ms
                 "stall"      {"afterBytes": N}           send N bytes of the answer, then hold the
                                                          connection until /__control/release or stop

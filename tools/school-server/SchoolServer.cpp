@@ -190,7 +190,8 @@ void SchoolServer::handle(const httplib::Request& req, httplib::Response& res) {
     record(req);
 
     auto entry = routes_.find({req.method, req.path});
-    std::optional<Fault> fault = faults_.take(req.method, req.path);
+    const json requestBody = json::parse(req.body, nullptr, false);
+    std::optional<Fault> fault = faults_.take(req.method, req.path, requestBody.is_discarded() ? json() : requestBody);
     if (fault && fault->route == "*" && entry == routes_.end()) fault.reset();  // "*" covers served routes only
     if (fault && fault->delayMs > 0 && !sleepUnlessStopping(fault->delayMs)) return;
 

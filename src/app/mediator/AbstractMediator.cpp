@@ -1,6 +1,8 @@
 #include "app/mediator/AbstractMediator.h"
 
 #include <cassert>
+#include <optional>
+#include <vector>
 #include <typeinfo>
 
 #include "app/business/service/ServiceResponder.h"
@@ -12,6 +14,7 @@
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/navigation/NavigationResponseVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/ServerError.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/navigation/GetLevelsEvent.h"
@@ -80,6 +83,66 @@ std::shared_ptr<T> answerAs(const std::any& value) {
 }
 
 constexpr const char* kDeepLinkPrefix = "[AppMediator.openMenuModule] ";
+
+// The five selections as a deep link found them. The link rewrites them in place before it knows
+// that the module can be reached; when it cannot, they are put back, so the screen the pupil stays
+// on still has its own selections.
+class SelectionsBefore {
+public:
+    explicit SelectionsBefore(model::Model& m)
+        : discipline_(m.selectedDiscipline()), axis_(m.selectedAxis()), skill_(m.selectedSkill()),
+          level_(m.selectedLevel()), module_(m.selectedModule()) {
+        for (nav::NavigationNodeResponseVO* node : nodes()) blocks_.push_back(Block::of(node));
+    }
+
+    void restore(model::Model& m) const {
+        for (const Block& b : blocks_) b.restore();
+        // Set again even where the record is the same: the breadcrumb entries read the names.
+        m.selectedDiscipline(discipline_);
+        m.selectedAxis(axis_);
+        m.selectedSkill(skill_);
+        m.selectedLevel(level_);
+        m.selectedModule(module_);
+    }
+
+private:
+    struct Block {
+        nav::NavigationNodeResponseVO* node = nullptr;  // kept alive by the pointers above
+        std::shared_ptr<nav::NavigationVO> navigation;
+        std::optional<nav::NavigationVO> navigationCopy;
+        std::shared_ptr<nav::NodeVO> child;
+        std::optional<nav::NodeVO> childCopy;
+
+        static Block of(nav::NavigationNodeResponseVO* node) {
+            Block b{node};
+            if (!node || !node->Navigation) return b;
+            b.navigation = node->Navigation;
+            b.navigationCopy = *node->Navigation;
+            b.child = node->Navigation->ChildNode;
+            if (b.child) b.childCopy = *b.child;
+            return b;
+        }
+        void restore() const {
+            if (!node) return;
+            node->Navigation = navigation;
+            if (!navigation) return;
+            *navigation = *navigationCopy;
+            navigation->ChildNode = child;
+            if (child) *child = *childCopy;
+        }
+    };
+
+    std::vector<nav::NavigationNodeResponseVO*> nodes() const {
+        return {discipline_.get(), axis_.get(), skill_.get(), level_.get(), module_.get()};
+    }
+
+    std::shared_ptr<nav::DisciplinaVO> discipline_;
+    std::shared_ptr<nav::DisciplinaSerieEixoVO> axis_;
+    std::shared_ptr<nav::HabilidadeVO> skill_;
+    std::shared_ptr<nav::DisciplinaSerieVO> level_;
+    std::shared_ptr<nav::ModuloVO> module_;
+    std::vector<Block> blocks_;
+};
 
 }  // namespace
 
@@ -211,6 +274,13 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
     assert(dispatcher && model && "a mediator is injected before it links");
     platform::events::EventDispatcher* bus = dispatcher;
     std::shared_ptr<model::Model> m = model;
+    // Mediators live as long as the app: the fault side may keep this.
+    auto before = std::make_shared<std::optional<SelectionsBefore>>();
+    auto onFault = [this, m, before](const business::service::ServiceFault& fault) {
+        if (*before) (*before)->restore(*m);
+        before->reset();
+        onMenuModuleFault(fault);
+    };
 
     auto onLevels = [m, bus, deactivateView](std::shared_ptr<nav::DisciplinaVO> discipline,
                                         std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
@@ -224,17 +294,25 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
         m->selectedSkill(skill);
         m->selectedLevel(level);
         m->selectedModule(module);
-        if (MenuLink* link = menuLink()) link->setMustRecoverNavigationBar(true);
+        // Saved once the module is known to be reachable: a refused link leaves the saved path alone.
+        MenuLink* link = menuLink();
+        if (settings::RecoverSettings* store = link ? link->recoverSettings() : nullptr) {
+            store->saveState(m->loginUser.value_or(std::string()), std::any(discipline->Navigation),
+                             std::any(axis->Navigation), std::any(level->Navigation), std::any(skill->Navigation),
+                             std::any(module->Navigation));
+        }
+        if (link) link->setMustRecoverNavigationBar(true);
         m->wonAchievementIdLevel = level->Codigo().value_or(std::string());
         control::event::MenuEvent show(control::event::MenuEvent::SHOW_MODULE, false, std::any(module));
         bus->dispatchEvent(show);
         if (deactivateView) deactivateView();
     };
 
-    auto onAncestry = [m, bus, onLevels](const std::any& value) {
+    auto onAncestry = [m, bus, onLevels, onFault, before](const std::any& value) {
         try {
             auto answer = answerAs<nav::ParentNodeByNodeCodeResponseVO>(value);
             if (!answer) throw control::error::VDLError("VO de retorno está nulo", 30);
+            before->emplace(*m);
             auto module = orNew(m->selectedModule());
             auto skill = orNew(m->selectedSkill());
             auto axis = orNew(m->selectedAxis());
@@ -270,18 +348,12 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
 
             m->selectedDiscipline(discipline);
 
-            MenuLink* link = menuLink();
-            if (settings::RecoverSettings* store = link ? link->recoverSettings() : nullptr) {
-                store->saveState(m->loginUser.value_or(std::string()), std::any(discipline->Navigation),
-                                 std::any(axis->Navigation), std::any(level->Navigation),
-                                 std::any(skill->Navigation), std::any(module->Navigation));
-            }
-
             const bool indicated = m->loginData ? m->loginData->isStudent() : m->isStudent;
             auto responder = business::service::makeResponder(
                 [onLevels, discipline, axis, skill, level, module](const std::any& levels) {
                     onLevels(discipline, axis, skill, level, module, levels);
-                });
+                },
+                onFault);
             control::event::navigation::GetLevelsEvent request(indicated, discipline, true, responder);
             bus->dispatchEvent(request);
         } catch (const control::error::VDLError& e) {
@@ -294,8 +366,15 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
     };
 
     control::event::navigation::GetModuleAncestryEvent request(type, moduleCode,
-                                                               business::service::makeResponder(onAncestry));
+                                                               business::service::makeResponder(onAncestry, onFault));
     bus->dispatchEvent(request);
+}
+
+void AbstractMediator::onMenuModuleFault(const business::service::ServiceFault& fault) {
+    removeBusy([this, fault] {
+        unlock();
+        throw control::error::ServerError(fault);
+    });
 }
 
 }  // namespace vindel::mediator

@@ -33,6 +33,7 @@ namespace vindel::model { class Model; }
 namespace vindel::tracker { class Tracker; }
 namespace vindel::settings { class RecoverSettings; }
 namespace vindel::view::panels { class BusyPanel; }
+namespace vindel::business::service { struct ServiceFault; }
 
 namespace vindel::mediator {
 
@@ -77,7 +78,11 @@ protected:
 
     // moduleCode: a module code (std::string) or a module node id (int). `deactivateView` is the
     // given view's deactivate(), called last (empty: no view). Throws VDLError 30 for any other code.
+    // A fault of either request, or an error while its answer is handled, goes to onMenuModuleFault().
     virtual void openMenuModule(const std::any& moduleCode, std::function<void()> deactivateView = {});
+    // The deep link ended without reaching the module: the overlay goes, the mediator unlocks and
+    // the fault's alert shows over the screen the pupil was on.
+    virtual void onMenuModuleFault(const business::service::ServiceFault& fault);
 
     virtual void addTimeout(std::function<void()> timeoutHandler, double timeoutSeconds = 15);
     virtual void removeTimeout();

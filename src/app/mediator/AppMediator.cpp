@@ -329,6 +329,22 @@ void AppMediator::onDefaultRequestFault(const ServiceFault& fault) {
     });
 }
 
+void AppMediator::onMenuModuleFault(const ServiceFault& fault) {
+    removeBusy([this, fault] {
+        unlock();
+        std::weak_ptr<int> token = life_;
+        raiseLater([this, token, fault] {
+            // A lost session still ends through the frame's close; any other fault leaves the pupil here.
+            std::function<void()> close;
+            if (Constants::NEEDED_LOGOUT)
+                close = [this, token] {
+                    if (!token.expired()) onPopupClose();
+                };
+            throw ServerError(fault, close);
+        });
+    });
+}
+
 void AppMediator::onAppError(platform::events::Event& event) {
     auto* app = mainApp();
     if (!view_.get() || !isQuestionSession(app)) return;

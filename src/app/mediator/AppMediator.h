@@ -173,6 +173,8 @@ protected:
     void initialize(platform::events::Event& event) override;
     void lock() override;
     void unlock() override;
+    // A deep link out of the frame that failed: the frame and its popups stay, with the alert.
+    void onMenuModuleFault(const business::service::ServiceFault& fault) override;
 
 private:
     platform::runtime::EventLoop* loop_ = nullptr;  // the diagnostics strip's hold timer

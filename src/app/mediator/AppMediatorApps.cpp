@@ -96,6 +96,7 @@ void AppMediator::onAppAchievementRequestData(platform::events::Event&) {
 
 void AppMediator::onAppAchievementRequestResult(const std::any& value) {
     auto* app = dynamic_cast<apps::achievement::AppAchievement*>(topApp());
+    bool slidesIn = false;  // the list slides in, and the end of that opens a pending popup
     if (app) {
         auto result = answerAs<ach::ListAchievementResponseVO>(value);
         if (!result) throw VDLError("Objeto 'ListarConquistasRespostaVO' está nulo!", 10);
@@ -112,6 +113,17 @@ void AppMediator::onAppAchievementRequestResult(const std::any& value) {
         }
         app->levelCode = levelCode;
         app->setDataProvider(collectionOver(&result->AchievementsLevels));
+        slidesIn = !result->AchievementsLevels.empty();
+    }
+    if (model->showAchievementPopup && !slidesIn) {
+        // No list to slide in: the pending popup opens now, or the host unlocks without it.
+        model->showAchievementPopup = false;
+        auto achievement = model->selectedAchievement;
+        removeBusy([this, achievement] {
+            if (achievement) onAppAchievementInformationTriggered(std::any(achievement), std::any(achievement->IsViewed));
+            else unlock();
+        });
+        return;
     }
     if (model->showAchievementPopup) removeBusy();
     else removeBusy([this] { unlock(); });

@@ -111,6 +111,7 @@ MenuMediator::MenuMediator() {
 }
 
 MenuMediator::~MenuMediator() {
+    if (outsideAppBound_) outsideAppBound_->cancel();
     if (_instance == this) {
         _instance = nullptr;
         if (menuLink() == this) setMenuLink(nullptr);
@@ -421,6 +422,7 @@ void MenuMediator::onViewErrorCallbackHandler() {
 //   any other code, contents screen        -> ServerError with unblockAndUnlock (and the block set)
 //   any other code, other screens          -> plain ServerError
 void MenuMediator::onContentFault(const business::service::ServiceFault& fault) {
+    isBackNavigation = false;  // the failed step changes no screen
     removeBusy([this, fault] {
         unlock();
         const std::string code = faultCode(fault);

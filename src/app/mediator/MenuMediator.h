@@ -168,6 +168,9 @@ public:
     void checkIndexAndAppsProvider(std::function<void()> followUp = {});
     void verifyAppPanelDataProvider();
     void onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::any app);
+    // Longest wait, in seconds of the frame clock (it stands still while the app is in the
+    // background), for an outside app from the apps bar to take the window before the menu unlocks.
+    static inline double outsideAppWaitSeconds = 30;
     void onAchievementTriggered(const platform::display::DisplayObject& button);
     // The callout is held weakly while the request runs (a callout gone by then gets nothing).
     void onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout,
@@ -184,9 +187,9 @@ public:
     std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>> lastSkillGroups;
     // Where "engine.REACTIVATE" comes from: the container's "engine" bean (null: the bus).
     platform::events::EventDispatcher* engine = nullptr;
-    // Shows the lost-connection alert of the evaluation re-check; its close runs `retry`. Unset, the
-    // mediator opens its own try-again AlertPopup on the stage.
-    std::function<void(std::function<void()> retry)> recheckAlert;
+    // Shows the lost-connection alert of the evaluation re-check: its try-again runs `retry`, its way
+    // out `leave` (back to a usable contents screen). Unset, the mediator opens its own AlertPopup.
+    std::function<void(std::function<void()> retry, std::function<void()> leave)> recheckAlert;
 
     // ---- Recover mode -------------------------------------------------------------------------
     void verifyRecoverMode();
@@ -198,6 +201,7 @@ protected:
     void initialize(platform::events::Event& event) override;
     void lock() override;
     void unlock() override;
+    void onMenuModuleFault(const business::service::ServiceFault& fault) override { onContentFault(fault); }
 
 private:
     void configureControls();
@@ -235,13 +239,17 @@ private:
     void finishContentOpen(const std::any& order);
     void onLoadingTimerComplete();
     void onEngineReactivate();
+    void endOutsideAppWait(int wait);
     void showRecheckAlert();
+    void leaveRecheck();
     // Breadcrumb: the slots as the bar's list (forward), cut to a count (back), or one appended.
     void setBreadcrumb(std::initializer_list<int> slots, bool onlyWhenHeld = false);
     void cutBreadcrumb(std::size_t count);
     void appendBreadcrumb(int slot);
     bool breadcrumbHeld() const;
     std::string activeScreenId() const;
+    // Shows a screen of the navigator for a step; the back flag ends with it.
+    view::menus::AbstractMenu* showMenuScreen(const std::string& id);
     view::menus::AbstractMenu* activeMenu() const;
     void recoverNavigationBar();
     void rebuildSelections();
@@ -265,6 +273,11 @@ private:
     bool quitting_ = false;  // the navigator's change means "back to no screen"
     std::vector<platform::events::Subscription> screenSubs_;  // the current list's and the indicator's
     platform::events::Subscription reactivateSub_;             // "engine.REACTIVATE" while armed
+    // The wait for an outside app from the apps bar: its serial, the window's return, its bound.
+    int outsideAppWait_ = 0;
+    platform::events::Subscription outsideAppSub_;
+    std::shared_ptr<platform::display::DelayedCall> outsideAppBound_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // what callbacks that may outlive this hold weakly
     std::shared_ptr<platform::display::DelayedCall> refreshAfter_, recheckDelay_;
     std::shared_ptr<business::service::vo::navigation::IndicationResponseVO> lastNotifications_;
     bool notificationsBound_ = false;

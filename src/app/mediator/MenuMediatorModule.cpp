@@ -570,17 +570,27 @@ void MenuMediator::checkEvaluation() {
 void MenuMediator::showRecheckAlert() {
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
     if (recheckAlert) {
-        recheckAlert([this] { checkEvaluation(); });
+        recheckAlert([this] { checkEvaluation(); }, [this] { leaveRecheck(); });
         return;
     }
     auto* s = stage();
     if (!s) return;
-    // The blocked overlay stays up; each close of the alert tries again.
+    // The blocked overlay stays up while the pupil tries again; offline that may never succeed, so
+    // the alert also leads back to the contents screen.
     auto alert = std::make_unique<view::popups::AlertPopup>(view::popups::AlertPopup::BTNTRYAGAIN_NAME);
     alert->title = text("popup_version_warning_title", "Aviso!");
     alert->message = text("popup_lostconnection_msg", kLostConnectionFallback);
     alert->callback = [this] { checkEvaluation(); };
+    alert->hasBackButton = true;
+    alert->backCallback = [this] { leaveRecheck(); };
     view::popups::openPopup(*s, std::move(alert), 0.3);
+}
+
+void MenuMediator::leaveRecheck() {
+    // The evaluation's state stays unread: the next hand-over or the next visit reads it again.
+    Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
+    forceRemoveBusy();
+    unlock();
 }
 
 void MenuMediator::onEvaluationClosed() { Constants::ADD_ACTIVATE_EVENT_BLOCKED = false; }
@@ -824,16 +834,37 @@ void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject
     if (renderer.parent()) anchor = renderer.parent()->localToGlobal(anchor);
     anchor.x += renderer.width() / 2;
     anchor.y += renderer.height();
-    if (std::dynamic_pointer_cast<ExternalApp>(appOf(app))) {
-        platform::events::EventDispatcher* source = engine ? engine : dispatcher;
-        reactivateSub_ = source->on(AppEvent::ACTIVATE, [this](platform::events::Event&) {
-            removeTimeout();
-            reactivateSub_ = {};
-            removeBusy([this] { unlock(); });
-        });
-    }
+    const bool outside = std::dynamic_pointer_cast<ExternalApp>(appOf(app)) != nullptr;
     ev::OpenAppEvent open(std::move(app), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    if (outside) {
+        // The window coming back is the usual end of the wait; the program may instead never take
+        // the window (desktop focus rules), fail to start or end, and the wait is bounded.
+        const int wait = ++outsideAppWait_;
+        platform::events::EventDispatcher* source = engine ? engine : dispatcher;
+        outsideAppSub_ = source->on(AppEvent::ACTIVATE, [this, wait](platform::events::Event&) { endOutsideAppWait(wait); });
+        if (auto* s = stage())
+            outsideAppBound_ = s->juggler().delayCall([this, wait] { endOutsideAppWait(wait); }, outsideAppWaitSeconds);
+        // The process may outlive this mediator.
+        open.endedHandler = [this, wait, alive = std::weak_ptr<int>(life_)] {
+            if (!alive.expired()) endOutsideAppWait(wait);
+        };
+        dispatcher->dispatchEvent(open);
+        if (open.startFailed) endOutsideAppWait(wait);
+        return;
+    }
     dispatcher->dispatchEvent(open);
+}
+
+void MenuMediator::endOutsideAppWait(int wait) {
+    if (wait != outsideAppWait_) return;  // a later tap's wait, or this one already ended
+    ++outsideAppWait_;
+    removeTimeout();
+    outsideAppSub_ = {};
+    if (auto bound = std::exchange(outsideAppBound_, nullptr)) {
+        bound->cancel();
+        if (auto* s = stage()) s->juggler().remove(bound.get());
+    }
+    removeBusy([this] { unlock(); });
 }
 
 void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject& button) {

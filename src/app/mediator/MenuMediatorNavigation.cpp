@@ -115,7 +115,7 @@ void MenuMediator::toMenuDiscipline() {
         for (const auto& d : *model->loginDisciplines)
             if (d) score += d->NodeScore;
     menu->setScore(score);
-    auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_DISCIPLINE));
+    auto* shown = showMenuScreen(AbstractMenu::MENU_DISCIPLINE);
     if (shown) {
         // One item: the whole discipline collection, shown as one group of buttons.
         auto array = std::make_shared<platform::controls::Array>();
@@ -182,7 +182,7 @@ void MenuMediator::toMenuLevel() {
         auto* menu = view_.get();
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_LEVEL);
-        auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_LEVEL));
+        auto* shown = showMenuScreen(AbstractMenu::MENU_LEVEL);
         if (shown) shown->setDataProvider(listOf(*discipline->DisciplinaSeries));
         const int own = model->loginData ? model->loginData->IdNivel() : -1;
         for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
@@ -233,7 +233,7 @@ void MenuMediator::toMenuSkill() {
         auto* menu = view_.get();
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_SKILL);
-        auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(AbstractMenu::MENU_SKILL));
+        auto* shown = showMenuScreen(AbstractMenu::MENU_SKILL);
         // The screen's own rule cuts the rows, on the width its rows will measure themselves.
         auto groups = view::menus::MenuSkill::formatGroups(*axis->Habilidades, shown ? shown->moduleRowWidth() : 0);
         lastSkillGroups.clear();
@@ -276,24 +276,41 @@ void MenuMediator::requestIndications() {
 
 // ---- Back paths ---------------------------------------------------------------------------------
 
+// The back flag lives from a back path to the screen change it leads to. A path that runs no step,
+// a step that shows the screen already there and a step whose request fails change no screen: the
+// flag goes with them, so the next forward change is not taken for a back one.
+
 void MenuMediator::onBackTriggered() {
+    if (!current_) return;
     isBackNavigation = true;
-    if (current_) toMenuDiscipline();
+    toMenuDiscipline();
 }
 
 void MenuMediator::onBackToMenuLevel() {
+    if (activeScreenId() == AbstractMenu::MENU_LEVEL) return;
     isBackNavigation = true;
-    if (activeScreenId() != AbstractMenu::MENU_LEVEL) toMenuLevel();
+    toMenuLevel();
 }
 
 void MenuMediator::onBackToMenuSkill() {
+    if (activeScreenId() == AbstractMenu::MENU_SKILL) return;
     isBackNavigation = true;
-    if (activeScreenId() != AbstractMenu::MENU_SKILL) toMenuSkill();
+    toMenuSkill();
 }
 
 void MenuMediator::onBackToMenuModule() {
+    if (activeScreenId() == AbstractMenu::MENU_MODULE) return;
     isBackNavigation = true;
-    if (activeScreenId() != AbstractMenu::MENU_MODULE) toMenuSkill();
+    toMenuSkill();
+}
+
+AbstractMenu* MenuMediator::showMenuScreen(const std::string& id) {
+    auto* menu = view_.get();
+    if (!menu) return nullptr;
+    // A change of screen starts its transition inside this call, and the start takes the flag.
+    auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(id));
+    isBackNavigation = false;
+    return shown;
 }
 
 // ---- Breadcrumb ---------------------------------------------------------------------------------
@@ -592,7 +609,7 @@ void MenuMediator::resume() {
     const bool hasSkill = navigationOf(skillNavigation) != nullptr;
     const bool hasAxisAndLevel = navigationOf(axisNavigation) && navigationOf(levelNavigation);
     if (hasModule) {
-        // The deep link reports no fault of its own: should it never end, the areas take over.
+        // A fault of the deep link ends in the areas (onContentFault); should it never end, so does this.
         addTimeout([this] { recoverFallback(); }, kResumeTimeoutSeconds);
         auto module = model->selectedModule();
         openMenuModule(std::any(module->Codigo().value_or(std::string())), [this] {

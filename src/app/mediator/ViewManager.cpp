@@ -21,9 +21,18 @@ DisplayObject* ViewManager::addView(std::unique_ptr<DisplayObject> view) {
     auto* root = root_.get();
     if (!view || !root) return nullptr;
     std::erase_if(views_, [](const auto& v) { return v.expired(); });
-    DisplayObject& added = root->addChild(std::move(view));
-    views_.emplace_back(&added);
-    return &added;
+    // A view sets itself up when it reaches the stage; one whose set-up failed never comes to life
+    // (no mediator takes it), so it goes again instead of lying invisible under everything after it.
+    platform::events::WeakRef<DisplayObject> made(view.get());
+    try {
+        DisplayObject& added = root->addChild(std::move(view));
+        views_.emplace_back(&added);
+        return &added;
+    } catch (...) {
+        if (DisplayObject* failed = made.get(); failed && failed->parent() == root)
+            root->removeChild(*failed, platform::display::Dispose::Yes);
+        throw;
+    }
 }
 
 bool ViewManager::removeView(DisplayObject& view, platform::display::Dispose dispose) {

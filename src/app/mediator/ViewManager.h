@@ -29,7 +29,8 @@ class ViewManager {
 public:
     explicit ViewManager(platform::display::DisplayObjectContainer& root) : root_(&root) {}
 
-    // Adds on top; a view already listed is not added again (answers it).
+    // Adds on top; a view already listed is not added again (answers it). A view whose set-up on
+    // the stage throws is removed and destroyed again, and the error goes on.
     platform::display::DisplayObject* addView(std::unique_ptr<platform::display::DisplayObject> view);
     // Only a view this manager added: removed, and disposed and destroyed with Dispose::Yes.
     bool removeView(platform::display::DisplayObject& view,

@@ -31,17 +31,11 @@ platform::display::Juggler* App::clock() {
     return stage() ? &stage()->juggler() : nullptr;
 }
 
-void App::runErrorCallback() const {
-    if (errorCallbackHandler) {
-        auto fn = errorCallbackHandler;
-        fn();
-    }
-}
-
 void App::initialize() {
-    platform::events::WeakRef<App> self(this);
-    auto callback = [self] {
-        if (auto* frame = self.get()) frame->runErrorCallback();
+    // The handler as the opener set it: a frame whose set-up failed is removed before its alert
+    // closes, and the host never replaces the handler of a frame that did not initialise.
+    auto callback = [handler = errorCallbackHandler] {
+        if (handler) handler();
     };
     try {
         setUp();
@@ -58,9 +52,8 @@ void App::initialize() {
 void App::setUp() {
     if (bg) background_ = &addChild(std::move(bg));
     if (!main) {
-        platform::events::WeakRef<App> self(this);
-        throw AppsError("É obrigatório seta a propriedade [main] da view app!", 10, [self] {
-            if (auto* frame = self.get()) frame->runErrorCallback();
+        throw AppsError("É obrigatório seta a propriedade [main] da view app!", 10, [handler = errorCallbackHandler] {
+            if (handler) handler();
         });
     }
     main->create();

@@ -92,7 +92,6 @@ protected:
 
 private:
     void setUp();
-    void runErrorCallback() const;
     platform::display::Juggler* clock();
 
     panels::AppInteractionPanel* interaction_ = nullptr;

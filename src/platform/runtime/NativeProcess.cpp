@@ -1,5 +1,7 @@
 #include "platform/runtime/NativeProcess.h"
 
+#include "platform/runtime/EventLoop.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 extern char** environ;
@@ -132,6 +135,22 @@ std::optional<int> NativeProcess::exitCode() {
 int NativeProcess::waitForExit() {
     collect(true);
     return exitCode_.value_or(-1);
+}
+
+void NativeProcess::watchExit(NativeProcess process, EventLoop& loop, std::function<void(int)> onExit, int pollMs) {
+    // Each pending timer holds the next look; the look holds itself only weakly, so the chain ends
+    // with the last timer (the process's end, or the loop's destruction).
+    auto watched = std::make_shared<NativeProcess>(std::move(process));
+    auto look = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> self = look;
+    *look = [watched, &loop, onExit = std::move(onExit), pollMs, self] {
+        if (auto code = watched->exitCode()) {
+            if (onExit) onExit(*code);
+            return;
+        }
+        if (auto again = self.lock()) loop.setTimeout(pollMs, [again] { (*again)(); });
+    };
+    loop.setTimeout(0, [look] { (*look)(); });
 }
 
 }  // namespace vindel::platform::runtime

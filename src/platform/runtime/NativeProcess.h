@@ -8,6 +8,7 @@
 // reaped on a later start() so none is left a zombie for long. One thread only, like the loop.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/runtime/Result.h"
 
 namespace vindel::platform::runtime {
+
+class EventLoop;
 
 class NativeProcess {
 public:
@@ -34,6 +37,12 @@ public:
     // The exit code (128 + signal number when killed by a signal); nullopt while running.
     std::optional<int> exitCode();
     int waitForExit();  // blocks
+
+    // Takes the process over and calls onExit(exit code) once it has ended, on `loop`'s thread. A
+    // runtime timer looks every pollMs, so an end is heard while the app is in the background too.
+    // Dropped with the loop: a watch never outlives it and then reports nothing.
+    static void watchExit(NativeProcess process, EventLoop& loop, std::function<void(int exitCode)> onExit,
+                          int pollMs = 100);
 
 private:
     explicit NativeProcess(int pid) : pid_(pid) {}

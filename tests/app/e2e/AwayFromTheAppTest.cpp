@@ -65,7 +65,8 @@ struct Away : ::testing::Test {
     void SetUp() override {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
         LaunchServices::supportsNativeProcess = [] { return true; };
-        LaunchServices::startProcess = [this](const std::filesystem::path&, const std::vector<std::string>& args) {
+        LaunchServices::startProcess = [this](const std::filesystem::path&, const std::vector<std::string>& args,
+                                              std::function<void()>) {
             launched.push_back(args);
             return true;
         };

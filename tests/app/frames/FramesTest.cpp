@@ -11,6 +11,7 @@
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
+#include "app/mediator/ViewManager.h"
 #include "app/model/Constants.h"
 #include "app/theme/apps/AppAchievementTheme.h"
 #include "app/theme/apps/AppEvaluationTheme.h"
@@ -240,13 +241,16 @@ TEST_F(Frames, GivesTheAppTheRoomUnderTheHeaderOrTheWholeFrameWhenFullscreen) {
     EXPECT_TRUE(h.snapshot("frame-fullscreen"));
 }
 
-TEST_F(Frames, ReportsSetUpFailuresWithTheOpenersCallbackAndStaysSilent) {
+TEST_F(Frames, ReportsSetUpFailuresWithTheOpenersCallbackAndLeavesTheViewStack) {
     struct Case { const char* name; std::shared_ptr<InternalApp> app; std::string id; std::string message; };
     const std::vector<Case> cases = {
         {"no_main", nullptr, "10", "É obrigatório seta a propriedade [main] da view app!"},
         {"no_kind", probe(2, "Acompanhamento", false, ""), "10", "propriedade [kind] do InternalApp 'Acompanhamento' está nula!"},
         {"app_throws", probe(9, "Quebrado", false, "BrokenApp"), "Error 0", "[Apps.initialize] boom"},
     };
+    // The view stack as the app's view controller fills it.
+    mediator::ViewManager views(h.stage);
+    const std::size_t before = h.stage.numChildren();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto f = std::make_unique<App>();
@@ -254,21 +258,27 @@ TEST_F(Frames, ReportsSetUpFailuresWithTheOpenersCallbackAndStaysSilent) {
         int callbacks = 0, initialized = 0;
         f->errorCallbackHandler = [&] { ++callbacks; };
         f->addEventListener(platform::controls::ControlEvents::INITIALIZE, [&](platform::events::Event&) { ++initialized; });
-        App* added = f.get();
+        platform::events::WeakRef<App> added(f.get());
         try {
-            h.stage.addChild(std::move(f));  // set-up runs on the first add to the stage
+            views.addView(std::move(f));  // set-up runs on the first add to the stage
             ADD_FAILURE() << "no error";
         } catch (const control::error::VDLError& e) {
             EXPECT_EQ(e.id, c.id);
             EXPECT_EQ(e.message, c.message);
+            EXPECT_FALSE(added.get()) << "a frame that never came to life stays under every later view";
             ASSERT_TRUE(e.callbackHandler);
-            e.callbackHandler();
+            e.callbackHandler();  // the alert closes after the frame is gone
         }
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(initialized, 0);
-        EXPECT_FALSE(added->visible());
-        h.stage.removeChild(*added, platform::display::Dispose::Yes);
+        EXPECT_EQ(h.stage.numChildren(), before);
+        EXPECT_TRUE(views.views().empty());
     }
+    // The stack takes the next view as ever.
+    auto next = std::make_unique<App>();
+    next->main = probe(5, "Tarefas");
+    EXPECT_NE(views.addView(std::move(next)), nullptr);
+    EXPECT_EQ(views.views().size(), 1u);
 }
 
 // ---- Popup frames -------------------------------------------------------------------------------

@@ -18,7 +18,9 @@
 #include "ScopedEnv.h"
 #include "StageTaps.h"
 #include "app/control/DateTextInput.h"
+#include "app/business/service/vo/apps/achievements/AchievementVO.h"
 #include "app/control/command/OpenAppCommand.h"
+#include "app/control/event/AchievementInfoEvent.h"
 #include "app/mediator/ViewManager.h"
 #include "app/theme/Theme.h"
 #include "app/theme/apps/AppAchievementTheme.h"
@@ -212,6 +214,49 @@ TEST(HostOverServer, AchievementsTakeThePupilsLevelAndCloseThroughTheHandshake) 
     EXPECT_EQ(rig.bus, (std::vector<std::string>{MenuEvent::SHOW, MenuEvent::LOCK, AppEvent::BG_ACTIVATE,
                                                   AppEvent::REMOVEVIEW, MenuEvent::UNLOCK}))
         << "no EVAL_CLOSED outside a question session";
+}
+
+TEST(HostOverServer, AnAchievementsAnswerWithoutLevelsStillOpensThePendingPopupAndUnlocks) {
+    // The menu opened the app for one bird's popup; the discipline has no achievement levels.
+    ServerHost rig({"--fault", json({{"route", "/api/User/v1/achievement/list"}, {"kind", "status"}, {"status", 200},
+                                     {"contentType", "application/json"}, {"body", R"({"AchievementsLevels":[]})"}})
+                                   .dump()});
+    auto bird = std::make_shared<business::service::vo::apps::achievements::AchievementVO>();
+    bird->ObjectCode = "MAT_M13111";
+    rig.model->selectedAchievement = bird;
+    rig.model->showAchievementPopup = true;
+    int infos = 0;
+    rig.ioc.mapHandler(&rig, control::event::AchievementInfoEvent::ID, [&](platform::events::Event&) { ++infos; });
+
+    auto& app = rig.open<apps::achievement::AppAchievement>(4, "AppAchievement", true);
+    ASSERT_TRUE(rig.settled()) << "the frame stayed locked for a popup no list would open";
+    ASSERT_TRUE(rig.runUntil([&] { return infos == 1; }, 3000)) << "the bird's popup";
+    EXPECT_EQ(rig.requestsTo("achievement/module").size(), 1u);
+    EXPECT_FALSE(rig.model->showAchievementPopup);
+    ASSERT_TRUE(app.dataProvider());
+    EXPECT_EQ(app.dataProvider()->length(), 0u);
+    EXPECT_TRUE(rig.settled());
+    EXPECT_TRUE(rig.raised.empty());
+}
+
+TEST(HostOverServer, AJumpToAModuleTheServerRefusesKeepsTheFrameAndShowsTheAlert) {
+    ServerHost rig({"--fault", json({{"route", "/api/Navigation/v1/navigation/ParentNodesByNode"}, {"kind", "coded"},
+                                     {"code", "Navigation5"}, {"message", "Módulo não encontrado"}})
+                                   .dump()});
+    rig.open<apps::achievement::AppAchievement>(4, "AppAchievement", true);
+    ASSERT_TRUE(rig.settled());
+    rig.bus.clear();
+    auto bird = std::make_shared<business::service::vo::apps::achievements::AchievementVO>();
+    bird->ObjectCode = "MAT_M13111";
+    rig.loop.guard([&] { rig.ioc.dispatcher().dispatchEvent(AppEvent(AppEvent::SHOW_MODULE, false, std::any(bird))); });
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }, 5000)) << "the refusal was never shown";
+    ASSERT_TRUE(rig.settled()) << "the overlay and the lock stayed";
+    ASSERT_EQ(rig.raised.size(), 1u);
+    EXPECT_EQ(rig.raised[0].id, "Navigation5");
+    EXPECT_FALSE(rig.raised[0].callback) << "its alert leaves the pupil in the app";
+    EXPECT_TRUE(rig.frame && rig.frame->active);
+    EXPECT_TRUE(rig.bus.empty()) << "no menu move for a module never reached";
+    EXPECT_EQ(rig.requestsTo("navigation/ParentNodesByNode").size(), 1u);
 }
 
 // The host with the frame and achievements skins on its stage, and the view layer's part of

@@ -127,7 +127,7 @@ TEST(LoginCommand, AWrongPasswordEndsInOneFaultWithTheServersCode) {
 
 // ---- Time-out -------------------------------------------------------------------------------
 
-TEST(LoginCommand, LocalTimeOutRaisesItsErrorAndALateAnswerStillCompletesTheLogin) {
+TEST(LoginCommand, LocalTimeOutEndsTheLoginWithItsFaultAndALateAnswerCompletesNothing) {
     LoginRig rig({.endpoint = Endpoint::Local});
     rig.server.setFault(
         nlohmann::json{{"route", kLocalAuth}, {"kind", "stall"}, {"times", 1}, {"afterBytes", 0}}.dump());
@@ -137,18 +137,19 @@ TEST(LoginCommand, LocalTimeOutRaisesItsErrorAndALateAnswerStillCompletesTheLogi
     rig.dispatch(e);
     ASSERT_TRUE(rig.runUntil([&] { return rig.requests(kLocalAuth).size() == 1; }));
     rig.fastForward(14000 - (rig.loop.nowMs() - sentMs));
-    EXPECT_TRUE(rig.uncaught.empty());
+    EXPECT_EQ(answers->total(), 0);
     rig.fastForward(2000);
-    ASSERT_EQ(rig.uncaught, std::vector<std::string>{"Timeout - authentication"});
-    EXPECT_EQ(answers->total(), 0) << "the time-out is not an answer";
+    ASSERT_EQ(answers->faults.size(), 1u) << "the time-out is the login's one answer";
+    EXPECT_EQ(answers->faults[0].faultDetail.value_or(""), "0#Timeout - authentication");
+    EXPECT_TRUE(rig.uncaught.empty());
 
     rig.server.releaseStalls();
-    ASSERT_TRUE(rig.runUntil([&] { return answers->total() > 0; }));
-    rig.fastForward(200);
-    EXPECT_EQ(answers->results.size(), 1u);
-    EXPECT_TRUE(answers->faults.empty());
-    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
-    EXPECT_EQ(rig.uncaught.size(), 1u);
+    rig.fastForward(3000);
+    rig.runUntil([] { return false; }, 500);
+    EXPECT_EQ(answers->total(), 1) << "the given-up login answers nothing more";
+    EXPECT_TRUE(Constants::TOKEN.empty());
+    EXPECT_EQ(rig.requests(kLocalAuth).size(), 1u) << "and is not sent again";
+    EXPECT_EQ(rig.count(kDisciplines), 0);
 }
 
 TEST(LoginCommand, AnAnswerBeforeTheTimeOutStopsIt) {

@@ -123,14 +123,7 @@ TEST_P(LoginFailure, ShowsItsAlertAndTheNextLoginGoesOut) {
 
     rig.closeAlert(*alerts[0]);
     EXPECT_TRUE(rig.alerts().empty());
-    if (c.waitsForTimeout) {
-        // The time-out cancels nothing: the answer that comes after it completes the login.
-        const int logins = rig.count(LoginEvent::LOGIN_EVENT);
-        rig.server.releaseStalls();
-        ASSERT_TRUE(handedOver(rig));
-        EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), logins);
-        return;
-    }
+    // ENTRAR works again at once, also after the time-out: the given-up login holds nothing.
     const int loginsBefore = rig.count(LoginEvent::LOGIN_EVENT);
     typeLogin(rig, "ana", "ana123");
     rig.tapLogin();

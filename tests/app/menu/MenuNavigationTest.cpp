@@ -282,6 +282,39 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
     EXPECT_TRUE(rig.uncaught.empty());
 }
 
+TEST_F(MenuNav, ABackPathThatChangesNoScreenLeavesTheNextStepAForwardOne) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto discipline = byCode(rig.model->loginDisciplines, "MAT");
+    rig.select(MenuEvent::DISCIPLINESELECTED, std::any(discipline));
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_LEVEL);
+
+    // Slot 1 on the level screen: already there, no step.
+    rig.model->navigationData->at(1)->callback();
+    rig.settle(100);
+    auto level = byCode(discipline->DisciplinaSeries, "MAT_N3");
+    ASSERT_TRUE(level);
+    auto axis = byCode(level->DisciplinaSerieEixos(), "MAT_E131");
+    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), std::any(level));
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
+    EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1"})) << "the step forward was taken for a back one";
+
+    // Slot 1 from the skill screen, refused by the server: the skill screen stays.
+    rig.server.setFault(nlohmann::json{{"route", kTree}, {"kind", "status"}, {"status", 500}, {"times", 1},
+                                       {"body", "120#Falha ao montar a árvore"}}
+                            .dump());
+    rig.model->navigationData->at(1)->callback();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.uncaught.size() == 1 && rig.idle(); }));
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
+    rig.mediator->menuProperties.erase(AbstractMenu::MENU_SKILL);
+    auto skill = byCode(axis->Habilidades, "MAT_H1311");
+    ASSERT_TRUE(skill);
+    rig.select(MenuEvent::MODULESELECTED, std::any(byCode(skill->Children, "MAT_M13111")));
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    EXPECT_EQ(rig.mediator->menuProperties.count(AbstractMenu::MENU_SKILL), 1u)
+        << "a forward step remembers the page of the screen it leaves";
+}
+
 // ---- Recover mode -------------------------------------------------------------------------------
 
 TEST_F(MenuNav, SavedPathResumesAtTheNextStartOnlyForItsOwnPupil) {
@@ -540,14 +573,15 @@ TEST_F(MenuNav, ResumeThatFailsFallsBackToTheAreas) {
     again.model->loginUser = "ana";
     MenuEvent activate(MenuEvent::ACTIVATE);
     again.dispatch(activate);
-    again.settle(1000);
-    EXPECT_TRUE(again.mediator->recoverMode);
-    EXPECT_EQ(again.menu->navigator->activeScreen(), nullptr);
-    again.advanceMs(15500);
-    again.settle(600);
-    EXPECT_EQ(again.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
+    // The refused deep link ends the resume at once, on the areas, with the fault's alert.
+    ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_DISCIPLINE && again.idle(); }, 5000));
     EXPECT_FALSE(again.mediator->recoverMode);
     EXPECT_EQ(again.count("MENU_READY"), 1) << "the login view may go";
+    EXPECT_EQ(again.uncaught.size(), 1u);
+    again.advanceMs(15500);  // the resume's own time-out, later, changes nothing
+    again.settle(600);
+    EXPECT_EQ(again.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
+    EXPECT_EQ(again.count("MENU_READY"), 1);
     EXPECT_TRUE(again.idle());
 }
 

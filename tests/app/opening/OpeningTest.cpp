@@ -348,7 +348,11 @@ TEST(DesktopLaunchTest, TheViewerGetsTheContentRecordAndThePracticeTypeIsSentOnc
     DesktopLaunch h;
     h.model->selectedContent(content(23, 23));
     control::event::OpenAppEvent open((*h.model->apps)[14]);
+    int ended = 0;
+    open.endedHandler = [&] { ++ended; };
     EXPECT_EQ(h.dispatch(open), "");
+    EXPECT_FALSE(open.startFailed);
+    ASSERT_TRUE(h.runUntil([&] { return ended == 1; }, 5000)) << "the program's end is reported";
     auto args = h.arguments();
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(args[1], "VIEWER");
@@ -387,6 +391,7 @@ TEST(DesktopLaunchTest, AnExecutableThatCannotStartShowsTheNativeProcessAlertIns
         app->windowsPath = path;
         control::event::OpenAppEvent open((*h.model->apps)[14]);
         EXPECT_EQ(h.dispatch(open), "") << path;
+        EXPECT_TRUE(open.startFailed) << "the sender waits for no window";
         EXPECT_EQ(h.bus.back(), "remove_timeout");
         EXPECT_EQ(h.model->vindelQuilloType, 0);
     }

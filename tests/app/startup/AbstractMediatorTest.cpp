@@ -252,7 +252,7 @@ TEST(DeepLink, ByCodeRebuildsTheSelectionsInPlaceAndShowsTheModule) {
     EXPECT_TRUE(rig.menu.busy());
     ASSERT_EQ(rig.requests, std::vector<std::string>{GetModuleAncestryEvent::TYPE_BY_CODE});
     ASSERT_TRUE(rig.ancestryResponder);
-    EXPECT_FALSE(rig.ancestryResponder->fault) << "the ancestry request has a result side only";
+    EXPECT_TRUE(rig.ancestryResponder->fault) << "a refused ancestry must end the deep link too";
 
     rig.ancestryResponder->callResult(std::any(DeepLinkRig::ancestry()));
     ASSERT_EQ(rig.requests.size(), 2u);

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "TempDir.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/NativeProcess.h"
 #include "platform/runtime/UrlOpener.h"
@@ -70,6 +72,25 @@ TEST(NativeProcess, ReportsExitCodesAndSignals) {
     auto bare = NativeProcess::start("true", {});  // found on PATH
     ASSERT_TRUE(bare.ok()) << bare.error();
     EXPECT_EQ(bare.value().waitForExit(), 0);
+}
+
+TEST(NativeProcess, AWatchedEndIsReportedOnTheLoopOnceWithItsCode) {
+    SystemClock clock;
+    EventLoop loop(clock);
+    TempDir dir;
+    // Runs until the test lets it go, so the watch is seen waiting first.
+    const fs::path go = dir / "go";
+    auto p = NativeProcess::start("/bin/sh", {"-c", "while [ ! -e \"$0\" ]; do sleep 0.02; done; exit 3", go.string()});
+    ASSERT_TRUE(p.ok()) << p.error();
+    std::vector<int> ends;
+    NativeProcess::watchExit(std::move(p).value(), loop, [&](int code) { ends.push_back(code); }, 20);
+    loop.runUntil([] { return false; }, 200);
+    EXPECT_TRUE(ends.empty()) << "still running";
+    ASSERT_TRUE(Files::write(go, std::string_view("")));
+    ASSERT_TRUE(loop.runUntil([&] { return !ends.empty(); }, 5000));
+    loop.runUntil([] { return false; }, 200);
+    EXPECT_EQ(ends, std::vector<int>{3});
+    EXPECT_EQ(loop.pendingTimerCount(), 0u) << "the watch ends with the process";
 }
 
 TEST(NativeProcess, ChildGetsNoneOfTheAppsDescriptorsAndTheGivenDirectory) {

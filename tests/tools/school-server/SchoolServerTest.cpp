@@ -675,6 +675,42 @@ TEST(SchoolServerFaults, BadFaultSpecsAreRefusedWithAReason) {
     EXPECT_NE(refused.output.find("route"), std::string::npos) << refused.output;
 }
 
+TEST(SchoolServerFaults, MatchTakesOnlyRequestsWhoseBodyHoldsTheFields) {
+    // One module's deep link refused, the levels of a deep link (depth 2 only) refused.
+    SchoolServerProcess server(
+        {"--fault", json({{"route", kNav + "navigation/ParentNodesByNode"}, {"match", {{"NodeId", 13111}}},
+                          {"kind", "coded"}, {"code", "Navigation5"}, {"message", "Módulo recusado"}})
+                        .dump(),
+         "--fault", json({{"route", kNav + "navigation/tree"}, {"match", {{"MinDepth", 2}, {"MaxDepth", 2}}},
+                          {"kind", "status"}, {"status", 500}})
+                        .dump()});
+    auto client = clientFor(server);
+    auto ancestry = [&](const json& body) { return post(*client, kNav + "navigation/ParentNodesByNode", body); };
+    auto r = ancestry({{"NodeId", 13111}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "Navigation5#Módulo recusado");
+    r = ancestry({{"NodeId", 13111}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "Navigation5#Módulo recusado") << "a fault without times stays";
+    r = ancestry({{"CodeNode", "MAT_M13111"}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(json::parse(r->body)["ModuleNodeId"], 13111) << "the same module asked by code is not matched";
+    r = ancestry({{"NodeId", "13111"}});
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->body.rfind("Navigation5#Módulo recusado", 0), 0u) << "a value of another type is another value";
+
+    r = post(*client, kNav + "navigation/tree", treeRequest(2, 2, -1));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    r = post(*client, kNav + "navigation/tree", treeRequest(2, 3, -1));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200) << "the level step's own request goes through";
+    EXPECT_EQ(clientFor(server)->Get((kNav + "online/").c_str())->status, 200);
+
+    json refused = json::parse(server.setFault(R"({"route":"/x","kind":"close","match":[1]})"));
+    EXPECT_TRUE(refused.contains("error"));
+}
+
 TEST(SchoolServerFaults, WildcardCoversEveryRouteAndDelayStillAnswers) {
     SchoolServerProcess server({"--fault", R"({"route":"*","kind":"coded","code":"NoSession","message":"Sem sessão"})"});
     auto client = clientFor(server);

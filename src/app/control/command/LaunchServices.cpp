@@ -4,6 +4,7 @@
 #include "app/control/error/VDLError.h"
 #include "app/model/Model.h"
 #include "app/view/apps/ExternalApp.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/NativeProcess.h"
 #include "platform/runtime/UrlOpener.h"
@@ -15,7 +16,8 @@ using platform::runtime::UrlOpener;
 std::function<bool(std::string_view, const std::vector<std::string>&)> LaunchServices::openUrl;
 std::function<bool(const std::string&)> LaunchServices::fileExists;
 std::function<bool()> LaunchServices::supportsNativeProcess;
-std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> LaunchServices::startProcess;
+std::function<bool(const std::filesystem::path&, const std::vector<std::string>&, std::function<void()>)>
+    LaunchServices::startProcess;
 std::function<bool()> LaunchServices::htmlViewShowsPdf;
 std::function<std::filesystem::path()> LaunchServices::installDirectory;
 
@@ -57,9 +59,14 @@ void LaunchServices::reset() {
         return !path.empty() && std::filesystem::exists(path, ec);
     };
     supportsNativeProcess = [] { return true; };
-    startProcess = [](const std::filesystem::path& exe, const std::vector<std::string>& args) {
+    startProcess = [](const std::filesystem::path& exe, const std::vector<std::string>& args,
+                      std::function<void()> onExit) {
         auto process = platform::runtime::NativeProcess::start(exe, args);
-        return process.ok();
+        if (!process.ok()) return false;
+        if (auto* loop = platform::runtime::EventLoop::current(); loop && onExit)
+            platform::runtime::NativeProcess::watchExit(std::move(process).value(), *loop,
+                                                        [onExit = std::move(onExit)](int) { onExit(); });
+        return true;
     };
     // The desktop HTML view (the web view helper) shows PDF documents.
     htmlViewShowsPdf = [] { return true; };

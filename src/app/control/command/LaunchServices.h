@@ -33,7 +33,9 @@ struct LaunchServices {
     static std::function<bool(const std::string& path)> fileExists;
     static std::function<bool()> supportsNativeProcess;
     // Starts an executable with text arguments (no shell); false when it could not be started.
-    static std::function<bool(const std::filesystem::path& executable, const std::vector<std::string>& arguments)>
+    // onExit, when given, runs on the loop once the started process has ended.
+    static std::function<bool(const std::filesystem::path& executable, const std::vector<std::string>& arguments,
+                              std::function<void()> onExit)>
         startProcess;
     static std::function<bool()> htmlViewShowsPdf;
     // The system's own installation directory (external executables are resolved inside it).

@@ -241,13 +241,14 @@ ServiceFault LoginCommand::timeoutFault() {
     return f;
 }
 
-// Raised outside any request: the presenter removes the busy overlay and shows the alert of id 0.
-// The login request stays open, so an answer that still comes completes the login.
+// The login ends here, with the fault whose alert is the time-out's (id 0): the login screen takes
+// ENTRAR again at once, and the request stops retrying. An answer that still comes finds nobody,
+// so a login the pupil gave up on never completes behind a newer one.
 void LoginCommand::timeoutHandler() {
     timeoutArmed_ = false;
     timeoutTimer = 0;
     if (isDisposed()) return;
-    throw error::VDLError(TIMEOUT_MESSAGE, 0);
+    callerFault(timeoutFault());
 }
 
 // ---- Login answer -------------------------------------------------------------------------------

@@ -5,10 +5,10 @@
 // answer into Model, Constants and Features, on a local server the three offline-cache requests,
 // the app catalogue, the disciplines, and only then one answer to the caller.
 //
-// Time-out (local server): raises VDLError "Timeout - authentication" (id 0) to the presenter and
-// leaves the request open, so an answer that still arrives completes the login. A stream error of
-// the local authentication ("2032", or the empty fault of a server on this machine) is followed by
-// no other answer, so it ends the login at once with the time-out's fault instead of being dropped.
+// Time-out (local server): ends the login with the fault "0#Timeout - authentication", whose alert
+// is the time-out's; the request is given up (no more retries, a late answer finds nobody), so the
+// pupil can log in again at once. A stream error of the local authentication ("2032", or the empty
+// fault of a server on this machine) ends the login the same way instead of being dropped.
 //
 // Logout passes the base's request gate and resets the Model; the tokens stay until the next login.
 

@@ -97,6 +97,7 @@ void OpenAppCommand::execute(platform::events::Event& event) {
         else throw std::runtime_error("tipo de app desconhecido");
     } catch (VDLError& error) {
         if (error.message == ErrorCodes::NATIVE_PROCESS) {
+            e->startFailed = true;
             showNativeProcessAlert();
             return;
         }
@@ -210,7 +211,7 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
             args.push_back(quillo ? "QUILLO" : "VIEWER");
             model->isVindelQuilloPractice = false;
             model->vindelQuilloType = 0;
-            if (!LaunchServices::startProcess(exe, args)) throw std::runtime_error("start");
+            if (!LaunchServices::startProcess(exe, args, e.endedHandler)) throw std::runtime_error("start");
             track(TrackerEvent::CAT_APPEXTERNAL, title);
         } catch (...) {
             model->isVindelQuilloPractice = false;

@@ -71,12 +71,13 @@ void OpenContentCommand::execute(platform::events::Event& event) {
     }
 }
 
-void OpenContentCommand::openApp(int id, OpenContentEvent& order) {
+bool OpenContentCommand::openApp(int id, OpenContentEvent& order) {
     auto it = model->apps ? model->apps->find(id) : decltype(model->apps->end()){};
     if (!model->apps || it == model->apps->end())
         throw std::runtime_error("app " + std::to_string(id) + " ausente do catálogo");
     event::OpenAppEvent open(it->second, order.anchorPoint, order.errorCallbackHandler);
     dispatcher->dispatchEvent(open);
+    return !open.startFailed;
 }
 
 void OpenContentCommand::openBrowser() {
@@ -149,7 +150,8 @@ void OpenContentCommand::pdfRule(OpenContentEvent& order) {
 void OpenContentCommand::evaluation(OpenContentEvent& order) {
     const int mode = order.openType;
     if (mode == OpenContentEvent::TYPE_VIEWER || mode == OpenContentEvent::TYPE_QUILLO) {
-        openApp(mode == OpenContentEvent::TYPE_VIEWER ? 14 : 17, order);
+        // A program that did not start hands no window back: its alert is all there is to wait for.
+        if (!openApp(mode == OpenContentEvent::TYPE_VIEWER ? 14 : 17, order)) return;
         model->menuContentViewerOpened = true;
         if (addActiveEvent) addActiveEvent();
     } else {

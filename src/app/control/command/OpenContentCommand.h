@@ -42,7 +42,7 @@ public:
 
 private:
     void open(event::OpenContentEvent& order);
-    void openApp(int id, event::OpenContentEvent& order);
+    bool openApp(int id, event::OpenContentEvent& order);  // false: the outside app did not start
     void openContentViewer(event::OpenContentEvent& order) { openApp(7, order); }
     void openBrowser();
     void openAndroidApp(int id, const std::string& extra);

@@ -25,6 +25,12 @@ public:
     std::any app;
     Point anchorPoint;
     std::function<void()> errorCallbackHandler;
+    // Set by the opening command when an outside app could not be started (its own alert shows
+    // instead): no app will take the window, so nothing should wait for one.
+    bool startFailed = false;
+    // Runs once the outside process that this order started has ended (desktop); may run long after
+    // the order, or never.
+    std::function<void()> endedHandler;
 
     static const std::vector<EventField<OpenAppEvent>>& fields() {
         static const std::vector<EventField<OpenAppEvent>> table = {

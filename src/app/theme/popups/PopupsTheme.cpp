@@ -71,6 +71,7 @@ void PopupsTheme::postConstruct() {
     t.registerInitializer<controls::Label>(title, AlertPopup::LBLTITLE_NAME);
     t.registerInitializer<controls::Button>(button, AlertPopup::BTNOK_NAME);
     t.registerInitializer<controls::Button>(button, AlertPopup::BTNTRYAGAIN_NAME);
+    t.registerInitializer<controls::Button>(button, AlertPopup::BTNBACK_NAME);
     t.registerInitializer<controls::Label>(message, AlertPopup::LBLMESSAGE_NAME);
     t.registerInitializer<ConfirmPopup>([this](ConfirmPopup& p) {
         messageFrame(p, theme->textures.alertBackground, MESSAGE_GAP, 300);
@@ -314,6 +315,8 @@ void PopupsTheme::defaultPopupButtonInitializer(controls::Button& button) {
     } else if (button.hasStyleName(AlertPopup::BTNTRYAGAIN_NAME)) {
         button.setLabel(text("popup_tryagain_lbl"));
         button.setWidth(200);
+    } else if (button.hasStyleName(AlertPopup::BTNBACK_NAME)) {
+        button.setLabel(text("btn_alert_back"));
     } else if (button.hasStyleName(ConfirmPopup::BTNOK_NAME)) {
         button.setLabel(text("btn_confirm_exit_ok"));
     } else if (button.hasStyleName(ConfirmPopup::BTNCANCEL_NAME)) {

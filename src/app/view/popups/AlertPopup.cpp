@@ -11,7 +11,13 @@ double AlertPopup::buttonWidth(const platform::controls::Button& b) const {
     return b.hasStyleName(BTNTRYAGAIN_NAME) ? TRYAGAIN_BUTTON_WIDTH : BUTTON_WIDTH;
 }
 
-AbstractPopup::Callback AlertPopup::closingCallback(int) {
+std::vector<std::vector<std::string>> AlertPopup::buttonStyleNames() const {
+    if (hasBackButton) return {{btnName_}, {BTNBACK_NAME}};
+    return {{btnName_}};
+}
+
+AbstractPopup::Callback AlertPopup::closingCallback(int chosenButton) {
+    if (hasBackButton && chosenButton == 1) return backCallback;
     return [cb = callback, type = lazyCallbackEvent, target = dispatcher] {
         if (cb) cb();
         if (auto* d = target.get(); d && !type.empty()) d->dispatchEventWith(type);
