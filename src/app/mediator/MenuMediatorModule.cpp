@@ -420,6 +420,7 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
         if (tracker)
             tracker->trackEvent(tracker::TrackEventVO("conteúdo", "abriu").withLabel(textOf(content->Codigo())).withValue(1));
     } catch (const std::exception& e) {
+        model->clearPendingLaunch();
         const VDLError* known = dynamic_cast<const VDLError*>(&e);
         const std::string message = known ? known->message : e.what();
         removeBusy([this, message] {
@@ -503,9 +504,13 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         ev::evaluation::OpenEvaluationEvent request(
             model->loginData ? model->loginData->IdUsuario() : 0, evaluationTypeOf(*module),
             level ? textOf(level->Codigo()) : std::string(), textOf(module->Codigo()), module->UserIndicationNodeId,
-            module->Id(), responder(onOpen, [this](const ServiceFault& f) { onContentFault(f); }));
+            module->Id(), responder(onOpen, [this](const ServiceFault& f) {
+                model->clearPendingLaunch();
+                onContentFault(f);
+            }));
         dispatcher->dispatchEvent(request);
     } catch (const VDLError& e) {
+        model->clearPendingLaunch();
         const std::string message = e.message;
         removeBusy([this, message] {
             unlock();

@@ -655,6 +655,25 @@ TEST_F(MenuNav, EvaluationStartOpensOnTheServerFirstOnlyWhenAsked) {
     }
 }
 
+TEST_F(MenuNav, AnEvaluationStartTheServerRefusesLeavesNoPracticeLaunchBehind) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    w.module->DeveAbrirAvaliacao = true;
+    rig.model->currentEvalQuilloData = "c3RhdGU=";
+    rig.server.setFault(nlohmann::json{{"route", kOpen}, {"kind", "status"}, {"status", 500}, {"times", 1},
+                                       {"body", "120#Falha ao abrir a avaliação"}}
+                            .dump());
+    MenuEvent start(MenuEvent::CONTENT_EVALUATION_START);
+    start.extra = std::make_shared<MenuEvent>(MenuEvent::CONTENTSELECTED, false, std::any(w.module->AvaliacaoConteudo));
+    rig.dispatch(start);
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.uncaught.empty(); }, 5000)) << "the refusal is shown";
+    EXPECT_EQ(rig.model->vindelQuilloType, 0) << "the next launch is no practice launch";
+    EXPECT_FALSE(rig.model->quilloData.has_value());
+    EXPECT_EQ(rig.model->currentEvalQuilloData, "c3RhdGU=") << "the module's own evaluation state stays";
+}
+
 // ---- Notifications and the apps bar -------------------------------------------------------------
 
 struct NoticeCase {
