@@ -393,11 +393,12 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
         if (content->IdTipoConteudo() == nav::ConteudoVO::CONTENT_RESET) {
             auto module = model->selectedModule();
             if (module && module->LastEvaluationProficiency == nav::NavigationNodeResponseVO::NODE_PROFICIENCY_GOOD) {
-                ConfirmEvent confirm(ConfirmEvent::CONFIRM_MODULE_RESET_EVENT, [this] { unblockAndResetModule(); },
-                                     [this] { unblockAndUnlock(); });
+                // The confirmation is asked for this module: OK resets it, whatever is selected by then.
+                ConfirmEvent confirm(ConfirmEvent::CONFIRM_MODULE_RESET_EVENT,
+                                     [this, module] { unblockAndResetModule(module); }, [this] { unblockAndUnlock(); });
                 dispatcher->dispatchEvent(confirm);
             } else {
-                resetModule();
+                resetModule(module);
             }
             return;
         }
@@ -590,13 +591,12 @@ void MenuMediator::showRecheckAlert() {
 
 void MenuMediator::onEvaluationClosed() { Constants::ADD_ACTIVATE_EVENT_BLOCKED = false; }
 
-void MenuMediator::unblockAndResetModule() {
+void MenuMediator::unblockAndResetModule(std::shared_ptr<nav::ModuloVO> module) {
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
-    resetModule();
+    resetModule(std::move(module));
 }
 
-void MenuMediator::resetModule() {
-    auto module = model->selectedModule();
+void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
     if (!module) throw MenuError("[MenuMediator.resetModule]" + kNull, ErrorCodes::REFERENCE);
     showBusy();
     auto fault = [this](const ServiceFault& f) { onContentFault(f); };
@@ -642,7 +642,7 @@ void MenuMediator::resetModule() {
         module->DeveAbrirAvaliacao = false;
         module->idAvaliacao = answer->EvaluationId;
         ev::ModuleResetEvent request(userId, model->loginData ? model->loginData->IdEscola() : 0, module->Id(),
-                                     responder(onReset, fault));
+                                     textOf(module->Codigo()), responder(onReset, fault));
         dispatcher->dispatchEvent(request);
     };
     ev::evaluation::OpenEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),

@@ -14,6 +14,7 @@
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/event/AppEvent.h"
+#include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
@@ -653,6 +654,40 @@ TEST_F(MenuNav, EvaluationStartOpensOnTheServerFirstOnlyWhenAsked) {
         rig.mediator->unblockAndUnlock();
         rig.runUntil([&] { return rig.idle(); }, 3000);
     }
+}
+
+TEST_F(MenuNav, TheResetGoesToTheConfirmedModuleWhileTheSelectionMovesOn) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig, "MAT_M13111");
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    std::vector<std::shared_ptr<nav::ModuloVO>> others;
+    for (const auto& m : w.skill->Children)
+        if (m && m != w.module) others.push_back(m);
+    ASSERT_GE(others.size(), 1u);
+    rig.settle(300);
+
+    auto reset = std::make_shared<nav::ConteudoVO>();
+    reset->ContentType = nav::ConteudoVO::CONTENT_RESET;
+    MenuEvent tap(MenuEvent::CONTENTSELECTED, false, std::any(reset));
+    rig.dispatch(tap);
+    rig.settle(100);
+    ASSERT_TRUE(rig.lastConfirmOk) << "a good last proficiency asks first";
+
+    // The selection moves on while the confirmation is up, and again while the first send is retried.
+    rig.model->selectedModule(others.front());
+    rig.server.setFault(nlohmann::json{{"route", kRestart}, {"kind", "close"}, {"times", 1}}.dump());
+    auto moveOn = rig.container.dispatcher().on(control::event::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
+                                                [&](platform::events::Event&) { rig.model->selectedModule(others.back()); });
+    rig.server.clearLog();
+    rig.lastConfirmOk();
+    ASSERT_TRUE(rig.runUntil([&] { return countOf(rig.paths(), kContents) > 0; }, 10000));
+
+    std::vector<std::string> sent;
+    for (const auto& entry : nlohmann::json::parse(rig.server.requestLog()))
+        if (entry.value("path", "") == kRestart)
+            sent.push_back(nlohmann::json::parse(entry.value("body", "{}")).value("NodeCode", ""));
+    EXPECT_EQ(sent, (std::vector<std::string>{"MAT_M13111", "MAT_M13111"})) << "the send and its retry";
 }
 
 TEST_F(MenuNav, AnEvaluationStartTheServerRefusesLeavesNoPracticeLaunchBehind) {
