@@ -301,7 +301,10 @@ void MenuMediator::toMenuContent() {
     if (activeScreenId() != AbstractMenu::MENU_CONTENT) menu->navigator->showScreen(AbstractMenu::MENU_CONTENT);
     else unlock();
     if (auto* screen = activeMenu()) {
-        screen->setIdLevel(model->selectedLevel() ? model->selectedLevel()->IdNivel() : 0);
+        // The module's own level first: the trail's contents open by it.
+        const int level = module->IdNivel() > 0 ? module->IdNivel()
+                          : model->selectedLevel() ? model->selectedLevel()->IdNivel() : 0;
+        screen->setIdLevel(level);
         checkContentListNewItemAnimation();
         screen->setDataProvider(contentsList(*module));
         screen->setEvaluationCard(module->AvaliacaoConteudo);
