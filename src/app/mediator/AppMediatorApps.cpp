@@ -235,6 +235,7 @@ void AppMediator::onAppTaskVisualized(platform::events::Event& event) {
         model->vindelQuilloType = module->HomeworkTypeId == 2 ? 4 : 1;
         openExternalApp(17);
     } catch (const std::exception& e) {
+        model->clearPendingLaunch();
         // Reported to analytics only; the task app stays open.
         raiseAfterBusy([message = std::string(e.what())] {
             throw control::error::NotificationError("[AppMediator.onAppTaskVisualized] " + message, "TaskVisualized", {},
@@ -244,7 +245,10 @@ void AppMediator::onAppTaskVisualized(platform::events::Event& event) {
 }
 
 void AppMediator::openExternalApp(int id) {
-    if (!model->apps || !model->apps->count(id)) return;
+    if (!model->apps || !model->apps->count(id)) {
+        model->clearPendingLaunch();  // nothing to launch: the launch data may not wait for another
+        return;
+    }
     control::event::OpenAppEvent open(model->apps->at(id), {0, 0});
     send(open);
 }
@@ -613,6 +617,8 @@ void AppMediator::onAppAcademyOpenPractice(platform::events::Event& event) {
             if (m->apps && m->apps->count(17) && bus) {
                 control::event::OpenAppEvent open(m->apps->at(17), {0, 0});
                 bus->dispatchEvent(open);
+            } else {
+                m->clearPendingLaunch();
             }
         });
         return;

@@ -440,6 +440,7 @@ void MenuMediator::onContentFault(const business::service::ServiceFault& fault) 
 }
 
 void MenuMediator::onContentOpenFault(const business::service::ServiceFault& fault) {
+    model->clearPendingLaunch();  // the content, an evaluation maybe, does not open
     removeBusy([this, fault] {
         unlock();
         if (fault.faultDetail && fault.faultDetail->rfind("004", 0) == 0)

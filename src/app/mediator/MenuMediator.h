@@ -157,8 +157,8 @@ public:
     void onMenuContentEvaluationStartTriggered(std::shared_ptr<control::event::MenuEvent> prepared);
     void onMenuModuleReviewTriggered();
     void onEvaluationClosed();
-    void unblockAndResetModule();
-    void resetModule();
+    void unblockAndResetModule(std::shared_ptr<business::service::vo::navigation::ModuloVO> module);
+    void resetModule(std::shared_ptr<business::service::vo::navigation::ModuloVO> module);
 
     // ---- Notifications and the apps bar --------------------------------------------------------
     void currentUser(std::shared_ptr<business::service::vo::navigation::IndicationResponseVO> notifications);

@@ -301,7 +301,10 @@ void MenuMediator::toMenuContent() {
     if (activeScreenId() != AbstractMenu::MENU_CONTENT) menu->navigator->showScreen(AbstractMenu::MENU_CONTENT);
     else unlock();
     if (auto* screen = activeMenu()) {
-        screen->setIdLevel(model->selectedLevel() ? model->selectedLevel()->IdNivel() : 0);
+        // The module's own level first: the trail's contents open by it.
+        const int level = module->IdNivel() > 0 ? module->IdNivel()
+                          : model->selectedLevel() ? model->selectedLevel()->IdNivel() : 0;
+        screen->setIdLevel(level);
         checkContentListNewItemAnimation();
         screen->setDataProvider(contentsList(*module));
         screen->setEvaluationCard(module->AvaliacaoConteudo);
@@ -393,11 +396,12 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
         if (content->IdTipoConteudo() == nav::ConteudoVO::CONTENT_RESET) {
             auto module = model->selectedModule();
             if (module && module->LastEvaluationProficiency == nav::NavigationNodeResponseVO::NODE_PROFICIENCY_GOOD) {
-                ConfirmEvent confirm(ConfirmEvent::CONFIRM_MODULE_RESET_EVENT, [this] { unblockAndResetModule(); },
-                                     [this] { unblockAndUnlock(); });
+                // The confirmation is asked for this module: OK resets it, whatever is selected by then.
+                ConfirmEvent confirm(ConfirmEvent::CONFIRM_MODULE_RESET_EVENT,
+                                     [this, module] { unblockAndResetModule(module); }, [this] { unblockAndUnlock(); });
                 dispatcher->dispatchEvent(confirm);
             } else {
-                resetModule();
+                resetModule(module);
             }
             return;
         }
@@ -420,6 +424,7 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
         if (tracker)
             tracker->trackEvent(tracker::TrackEventVO("conteúdo", "abriu").withLabel(textOf(content->Codigo())).withValue(1));
     } catch (const std::exception& e) {
+        model->clearPendingLaunch();
         const VDLError* known = dynamic_cast<const VDLError*>(&e);
         const std::string message = known ? known->message : e.what();
         removeBusy([this, message] {
@@ -503,9 +508,13 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         ev::evaluation::OpenEvaluationEvent request(
             model->loginData ? model->loginData->IdUsuario() : 0, evaluationTypeOf(*module),
             level ? textOf(level->Codigo()) : std::string(), textOf(module->Codigo()), module->UserIndicationNodeId,
-            module->Id(), responder(onOpen, [this](const ServiceFault& f) { onContentFault(f); }));
+            module->Id(), responder(onOpen, [this](const ServiceFault& f) {
+                model->clearPendingLaunch();
+                onContentFault(f);
+            }));
         dispatcher->dispatchEvent(request);
     } catch (const VDLError& e) {
+        model->clearPendingLaunch();
         const std::string message = e.message;
         removeBusy([this, message] {
             unlock();
@@ -595,13 +604,12 @@ void MenuMediator::leaveRecheck() {
 
 void MenuMediator::onEvaluationClosed() { Constants::ADD_ACTIVATE_EVENT_BLOCKED = false; }
 
-void MenuMediator::unblockAndResetModule() {
+void MenuMediator::unblockAndResetModule(std::shared_ptr<nav::ModuloVO> module) {
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
-    resetModule();
+    resetModule(std::move(module));
 }
 
-void MenuMediator::resetModule() {
-    auto module = model->selectedModule();
+void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
     if (!module) throw MenuError("[MenuMediator.resetModule]" + kNull, ErrorCodes::REFERENCE);
     showBusy();
     auto fault = [this](const ServiceFault& f) { onContentFault(f); };
@@ -647,7 +655,7 @@ void MenuMediator::resetModule() {
         module->DeveAbrirAvaliacao = false;
         module->idAvaliacao = answer->EvaluationId;
         ev::ModuleResetEvent request(userId, model->loginData ? model->loginData->IdEscola() : 0, module->Id(),
-                                     responder(onReset, fault));
+                                     textOf(module->Codigo()), responder(onReset, fault));
         dispatcher->dispatchEvent(request);
     };
     ev::evaluation::OpenEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),

@@ -1,7 +1,6 @@
 #pragma once
 // Per-user feature flags: one character of the login answer's pack code per flag, read by
-// position. A position beyond the end counts as off. Nothing clears it at logout; the next
-// login replaces it.
+// position. A position beyond the end counts as off. Written by the login, cleared by the logout.
 
 #include <cstddef>
 #include <string>

@@ -181,9 +181,16 @@ void Model::logout() {
     selectedContent(nullptr);
 }
 
+void Model::clearPendingLaunch() {
+    vindelQuilloType = 0;
+    isVindelQuilloPractice = false;
+    quilloData.reset();
+}
+
 // Kept: offlineEndpoints, serverRouter, connectivityPanel, guid, settings, selectedEndpoint,
-// serviceInformation, navigationData, allowRequests; rememberUser, stayConnected, isStudent; every
-// number; every text that holds a value (texts without one are null already).
+// serviceInformation, navigationData, allowRequests; rememberUser, stayConnected, isStudent;
+// indexLevelTree and reviewQuestionIndex (set again before they are read); loginUser (the
+// remembered name).
 void Model::dispose() {
     // Objects, lists and dictionaries: null (the selections through their setters, which leave the
     // breadcrumb alone); the chart cache starts empty again.
@@ -220,6 +227,15 @@ void Model::dispose() {
 
     // The typed password goes too: nothing reads it before the next login types it again.
     loginPassword.reset();
+
+    // The pupil's own figures and launch data: none of it may reach the next pupil.
+    validTasks = 0;
+    unviewedTasks = 0;
+    totalScore = 0;
+    currentEvalQuilloData.reset();
+    wonAchievementIdLevel = std::string();
+    navigationModuleCode.reset();
+    clearPendingLaunch();
 
     notifications = nullptr;
 }

@@ -3,8 +3,9 @@
 // and app catalogue, the server registry and endpoints, the settings store, the request-id generator
 // and the per-app screen state. One instance per run, touched only on the loop's thread.
 //
-// Logout runs logout() and then dispose(); dispose() clears the login and menu state by an explicit
-// list (see Model.cpp) and keeps the connection state, the registry, the generator and the store.
+// Logout runs logout() and then dispose(); dispose() clears the login, menu and launch state and the
+// pupil's figures by an explicit list (see Model.cpp) and keeps the connection state, the registry,
+// the generator and the store.
 
 #include <any>
 #include <cstdint>
@@ -149,6 +150,9 @@ public:
     std::shared_ptr<vo::navigation::DisciplinaVO> getDisciplina(int id) const;
     void logout();
     void dispose();
+    // Drops the kind, practice flag and data of a pending practice-app launch: run when a launch
+    // fails, so that the next launch (of any app, for any pupil) does not take them up.
+    void clearPendingLaunch();
 
     // The eight services in registry order, with their bindings.
     static void fillRegistry(business::service::ServerRouter& router, const ServiceBindings& bindings);

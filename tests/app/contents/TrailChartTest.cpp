@@ -209,6 +209,7 @@ TEST(TrailTap, ContentPointAsksForThatContent) {
     attached->ContentName = "Áudio: metades";
     attached->Url = "media/metades.mp3";
     auto& chart = addChart(rig, {step(item(G::TYPE_CORRECT, 2)), step(item(G::TYPE_WRONG, 2), attached)});
+    chart.contentLevel = 1;  // the module's school year
 
     rig.tapCentreOf(point(chart, 0));  // no content: nothing
     EXPECT_TRUE(rig.heard(MenuEvent::CONTENTSELECTED).empty());
@@ -221,7 +222,7 @@ TEST(TrailTap, ContentPointAsksForThatContent) {
     ASSERT_TRUE(c && c->Navigation && c->Navigation->ChildNode);
     EXPECT_EQ(c->Navigation->ChildNode->NodeId, 4411);
     EXPECT_EQ(c->Navigation->ChildNode->Code, "MAT_N3_C7");
-    EXPECT_EQ(c->Navigation->Level, G::LEVEL_CONTENT);
+    EXPECT_EQ(c->IdNivel(), 1) << "opened by the module's year, not by the item's band in the trail";
     EXPECT_EQ(c->MediaName, "Áudio: metades");
     EXPECT_EQ(c->ContentType, 21);
     EXPECT_EQ(c->MediaType, 21);

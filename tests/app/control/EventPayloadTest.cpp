@@ -34,11 +34,12 @@ std::vector<std::string> names(const AbstractEvent& e) {
 
 // Constructors that take the payload in another order than the declaration.
 TEST(RequestEventFields, ConstructorOrderLandsInTheRightFields) {
-    ModuleResetEvent reset(/*idUsuario*/ 1, /*idEscola*/ 2, /*idModulo*/ 3);
+    ModuleResetEvent reset(/*idUsuario*/ 1, /*idEscola*/ 2, /*idModulo*/ 3, "MAT_M13111");
     EXPECT_EQ(reset.idUsuario, 1);
     EXPECT_EQ(reset.idEscola, 2);
     EXPECT_EQ(reset.idModulo, 3);
-    EXPECT_EQ(names(reset), (std::vector<std::string>{"responder", "idUsuario", "idModulo", "idEscola"}));
+    EXPECT_EQ(reset.codigoModulo, "MAT_M13111");
+    EXPECT_EQ(names(reset), (std::vector<std::string>{"responder", "idUsuario", "idModulo", "codigoModulo", "idEscola"}));
 
     evaluation::AnswerEvaluationEvent answer(/*evaluationId*/ 9, "B", /*time*/ 40);
     EXPECT_EQ(prop<int>(answer, "time"), 40);

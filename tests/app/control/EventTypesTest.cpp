@@ -259,7 +259,7 @@ const std::vector<TypeRow>& typeRows() {
         {"ModuleOpenEvent::MODULE_OPEN_EVENT", ModuleOpenEvent::MODULE_OPEN_EVENT, "VDL1.MODULE_OPEN_EVENT",
          "ModuleOpenEvent", [] { return std::unique_ptr<Event>(new ModuleOpenEvent(0, 0, 0)); }},
         {"ModuleResetEvent::MODULE_RESET_EVENT", ModuleResetEvent::MODULE_RESET_EVENT, "VDL1.MODULE_RESET_EVENT",
-         "ModuleResetEvent", [] { return std::unique_ptr<Event>(new ModuleResetEvent(0, 0, 0)); }},
+         "ModuleResetEvent", [] { return std::unique_ptr<Event>(new ModuleResetEvent(0, 0, 0, "")); }},
         {"ModuleReviewEvent::MODULE_REVIEW_EVENT", ModuleReviewEvent::MODULE_REVIEW_EVENT, "VDL1.MODULE_REVIEW_EVENT",
          "ModuleReviewEvent", [] { return std::unique_ptr<Event>(new ModuleReviewEvent(0, 0, "")); }},
         {"MenuContentAchievementsEvent::ID", MenuContentAchievementsEvent::ID,

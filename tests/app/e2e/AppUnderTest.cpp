@@ -170,7 +170,12 @@ std::vector<AppUnderTest::Request> AppUnderTest::requests() {
     if (!server) return out;
     const auto log = nlohmann::json::parse(server->requestLog(), nullptr, false);
     if (!log.is_array()) return out;
-    for (const auto& r : log) out.push_back({r.value("path", ""), r.value("body", "")});
+    for (const auto& r : log) {
+        std::string token;
+        for (const auto& h : r.value("headers", nlohmann::json::array()))
+            if (h.is_array() && h.size() == 2 && h[0] == "Token" && h[1].is_string()) token = h[1].get<std::string>();
+        out.push_back({r.value("path", ""), r.value("body", ""), token});
+    }
     return out;
 }
 

@@ -58,10 +58,11 @@ public:
     void closeAllPopups();
     bool snapshot(const std::string& name);  // <build>/test-output/e2e/<name>.png
 
-    // The school server's request log (empty when it is absent), as {path, body} pairs.
+    // The school server's request log (empty when it is absent).
     struct Request {
         std::string path;
         std::string body;
+        std::string token;  // the "Token" header, "" without one
     };
     std::vector<Request> requests();
 

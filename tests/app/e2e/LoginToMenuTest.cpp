@@ -185,5 +185,55 @@ TEST(LoginToMenu, QuitAsksAndReturnsToTheLoginScreen) {
     EXPECT_TRUE(!app.menu() || !app.menu()->visible());
 }
 
+// Ends at the login screen after the quit's confirmation.
+void quit(AppUnderTest& app) {
+    app.tap(*app.menu()->interaction->btnQuit);
+    view::popups::ConfirmPopup* confirm = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* box : app.popupBoxes())
+            if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirm = c;
+        return confirm != nullptr;
+    }));
+    app.advanceMs(400);
+    auto ok = std::find_if(confirm->buttons().begin(), confirm->buttons().end(),
+                           [](auto* b) { return b->hasStyleName(view::popups::ConfirmPopup::BTNOK_NAME); });
+    ASSERT_NE(ok, confirm->buttons().end());
+    app.tap(**ok);
+    ASSERT_TRUE(app.runUntil([&] { return app.loginReady(); }));
+}
+
+TEST(LoginToMenu, AfterAQuitTheNextPupilsPingsAndLoginCarryNoTokenOfTheLast) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    app.logIn("ana", "ana123");
+    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    app.advanceMs(2000);
+    const auto during = app.requests();
+    ASSERT_TRUE(std::any_of(during.begin(), during.end(), [](const auto& r) { return r.token == "sess-ana-7f3a"; }));
+
+    ASSERT_NO_FATAL_FAILURE(quit(app));
+    app.advanceMs(1000);
+    // The connection dropped meanwhile: the next login is gated on a ping.
+    for (const auto& s : app.core->model()->serverRouter->servers()) s->connection = false;
+    app.server->clearLog();
+    app.loop.guard([&] {
+        app.login()->inputUser->setText("");  // the screen offers the last name typed
+        app.login()->inputPass->setText("");
+    });
+    app.logIn("bruno", "prof123");
+    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    app.advanceMs(1000);
+
+    const auto log = app.requests();
+    const auto login = indexOf(log, kAuthentication);
+    ASSERT_GE(login, 1) << "a ping comes first";
+    EXPECT_NE(log[0].path.find("online"), std::string::npos) << log[0].path;
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(log.size()); ++i) {
+        EXPECT_NE(log[i].token, "sess-ana-7f3a") << log[i].path;
+        if (i <= login) EXPECT_EQ(log[i].token, "") << log[i].path;
+        else EXPECT_EQ(log[i].token, "sess-bruno-0b71") << log[i].path;
+    }
+}
+
 }  // namespace
 }  // namespace vindel::e2etest

@@ -215,34 +215,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Logout ---------------------------------------------------------------------------------
 
-TEST(LoginCommand, LogoutPassesTheGateResetsTheModelAndKeepsTheTokens) {
+// The "Token" header a logged request carried ("" without one).
+std::string tokenHeader(const nlohmann::json& entry) {
+    for (const auto& h : entry.value("headers", nlohmann::json::array()))
+        if (h.is_array() && h.size() == 2 && h[0] == "Token") return h[1].get<std::string>();
+    return {};
+}
+
+TEST(LoginCommand, LogoutResetsAtOnceAndTheNextPupilCarriesNoTokenOfTheLast) {
     LoginRig rig;
     ASSERT_EQ(login(rig, "ana", "ana123")->results.size(), 1u);
-    ASSERT_FALSE(Constants::TOKEN.empty());
+    ASSERT_EQ(Constants::TOKEN, "sess-ana-7f3a");
     const std::string host = Constants::AMAZON_HOST;
-    rig.server.clearLog();
 
-    // "User" is not marked connected: the reset waits for the gate's ping.
+    // "User" is not marked connected: the reset does not wait for a ping that might never answer.
     for (const auto& s : rig.model->serverRouter->servers()) s->connection = false;
+    rig.server.clearLog();
     LoginEvent logout(LoginEvent::LOGOUT_EVENT);
     rig.dispatch(logout);
-    EXPECT_TRUE(rig.model->loginData) << "nothing is reset before the ping answered";
-    ASSERT_TRUE(rig.runUntil([&] { return !rig.model->loginData; }));
+    EXPECT_FALSE(rig.model->loginData);
     EXPECT_FALSE(rig.model->apps);
     EXPECT_FALSE(rig.model->loginDisciplines);
     EXPECT_TRUE(rig.model->allowRequests);
-    EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
-    EXPECT_EQ(Constants::TKA, "content-ana-55e0");
-    EXPECT_EQ(model::Features::PACK_CODE, "1101");
-    EXPECT_EQ(Constants::AMAZON_HOST, host);
+    EXPECT_EQ(Constants::TOKEN, "");
+    EXPECT_EQ(Constants::TKA, "");
+    EXPECT_EQ(model::Features::PACK_CODE, "");
+    EXPECT_EQ(Constants::AMAZON_HOST, host) << "the school's content addresses stay";
     rig.fastForward(200);
-    for (const auto& entry : nlohmann::json::parse(rig.server.requestLog()))
-        EXPECT_NE(entry.value("path", "").find("online"), std::string::npos) << "only the ping: " << entry.dump();
+    EXPECT_TRUE(nlohmann::json::parse(rig.server.requestLog()).empty()) << "a logout calls no service";
 
-    // The next login overwrites what the last one wrote.
+    // The next pupil: the gate's ping and the login carry no token; what follows carries the new one.
     auto next = login(rig, "bruno", "prof123");
     ASSERT_EQ(next->results.size(), 1u);
     EXPECT_EQ(Constants::TOKEN, "sess-bruno-0b71");
+    const auto log = nlohmann::json::parse(rig.server.requestLog());
+    bool pinged = false, loggedIn = false;
+    for (const auto& entry : log) {
+        const std::string path = entry.value("path", "");
+        if (!loggedIn) {
+            pinged = pinged || path.find("online") != std::string::npos;
+            EXPECT_EQ(tokenHeader(entry), "") << entry.dump();
+            loggedIn = path == kAuthV1;
+        } else {
+            EXPECT_EQ(tokenHeader(entry), "sess-bruno-0b71") << entry.dump();
+        }
+    }
+    EXPECT_TRUE(pinged) << "the login was gated on a ping";
+    EXPECT_TRUE(loggedIn);
 }
 
 // ---- Token service --------------------------------------------------------------------------

@@ -12,19 +12,26 @@
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
+#include "app/control/command/ContentCommand.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/event/AppEvent.h"
+#include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/control/event/OpenContentEvent.h"
 #include "app/control/error/VDLError.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/model/Constants.h"
 #include "app/settings/RecoverSettings.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/MenuContent.h"
+#include "app/view/panels/MenuContentBottomPanel.h"
+#include "app/apps/follow/view/render/CustomProgressItemRenderer.h"
+#include "app/business/service/vo/evaluation/ResultDataRecords.h"
 #include "app/view/panels/MenuContentQuestionAreaPanel.h"
 #include "app/view/renderers/MenuContentItemRenderer.h"
+#include "platform/controls/ControlEvents.h"
 #include "platform/crypto/Base64.h"
 
 namespace vindel::menutest {
@@ -687,6 +694,133 @@ TEST_F(MenuNav, EvaluationStartOpensOnTheServerFirstOnlyWhenAsked) {
         rig.mediator->unblockAndUnlock();
         rig.runUntil([&] { return rig.idle(); }, 3000);
     }
+}
+
+TEST_F(MenuNav, TheResetGoesToTheConfirmedModuleWhileTheSelectionMovesOn) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig, "MAT_M13111");
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    std::vector<std::shared_ptr<nav::ModuloVO>> others;
+    for (const auto& m : w.skill->Children)
+        if (m && m != w.module) others.push_back(m);
+    ASSERT_GE(others.size(), 1u);
+    rig.settle(300);
+
+    auto reset = std::make_shared<nav::ConteudoVO>();
+    reset->ContentType = nav::ConteudoVO::CONTENT_RESET;
+    MenuEvent tap(MenuEvent::CONTENTSELECTED, false, std::any(reset));
+    rig.dispatch(tap);
+    rig.settle(100);
+    ASSERT_TRUE(rig.lastConfirmOk) << "a good last proficiency asks first";
+
+    // The selection moves on while the confirmation is up, and again while the first send is retried.
+    rig.model->selectedModule(others.front());
+    rig.server.setFault(nlohmann::json{{"route", kRestart}, {"kind", "close"}, {"times", 1}}.dump());
+    auto moveOn = rig.container.dispatcher().on(control::event::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
+                                                [&](platform::events::Event&) { rig.model->selectedModule(others.back()); });
+    rig.server.clearLog();
+    rig.lastConfirmOk();
+    ASSERT_TRUE(rig.runUntil([&] { return countOf(rig.paths(), kContents) > 0; }, 10000));
+
+    std::vector<std::string> sent;
+    for (const auto& entry : nlohmann::json::parse(rig.server.requestLog()))
+        if (entry.value("path", "") == kRestart)
+            sent.push_back(nlohmann::json::parse(entry.value("body", "{}")).value("NodeCode", ""));
+    EXPECT_EQ(sent, (std::vector<std::string>{"MAT_M13111", "MAT_M13111"})) << "the send and its retry";
+}
+
+TEST_F(MenuNav, AnEvaluationStartTheServerRefusesLeavesNoPracticeLaunchBehind) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    w.module->DeveAbrirAvaliacao = true;
+    rig.model->currentEvalQuilloData = "c3RhdGU=";
+    rig.server.setFault(nlohmann::json{{"route", kOpen}, {"kind", "status"}, {"status", 500}, {"times", 1},
+                                       {"body", "120#Falha ao abrir a avaliação"}}
+                            .dump());
+    MenuEvent start(MenuEvent::CONTENT_EVALUATION_START);
+    start.extra = std::make_shared<MenuEvent>(MenuEvent::CONTENTSELECTED, false, std::any(w.module->AvaliacaoConteudo));
+    rig.dispatch(start);
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.uncaught.empty(); }, 5000)) << "the refusal is shown";
+    EXPECT_EQ(rig.model->vindelQuilloType, 0) << "the next launch is no practice launch";
+    EXPECT_FALSE(rig.model->quilloData.has_value());
+    EXPECT_EQ(rig.model->currentEvalQuilloData, "c3RhdGU=") << "the module's own evaluation state stays";
+}
+
+// A content tapped on the answer trail of a 1st-year module opens as that year's contents do (for ana
+// the flag of years 1 and 2 is on, that of years 3 to 9 off), not by the item's band in the trail.
+TEST_F(MenuNav, AContentTappedOnTheTrailOpensByTheModulesYear) {
+    namespace G = business::service::vo::evaluation;
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto discipline = byCode(rig.model->loginDisciplines, "MAT");
+    ASSERT_TRUE(discipline);
+    rig.select(MenuEvent::DISCIPLINESELECTED, std::any(discipline));
+    auto level = byCode(discipline->DisciplinaSeries, "MAT_N1");
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->IdNivel(), 1);
+    auto axis = byCode(level->DisciplinaSerieEixos(), "MAT_E111");
+    ASSERT_TRUE(axis);
+    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), std::any(level));
+    auto skill = byCode(axis->Habilidades, "MAT_H1111");
+    ASSERT_TRUE(skill);
+    auto module = byCode(skill->Children, "MAT_M11111");
+    ASSERT_TRUE(module);
+    // The sample curriculum gives this module no achievements; a module opens with its bird.
+    const nlohmann::json bird = {{"Score", 0}, {"NumStars", 0}, {"ModuleName", "Contando até 20"}, {"ModuleBlocked", false},
+                                 {"Achievements", {{{"AchievementId", 101}, {"AchievementTypeId", 11},
+                                                    {"CategoryAchievementTypeId", 1}, {"AchievementStateTypeId", 3},
+                                                    {"LevelCode", "MAT_N1"}, {"ObjectCode", "MAT_M11111"}}}}};
+    rig.server.setFault(nlohmann::json{{"route", kModuleAchievement}, {"kind", "status"}, {"status", 200}, {"times", 1},
+                                       {"contentType", "application/json"}, {"body", bird.dump()}}
+                            .dump());
+    rig.select(MenuEvent::MODULESELECTED, std::any(module));
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    auto* screen = dynamic_cast<view::menus::MenuContent*>(rig.menu->navigator->activeScreen());
+    ASSERT_TRUE(screen && screen->bottomPanel);
+
+    // A wrong answer with a text attached (a content item sits in band 3 of the trail).
+    auto wrong = std::make_shared<G::GraphicItemDataVO>();
+    wrong->TypeId = G::GraphicItemDataVO::TYPE_WRONG;
+    wrong->LevelId = G::GraphicItemDataVO::LEVEL_MAIN;
+    auto text = std::make_shared<G::GraphicItemDataVO>();
+    text->TypeId = G::GraphicItemDataVO::TYPE_CONTENT;
+    text->LevelId = G::GraphicItemDataVO::LEVEL_CONTENT;
+    text->Id = 111113;
+    text->ContentIdentifier = "MAT_C111113";
+    text->ContentName = "Texto: contando de 1 em 1";
+    text->ContentTypeId = nav::ConteudoVO::MIDIA_TEXT;
+    text->Url = "mat/contando.pdf";
+    auto progress = std::make_shared<G::NextResultDataVO>();
+    progress->setGraphicData(std::vector<G::GraphicStep>{{wrong, text}});
+    screen->bottomPanel->setChartProvider(progress);
+    rig.settle(300);
+    auto* chart = screen->bottomPanel->progressChart();
+    ASSERT_TRUE(chart && chart->chart());
+    auto* point = chart->chart()->rowForIndex(0);
+    ASSERT_TRUE(point);
+
+    std::vector<int> orders;
+    auto watch = rig.container.dispatcher().on(control::event::OpenContentEvent::OPEN_CONTENT_DOC_EVENT,
+                                               [&](platform::events::Event& e) {
+                                                   orders.push_back(static_cast<control::event::OpenContentEvent&>(e).openType);
+                                               });
+    rig.container.mapCommand<control::command::ContentCommand>(control::event::ContentEvent::CONTENT_OPEN_EVENT);
+    // The trail sends on the app's bus, as it does once the app has started.
+    model::Model::DISPATCHER = &rig.container.dispatcher();
+    struct Unset {
+        ~Unset() { model::Model::DISPATCHER = nullptr; }
+    } unset;
+    // The point's own "triggered" (the touch path is the trail chart's test): on this stage the
+    // trail's scroll bar lies over the point's lower strip.
+    rig.loop.guard([&] { point->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED, true); });
+    ASSERT_TRUE(rig.runUntil([&] { return !orders.empty(); }, 5000));
+    ASSERT_TRUE(rig.model->selectedContent());
+    EXPECT_EQ(rig.model->selectedContent()->IdNivel(), 1);
+    EXPECT_EQ(orders, std::vector<int>{control::event::OpenContentEvent::TYPE_VIEWER})
+        << "for ana, texts of years 1 and 2 open in the viewer app (years 3 to 9: the reader app)";
 }
 
 // ---- Notifications and the apps bar -------------------------------------------------------------

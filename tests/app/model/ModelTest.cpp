@@ -149,10 +149,13 @@ TEST(ModelLogin, LogoutThenDisposeClearsTheSessionAndKeepsTheConnection) {
     model.animateContentList = model.menuContentViewerOpened = model.showAchievementPopup = true;
     model.refreshServiceInfo = model.isVindelQuilloPractice = true;
     model.validTasks = 4;
+    model.unviewedTasks = 3;
     model.totalScore = 120;
     model.vindelQuilloType = 2;
     model.quilloData = "payload";
+    model.currentEvalQuilloData = "state";
     model.wonAchievementIdLevel = "MAT_N3";
+    model.navigationModuleCode = "MAT_M13111";
     model.offlineEndpoints = std::make_shared<std::vector<std::any>>(1);
     model.selectedDiscipline(node<nav::DisciplinaVO>(1, "Matemática"));
     model.selectedContent(std::make_shared<nav::ConteudoVO>());
@@ -182,17 +185,21 @@ TEST(ModelLogin, LogoutThenDisposeClearsTheSessionAndKeepsTheConnection) {
     EXPECT_FALSE(model.showAchievementPopup);
     EXPECT_FALSE(model.refreshServiceInfo);
     EXPECT_FALSE(model.isVindelQuilloPractice);
+    // The pupil's figures and launch data: none reaches the next pupil.
+    EXPECT_EQ(model.validTasks, 0);
+    EXPECT_EQ(model.unviewedTasks, 0);
+    EXPECT_EQ(model.totalScore, 0);
+    EXPECT_EQ(model.vindelQuilloType, 0);
+    EXPECT_FALSE(model.quilloData.has_value());
+    EXPECT_FALSE(model.currentEvalQuilloData.has_value());
+    EXPECT_EQ(model.wonAchievementIdLevel, "");
+    EXPECT_FALSE(model.navigationModuleCode.has_value());
     // Unchanged.
     EXPECT_TRUE(model.isStudent);
     EXPECT_TRUE(model.rememberUser);
     EXPECT_TRUE(model.stayConnected);
     EXPECT_TRUE(model.allowRequests);
     EXPECT_EQ(model.loginUser, "ana");
-    EXPECT_EQ(model.validTasks, 4);
-    EXPECT_EQ(model.totalScore, 120);
-    EXPECT_EQ(model.vindelQuilloType, 2);
-    EXPECT_EQ(model.quilloData, "payload");
-    EXPECT_EQ(model.wonAchievementIdLevel, "MAT_N3");
     EXPECT_NE(model.offlineEndpoints, nullptr);
     EXPECT_NE(model.navigationData, nullptr);
     EXPECT_EQ(model.serverRouter, router);

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -122,7 +124,8 @@ struct OpeningRig : CommandHarness {
         for (int id : {8, 9, 14, 17}) (*model->apps)[id] = external(id, "Externo " + std::to_string(id));
         auto& bus = ioc.dispatcher();
         subs.push_back(bus.on(control::event::OpenAppEvent::OPEN_APP_EVENT, [this](platform::events::Event& e) {
-            openedApps.push_back(view::apps::appOf(static_cast<control::event::OpenAppEvent&>(e).app)->id);
+            auto app = view::apps::appOf(static_cast<control::event::OpenAppEvent&>(e).app);
+            openedApps.push_back(app ? app->id : 0);
         }));
         for (const auto* t : {&control::event::MenuEvent::REMOVE_TIMEOUT, &control::event::OpenVindelLumetEvent::ID,
                               &control::event::OpenVindelQuilloEvent::ID})
@@ -396,6 +399,72 @@ TEST(DesktopLaunchTest, AnExecutableThatCannotStartShowsTheNativeProcessAlertIns
         EXPECT_EQ(h.model->vindelQuilloType, 0);
     }
     EXPECT_FALSE(std::filesystem::exists(h.argsFile));
+}
+
+// Launches that fail before any process starts: the practice launch set for them goes with them, so
+// the next launch is the viewer launch it was asked to be, not a practice with stale data.
+struct EarlyFailure {
+    const char* name;
+    std::function<std::string(DesktopLaunch&)> launch;  // answers the escaped error
+};
+
+TEST(DesktopLaunchTest, ALaunchThatFailsEarlyLeavesNoPracticeLaunchForTheNext) {
+    const EarlyFailure failures[] = {
+        {"NoDescriptor",
+         [](DesktopLaunch& h) {
+             control::event::OpenAppEvent open{std::any()};
+             return h.dispatch(open);
+         }},
+        {"NoSession",
+         [](DesktopLaunch& h) {
+             auto session = std::exchange(h.model->loginData, nullptr);
+             control::event::OpenAppEvent open((*h.model->apps)[14]);
+             auto error = h.dispatch(open);
+             h.model->loginData = session;
+             return error;
+         }},
+        {"ViewerMissingFromTheCatalogue",
+         [](DesktopLaunch& h) {
+             auto viewer = (*h.model->apps)[14];
+             h.model->apps->erase(14);
+             OpenContentEvent order(OpenContentEvent::OPEN_CONTENT_DOC_EVENT, OpenContentEvent::TYPE_VIEWER);
+             auto error = h.dispatch(order);
+             (*h.model->apps)[14] = viewer;
+             return error;
+         }},
+        {"PracticeAppNeitherInstalledNorInTheStoreOnAndroid",
+         [](DesktopLaunch& h) {
+             Information::setPlatformText("AND 4.4.2");
+             Constants::ANDROID_VERSION = "4.4.2";
+             view::apps::appAs<view::apps::ExternalApp>((*h.model->apps)[17])->androidDownload.clear();
+             control::event::OpenAppEvent open((*h.model->apps)[17]);
+             auto error = h.dispatch(open);
+             Information::setPlatformText("LNX 6");
+             Constants::ANDROID_VERSION.reset();
+             return error;
+         }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        DesktopLaunch h;
+        h.mapOpening();
+        h.ioc.mapCommand<control::command::OpenVindelQuilloCommand>(control::event::OpenVindelQuilloEvent::ID);
+        h.model->selectedContent(content(23, 23));
+        h.model->vindelQuilloType = 1;
+        h.model->isVindelQuilloPractice = true;
+        h.model->quilloData = "cGF5bG9hZA==";
+        EXPECT_NE(failure.launch(h), "") << "the launch failed";
+        EXPECT_EQ(h.model->vindelQuilloType, 0);
+        EXPECT_FALSE(h.model->isVindelQuilloPractice);
+        EXPECT_FALSE(h.model->quilloData.has_value());
+
+        control::event::OpenAppEvent open((*h.model->apps)[14]);
+        EXPECT_EQ(h.dispatch(open), "");
+        const auto args = h.arguments();
+        ASSERT_EQ(args.size(), 2u);
+        EXPECT_EQ(args[1], "VIEWER");
+        EXPECT_EQ(nlohmann::json::parse(*platform::crypto::base64DecodeText(args[0]))["ViewerMode"], "CONTENT");
+    }
 }
 
 TEST(MobileLaunch, AndroidSendsTheViewerItsBlockAndFallsBackToTheWebVersionOnOldSystems) {

@@ -50,6 +50,7 @@ const std::string kTooManyRedirects = "TooManyRedirects#Redirecionamentos demais
 const std::string kUnexpectedHtml = "UnexpectedHtml#Html no retorno do erro.";
 const std::string kNoMatchingRequest = "Não existe requisição compatível no serviço.(";
 const std::string kServerErrorKind = "Server Error";
+const std::string kSessionEnded = "004.2#Timeout";  // what a 401 answer becomes
 
 bool containsNoCase(std::string_view text, std::string_view needle) {
     auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(), [](char a, char b) {
@@ -283,8 +284,8 @@ private:
                                                : "AuthUnreadable#Resposta de erro ilegível.";
             fail(kServerErrorKind, text, status, body, false);
         } else if (CodedMessage::matches(body) || status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401) {
-            if (status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401 && brevio::utils::Information::isMobile())
-                body = "004.2#Timeout";
+            // On every platform a 401 is the server ending the session: no retry, the session ends.
+            if (status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401) body = kSessionEnded;
             fail(kServerErrorKind, body, status, body, false);
         } else {
             fail(kServerErrorKind, kNoMatchingRequest + currentUrl_ + ")", status, body, false);

@@ -181,15 +181,19 @@ LoginCommand::LoginCommand() { priority_ = 1; }
 
 void LoginCommand::execute(platform::events::Event& e) {
     auto* request = dynamic_cast<event::LoginEvent*>(&e);
-    if (request && request->type() != event::LoginEvent::LOGOUT_EVENT) caller_ = request->responder;
+    // The logout calls no service: its reset may not wait for a ping that may never answer.
+    if (request && request->type() == event::LoginEvent::LOGOUT_EVENT) {
+        keepEvent(e);
+        logout();
+        return;
+    }
+    if (request) caller_ = request->responder;
     AbstractCommand::execute(e);
 }
 
 void LoginCommand::executeRequest() {
     auto* e = eventAs<event::LoginEvent>();
-    if (!e) return;
-    if (e->type() == event::LoginEvent::LOGOUT_EVENT) logout();
-    else login();
+    if (e) login();  // a logout never reaches the gate (execute)
 }
 
 void LoginCommand::login() {
@@ -213,6 +217,10 @@ void LoginCommand::logout() {
     action_ = std::string(TrackerEvent::ACT_LOGOUT);
     model_->allowRequests = true;
     model_->dispose();
+    // The session's tokens and flags go with it: the next pupil's pings and login carry none of them.
+    Constants::TOKEN.clear();
+    Constants::TKA.clear();
+    model::Features::PACK_CODE.clear();
     dispose();
 }
 

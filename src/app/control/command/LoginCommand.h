@@ -10,7 +10,8 @@
 // pupil can log in again at once. A stream error of the local authentication ("2032", or the empty
 // fault of a server on this machine) ends the login the same way instead of being dropped.
 //
-// Logout passes the base's request gate and resets the Model; the tokens stay until the next login.
+// Logout resets the Model at once (it calls no service, so it passes no request gate) and clears the
+// session token, the content token and the feature flags.
 
 #include <any>
 #include <map>

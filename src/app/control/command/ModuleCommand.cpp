@@ -32,9 +32,10 @@ void ModuleCommand::executeRequest() {
         // Served by the legacy connectors only; the HTTP one answers "not served".
         callService(ServerRouter::NAVIGATION_SERVER, [&](Connector& c) { return c.moduleOpen(r); });
     } else if (type == event::ModuleResetEvent::MODULE_RESET_EVENT) {
+        auto* e = eventAs<event::ModuleResetEvent>();
         auto r = std::make_shared<nav::RestartModuleRequestVO>();
-        const auto& module = model_->selectedModule();
-        r->NodeCode = module ? module->Codigo() : std::nullopt;
+        // The module the pupil confirmed, also on a resend after the selection moved on.
+        r->NodeCode = e->codigoModulo;
         callService(ServerRouter::NAVIGATION_SERVER, [&](Connector& c) { return c.moduleReset(r); });
     } else if (type == event::ModuleReviewEvent::MODULE_REVIEW_EVENT) {
         auto* e = eventAs<event::ModuleReviewEvent>();

@@ -89,13 +89,17 @@ std::filesystem::path OpenAppCommand::resolveExecutable(const std::filesystem::p
 void OpenAppCommand::execute(platform::events::Event& event) {
     auto* e = dynamic_cast<event::OpenAppEvent*>(&event);
     if (!e) return;
+    // A pending practice launch is taken up by this opening or by nobody: left behind, it would turn
+    // the next launch, maybe another pupil's, into a practice launch with stale data.
+    bool handedOn = false;
     try {
         auto app = view::apps::appOf(e->app);
         if (!app) throw std::runtime_error("descritor do app ausente");
         if (auto internal = std::dynamic_pointer_cast<view::apps::InternalApp>(app)) openInternalApp(internal, *e);
-        else if (auto external = std::dynamic_pointer_cast<view::apps::ExternalApp>(app)) openExternalApp(external, *e);
+        else if (auto external = std::dynamic_pointer_cast<view::apps::ExternalApp>(app)) handedOn = openExternalApp(external, *e);
         else throw std::runtime_error("tipo de app desconhecido");
     } catch (VDLError& error) {
+        model->clearPendingLaunch();
         if (error.message == ErrorCodes::NATIVE_PROCESS) {
             e->startFailed = true;
             showNativeProcessAlert();
@@ -104,9 +108,11 @@ void OpenAppCommand::execute(platform::events::Event& event) {
         error.callbackHandler = e->errorCallbackHandler;
         throw;
     } catch (const std::exception& other) {
+        model->clearPendingLaunch();
         throw VDLError("[OpenAppCommand] " + std::string(other.what()), std::string(ErrorCodes::OPEN_CONTENT),
                        e->errorCallbackHandler);
     }
+    if (!handedOn) model->clearPendingLaunch();
 }
 
 void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalApp>& app, event::OpenAppEvent& e) {
@@ -150,13 +156,13 @@ void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalA
     dispatcher->dispatchEvent(event::AppEvent(type, false, std::any(handoff)));
 }
 
-void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e) {
+bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e) {
     const std::string& title = app->title;
     if (Information::isMobile()) {
         if (app->id == 17) {
             event::OpenVindelQuilloEvent launch(event::OpenVindelQuilloEvent::ID, std::any(std::shared_ptr<view::apps::AbstractApp>(app)));
             dispatcher->dispatchEvent(launch);
-            return;
+            return true;
         }
         if (app->id == 14) {
             std::string block;
@@ -170,7 +176,7 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
             event::OpenVindelLumetEvent launch(event::OpenVindelLumetEvent::ID,
                                                std::any(std::shared_ptr<view::apps::AbstractApp>(app)), block);
             dispatcher->dispatchEvent(launch);
-            return;
+            return false;
         }
         if (Information::isIOS()) {
             LaunchServices::checkLink(app->scheme, model.get());
@@ -184,7 +190,7 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
                     LaunchServices::openLink(app->iosDownload, self->model.get());
                 },
                 LaunchServices::appSchemes(model.get()));
-            return;
+            return false;
         }
         if (LaunchServices::fileExists(app->androidPath)) {
             LaunchServices::checkLink(app->scheme, model.get());
@@ -197,7 +203,7 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
         } else {
             throw VDLError(DOWNLOAD_UNAVAILABLE_ANDROID, std::string(ErrorCodes::OPEN_CONTENT));
         }
-        return;
+        return false;
     }
 
     if (LaunchServices::supportsNativeProcess() && model->loginData) {
@@ -209,16 +215,13 @@ void OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
             args.push_back(business::viewer::ExternalAppParameters::encode(
                 business::viewer::ExternalAppParameters::launchRecord(*model)));
             args.push_back(quillo ? "QUILLO" : "VIEWER");
-            model->isVindelQuilloPractice = false;
-            model->vindelQuilloType = 0;
+            model->clearPendingLaunch();
             if (!LaunchServices::startProcess(exe, args, e.endedHandler)) throw std::runtime_error("start");
             track(TrackerEvent::CAT_APPEXTERNAL, title);
         } catch (...) {
-            model->isVindelQuilloPractice = false;
-            model->vindelQuilloType = 0;
             throw VDLError(std::string(ErrorCodes::NATIVE_PROCESS), ErrorCodes::FILE);
         }
-        return;
+        return false;
     }
     throw VDLError(EXTERNAL_FAILED_PREFIX + title + "'!", std::string(ErrorCodes::OPEN_CONTENT));
 }

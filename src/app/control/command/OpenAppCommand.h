@@ -45,7 +45,9 @@ public:
 
 private:
     void openInternalApp(const std::shared_ptr<view::apps::InternalApp>& app, event::OpenAppEvent& e);
-    void openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e);
+    // True when the launch went on to the mobile practice command, which takes up the pending
+    // practice launch itself.
+    bool openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e);
     void showNativeProcessAlert();
     void track(std::string_view category, const std::string& label);
     std::string text(const std::string& key) const;

@@ -63,9 +63,11 @@ void OpenContentCommand::execute(platform::events::Event& event) {
     try {
         open(*order);
     } catch (VDLError& error) {
+        model->clearPendingLaunch();  // the launch it was set for ends here
         error.callbackHandler = order->errorCallbackHandler;
         throw;
     } catch (const std::exception& other) {
+        model->clearPendingLaunch();
         throw VDLError("[OpenContentCommand] " + std::string(other.what()), std::string(ErrorCodes::OPEN_CONTENT),
                        order->errorCallbackHandler);
     }

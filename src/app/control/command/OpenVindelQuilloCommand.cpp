@@ -72,13 +72,22 @@ std::string OpenVindelQuilloCommand::launchQuery(model::Model& model) {
 }
 
 void OpenVindelQuilloCommand::executeRequest() {
+    // Launched or not, the pending practice launch ends here: a failed one must not ride along with
+    // the next launch.
+    try {
+        launch();
+    } catch (...) {
+        model_->clearPendingLaunch();
+        throw;
+    }
+    dispose();
+}
+
+void OpenVindelQuilloCommand::launch() {
     auto* e = eventAs<event::OpenVindelQuilloEvent>();
     auto app = descriptorOf(e->appInfo);
     const std::string query = launchQuery(*model_);
-    auto reset = [this] {
-        model_->isVindelQuilloPractice = false;
-        model_->vindelQuilloType = 0;
-    };
+    auto reset = [this] { model_->clearPendingLaunch(); };
     if (Information::isIOS()) {
         reset();
         probeOrStore(app->scheme + "?" + query, app, UNAVAILABLE, tracker_, model_);
@@ -107,7 +116,6 @@ void OpenVindelQuilloCommand::executeRequest() {
     } else {
         throw openContentError(DESKTOP);
     }
-    dispose();
 }
 
 void OpenVindelLumetCommand::executeRequest() {

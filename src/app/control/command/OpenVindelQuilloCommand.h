@@ -23,6 +23,9 @@ public:
 
 protected:
     void executeRequest() override;
+
+private:
+    void launch();
 };
 
 // On mobile devices, starts the family's viewer app with the launch parameters appended to its

@@ -29,6 +29,12 @@ void MenuContent::setAchievementPanel(std::unique_ptr<MenuContentAchievementsAre
 void MenuContent::setBottomPanel(std::unique_ptr<MenuContentBottomPanel> panel) {
     pendingBottom_ = std::move(panel);
     bottomPanel = pendingBottom_.get();
+    if (bottomPanel) bottomPanel->setContentLevel(idLevel);
+}
+
+void MenuContent::setIdLevel(int id) {
+    idLevel = id;
+    if (bottomPanel) bottomPanel->setContentLevel(id);
 }
 
 void MenuContent::setEvaluationCard(std::shared_ptr<business::service::vo::navigation::ConteudoVO> card) {

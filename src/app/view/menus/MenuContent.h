@@ -44,10 +44,10 @@ public:
     platform::events::WeakRef<platform::controls::Button> thumbButton, trackButton;
     platform::display::Scale3Textures thumbSkin, trackSkin;
 
-    int idLevel = 0;  // written by the mediator, not read
+    int idLevel = 0;  // the school level of the shown module (the mediator writes it)
 
     // ---- What the mediator hands the screen (to its panels) ----------------------------------
-    void setIdLevel(int id) override { idLevel = id; }
+    void setIdLevel(int id) override;
     void setEvaluationCard(std::shared_ptr<business::service::vo::navigation::ConteudoVO> card) override;
     void setAchievementsData(std::shared_ptr<business::service::vo::navigation::ModuloVO> module) override;
     void setChartProvider(std::shared_ptr<business::service::vo::evaluation::NextResultDataVO> progress) override;

@@ -42,9 +42,15 @@ void MenuContentBottomPanel::initialize() {
     put(ground, ground_);
     auto chart = std::make_unique<FollowProgressChart>();
     chart->addStyleName(PROGRESS_CHART_NAME);
+    chart->contentLevel = contentLevel_;
     chart->setVisible(false);
     chart_ = &addChild(std::move(chart));
     put(separator, separator_);
+}
+
+void MenuContentBottomPanel::setContentLevel(int level) {
+    contentLevel_ = level;
+    if (chart_) chart_->contentLevel = level;
 }
 
 void MenuContentBottomPanel::draw() {

@@ -27,6 +27,8 @@ public:
 
     const Progress& chartProvider() const { return chartProvider_; }
     void setChartProvider(Progress progress);  // the same record again changes nothing
+    // The school level of the module whose trail is shown; contents tapped on the trail open by it.
+    void setContentLevel(int level);
 
     // ---- Skin (handed to the strip at initialize) ----------------------------------------------
     std::unique_ptr<platform::display::DisplayObject> grass1, grass2, ground, bush, separator;
@@ -44,6 +46,7 @@ protected:
 
 private:
     Progress chartProvider_;
+    int contentLevel_ = 0;
     platform::controls::Button* btnBack_ = nullptr;
     platform::display::DisplayObject *grass1_ = nullptr, *grass2_ = nullptr, *ground_ = nullptr, *bush_ = nullptr,
                                      *separator_ = nullptr;

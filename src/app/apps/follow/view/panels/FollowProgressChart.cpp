@@ -213,7 +213,9 @@ void FollowProgressChart::onPointTriggered(platform::events::Event& event) {
         content->Navigation->ChildNode = std::make_shared<NodeVO>();
         content->Navigation->ChildNode->NodeId = c->Id;
         content->Navigation->ChildNode->Code = c->ContentIdentifier;
-        content->Navigation->Level = c->LevelId;
+        // The item's LevelId is its band in the trail (reinforcement, main, content, challenge), not
+        // the school level that decides how a content opens.
+        content->Navigation->Level = contentLevel;
         content->MediaName = c->ContentName;
         content->ContentType = c->ContentTypeId;
         content->MediaType = c->ContentTypeId;

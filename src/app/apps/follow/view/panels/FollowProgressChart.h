@@ -35,6 +35,7 @@ public:
     void inject(platform::ioc::Container& container) override;
 
     std::string from;                                        // "" or FROM_MENU_POP_CONTENT
+    int contentLevel = 0;  // school level (IdNivel) of the trail's module: tapped contents open by it
     platform::events::EventDispatcher* dispatcher = nullptr;  // the bus; Model::DISPATCHER when unset
     bool showContentOnTop = true;                            // side of the next balloon
 

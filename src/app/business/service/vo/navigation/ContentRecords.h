@@ -25,7 +25,7 @@ struct ContentResponseVO : AbstractVO {
 };
 
 struct RestartModuleRequestVO : AbstractVO {
-    Text NodeCode;  // Codigo of the selected module
+    Text NodeCode;  // Codigo of the module to restart
 
     VINDEL_RECORD(RestartModuleRequestVO, AbstractVO, field("NodeCode", &RestartModuleRequestVO::NodeCode))
 };
