@@ -64,12 +64,29 @@ void NativeInput::pressed(double outputX, double outputY) {
     focus.setFocus(nullptr);
 }
 
+namespace {
+
+// The scrollers whose bounds hold the point, innermost first: a wheel turned over a list's empty
+// space (where nothing takes touches) still means that list.
+void scrollersAt(display::DisplayObject& o, display::Point p, display::Stage& stage, std::vector<Scroller*>& found) {
+    if (!o.visible()) return;
+    auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o);
+    for (std::size_t i = c ? c->numChildren() : 0; i-- > 0;) scrollersAt(*c->childAt(i), p, stage, found);
+    if (auto* s = dynamic_cast<Scroller*>(&o); s && s->isEnabled() && s->bounds(&stage).contains(p)) found.push_back(s);
+}
+
+}  // namespace
+
 void NativeInput::wheel(const NativeInputEvent& e) {
     if (e.wheelDelta == 0) return;
-    display::DisplayObject* hit = stage_.hitTestStage(stage_.outputToStage({e.x, e.y}));
-    for (auto* o = hit; o; o = o->parent())
+    const display::Point p = stage_.outputToStage({e.x, e.y});
+    for (auto* o = stage_.hitTestStage(p); o; o = o->parent())
         if (auto* scroller = dynamic_cast<Scroller*>(o); scroller && scroller->scrollByWheel(e.wheelDelta * WHEEL_STEP))
             return;
+    std::vector<Scroller*> under;
+    scrollersAt(stage_, p, stage_, under);
+    for (Scroller* scroller : under)
+        if (scroller->scrollByWheel(e.wheelDelta * WHEEL_STEP)) return;
 }
 
 }  // namespace vindel::platform::controls

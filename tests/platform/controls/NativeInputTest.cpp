@@ -189,6 +189,13 @@ TEST_F(NativeInputTest, FingersAndTheWheelScrollAList) {
     push(wheel);
     turn();
     EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), 2 * pc::NativeInput::WHEEL_STEP);
+    // Over the list's empty right end, where no row takes touches, the wheel still means the list.
+    SDL_WarpMouseInWindow(static_cast<SDL_Window*>(window->nativeHandle()), int(150 * S), int(50 * S));
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1;
+    push(wheel);
+    turn();
+    EXPECT_DOUBLE_EQ(list.verticalScrollPosition(), pc::NativeInput::WHEEL_STEP);
 
     // A finger drag upwards scrolls on; the finger is touch 0 as the mouse is.
     auto finger = [&](Uint32 type, double y) {
