@@ -721,7 +721,7 @@ TEST_F(MenuNav, TheResetGoesToTheConfirmedModuleWhileTheSelectionMovesOn) {
                                                 [&](platform::events::Event&) { rig.model->selectedModule(others.back()); });
     rig.server.clearLog();
     rig.lastConfirmOk();
-    ASSERT_TRUE(rig.runUntil([&] { return countOf(rig.paths(), kContents) > 0; }, 10000));
+    rig.runUntil([&] { return countOf(rig.paths(), kRestart) >= 2 && countOf(rig.paths(), kContents) > 0; }, 10000);
 
     std::vector<std::string> sent;
     for (const auto& entry : nlohmann::json::parse(rig.server.requestLog()))
