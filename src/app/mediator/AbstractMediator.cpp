@@ -274,8 +274,8 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
     assert(dispatcher && model && "a mediator is injected before it links");
     platform::events::EventDispatcher* bus = dispatcher;
     std::shared_ptr<model::Model> m = model;
-    // Mediators live as long as the app: the fault side may keep this.
     auto before = std::make_shared<std::optional<SelectionsBefore>>();
+    // Mediators live as long as the app: the fault side may keep this.
     auto onFault = [this, m, before](const business::service::ServiceFault& fault) {
         if (*before) (*before)->restore(*m);
         before->reset();

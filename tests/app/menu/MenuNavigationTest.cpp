@@ -526,6 +526,43 @@ TEST_F(MenuNav, SystemIndicationTapDeepLinksToTheModuleAndALaterFaultRebuildsThe
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
 }
 
+TEST_F(MenuNav, ADeepLinkRefusedAfterItsAncestryLeavesTheContentsWithTheirOwnSelectionsAndSavedPath) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    // A system indication of another module (in another skill); the deep link's levels are refused.
+    auto answer = std::make_shared<nav::IndicationResponseVO>();
+    auto indication = std::make_shared<nav::IndicationVO>();
+    indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
+    indication->NodeId = 13211;
+    answer->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
+    rig.model->notifications = answer;
+    const int disciplineNode = w.discipline->Navigation->ChildNode->NodeId;
+    ASSERT_NE(disciplineNode, -1);
+    rig.server.setFault(nlohmann::json{{"route", kTree}, {"match", {{"MinDepth", 2}, {"MaxDepth", 2}}},
+                                       {"kind", "coded"}, {"code", "Navigation2"}, {"message", "Níveis indisponíveis"}}
+                            .dump());
+    rig.server.clearLog();
+
+    rig.mediator->onNotificationTriggered();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.uncaught.size() == 1 && rig.idle(); })) << "the menu stayed locked";
+    EXPECT_EQ(countOf(rig.paths(), kAncestry), 1);
+    EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    EXPECT_EQ(rig.model->selectedModule(), w.module);
+    EXPECT_EQ(w.module->Codigo(), "MAT_M13111") << "the module shown keeps its own identity";
+    EXPECT_EQ(w.module->Id(), 13111);
+    EXPECT_EQ(rig.model->selectedSkill(), w.skill);
+    EXPECT_EQ(w.skill->Codigo(), "MAT_H1311");
+    EXPECT_EQ(rig.model->selectedDiscipline(), w.discipline);
+    EXPECT_EQ(w.discipline->Navigation->ChildNode->NodeId, disciplineNode) << "not the deep link's -1";
+    auto row = savedRow(rig, "ana");
+    ASSERT_TRUE(row);
+    auto saved = std::any_cast<std::shared_ptr<nav::NavigationVO>>(row->moduleNavigation);
+    ASSERT_TRUE(saved && saved->ChildNode);
+    EXPECT_EQ(saved->ChildNode->NodeId, 13111) << "the saved path still resumes here";
+}
+
 // ---- Evaluation re-check ------------------------------------------------------------------------
 
 TEST_F(MenuNav, ComingBackAfterAnOutsideEvaluationReReadsItThenRefreshesTheContents) {
