@@ -174,15 +174,26 @@ void PersonRig::xdotool(std::vector<std::string> args) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("xdotool " + args[1] + " failed");
 }
 
+void PersonRig::moveTo(int x, int y) {
+    // xdotool's --sync waits for a motion that never comes when the pointer is there already.
+    Display* d = dpy(display_);
+    Window root = 0, child = 0;
+    int rx = -1, ry = -1, wx = 0, wy = 0;
+    unsigned int mask = 0;
+    XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask);
+    if (rx == x && ry == y) return;
+    xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
 void PersonRig::click(int x, int y) {
     markInput();
-    xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    moveTo(x, y);
     xdotool({"click", "1"});
 }
 
 void PersonRig::drag(int fromX, int fromY, int toX, int toY) {
     markInput();
-    xdotool({"mousemove", "--sync", std::to_string(fromX), std::to_string(fromY)});
+    moveTo(fromX, fromY);
     xdotool({"mousedown", "1"});
     const int steps = 12;
     for (int i = 1; i <= steps; ++i)
@@ -193,7 +204,7 @@ void PersonRig::drag(int fromX, int fromY, int toX, int toY) {
 
 void PersonRig::wheel(int x, int y, int notches) {
     markInput();
-    xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    moveTo(x, y);
     xdotool({"click", "--repeat", std::to_string(std::abs(notches)), "--delay", "30", notches > 0 ? "5" : "4"});
 }
 

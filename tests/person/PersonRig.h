@@ -92,6 +92,7 @@ public:
 
 private:
     void xdotool(std::vector<std::string> args);
+    void moveTo(int x, int y);
     unsigned long appWindow();
 
     testsupport::TempDir tmp_;
