@@ -45,7 +45,7 @@ struct Step {
 
 class PersonRig {
 public:
-    // Starts Xvfb; answers nullopt (with the reason) when no X server can start here.
+    // Why the tier cannot run here (no app built, no xdotool or Xvfb); empty when it can.
     static std::string unavailable();
 
     // serverArgs go to the school server after the rig's own ("--announce" is always given).

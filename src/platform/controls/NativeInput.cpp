@@ -66,8 +66,8 @@ void NativeInput::pressed(double outputX, double outputY) {
 
 namespace {
 
-// The scrollers whose bounds hold the point, innermost first: a wheel turned over a list's empty
-// space (where nothing takes touches) still means that list.
+// The scrollers whose bounds hold the point, front to back and innermost first: a wheel turned over
+// a list's empty space (where nothing takes touches) still means that list.
 void scrollersAt(display::DisplayObject& o, display::Point p, display::Stage& stage, std::vector<Scroller*>& found) {
     if (!o.visible()) return;
     auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o);
@@ -80,9 +80,6 @@ void scrollersAt(display::DisplayObject& o, display::Point p, display::Stage& st
 void NativeInput::wheel(const NativeInputEvent& e) {
     if (e.wheelDelta == 0) return;
     const display::Point p = stage_.outputToStage({e.x, e.y});
-    for (auto* o = stage_.hitTestStage(p); o; o = o->parent())
-        if (auto* scroller = dynamic_cast<Scroller*>(o); scroller && scroller->scrollByWheel(e.wheelDelta * WHEEL_STEP))
-            return;
     std::vector<Scroller*> under;
     scrollersAt(stage_, p, stage_, under);
     for (Scroller* scroller : under)

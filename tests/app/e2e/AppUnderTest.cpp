@@ -13,7 +13,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "app/Main.h"
+#include "app/mediator/AbstractMediator.h"
+#include "app/view/panels/BusyPanel.h"
+#include "app/view/menus/AbstractMenu.h"
 #include "app/tracker/Tracker.h"
 #include "app/view/Login.h"
 #include "app/view/menus/Menu.h"
@@ -139,6 +144,28 @@ std::vector<view::popups::PopupBox*> AppUnderTest::popupBoxes() {
     for (std::size_t i = 0; i < layer.numChildren(); ++i)
         if (auto* box = dynamic_cast<view::popups::PopupBox*>(layer.childAt(i))) out.push_back(box);
     return out;
+}
+
+bool AppUnderTest::overlayUp() { return mediator::AbstractMediator::sharedBusyPanel(stage()).active(); }
+
+bool AppUnderTest::idleOn(const std::string& screen) {
+    auto* m = menu();
+    return m && m->navigator->activeScreenID() == screen && !m->navigator->isTransitionActive() && m->touchable() &&
+           !overlayUp();
+}
+
+int AppUnderTest::asked(const std::string& tail) {
+    int n = 0;
+    for (const auto& r : requests())
+        if (r.path.size() >= tail.size() && r.path.compare(r.path.size() - tail.size(), tail.size(), tail) == 0) ++n;
+    return n;
+}
+
+void AppUnderTest::logInToAreas() {
+    ASSERT_TRUE(reachLogin());
+    logIn("ana", "ana123");
+    ASSERT_TRUE(runUntil([&] { return idleOn(view::menus::AbstractMenu::MENU_DISCIPLINE); }));
+    advanceMs(600);
 }
 
 std::vector<view::popups::AlertPopup*> AppUnderTest::alerts() {

@@ -52,6 +52,12 @@ public:
     void type(platform::controls::TextInput& input, const std::string& text);
     void logIn(const std::string& user, const std::string& password);
 
+    // The menu shows this screen at rest: no transition, taking touches, no busy overlay.
+    bool idleOn(const std::string& screen);
+    bool overlayUp();
+    int asked(const std::string& pathTail);  // logged requests whose path ends so
+    void logInToAreas();                      // ana's login, to the areas at rest
+
     std::vector<view::popups::AlertPopup*> alerts();
     std::vector<view::popups::PopupBox*> popupBoxes();
     void closeAlert(view::popups::AlertPopup& alert);  // taps its first button

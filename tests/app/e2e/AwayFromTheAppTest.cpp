@@ -79,23 +79,10 @@ struct Away : ::testing::Test {
     std::shared_ptr<model::Model> model() { return app.core->model(); }
     view::menus::Menu& menu() { return *app.menu(); }
     platform::events::EventDispatcher& bus() { return app.core->root()->container()->dispatcher(); }
-    bool overlayUp() { return mediator::AbstractMediator::sharedBusyPanel(app.stage()).active(); }
-    bool idleOn(const std::string& screen) {
-        return menu().navigator->activeScreenID() == screen && !menu().navigator->isTransitionActive() &&
-               menu().touchable() && !overlayUp();
-    }
-    int asked(const std::string& tail) {
-        int n = 0;
-        for (const auto& r : app.requests())
-            if (r.path.size() >= tail.size() && r.path.compare(r.path.size() - tail.size(), tail.size(), tail) == 0) ++n;
-        return n;
-    }
-    void logIn() {
-        ASSERT_TRUE(app.reachLogin());
-        app.logIn("ana", "ana123");
-        ASSERT_TRUE(app.runUntil([&] { return app.menu() && idleOn(AbstractMenu::MENU_DISCIPLINE); }));
-        app.advanceMs(600);
-    }
+    bool overlayUp() { return app.overlayUp(); }
+    bool idleOn(const std::string& screen) { return app.idleOn(screen); }
+    int asked(const std::string& tail) { return app.asked(tail); }
+    void logIn() { app.logInToAreas(); }
     // The pupil leaves for the outside app and, a while later, comes back to the window.
     void awayAndBack(std::int64_t awayMs) {
         app.core->onDeactivate();

@@ -79,25 +79,11 @@ struct ComeBack : ::testing::Test {
 
     std::shared_ptr<model::Model> model() { return app.core->model(); }
     view::menus::Menu& menu() { return *app.menu(); }
-    bool overlayUp() { return mediator::AbstractMediator::sharedBusyPanel(app.stage()).active(); }
-    bool idleOn(const std::string& screen) {
-        return menu().navigator->activeScreenID() == screen && !menu().navigator->isTransitionActive() &&
-               menu().touchable() && !overlayUp();
-    }
-    int asked(const std::string& tail) {
-        int n = 0;
-        for (const auto& r : app.requests())
-            if (r.path.size() >= tail.size() && r.path.compare(r.path.size() - tail.size(), tail.size(), tail) == 0) ++n;
-        return n;
-    }
+    bool overlayUp() { return app.overlayUp(); }
+    bool idleOn(const std::string& screen) { return app.idleOn(screen); }
+    int asked(const std::string& tail) { return app.asked(tail); }
+    void logIn() { app.logInToAreas(); }
     void refuse(json fault) { ASSERT_EQ(json::parse(app.server->setFault(fault.dump())), json({{"ok", true}})); }
-
-    void logIn() {
-        ASSERT_TRUE(app.reachLogin());
-        app.logIn("ana", "ana123");
-        ASSERT_TRUE(app.runUntil([&] { return app.menu() && idleOn(AbstractMenu::MENU_DISCIPLINE); }));
-        app.advanceMs(600);
-    }
     // A system indication of module 13111: the bell deep-links to it.
     void tapBell() {
         auto indications = std::make_shared<nav::IndicationResponseVO>();

@@ -83,15 +83,7 @@ protected:
         loop.runOnce();
         frame();
     }
-    pc::TextInput& field(double y) {
-        auto i = std::make_unique<pc::TextInput>();
-        i->textFormat = sans(0x000000);
-        i->setBackgroundSkin(quad(120, 20, 0xffffff));
-        i->setPosition(10, y);
-        auto& ref = stage.addChild(std::move(i));
-        frame();
-        return ref;
-    }
+    pc::TextInput& field(double y) { return textInput(y); }
 
     rt::ManualClock clock;
     rt::EventLoop loop{clock};

@@ -71,15 +71,7 @@ TEST_F(PopUps, CalloutPointsAtItsOriginAndClosesOnATouchOutside) {
 
 class Inputs : public ControlsFixture {
 protected:
-    pc::TextInput& input(double y) {
-        auto i = std::make_unique<pc::TextInput>();
-        i->textFormat = sans(0x000000);
-        i->setBackgroundSkin(quad(120, 20, 0xffffff));
-        i->setPosition(10, y);
-        auto& ref = stage.addChild(std::move(i));
-        frame();
-        return ref;
-    }
+    pc::TextInput& input(double y) { return textInput(y); }
     void key(int code, bool shift = false) {
         rt::NativeKeyboardEvent e(rt::NativeKeyboardEvent::KEY_DOWN, code);
         e.shiftKey = shift;

@@ -26,6 +26,7 @@
 #include "platform/webview/ProcessWebView.h"
 #include "support/SchoolServerProcess.h"
 #include "support/TempDir.h"
+#include "RealWebViewFixture.h"
 
 using namespace vindel;
 using apps::evaluation::panel::QuestionPanel;
@@ -36,22 +37,11 @@ namespace {
 
 constexpr int kPatienceMs = 30000;  // the engine's first start is slow on a loaded machine
 
-class QuestionPageInWebView : public ::testing::Test {
+class QuestionPageInWebView : public apptest::RealWebViewFixture {
 protected:
-    static void SetUpTestSuite() { x_.start(); }
-    static void TearDownTestSuite() { x_.stop(); }
-
     void SetUp() override {
-#ifndef VINDEL_WEBVIEW_HELPER_BUILT
-        GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
-#endif
-        if (x_.name().empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
-        if (!std::filesystem::exists(platform::webview::ProcessWebView::defaultHelperPath()))
-            GTEST_SKIP() << "no helper at " << platform::webview::ProcessWebView::defaultHelperPath();
-        env_.emplace("DISPLAY", x_.name().c_str());
-        platform::webview::WebView::resetFactory();
-        QuestionWebView::STAGE = &nativeStage_;
-        loop_.setFrameCallback([this](double s) { stage_.advanceTime(s); });
+        RealWebViewFixture::SetUp();
+        if (IsSkipped()) return;
         loop_.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) { uncaught_.push_back(e.message); });
         server_.emplace();
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
@@ -68,10 +58,8 @@ protected:
         ASSERT_NE(panel_->webView(), nullptr);
     }
     void TearDown() override {
-        stage_.removeChildren(platform::display::Dispose::Yes);
+        RealWebViewFixture::TearDown();
         panel_ = nullptr;
-        QuestionWebView::STAGE = nullptr;
-        env_.reset();
     }
 
     // Lets the stage draw the panel: a few frames of the loop.
@@ -129,13 +117,6 @@ protected:
         bitmap.savePng(testsupport::testOutputDir("school-server") / name);
     }
 
-    static inline testsupport::TestDisplay x_;
-
-    platform::runtime::SystemClock clock_;
-    platform::runtime::EventLoop loop_{clock_};
-    platform::runtime::NativeStage nativeStage_;
-    platform::display::Stage stage_{1024, 768, 0x7FB8E0};
-    std::optional<ScopedEnv> env_;
     std::optional<testsupport::SchoolServerProcess> server_;
     std::unique_ptr<httplib::Client> client_;
     QuestionPanel* panel_ = nullptr;
