@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "PersonRig.h"
 
@@ -72,6 +74,27 @@ protected:
         ASSERT_TRUE(rig->waitForScreen(prefix() + name, loginShown));
         ASSERT_TRUE(rig->waitForStill(prefix() + name));
     }
+    // Area, the first skill of the level in front, its first module: the module's contents.
+    void walkToContents(const std::string& name) {
+        rig->click(504, 265);  // MATEMÁTICA
+        ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-levels", levelsShown));
+        ASSERT_TRUE(rig->waitForStill(name + "-levels"));
+        rig->click(420, 205);
+        ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-skill", skillShown));
+        ASSERT_TRUE(rig->waitForStill(name + "-skill"));
+        rig->click(210, 240);
+        ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-contents", contentsShown));
+        ASSERT_TRUE(rig->waitForStill(name + "-contents", 0, 0, 780, 768));
+    }
+    // An alert's one button sits centred under its text.
+    void pressAlertButton() {
+        Shot s = rig->screen();
+        int buttonY = -1;
+        for (int y = 700; y > 300 && buttonY < 0; --y)
+            if (s.share(490, y, 40, 1, 0xF7B86C, 30) > 0.8) buttonY = y;
+        ASSERT_GT(buttonY, 0) << "no button found on the alert";
+        rig->click(511, buttonY);
+    }
     void closeAndExit() {
         rig->closeWindow();
         EXPECT_EQ(rig->waitForExit(20000), 0) << rig->appOutput();
@@ -104,13 +127,7 @@ TEST_F(Person, AWrongPasswordShowsItsMessageAndThePupilTriesAgain) {
     rig->key("Return");  // nothing focused takes it: the alert stays until its button is pressed
     ASSERT_TRUE(rig->waitForStill("02-still"));
     EXPECT_TRUE(alertShown(rig->screen()));
-    // The alert's one button sits centred under its text.
-    Shot s = rig->screen();
-    int buttonY = -1;
-    for (int y = 700; y > 300 && buttonY < 0; --y)
-        if (s.share(490, y, 40, 1, 0xF7B86C, 30) > 0.8) buttonY = y;
-    ASSERT_GT(buttonY, 0) << "no button found on the alert";
-    rig->click(511, buttonY);
+    pressAlertButton();
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-alert-closed", loginShown));
     ASSERT_TRUE(rig->waitForStill("03-alert-closed"));
     logIn("04-menu");
@@ -177,6 +194,64 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     }));
     ASSERT_TRUE(rig->waitForStill("11-home"));
     logOut("12-logged-out");
+}
+
+// On this desktop a module's evaluation runs in the family's viewer program (app 14 of the
+// catalogue), started from the app's own installation with the launch record; from the 3rd year on
+// the viewer runs it in its practice mode, "QUILLO", with the pupil's session in the record.
+TEST_F(Person, StartsTheEvaluationInTheViewerProgramAndComesBackWhenItEnds) {
+    namespace fs = std::filesystem;
+    const fs::path viewer = rig->appDir() / "viewer" / "vindel-viewer";
+    fs::create_directories(viewer.parent_path());
+    {
+        std::ofstream script(viewer);
+        script << "#!/bin/sh\n"
+                  "printf '%s' \"$1\" | base64 -d > \"$0.record\"\n"
+                  "printf '%s' \"$2\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.mode\"\n"
+                  "while [ ! -e \"$0.quit\" ]; do sleep 0.05; done\n";
+    }
+    fs::permissions(viewer, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    logIn("02-areas");
+    walkToContents("03");
+
+    rig->click(260, 380);  // "Começar"
+    auto open = rig->waitForRequest("04-evaluation-open", [](const json& r) {
+        return r.value("path", "") == "/api/Evaluation/v1/evaluation/open";
+    });
+    ASSERT_TRUE(open);
+    ASSERT_TRUE(rig->waitForFile("04-viewer-started", viewer.string() + ".mode"));
+    std::stringstream mode, record;
+    mode << std::ifstream(viewer.string() + ".mode").rdbuf();
+    record << std::ifstream(viewer.string() + ".record").rdbuf();
+    EXPECT_EQ(mode.str(), "QUILLO");
+    const json launch = json::parse(record.str(), nullptr, false);
+    ASSERT_TRUE(launch.is_object()) << record.str();
+    const std::string token = (*open)["headers"].value("Token", "");
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(launch.value("tk", ""), token) << "the viewer carries on the pupil's session";
+    EXPECT_EQ(launch.value("dsk", false), true);
+    rig->save(prefix() + "05-viewer-running");
+
+    std::ofstream(viewer.string() + ".quit").put('\n');  // the pupil closes the viewer
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-back-from-viewer", contentsShown));
+    ASSERT_TRUE(rig->waitForStill("06-back-from-viewer", 0, 0, 780, 768));
+    rig->click(120, 470);  // the screen answers again
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-skill", skillShown));
+}
+
+// Without the viewer program the pupil is told so and the contents screen answers again.
+TEST_F(Person, AMissingViewerProgramIsReportedAndTheContentsStayUsable) {
+    logIn("02-areas");
+    walkToContents("03");
+    rig->click(260, 380);  // "Começar"
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-no-viewer", alertShown));
+    ASSERT_TRUE(rig->waitForStill("04-no-viewer", 0, 0, 780, 768));
+    pressAlertButton();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-alert-closed", contentsShown));
+    ASSERT_TRUE(rig->waitForStill("05-alert-closed", 0, 0, 780, 768));
+    rig->click(120, 470);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-skill", skillShown));
+    logOut("07-logged-out");
 }
 
 TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {

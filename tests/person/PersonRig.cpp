@@ -306,6 +306,21 @@ bool PersonRig::waitForScreen(const std::string& name, const std::function<bool(
     return false;
 }
 
+bool PersonRig::waitForFile(const std::string& name, const fs::path& file, int timeoutMs) {
+    const double end = nowMs() + timeoutMs;
+    while (nowMs() < end) {
+        std::error_code ec;
+        if (fs::exists(file, ec)) {
+            stepDone(name);
+            return true;
+        }
+        if (!appRunning()) break;
+        pollPause();
+    }
+    save(name + "-timeout");
+    return false;
+}
+
 std::optional<json> PersonRig::waitForRequest(const std::string& name, const std::function<bool(const json&)>& pred,
                                               int timeoutMs) {
     const double end = nowMs() + timeoutMs;

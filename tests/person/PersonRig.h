@@ -77,6 +77,8 @@ public:
     // Waits until two screenshots 150 ms apart are alike in the rectangle (animations ended there);
     // w = 0: the whole screen.
     bool waitForStill(const std::string& name, int x = 0, int y = 0, int w = 0, int h = 0, int timeoutMs = 20000);
+    // Waits until a file exists (written by a program the app started).
+    bool waitForFile(const std::string& name, const std::filesystem::path& file, int timeoutMs = 30000);
 
     bool appRunning();
     int waitForExit(int timeoutMs);  // the app's exit code; -1 when it still runs
@@ -88,6 +90,7 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
     testsupport::SchoolServerProcess& server() { return *server_; }
+    const std::filesystem::path& appDir() const { return appDir_->path(); }
     static double nowMs();
 
 private:

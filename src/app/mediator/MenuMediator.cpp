@@ -100,6 +100,9 @@ MenuMediator::MenuMediator() {
         setMenuLink(this);
         // A content opened outside the app arms the re-check of its evaluation here.
         control::command::OpenContentCommand::addActiveEvent = [this] { addActiveEvent(); };
+        control::command::OpenContentCommand::outsideEvaluationEnded = [this] {
+            if (reactivateSub_.active()) onEngineReactivate();  // the window came back first otherwise
+        };
         view::popups::MenuContentAchievementsPopup::checkEvaluation = [this] { checkEvaluation(); };
     }
     // The apps bar's buttons stand for their app descriptors.
@@ -116,6 +119,7 @@ MenuMediator::~MenuMediator() {
         _instance = nullptr;
         if (menuLink() == this) setMenuLink(nullptr);
         control::command::OpenContentCommand::addActiveEvent = nullptr;
+        control::command::OpenContentCommand::outsideEvaluationEnded = nullptr;
         view::popups::MenuContentAchievementsPopup::checkEvaluation = nullptr;
     }
 }

@@ -61,13 +61,15 @@ void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
 struct Away : ::testing::Test {
     AppUnderTest app{SchoolServer::Present};
     std::vector<std::vector<std::string>> launched;  // the arguments of each outside process
+    std::vector<std::function<void()>> ends;          // how each process tells of its end
 
     void SetUp() override {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
         LaunchServices::supportsNativeProcess = [] { return true; };
         LaunchServices::startProcess = [this](const std::filesystem::path&, const std::vector<std::string>& args,
-                                              std::function<void()>) {
+                                              std::function<void()> ended) {
             launched.push_back(args);
+            ends.push_back(std::move(ended));
             return true;
         };
     }
@@ -83,6 +85,49 @@ struct Away : ::testing::Test {
     bool idleOn(const std::string& screen) { return app.idleOn(screen); }
     int asked(const std::string& tail) { return app.asked(tail); }
     void logIn() { app.logInToAreas(); }
+    // Logs in and starts a module's evaluation, which the pupil's pack hands to the viewer app.
+    void startEvaluationInViewer() {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        // The pupil's pack opens evaluations in the viewer app, which the catalogue holds.
+        model::Features::PACK_CODE = "1111";
+        auto viewer = std::make_shared<view::apps::ExternalApp>();
+        viewer->id = 14;
+        viewer->title = "Visualizador";
+        viewer->type = view::apps::AbstractApp::APP_HIDDEN;
+        viewer->windowsPath = "Vindel/Visualizador.exe";
+        (*model()->apps)[14] = std::shared_ptr<view::apps::AbstractApp>(viewer);
+
+        // A system indication of the module; its notification button leads there.
+        auto indications = std::make_shared<nav::IndicationResponseVO>();
+        auto indication = std::make_shared<nav::IndicationVO>();
+        indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
+        indication->NodeId = 13111;
+        indications->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
+        model()->notifications = indications;
+        auto* bell = menu().interaction->btnNotification;
+        ASSERT_TRUE(app.runUntil([&] { return bell->visible(); }, 2000));
+        app.tap(*bell);
+        ASSERT_TRUE(app.runUntil([&] { return idleOn(AbstractMenu::MENU_CONTENT); }));
+        app.advanceMs(1000);  // the list settles
+        auto* contents = dynamic_cast<view::menus::MenuContent*>(menu().navigator->activeScreen());
+        ASSERT_TRUE(contents && contents->questionsPanel);
+        auto* start = contents->questionsPanel->questionBtn();
+        ASSERT_TRUE(start && start->visible() && start->isEnabled());
+
+        std::vector<platform::display::Point> openings;  // the zoom anchor of each opening asked
+        auto watch = bus().on(control::event::ContentEvent::CONTENT_OPEN_EVENT, [&](platform::events::Event& e) {
+            const auto& at = static_cast<control::event::ContentEvent&>(e).anchorPoint;
+            openings.push_back({at.x, at.y});
+        });
+        app.tap(*start);
+        ASSERT_TRUE(app.runUntil([&] { return launched.size() == 1; }, 5000)) << "handed to the viewer app";
+        ASSERT_EQ(openings.size(), 1u);
+        const auto button = start->bounds(nullptr);
+        EXPECT_NEAR(openings[0].x, button.x + button.width / 2, 0.5) << "the zoom starts at the button's centre";
+        EXPECT_NEAR(openings[0].y, button.y + button.height / 2, 0.5);
+        EXPECT_TRUE(overlayUp()) << "the menu waits under the overlay";
+        EXPECT_EQ(contents->scrollDuration(), 0);
+    }
     // The pupil leaves for the outside app and, a while later, comes back to the window.
     void awayAndBack(std::int64_t awayMs) {
         app.core->onDeactivate();
@@ -92,47 +137,7 @@ struct Away : ::testing::Test {
 };
 
 TEST_F(Away, EvaluationInTheViewerIsReadAgainWhenThePupilComesBack) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    // The pupil's pack opens evaluations in the viewer app, which the catalogue holds.
-    model::Features::PACK_CODE = "1111";
-    auto viewer = std::make_shared<view::apps::ExternalApp>();
-    viewer->id = 14;
-    viewer->title = "Visualizador";
-    viewer->type = view::apps::AbstractApp::APP_HIDDEN;
-    viewer->windowsPath = "Vindel/Visualizador.exe";
-    (*model()->apps)[14] = std::shared_ptr<view::apps::AbstractApp>(viewer);
-
-    // A system indication of the module; its notification button leads there.
-    auto indications = std::make_shared<nav::IndicationResponseVO>();
-    auto indication = std::make_shared<nav::IndicationVO>();
-    indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
-    indication->NodeId = 13111;
-    indications->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
-    model()->notifications = indications;
-    auto* bell = menu().interaction->btnNotification;
-    ASSERT_TRUE(app.runUntil([&] { return bell->visible(); }, 2000));
-    app.tap(*bell);
-    ASSERT_TRUE(app.runUntil([&] { return idleOn(AbstractMenu::MENU_CONTENT); }));
-    app.advanceMs(1000);  // the list settles
-    auto* contents = dynamic_cast<view::menus::MenuContent*>(menu().navigator->activeScreen());
-    ASSERT_TRUE(contents && contents->questionsPanel);
-    auto* start = contents->questionsPanel->questionBtn();
-    ASSERT_TRUE(start && start->visible() && start->isEnabled());
-
-    std::vector<platform::display::Point> openings;  // the zoom anchor of each opening asked
-    auto watch = bus().on(control::event::ContentEvent::CONTENT_OPEN_EVENT, [&](platform::events::Event& e) {
-        const auto& at = static_cast<control::event::ContentEvent&>(e).anchorPoint;
-        openings.push_back({at.x, at.y});
-    });
-    app.tap(*start);
-    ASSERT_TRUE(app.runUntil([&] { return launched.size() == 1; }, 5000)) << "handed to the viewer app";
-    ASSERT_EQ(openings.size(), 1u);
-    const auto button = start->bounds(nullptr);
-    EXPECT_NEAR(openings[0].x, button.x + button.width / 2, 0.5) << "the zoom starts at the button's centre";
-    EXPECT_NEAR(openings[0].y, button.y + button.height / 2, 0.5);
-    EXPECT_TRUE(overlayUp()) << "the menu waits under the overlay";
-    EXPECT_EQ(contents->scrollDuration(), 0);
-
+    ASSERT_NO_FATAL_FAILURE(startEvaluationInViewer());
     const int finds = asked("evaluation/find"), loads = asked("navigation/openModule");
     awayAndBack(8000);
     // Back in the window: the evaluation's state is read, and 0.5 s later the module's contents.
@@ -141,6 +146,26 @@ TEST_F(Away, EvaluationInTheViewerIsReadAgainWhenThePupilComesBack) {
                idleOn(AbstractMenu::MENU_CONTENT);
     }, 4000)) << "the menu never heard the window come back";
     EXPECT_FALSE(Constants::ADD_ACTIVATE_EVENT_BLOCKED);
+    EXPECT_TRUE(app.alerts().empty());
+}
+
+// Without a window manager the window never loses the focus: the viewer's end is the return.
+TEST_F(Away, EvaluationInTheViewerIsReadAgainWhenTheViewerEndsAndOnlyOnce) {
+    ASSERT_NO_FATAL_FAILURE(startEvaluationInViewer());
+    ASSERT_EQ(ends.size(), 1u);
+    ASSERT_TRUE(ends[0]) << "the viewer's end must be heard";
+    const int finds = asked("evaluation/find");
+    app.advanceMs(3000);
+    EXPECT_TRUE(overlayUp()) << "the menu waits while the viewer runs";
+    app.loop.guard([&] { ends[0](); });
+    ASSERT_TRUE(app.runUntil([&] { return asked("evaluation/find") > finds && idleOn(AbstractMenu::MENU_CONTENT); }, 4000))
+        << "the viewer's end left the menu waiting";
+    EXPECT_FALSE(overlayUp());
+    // The window coming back later reads nothing again.
+    const int after = asked("evaluation/find");
+    awayAndBack(100);
+    app.advanceMs(1500);
+    EXPECT_EQ(asked("evaluation/find"), after);
     EXPECT_TRUE(app.alerts().empty());
 }
 

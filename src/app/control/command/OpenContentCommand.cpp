@@ -73,11 +73,12 @@ void OpenContentCommand::execute(platform::events::Event& event) {
     }
 }
 
-bool OpenContentCommand::openApp(int id, OpenContentEvent& order) {
+bool OpenContentCommand::openApp(int id, OpenContentEvent& order, std::function<void()> ended) {
     auto it = model->apps ? model->apps->find(id) : decltype(model->apps->end()){};
     if (!model->apps || it == model->apps->end())
         throw std::runtime_error("app " + std::to_string(id) + " ausente do catálogo");
     event::OpenAppEvent open(it->second, order.anchorPoint, order.errorCallbackHandler);
+    open.endedHandler = std::move(ended);
     dispatcher->dispatchEvent(open);
     return !open.startFailed;
 }
@@ -153,7 +154,10 @@ void OpenContentCommand::evaluation(OpenContentEvent& order) {
     const int mode = order.openType;
     if (mode == OpenContentEvent::TYPE_VIEWER || mode == OpenContentEvent::TYPE_QUILLO) {
         // A program that did not start hands no window back: its alert is all there is to wait for.
-        if (!openApp(mode == OpenContentEvent::TYPE_VIEWER ? 14 : 17, order)) return;
+        auto ended = [] {
+            if (outsideEvaluationEnded) outsideEvaluationEnded();
+        };
+        if (!openApp(mode == OpenContentEvent::TYPE_VIEWER ? 14 : 17, order, ended)) return;
         model->menuContentViewerOpened = true;
         if (addActiveEvent) addActiveEvent();
     } else {

@@ -34,6 +34,9 @@ public:
 
     // The menu's foreground re-check, armed when an evaluation leaves for an external app.
     static inline std::function<void()> addActiveEvent;
+    // Told when that external app's process ends: without a window manager handing the focus
+    // back, its end is the only sign that the pupil has returned.
+    static inline std::function<void()> outsideEvaluationEnded;
 
     void execute(platform::events::Event& event) override;
 
@@ -42,7 +45,8 @@ public:
 
 private:
     void open(event::OpenContentEvent& order);
-    bool openApp(int id, event::OpenContentEvent& order);  // false: the outside app did not start
+    // false: the outside app did not start; `ended` runs when its process ends.
+    bool openApp(int id, event::OpenContentEvent& order, std::function<void()> ended = {});
     void openContentViewer(event::OpenContentEvent& order) { openApp(7, order); }
     void openBrowser();
     void openAndroidApp(int id, const std::string& extra);
