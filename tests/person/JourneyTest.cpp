@@ -33,6 +33,12 @@ bool isLogin(const json& r, const std::string& user, const std::string& password
            json::parse(r.value("body", "{}"), nullptr, false).value("lgn", "") == user &&
            json::parse(r.value("body", "{}"), nullptr, false).value("snh", "") == password;
 }
+std::string headerOf(const json& r, const std::string& name) {
+    for (const auto& h : r.value("headers", json::array()))
+        if (h.is_array() && h.size() == 2 && h[0] == name) return h[1].get<std::string>();
+    return {};
+}
+
 // ---- The rig, started per test so that the tiers run side by side --------------------------------
 
 class Person : public ::testing::Test {
@@ -226,7 +232,7 @@ TEST_F(Person, StartsTheEvaluationInTheViewerProgramAndComesBackWhenItEnds) {
     EXPECT_EQ(mode.str(), "QUILLO");
     const json launch = json::parse(record.str(), nullptr, false);
     ASSERT_TRUE(launch.is_object()) << record.str();
-    const std::string token = (*open)["headers"].value("Token", "");
+    const std::string token = headerOf(*open, "Token");
     EXPECT_FALSE(token.empty());
     EXPECT_EQ(launch.value("tk", ""), token) << "the viewer carries on the pupil's session";
     EXPECT_EQ(launch.value("dsk", false), true);
@@ -251,6 +257,7 @@ TEST_F(Person, AMissingViewerProgramIsReportedAndTheContentsStayUsable) {
     ASSERT_TRUE(rig->waitForStill("05-alert-closed", 0, 0, 780, 768));
     rig->click(120, 470);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "06-skill", skillShown));
+    ASSERT_TRUE(rig->waitForStill("06-skill"));
     logOut("07-logged-out");
 }
 
