@@ -67,9 +67,9 @@ protected:
         rig->type(password);
         rig->key("Return");
     }
-    void logIn(const std::string& name) {
-        typeLogin("ana", "ana123");
-        ASSERT_TRUE(rig->waitForRequest(name + "-request", [](const json& r) { return isLogin(r, "ana", "ana123"); }));
+    void logIn(const std::string& name, const std::string& user = "ana", const std::string& password = "ana123") {
+        typeLogin(user, password);
+        ASSERT_TRUE(rig->waitForRequest(name + "-request", [&](const json& r) { return isLogin(r, user, password); }));
         ASSERT_TRUE(rig->waitForScreen(prefix() + name, menuShown));
         ASSERT_TRUE(rig->waitForStill(prefix() + name));
     }
@@ -124,6 +124,29 @@ TEST_F(Person, LogsInByKeyboardAndAfterALogoutWithTheButtonThenClosesTheWindow) 
     ASSERT_TRUE(rig->waitForRequest("04-button-login", [](const json& r) { return isLogin(r, "ana", "ana123"); }));
     ASSERT_TRUE(rig->waitForScreen(prefix() + "04-menu-again", menuShown));
     closeAndExit();
+}
+
+// What the server sees after a logout: nothing of the previous pupil's session, in any header,
+// address or body, up to and through the next pupil's walk.
+TEST_F(Person, TheNextPupilCarriesNothingOfThePreviousPupilsSession) {
+    logIn("02-ana");
+    rig->click(504, 265);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    logOut("04-logged-out");
+    rig->clearRequests();
+    logIn("05-bruno", "bruno", "prof123");
+    rig->click(504, 265);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-levels", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("06-levels"));
+    int carriedBruno = 0;
+    for (const json& r : rig->requests()) {
+        const std::string seen = r.dump();
+        for (const char* ana : {"sess-ana-7f3a", "content-ana-55e0", "refresh-ana-19c2"})
+            EXPECT_EQ(seen.find(ana), std::string::npos) << ana << " reached the server in " << seen;
+        if (headerOf(r, "Token") == "sess-bruno-0b71") ++carriedBruno;
+    }
+    EXPECT_GT(carriedBruno, 0) << "the next pupil's requests carry his own session";
 }
 
 TEST_F(Person, AWrongPasswordShowsItsMessageAndThePupilTriesAgain) {
