@@ -284,6 +284,40 @@ TEST_F(Person, AMissingViewerProgramIsReportedAndTheContentsStayUsable) {
     logOut("07-logged-out");
 }
 
+// A module opened from the school's index, whose ancestry the server refuses: the alert says so,
+// and once it is closed the pupil goes on from where they were.
+TEST_F(Person, ADeepLinkToAModuleTheServerRefusesEndsInItsAlertAndTheMenuGoesOn) {
+    logIn("02-areas");
+    rig->click(504, 265);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_EQ(json::parse(rig->server().setFault(json{{"route", "/api/Navigation/v1/navigation/ParentNodesByNode"},
+                                                      {"kind", "coded"}, {"code", "Navigation5"},
+                                                      {"message", "Módulo não encontrado"}}.dump()),
+                          nullptr, false),
+              json({{"ok", true}}));
+    rig->click(710, 732);  // the school's index
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-index", appShown));
+    ASSERT_TRUE(rig->waitForStill("04-index"));
+    rig->click(958, 155);  // its module's play button
+    ASSERT_TRUE(rig->waitForRequest("05-ancestry", [](const json& r) {
+        return r.value("path", "") == "/api/Navigation/v1/navigation/ParentNodesByNode";
+    }));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-refused", alertShown));
+    ASSERT_TRUE(rig->waitForStill("05-refused"));
+    pressAlertButton();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-alert-closed", [](const Shot& s) { return !alertShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("06-alert-closed"));
+    if (appShown(rig->screen())) {
+        rig->click(996, 26);
+        ASSERT_TRUE(rig->waitForScreen(prefix() + "07-index-closed", levelsShown));
+        ASSERT_TRUE(rig->waitForStill("07-index-closed"));
+    }
+    ASSERT_TRUE(levelsShown(rig->screen())) << "the pupil is back where they were";
+    rig->click(420, 205);  // the menu answers again
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "08-skill", skillShown));
+}
+
 TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     logIn("02-areas");
     rig->click(504, 265);
