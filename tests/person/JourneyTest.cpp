@@ -26,6 +26,11 @@ bool menuShown(const Shot& s) { return s.share(977, 40, 6, 6, 0xFFFFFF, 10) > 0.
 bool levelsShown(const Shot& s) { return menuShown(s) && s.share(30, 744, 40, 8, 0xF5A445, 30) > 0.5; }
 bool skillShown(const Shot& s) { return menuShown(s) && s.share(100, 285, 60, 10, 0xF6A547, 30) > 0.6; }
 bool contentsShown(const Shot& s) { return menuShown(s) && s.share(160, 340, 40, 10, 0xDFB785, 24) > 0.6; }
+// The areas: the pupil's name plate on its ropes and the MATEMÁTICA button.
+bool areasShown(const Shot& s) {
+    return menuShown(s) && s.share(30, 125, 20, 30, 0xF7B465, 24) > 0.6 && s.share(400, 245, 40, 10, 0xDEB481, 24) > 0.6;
+}
+bool moduleTitleShown(const Shot& s) { return s.share(430, 95, 40, 10, 0x8CCF71, 24) > 0.6; }
 bool appShown(const Shot& s) { return s.share(988, 36, 16, 6, 0xEF6D5D, 30) > 0.5; }
 
 bool isLogin(const json& r, const std::string& user, const std::string& password) {
@@ -219,10 +224,18 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     ASSERT_TRUE(rig->waitForStill("10-level-by-breadcrumb"));
     rig->click(503, 58);  // the breadcrumb's home
     ASSERT_TRUE(rig->waitForScreen(prefix() + "11-home", [](const Shot& s) {
-        return menuShown(s) && !levelsShown(s) && !skillShown(s) && !contentsShown(s);
+        return areasShown(s) && !levelsShown(s) && !skillShown(s) && !contentsShown(s);
     }));
     ASSERT_TRUE(rig->waitForStill("11-home"));
-    logOut("12-logged-out");
+    // Home straight from a module's contents: the areas show no trace of the module's path.
+    walkToContents("12");
+    ASSERT_TRUE(moduleTitleShown(rig->screen()));
+    rig->click(383, 58);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "13-home-from-contents", areasShown));
+    ASSERT_TRUE(rig->waitForStill("13-home-from-contents"));
+    EXPECT_FALSE(moduleTitleShown(rig->screen())) << "the module's title stayed on the areas";
+    EXPECT_LT(rig->screen().share(700, 50, 60, 16, 0xFFD661, 24), 0.2) << "the module's breadcrumb stayed on the areas";
+    logOut("14-logged-out");
 }
 
 // On this desktop a module's evaluation runs in the family's viewer program (app 14 of the

@@ -283,6 +283,8 @@ void MenuMediator::requestIndications() {
 void MenuMediator::onBackTriggered() {
     if (!current_) return;
     isBackNavigation = true;
+    // The areas keep only the first step: a deeper path (a module's title among it) is no longer where the pupil is.
+    cutBreadcrumb(1);
     toMenuDiscipline();
 }
 
