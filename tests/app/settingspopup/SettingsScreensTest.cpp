@@ -108,6 +108,19 @@ TEST_F(SettingsScreens, OpensOnTheSettingsScreenDisconnectedWithoutARecord) {
     EXPECT_FALSE(s.disconnectedImage()->visible());
     EXPECT_TRUE(s.stayConnectedCheck()->isSelected());
     EXPECT_TRUE(ui.snapshot("settings-connected"));
+
+    // Nothing on the screen covers anything else: the wide restore button leaves the checks' labels free.
+    const std::pair<const char*, platform::display::DisplayObject*> parts[] = {
+        {"connected", s.connectedLabel()},   {"server name", s.serverNameLabel()},
+        {"server list", s.serverListButton()}, {"stay", s.stayConnectedCheck()},
+        {"remember", s.rememberUserCheck()},  {"restore", s.restoreButton()},
+        {"info", s.infoButton()},            {"copyright", s.copyrightLabel()}};
+    for (std::size_t i = 0; i < std::size(parts); ++i)
+        for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+            const auto a = parts[i].second->bounds(nullptr), b = parts[j].second->bounds(nullptr);
+            const bool apart = a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+            EXPECT_TRUE(apart) << parts[i].first << " overlaps " << parts[j].first;
+        }
 }
 
 struct CouplingCase {

@@ -1,5 +1,6 @@
 #include "app/view/popups/advancesettings/ScreenSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/controls/Button.h"
@@ -115,11 +116,15 @@ void ScreenSettings::layout() {
     serverListBtn_->setPosition(std::round((W - serverListBtn_->width()) / 2), y);
     y += serverListBtn_->height();
 
-    const double free = std::floor(H - y - gap);
+    restoreBtn_->setPosition(W - 4 * paddingRight - restoreBtn_->width(), H - 110);
+    // A restore button reaching left under the checks' labels takes the room below them: the
+    // checks are then centred above it instead.
+    const double checksRight = paddingLeft + gap + std::max(stayCheck_->width(), rememberCheck_->width());
+    const double bottom = restoreBtn_->x() < checksRight + gap ? restoreBtn_->y() : H;
+    const double free = std::floor(bottom - y - gap);
     stayCheck_->setPosition(paddingLeft + gap, std::round(y + free / 2 - (stayCheck_->height() + rememberCheck_->height()) / 2));
     rememberCheck_->setPosition(paddingLeft + gap, stayCheck_->y() + stayCheck_->height() + gap / 2);
 
-    restoreBtn_->setPosition(W - 4 * paddingRight - restoreBtn_->width(), H - 110);
     infoBtn_->setPosition(W - 4 * paddingRight - infoBtn_->width(), H - infoBtn_->height() - gap);
 
     const double labelY = H - copyrightLbl_->height() - gap;
