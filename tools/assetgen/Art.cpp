@@ -573,7 +573,8 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     }
     if (has(name, "menu/tree/copa")) {
         Rgb cc = has(item, "off") ? GREY : has(item, "blur") ? mix(GREEN, GREY, 0.6) : GREEN;
-        return {220, 180, [cc](cairo_t* cr, double w, double h) { crown(cr, w, h, cc); }};
+        // Tall enough that the axis icon (55 down) stands above the label (centred, 15 lower).
+        return {220, 250, [cc](cairo_t* cr, double w, double h) { crown(cr, w, h, cc); }};
     }
     if (has(item, "sombra") && need.kind == Slice::None)
         return {160, 40, [](cairo_t* cr, double w, double h) {
