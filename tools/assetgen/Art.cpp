@@ -87,7 +87,8 @@ std::string lastSegment(const std::string& s) { return s.substr(s.rfind('/') + 1
 Rgb colorFor(const std::string& name) {
     struct W { const char* word; Rgb c; };
     static const W words[] = {
-        {"verde", GREEN}, {"green", GREEN}, {"acerto", GREEN}, {"_ok", GREEN}, {"conectado", GREEN}, {"_on", GREEN},
+        {"nao_conectado", ORANGE}, {"verde", GREEN}, {"green", GREEN}, {"acerto", GREEN}, {"_ok", GREEN},
+        {"conectado", GREEN}, {"_on", GREEN},
         {"perfect", BLUE}, {"good", GREEN}, {"regular", YELLOW}, {"bad", ORANGE}, {"advance", PURPLE},
         {"indicated", ORANGE}, {"azul", BLUE}, {"laranja", ORANGE}, {"orange", ORANGE}, {"roxo", PURPLE},
         {"amarela", YELLOW}, {"yellow", YELLOW}, {"red", RED}, {"erro", RED}, {"cancelar", RED}, {"excluir", RED},
