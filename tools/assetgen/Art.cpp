@@ -415,6 +415,17 @@ void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
         cairo_line_to(cr, w * 0.85, h * 0.18);
     }
     cairo_stroke(cr);
+    // The small board nailed to the trunk under the level's points and their title (the card puts
+    // them 58 to 138 across and 112 to 157 down the trunk): dark text on bark is lost.
+    if (blurred) return;  // the cards aside show no points
+    roundedRect(cr, 56, 108, 82, 54, 9);
+    fillVertical(cr, 108, 162, WHITE, CREAM);
+    cairo_new_path(cr);
+    roundedRect(cr, 57, 109, 80, 52, 8);
+    cairo_set_line_width(cr, 2);
+    Rgb edge = darker(c, 0.1);
+    cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
+    cairo_stroke(cr);
 }
 
 void crown(cairo_t* cr, double w, double h, Rgb c) {
