@@ -79,8 +79,16 @@ std::string PersonRig::unavailable() {
     return {};
 }
 
-PersonRig::PersonRig(std::vector<std::string> serverArgs) {
-    x_ = testsupport::Xvfb::start();
+PersonRig::PersonRig(std::vector<std::string> serverArgs) { start(std::move(serverArgs), 1024, 768); }
+
+PersonRig::PersonRig(int screenWidth, int screenHeight) {
+    fillWidth_ = screenWidth;
+    fillHeight_ = screenHeight;
+    start({}, screenWidth, screenHeight);
+}
+
+void PersonRig::start(std::vector<std::string> serverArgs, int screenWidth, int screenHeight) {
+    x_ = testsupport::Xvfb::start(std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24");
     if (!x_) throw std::runtime_error("Xvfb did not start");
     display_ = XOpenDisplay(x_->display().c_str());
     if (!display_) throw std::runtime_error("cannot open display " + x_->display());
@@ -246,6 +254,17 @@ unsigned long PersonRig::appWindow() {
         if (children) XFree(children);
     }
     return found;
+}
+
+bool PersonRig::fillScreen(int timeoutMs) {
+    if (fillWidth_ <= 0) return true;
+    const double end = nowMs() + timeoutMs;
+    unsigned long window = 0;
+    while (!(window = appWindow()) && appRunning() && nowMs() < end) pollPause();
+    if (!window) return false;
+    xdotool({"windowmove", std::to_string(window), "0", "0"});
+    xdotool({"windowsize", std::to_string(window), std::to_string(fillWidth_), std::to_string(fillHeight_)});
+    return true;
 }
 
 void PersonRig::closeWindow() {

@@ -50,6 +50,9 @@ public:
 
     // serverArgs go to the school server after the rig's own ("--announce" is always given).
     explicit PersonRig(std::vector<std::string> serverArgs = {});
+    // On a screen of another size, with the window made as large as the screen once it shows (as a
+    // window manager maximises it).
+    PersonRig(int screenWidth, int screenHeight);
     ~PersonRig();
 
     // ---- Input, as a person gives it ------------------------------------------------------------
@@ -81,6 +84,8 @@ public:
     bool waitForFile(const std::string& name, const std::filesystem::path& file, int timeoutMs = 30000);
 
     bool appRunning();
+    // The window fills the screen (screens of another size only); false when it did not show.
+    bool fillScreen(int timeoutMs = 30000);
     int waitForExit(int timeoutMs);  // the app's exit code; -1 when it still runs
     std::string appOutput() const;
 
@@ -94,6 +99,7 @@ public:
     static double nowMs();
 
 private:
+    void start(std::vector<std::string> serverArgs, int screenWidth, int screenHeight);
     void xdotool(std::vector<std::string> args);
     void moveTo(int x, int y);
     unsigned long appWindow();
@@ -107,6 +113,7 @@ private:
     void* display_ = nullptr;  // Display*
     double inputAt_ = 0;
     std::vector<Step> steps_;
+    int fillWidth_ = 0, fillHeight_ = 0;  // the window is made this large when it shows; 0: left as opened
 };
 
 }  // namespace vindel::persontest

@@ -19,7 +19,8 @@ namespace vindel::testsupport {
 
 class Xvfb {
 public:
-    static std::unique_ptr<Xvfb> start() {
+    // screen: the size and depth of its one screen, as Xvfb takes it.
+    static std::unique_ptr<Xvfb> start(const std::string& screen = "1024x768x24") {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) return nullptr;
         posix_spawn_file_actions_t actions;
@@ -27,7 +28,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);  // dup2 clears close-on-exec
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr};
         pid_t pid = -1;
         const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);

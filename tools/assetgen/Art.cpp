@@ -87,7 +87,8 @@ std::string lastSegment(const std::string& s) { return s.substr(s.rfind('/') + 1
 Rgb colorFor(const std::string& name) {
     struct W { const char* word; Rgb c; };
     static const W words[] = {
-        {"verde", GREEN}, {"green", GREEN}, {"acerto", GREEN}, {"_ok", GREEN}, {"conectado", GREEN}, {"_on", GREEN},
+        {"nao_conectado", ORANGE}, {"verde", GREEN}, {"green", GREEN}, {"acerto", GREEN}, {"_ok", GREEN},
+        {"conectado", GREEN}, {"_on", GREEN},
         {"perfect", BLUE}, {"good", GREEN}, {"regular", YELLOW}, {"bad", ORANGE}, {"advance", PURPLE},
         {"indicated", ORANGE}, {"azul", BLUE}, {"laranja", ORANGE}, {"orange", ORANGE}, {"roxo", PURPLE},
         {"amarela", YELLOW}, {"yellow", YELLOW}, {"red", RED}, {"erro", RED}, {"cancelar", RED}, {"excluir", RED},
@@ -303,6 +304,81 @@ void leaf(cairo_t* cr, double w, double h, Rgb c) {
     cairo_stroke(cr);
 }
 
+// The product's mark: the bird on its hill in a sky disc beside a stack of books with an apple,
+// on a cream plate framed like the boards, in the palette of the rest of the art.
+void logo(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 3, 6, w - 6, h - 8, 28);
+    cairo_set_source_rgba(cr, 0.1, 0.15, 0.25, 0.18);
+    cairo_fill(cr);
+    roundedRect(cr, 3, 2, w - 6, h - 8, 28);
+    fillVertical(cr, 2, h - 6, WHITE, CREAM);
+    cairo_new_path(cr);
+    roundedRect(cr, 4.5, 3.5, w - 9, h - 11, 26.5);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgb(cr, TEAL.r, TEAL.g, TEAL.b);
+    cairo_stroke(cr);
+
+    const double cx = 62, cy = h / 2 - 2, r = 44;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    fillVertical(cr, cy - r, cy + r, SKY, lighter(BLUE, 0.1));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_arc(cr, cx - 10, cy + r + 30, 52, 0, 2 * M_PI);
+    fillVertical(cr, cy + r - 22, cy + r, lighter(GREEN, 0.2), GREEN);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 22, cy - 20, 8, 0, 2 * M_PI);  // a small cloud
+    cairo_arc(cr, cx - 12, cy - 24, 9, 0, 2 * M_PI);
+    cairo_arc(cr, cx - 3, cy - 20, 7, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx - 34, cy - 22);
+    bird(cr, 70, 62, YELLOW);
+    cairo_restore(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgb(cr, WHITE.r, WHITE.g, WHITE.b);
+    cairo_stroke(cr);
+
+    struct Book { double x, y, w; Rgb c; };
+    const Book books[] = {{124, 80, 172, PURPLE}, {134, 57, 156, ORANGE}, {128, 34, 164, GREEN}};
+    for (const Book& b : books) {
+        const double bh = 21;
+        roundedRect(cr, b.x, b.y, b.w, bh, 6);
+        fillVertical(cr, b.y, b.y + bh, lighter(b.c, 0.15), darker(b.c, 0.08));
+        cairo_new_path(cr);
+        roundedRect(cr, b.x + b.w - 14, b.y + 3, 11, bh - 6, 3);  // the pages' edge
+        cairo_set_source_rgb(cr, 1, 0.98, 0.93);
+        cairo_fill(cr);
+        cairo_rectangle(cr, b.x + 14, b.y + 4, 5, bh - 8);  // a band on the cover
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_fill(cr);
+        cairo_rectangle(cr, b.x + 24, b.y + 4, 3, bh - 8);
+        cairo_fill(cr);
+    }
+    const double ax = 244, ay = 21, ar = 12;  // the apple on the top book
+    cairo_arc(cr, ax - 5, ay, ar, 0, 2 * M_PI);
+    cairo_arc(cr, ax + 5, ay, ar, 0, 2 * M_PI);
+    fillVertical(cr, ay - ar, ay + ar, lighter(RED, 0.2), darker(RED, 0.1));
+    cairo_new_path(cr);
+    cairo_arc(cr, ax - 7, ay - 4, 3.5, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+    cairo_fill(cr);
+    cairo_move_to(cr, ax, ay - ar + 2);
+    cairo_line_to(cr, ax + 1, ay - ar - 5);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, ax + 2, ay - ar - 9);
+    leaf(cr, 16, 9, GREEN);
+    cairo_restore(cr);
+}
+
+
 // A brown branch with two leaves across the top `h` pixels of a picture `w` wide.
 void branch(cairo_t* cr, double w, double h) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -338,6 +414,17 @@ void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
         cairo_move_to(cr, w * 0.5, h * 0.4);
         cairo_line_to(cr, w * 0.85, h * 0.18);
     }
+    cairo_stroke(cr);
+    // The small board nailed to the trunk under the level's points and their title (the card puts
+    // them 58 to 138 across and 112 to 157 down the trunk): dark text on bark is lost.
+    if (blurred) return;  // the cards aside show no points
+    roundedRect(cr, 56, 108, 82, 54, 9);
+    fillVertical(cr, 108, 162, WHITE, CREAM);
+    cairo_new_path(cr);
+    roundedRect(cr, 57, 109, 80, 52, 8);
+    cairo_set_line_width(cr, 2);
+    Rgb edge = darker(c, 0.1);
+    cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
     cairo_stroke(cr);
 }
 
@@ -573,7 +660,8 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     }
     if (has(name, "menu/tree/copa")) {
         Rgb cc = has(item, "off") ? GREY : has(item, "blur") ? mix(GREEN, GREY, 0.6) : GREEN;
-        return {220, 180, [cc](cairo_t* cr, double w, double h) { crown(cr, w, h, cc); }};
+        // Tall enough that the axis icon (55 down) stands above the label (centred, 15 lower).
+        return {220, 250, [cc](cairo_t* cr, double w, double h) { crown(cr, w, h, cc); }};
     }
     if (has(item, "sombra") && need.kind == Slice::None)
         return {160, 40, [](cairo_t* cr, double w, double h) {
@@ -829,22 +917,7 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         int s = has(item, "logo") ? 80 : has(name, "menu/apps/") ? 46 : 56;  // app icons sit inside the 55-high bar buttons
         return {s, s, [c, glyph, disabled](cairo_t* cr, double w, double h) { badge(cr, w, h, c, *glyph, disabled); }};
     }
-    if (item == "logo")
-        return {320, 120, [](cairo_t* cr, double w, double h) {
-                    roundedRect(cr, 2, 2, w - 4, h - 4, 24);
-                    fillVertical(cr, 0, h, lighter(BLUE, 0.2), BLUE);
-                    cairo_new_path(cr);
-                    cairo_save(cr);
-                    cairo_translate(cr, 10, 16);
-                    bird(cr, 100, 88, YELLOW);
-                    cairo_restore(cr);
-                    for (int i = 0; i < 3; ++i) {
-                        roundedRect(cr, 130 + i * 56, h / 2 - 18, 44, 36, 10);
-                        Rgb k = i == 0 ? GREEN : i == 1 ? ORANGE : PURPLE;
-                        cairo_set_source_rgb(cr, k.r, k.g, k.b);
-                        cairo_fill(cr);
-                    }
-                }};
+    if (item == "logo") return {320, 120, [](cairo_t* cr, double w, double h) { logo(cr, w, h); }};
     if (has(item, "aba"))
         return {150, 48, [c, pressed](cairo_t* cr, double w, double h) {
                     roundedRect(cr, 1, 1, w - 2, h + 12, 12);

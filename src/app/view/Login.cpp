@@ -169,8 +169,21 @@ void Login::layout() {
     }
     btServerPopup->setPosition(W - 60, H - btServerPopup->actualHeight() - 20);
     btServerMode->setPosition(btServerPopup->x(), H - btServerMode->actualHeight() - 5);
+    placeVersion();
+}
+
+void Login::placeVersion() {
+    const double W = actualWidth(), H = actualHeight();
     lblVersion->validate();
     lblVersion->setPosition(W - 1.1 * lblVersion->actualWidth() - 3, H - lblVersion->actualHeight() - 3);
+    // The corner is the server-mode label's too: the version then stands on its left, on its line.
+    if (!btServerMode || !btServerMode->visible()) return;
+    const auto mode = btServerMode->bounds(this), version = lblVersion->bounds(this);
+    const bool overlaps = version.x < mode.right() && mode.x < version.right() && version.y < mode.bottom() &&
+                          mode.y < version.bottom();
+    if (overlaps)
+        lblVersion->setPosition(std::round(mode.x - lblVersion->actualWidth() - 8),
+                                std::round(mode.y + (mode.height - lblVersion->actualHeight()) / 2));
 }
 
 void Login::alignServerName() {
@@ -178,6 +191,7 @@ void Login::alignServerName() {
     btServerMode->setPivot(btServerMode->actualWidth() / 2, btServerMode->actualHeight() / 2);
     if (btServerPopup)
         btServerMode->setPosition(btServerPopup->x(), actualHeight() - btServerMode->actualHeight() - 5);
+    if (lblVersion) placeVersion();
 }
 
 void Login::setServerName(const std::string& text) {

@@ -93,6 +93,7 @@ private:
     void resize();
     void layout();
     void alignServerName();
+    void placeVersion();
     void onActivated();
     platform::display::Juggler* clock() const;
 

@@ -206,7 +206,8 @@ void Button::layoutContent() {
     if (hasLabel) {
         labelRenderer_->setMaxWidth(needsWidth() ? kInfinity
                                                  : std::max(0.0, explicitWidth() - paddingLeft - paddingRight));
-        lw = labelRenderer_->textWidth();
+        // A centred or right-aligned label wider than its text lays its lines out in its whole width.
+        lw = labelRenderer_->localBounds().width;
         lh = labelRenderer_->textHeight();
     }
     if (currentIcon_) {

@@ -113,12 +113,11 @@ TEST_F(AppsBar, ShowsOneSkinnedButtonPerAppAndReportsAnUnknownId) {
 struct BadgeCase {
     int tasks;
     bool shown;
-    double labelOffset;
     double countAt;  // share of the badge's width
 };
 
 TEST_F(AppsBar, TheTaskBadgeFollowsThePendingTasks) {
-    for (const BadgeCase c : {BadgeCase{0, false, 0, 0}, BadgeCase{7, true, -16, 0.35}, BadgeCase{12, true, -16, 0.19}}) {
+    for (const BadgeCase c : {BadgeCase{0, false, 0}, BadgeCase{7, true, 0.35}, BadgeCase{12, true, 0.19}}) {
         SCOPED_TRACE(c.tasks);
         model.validTasks = c.tasks;
         if (bar) parent->removeChild(*bar, platform::display::Dispose::Yes);
@@ -127,15 +126,37 @@ TEST_F(AppsBar, TheTaskBadgeFollowsThePendingTasks) {
         ASSERT_NE(r.badge(), nullptr);
         EXPECT_EQ(r.badge()->visible(), c.shown);
         EXPECT_EQ(r.countLabel()->visible(), c.shown);
-        EXPECT_DOUBLE_EQ(r.button()->labelOffsetX, c.labelOffset);
-        if (!c.shown) continue;
+        if (!c.shown) {
+            EXPECT_DOUBLE_EQ(r.button()->labelOffsetX, 0);
+            continue;
+        }
+        // The title moves left and the badge stands from 64 % of the width on (further right
+        // when the title needs it: see below).
+        EXPECT_LT(r.button()->labelOffsetX, 0);
         const double w = r.button()->actualWidth(), hgt = r.button()->actualHeight();
         EXPECT_EQ(r.countLabel()->text(), std::to_string(c.tasks));
         EXPECT_DOUBLE_EQ(r.badge()->width(), w / 6);
-        EXPECT_DOUBLE_EQ(r.badge()->x(), r.button()->x() + w * 0.64);
+        EXPECT_GE(r.badge()->x(), r.button()->x() + w * 0.64);
         EXPECT_DOUBLE_EQ(r.badge()->y(), r.button()->y() + hgt * 0.30);
         EXPECT_DOUBLE_EQ(r.countLabel()->x(), r.badge()->x() + r.badge()->width() * c.countAt);
         EXPECT_DOUBLE_EQ(r.countLabel()->y(), r.badge()->y() + 3);
+    }
+}
+
+TEST_F(AppsBar, WideTitlesStayInsideTheirButtonsAndEndBeforeTheBadge) {
+    model.validTasks = 12;
+    addBar({descriptor(3, "Desempenho"), descriptor(5, "Tarefas")});
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto& r = button(i);
+        SCOPED_TRACE(r.button()->label());
+        const auto text = r.button()->labelRenderer()->bounds(&r), whole = r.button()->bounds(&r);
+        EXPECT_LE(text.right(), whole.right() - 2) << "the title runs over the button's end";
+        if (auto* icon = r.button()->currentIcon()) EXPECT_GE(text.x, icon->bounds(&r).right()) << "the title runs into the icon";
+        if (!r.badge()) continue;
+        ASSERT_TRUE(r.badge()->visible());
+        const auto badge = r.badge()->bounds(&r);
+        EXPECT_LE(text.right(), badge.x) << "the badge covers the title";
+        EXPECT_LE(badge.right(), whole.right()) << "the badge leaves its button";
     }
 }
 

@@ -372,11 +372,25 @@ TEST_P(LoginScreenShots, WritesThePng) {
     bg.activate();
     auto& v = addLogin(s);
     v.setServerName(v.textLocalMode);
+    v.lblVersion->setText("4.0.7:407");
     v.lblVersion->validate();
     v.activate();
     s.frames(3);
     v.inputUser->setText("ana");
     s.frames(0.1);
+    // The corner's three controls each stand whole on the screen, none over another.
+    const std::pair<const char*, platform::display::DisplayObject*> corner[] = {
+        {"version", v.lblVersion}, {"server mode", v.btServerMode}, {"options", v.btServerPopup}};
+    for (std::size_t i = 0; i < std::size(corner); ++i) {
+        const auto a = corner[i].second->bounds(nullptr);
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.right() <= GetParam().w && a.bottom() <= GetParam().h)
+            << corner[i].first << " is cut by the screen's edge";
+        for (std::size_t j = i + 1; j < std::size(corner); ++j) {
+            const auto b = corner[j].second->bounds(nullptr);
+            EXPECT_TRUE(a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y)
+                << corner[i].first << " overlaps " << corner[j].first;
+        }
+    }
     if (!s.snapshot(GetParam().name)) GTEST_SKIP() << "no headless renderer";
 }
 

@@ -17,6 +17,8 @@
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Scale3Image.h"
+#include "platform/render/Bitmap.h"
+#include "TempDir.h"
 
 using namespace vindel;
 using namespace vindel::contentstest;
@@ -287,6 +289,22 @@ TEST_P(QuestionBoard, ShowsTheBoardOfItsEvaluationState) {
     EXPECT_EQ(board->questionBtn()->label(), label);
     EXPECT_DOUBLE_EQ(board->currentTopPadding(), c.boardType == -2 ? 15 : 10);
     EXPECT_TRUE(rig.snapshot(std::string("board-") + c.name));
+    if (c.questionShown && c.boardType != -2) {
+        // The word's shadow is a soft one: its full brown, a second copy of the word, shows nowhere.
+        auto shot = platform::render::Bitmap::loadPng(testsupport::testOutputDir("contents") /
+                                                      (std::string("board-") + c.name + ".png"));
+        ASSERT_TRUE(shot);
+        const auto b = board->questionBtn()->bounds(nullptr);
+        int hard = 0;
+        for (int y = int(b.y); y < int(b.bottom()); ++y)
+            for (int x = int(b.x); x < int(b.right()); ++x) {
+                const std::uint32_t p = shot->pixel(x, y) >> 8;
+                if (std::abs(int(p >> 16) - 0x6B) < 10 && std::abs(int((p >> 8) & 0xff) - 0x3A) < 10 &&
+                    std::abs(int(p & 0xff) - 0x12) < 10)
+                    ++hard;
+            }
+        EXPECT_EQ(hard, 0) << "the label's shadow is drawn as a second, solid word";
+    }
 }
 
 const BoardCase kBoardCases[] = {

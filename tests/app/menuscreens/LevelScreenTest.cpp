@@ -217,6 +217,15 @@ TEST(LevelCard, CrownsFollowLockAndMarkInTheActiveCard) {
     EXPECT_EQ(card->pointsLabel()->text(), "1234");
     EXPECT_EQ(card->trunk()->texture(), tex(theme::resources::T::MENU_TREE_CAULE));
     EXPECT_DOUBLE_EQ(card->nameSign()->width(), MenuLevelItemRenderer::NAMESING_ACTIVATE_WIDTH);
+    // An axis's icon stands above its name, and a long name wraps inside its crown.
+    for (int k : {0, 2}) {
+        auto* label = card->crown(k)->labelRenderer();
+        ASSERT_NE(label, nullptr);
+        const auto name = label->bounds(nullptr), icon = card->axisIcon(k)->bounds(nullptr),
+                   crown = card->crown(k)->bounds(nullptr);
+        EXPECT_LE(icon.bottom(), name.y + 1) << "the icon of crown " << k << " covers its name";
+        EXPECT_TRUE(name.x >= crown.x && name.right() <= crown.right()) << "the name of crown " << k << " leaves it";
+    }
     EXPECT_TRUE(rig.snapshot("level-card-marks"));
 
     rig.tapCentreOf(*card->crown(1));

@@ -77,6 +77,15 @@ TEST_F(Session, RunsFromActivationThroughAConfirmedAnswerToTheNextQuestion) {
     rig.advanceMs(32);
     EXPECT_TRUE(rig.page().isAttached());
     rig.snapshot("session-question");
+    {
+        // The points number stands under its title, both inside the points box.
+        auto* n = app.interactionPanel()->notification();
+        const auto title = n->titleLabel()->bounds(nullptr), value = n->valueLabel()->bounds(nullptr),
+                   box = n->bgPoints()->bounds(nullptr);
+        EXPECT_LE(title.bottom(), value.y + 1) << "the number covers its title";
+        EXPECT_GE(title.y, box.y - 1);
+        EXPECT_LE(value.bottom(), box.bottom() + 1);
+    }
 
     rig.pageSends(pageCall("as_select", json::array({"A"}), 1));
     auto* option = app.interactionPanel()->option();
@@ -224,6 +233,8 @@ TEST_F(Session, EndPanelCountsThePointsDownAndLeadsBackToTheMenu) {
     EXPECT_NE(end->messageLabel()->text().find("Sabiá"), std::string::npos);
     EXPECT_TRUE(end->pointsBox()->visible());
     EXPECT_EQ(end->pointsLabel()->text(), "120");
+    EXPECT_LE(end->pointsBox()->bounds(nullptr).right(), end->messageLabel()->bounds(nullptr).x)
+        << "the points box covers the start of the message";
     EXPECT_TRUE(end->achievementButton()->visible());
     EXPECT_TRUE(app.touchable());  // "endAnimation"
     rig.advanceMs(600);            // the back strip slides up

@@ -93,6 +93,8 @@ TEST_F(SettingsScreens, OpensOnTheSettingsScreenDisconnectedWithoutARecord) {
     EXPECT_FALSE(s.connectedLabel()->visible());
     EXPECT_FALSE(s.connectedImage()->visible());
     EXPECT_TRUE(s.disconnectedImage()->visible());
+    EXPECT_TRUE(s.notFoundLabel()->visible());  // says why nothing is connected
+    EXPECT_EQ(s.notFoundLabel()->text(), "Nenhum servidor encontrado na rede!");
     EXPECT_FALSE(s.stayConnectedCheck()->isSelected());
     EXPECT_FALSE(s.rememberUserCheck()->isSelected());
     EXPECT_EQ(s.stayConnectedCheck()->label(), "Manter conectado");
@@ -106,8 +108,31 @@ TEST_F(SettingsScreens, OpensOnTheSettingsScreenDisconnectedWithoutARecord) {
     EXPECT_EQ(s.serverNameLabel()->text(), "ESCOLA MODELO");
     EXPECT_TRUE(s.connectedImage()->visible());
     EXPECT_FALSE(s.disconnectedImage()->visible());
+    EXPECT_FALSE(s.notFoundLabel()->visible());
     EXPECT_TRUE(s.stayConnectedCheck()->isSelected());
     EXPECT_TRUE(ui.snapshot("settings-connected"));
+
+    // Nothing on the screen covers anything else: the wide restore button leaves the checks' labels free.
+    auto apart = [&](const char* state) {
+        const std::pair<const char*, platform::display::DisplayObject*> parts[] = {
+            {"connected", s.connectedLabel()},     {"server name", s.serverNameLabel()},
+            {"not found", s.notFoundLabel()},      {"disconnected picture", s.disconnectedImage()},
+            {"server list", s.serverListButton()}, {"stay", s.stayConnectedCheck()},
+            {"remember", s.rememberUserCheck()},   {"restore", s.restoreButton()},
+            {"info", s.infoButton()},              {"copyright", s.copyrightLabel()}};
+        for (std::size_t i = 0; i < std::size(parts); ++i)
+            for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+                if (!parts[i].second->visible() || !parts[j].second->visible()) continue;
+                const auto a = parts[i].second->bounds(nullptr), b = parts[j].second->bounds(nullptr);
+                EXPECT_TRUE(a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y)
+                    << state << ": " << parts[i].first << " overlaps " << parts[j].first;
+            }
+    };
+    apart("connected");
+    popup->setSettings(std::make_shared<const ConnectionSettings>(ConnectionSettings{std::nullopt, false, false}));
+    ui.frames(50);
+    EXPECT_TRUE(s.notFoundLabel()->visible());
+    apart("not connected");
 }
 
 struct CouplingCase {

@@ -8,6 +8,8 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Quad.h"
+#include "platform/render/Bitmap.h"
+#include "TempDir.h"
 
 using namespace vindel;
 using namespace vindel::view::panels;
@@ -82,7 +84,23 @@ TEST(MainLoadingPanel, PlaysUntilAskedThenCallsItsHandlerOnceAfterLoadOut) {
     EXPECT_TRUE(panel.isAnimating());
     h.advanceMs(3000);
     EXPECT_EQ(panel.skeleton()->state().current(0)->animation->name, "load_loop");
+    // Over the sky only the pieces' own colours show: their transparent corners draw nothing.
+    h.stage.setColor(0x7EC8F0);
     ASSERT_TRUE(h.snapshot("main-loading"));
+    {
+        auto shot = platform::render::Bitmap::loadPng(testsupport::testOutputDir("view") / "main-loading.png");
+        ASSERT_TRUE(shot);
+        const auto b = panel.skeleton()->bounds(&h.stage);
+        int boxy = 0;
+        for (int y = int(b.y); y < int(b.bottom()); ++y)
+            for (int x = int(b.x); x < int(b.right()); ++x) {
+                const std::uint32_t p = shot->pixel(x, y) >> 8;
+                const int r = int(p >> 16), g = int((p >> 8) & 0xff), bl = int(p & 0xff);
+                // Black or white corners: only the eye is drawn in such greys.
+                if (std::abs(r - g) < 12 && std::abs(g - bl) < 12 && (r < 60 || r > 235)) ++boxy;
+            }
+        EXPECT_LT(boxy, 300) << "the pieces' transparent corners show as boxes";
+    }
     int done = 0;
     panel.completeAnimationHandler = [&] { ++done; };
     panel.playFinishLoadingAnimation();

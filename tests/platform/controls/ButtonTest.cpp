@@ -128,4 +128,20 @@ TEST_F(ButtonTouch, LabelAndIconAreLaidOutInsidePaddings) {
     EXPECT_EQ(b.labelRenderer()->x(), 5 + 10 + 4);
 }
 
+TEST_F(ButtonTouch, ACentredLabelOfAWideButtonIsCentredOnceNotTwice) {
+    auto& b = stage.addChild(std::make_unique<pc::Button>());
+    b.setLabel("AB");
+    auto format = sans();
+    format.align = pd::TextAlign::Center;
+    b.setDefaultLabelFormat(format);
+    b.setWidth(100);
+    b.setPadding(10);
+    frame();
+    // The renderer centres its lines in the 80 pixels between the paddings; the button must not
+    // shift it by the text's own slack once more.
+    auto* label = b.labelRenderer();
+    const double textCentre = label->x() + (label->localBounds().width - label->textWidth()) / 2 + label->textWidth() / 2;
+    EXPECT_NEAR(textCentre, 50, 0.5);
+}
+
 }  // namespace

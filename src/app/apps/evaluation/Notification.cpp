@@ -79,20 +79,29 @@ void Notification::setSize(double w, double h) {
     if (bgPoints_) {
         bgPoints_->setWidth(pointsAreaWidth);
         if (bgPoints_->height() > ch) bgPoints_->setHeight(ch);  // never grown
-        const double boxX = w - pointsAreaWidth - paddingRight;
-        const double boxY = (h - bgPoints_->height()) / 2;
-        bgPoints_->setPosition(boxX, boxY);
         const double labelWidth = pointsAreaWidth - 2 * pointsBorder;
         if (title_) {
             title_->setWidth(labelWidth);
             title_->setMaxWidth(labelWidth);
             title_->validate();
-            title_->setPosition(boxX + (pointsAreaWidth - title_->actualWidth()) / 2, boxY);
         }
         if (value_) {
             value_->setSize(labelWidth, pointsValueHeight);
             value_->validate();
-            value_->setPosition(boxX + pointsBorder, boxY + bgPoints_->height() - pointsBorder - value_->actualHeight());
+        }
+        // The number stands under its title: when the two do not fit the box one above the other,
+        // the box takes the strip's whole height for them.
+        const double titleH = title_ ? title_->actualHeight() : 0, valueH = value_ ? value_->actualHeight() : 0;
+        if (title_ && value_ && titleH + valueH + pointsBorder > bgPoints_->height())
+            bgPoints_->setHeight(std::min(h, titleH + valueH + pointsBorder));
+        const double boxX = w - pointsAreaWidth - paddingRight;
+        const double boxY = (h - bgPoints_->height()) / 2;
+        bgPoints_->setPosition(boxX, boxY);
+        if (title_) title_->setPosition(boxX + (pointsAreaWidth - title_->actualWidth()) / 2, boxY);
+        if (value_) {
+            double y = boxY + bgPoints_->height() - pointsBorder - valueH;
+            if (title_) y = std::max(y, boxY + titleH);
+            value_->setPosition(boxX + pointsBorder, y);
         }
         cw -= pointsAreaWidth + gap;
     }

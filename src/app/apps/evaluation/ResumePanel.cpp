@@ -1,5 +1,7 @@
 #include "app/apps/evaluation/ResumePanel.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/apps/evaluation/AppEvaluationEvent.h"
@@ -117,7 +119,14 @@ void ResumePanel::resize() {
     const double W = actualWidth();
     const double bw = std::floor(0.72 * W);
     double bh = std::floor(0.13 * W);
-    message_->setWidth(0.9 * bw);
+    double messageWidth = 0.9 * bw;
+    if (moduleCompleted && bgPoints_) {
+        // The points box stands centred on the message box's left edge: the message, centred on
+        // the panel, keeps clear of the half of it that lies over the box.
+        const double pointsRight = (W - bw) / 2 + bgPoints_->width() * pointAnimationScale / 2;
+        messageWidth = std::min(messageWidth, 2 * (W / 2 - pointsRight - 8));
+    }
+    message_->setWidth(std::max(1.0, messageWidth));
     message_->validate();
     if (message_->actualHeight() > bh) bh = message_->actualHeight();
     boxHeight_ = bh;

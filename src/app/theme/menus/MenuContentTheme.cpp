@@ -46,11 +46,14 @@ using namespace view::renderers;
 namespace {
 std::unique_ptr<Image> imageOrNull(const TexturePtr& t) { return t ? std::make_unique<Image>(t) : nullptr; }
 
-std::unique_ptr<platform::display::BitmapTextRenderer> shadow(std::uint32_t color, double dx, double dy) {
+// A softer shadow reads as a shadow under the word, not as a second copy of it.
+std::unique_ptr<platform::display::BitmapTextRenderer> shadow(std::uint32_t color, double dx, double dy,
+                                                              double alpha = 1) {
     auto r = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
     r->dropShadowColor = color;
     r->dropShadowOffsetX = dx;
     r->dropShadowOffsetY = dy;
+    r->dropShadowAlpha = alpha;
     return r;
 }
 
@@ -197,7 +200,7 @@ void MenuContentTheme::questionAreaInitializer(MenuContentQuestionAreaPanel& boa
 
 void MenuContentTheme::contentButtonEvaluationInitializer(Button& button) {
     auto* t = theme;
-    button.setLabelFactory([] { return shadow(0x6B3A12, 3, 2); });
+    button.setLabelFactory([] { return shadow(0x6B3A12, 3, 2, 0.55); });
     button.setDefaultLabelFormat(t->fonts.bitmapFont(Fonts::MyriadProSemiBold, 40, 0xFFFFFF, "center"));
     button.setSize(200, 78);
     button.useHandCursor = true;
@@ -205,7 +208,7 @@ void MenuContentTheme::contentButtonEvaluationInitializer(Button& button) {
 
 void MenuContentTheme::contentButtonChallengeInitializer(Button& button) {
     auto* t = theme;
-    button.setLabelFactory([] { return shadow(0x5B2A86, 3, 2); });
+    button.setLabelFactory([] { return shadow(0x5B2A86, 3, 2, 0.55); });
     button.setDefaultLabelFormat(t->fonts.bitmapFont(Fonts::MyriadProSemiBold, 40, 0xFFFFFF, "center"));
     button.setSize(200, 78);
     button.setLabel(text("menu_content_challenge_evaluation"));

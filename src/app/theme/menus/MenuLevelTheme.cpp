@@ -108,11 +108,12 @@ void MenuLevelTheme::postConstruct() {
                 return r;
             });
             crown.setDefaultLabelFormat(t->fonts.bitmapFont(Fonts::MyriadProSemiBold, 19, 0xFFFFFF, "center"));
-            crown.setLabelProperties([w, h](platform::display::BitmapTextRenderer& r) {
-                r.setWordWrap(true);
-                r.setMaxWidth(std::max(1.0, w - 100));
-                (void)h;
-            });
+            crown.setLabelProperties([](platform::display::BitmapTextRenderer& r) { r.setWordWrap(true); });
+            // The button lays its label out in its width less the paddings: the label wraps at the
+            // crown's width less 100.
+            if (w > 0) crown.setWidth(w);
+            crown.paddingLeft = crown.paddingRight = 50;
+            (void)h;
             crown.labelOffsetY = 15;
         },
         MenuLevelItemRenderer::BTN_AXIS_NAME);

@@ -12,10 +12,7 @@ using resources::Fonts;
 void MenusTheme::postConstruct() {
     auto* t = theme;
     theme->registerInitializer<Label>(
-        [t](Label& label) {
-            label.setTextRendererFactory([t] { return t->fonts.defaultBitmapRendererFactory(); });
-            label.setTextFormat(t->fonts.bitmapFont(Fonts::MyriadProSemiBold, 12, 0x888888));
-        },
+        [t](Label& label) { t->fonts.versionLabelLook(label); },
         model::Constants::LBL_VERSION);
     auto points = [t](Label& label) {
         label.setTextRendererFactory([t] { return t->fonts.defaultBitmapRendererFactory(); });

@@ -1,5 +1,7 @@
 #include "app/theme/resources/Fonts.h"
 
+#include "platform/controls/Label.h"
+
 namespace vindel::theme::resources {
 
 const std::vector<Fonts::Descriptor>& Fonts::descriptors() {
@@ -35,6 +37,20 @@ std::unique_ptr<brevio::controls::text::DropShadowTextRenderer> Fonts::dropShado
     auto renderer = std::make_unique<brevio::controls::text::DropShadowTextRenderer>();
     renderer->setSmoothing(true);
     return renderer;
+}
+
+void Fonts::versionLabelLook(platform::controls::Label& label) const {
+    // They stand on the green ground and over the apps bar: white with a dark edge reads on both,
+    // where the small grey text was lost.
+    label.setTextRendererFactory([this] {
+        auto r = dropShadowRendererFactory();
+        r->dropShadowColor = 0x1F3A14;
+        r->dropShadowOffsetX = 1;
+        r->dropShadowOffsetY = 1;
+        r->dropShadowAlpha = 0.8;
+        return r;
+    });
+    label.setTextFormat(bitmapFont(MyriadProSemiBold, 14, 0xFFFFFF));
 }
 
 std::unique_ptr<brevio::controls::text::DropShadowMultiColorTextRenderer> Fonts::dropShadowMultiColorRendererFactory() const {

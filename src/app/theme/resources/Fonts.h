@@ -15,6 +15,10 @@
 #include "platform/display/BitmapTextFormat.h"
 #include "platform/display/BitmapTextRenderer.h"
 
+namespace vindel::platform::controls {
+class Label;
+}
+
 namespace vindel::theme::resources {
 
 // A system-font text look (font list, size, colour), for the prompts of the login inputs.
@@ -75,6 +79,9 @@ public:
     platform::display::BitmapTextFormat bitmapFontFor(const NativeTextFormat& native) const;
 
     const NativeTextFormat& nativeFormat() const { return nativeFormat_; }
+
+    // The look of the version labels in the bottom right corner of the login and menu screens.
+    void versionLabelLook(platform::controls::Label& label) const;
 
 private:
     NativeTextFormat nativeFormat_;

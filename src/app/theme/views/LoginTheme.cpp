@@ -168,8 +168,7 @@ void LoginTheme::buttonServerModeInitializer(Button& b) {
 }
 
 void LoginTheme::labelVersionInitializer(Label& l) {
-    l.setTextRendererFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });
-    l.setTextFormat(theme->fonts.bitmapFont(Fonts::MyriadProSemiBold, 12, 0x888888));
+    theme->fonts.versionLabelLook(l);
 }
 
 void LoginTheme::inputInitializer(TextInput& input) {

@@ -23,7 +23,8 @@ MainLoadingPanel::~MainLoadingPanel() {
 
 void MainLoadingPanel::build(std::shared_ptr<const platform::skeleton::SkeletonData> data) {
     setTouchable(false);
-    setBlendMode(platform::display::BlendMode::None);
+    // Blended: the skeleton's pieces are turned and overlap, and their transparent corners would
+    // otherwise be drawn as boxes over the sky and over each other.
     if (!data) return;
     auto skeleton = std::make_unique<platform::skeleton::SkeletonAnimation>(std::move(data));
     skeleton->state().setAnimation(0, "load_intro", false);

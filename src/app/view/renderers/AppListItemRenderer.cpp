@@ -1,5 +1,6 @@
 #include "app/view/renderers/AppListItemRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/control/event/MenuEvent.h"
@@ -118,8 +119,24 @@ void AppListItemRenderer::layoutTaskButton() {
         button_->labelOffsetX = -16;
         if (badge_) {
             const double side = w / 6;
+            double badgeX = w * 0.64;
+            // A title wider than the design's still ends before the badge: it moves further left,
+            // never into the icon, and what it still needs the badge gives by moving right.
+            button_->labelOffsetX = 0;
+            button_->invalidate(INVALIDATION_FLAG_LAYOUT);
+            button_->validate();
+            if (auto* label = button_->labelRenderer(); label && !button_->label().empty()) {
+                const double iconRight = button_->currentIcon() ? button_->currentIcon()->bounds(button_).right() : 0;
+                const auto text = label->bounds(button_);
+                const double wanted = std::max(16.0, text.right() + 3 - badgeX);
+                const double shift = std::min(wanted, std::max(0.0, text.x - iconRight - 4));
+                button_->labelOffsetX = -shift;
+                badgeX = std::min(std::max(badgeX, text.right() - shift + 3), w - side - 2);
+            } else {
+                button_->labelOffsetX = -16;
+            }
             badge_->setSize(side, side);
-            badge_->setPosition(button_->x() + w * 0.64, button_->y() + h * 0.30);
+            badge_->setPosition(button_->x() + badgeX, button_->y() + h * 0.30);
             badge_->setVisible(true);
         }
         if (countLabel_ && badge_) {
@@ -156,7 +173,24 @@ void AppListItemRenderer::draw() {
     if (data || isInvalid(INVALIDATION_FLAG_SIZE) || isInvalid(INVALIDATION_FLAG_LAYOUT)) {
         auto descriptor = app();
         if (descriptor && descriptor->id == kTaskAppId) layoutTaskButton();
+        else keepLabelInside();
     }
+}
+
+void AppListItemRenderer::keepLabelInside() {
+    // A title wider than the design's would run over the button's right end: it takes the room
+    // between the icon and the label instead.
+    auto* label = button_->labelRenderer();
+    if (!label || button_->label().empty()) return;
+    button_->labelOffsetX = 0;
+    button_->invalidate(INVALIDATION_FLAG_LAYOUT);
+    button_->validate();
+    const double iconRight = button_->currentIcon() ? button_->currentIcon()->bounds(button_).right() : 0;
+    const auto text = label->bounds(button_);
+    const double over = text.right() - (button_->actualWidth() - 8);
+    if (over <= 0) return;
+    button_->labelOffsetX = -std::min(over, std::max(0.0, text.x - iconRight - 4));
+    button_->invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
 }  // namespace vindel::view::renderers

@@ -61,6 +61,7 @@ protected:
 private:
     void commitData();
     void layoutTaskButton();
+    void keepLabelInside();
 
     platform::controls::Button* button_ = nullptr;
     platform::display::Image* badge_ = nullptr;

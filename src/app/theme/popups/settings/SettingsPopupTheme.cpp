@@ -181,6 +181,12 @@ void SettingsPopupTheme::postConstruct() {
     t.registerInitializer<controls::Label>(
         [bitmapLabel](controls::Label& l) { bitmapLabel(l, Fonts::MyriadProRegular, 24, 0x000000, "center"); },
         ScreenSettings::NAME_SERVER_NAME_LABEL);
+    t.registerInitializer<controls::Label>(
+        [this, bitmapLabel](controls::Label& l) {
+            l.setText(text("popup_settings_no_server_found"));
+            bitmapLabel(l, Fonts::MyriadProBold, 24, 0xE95D0E, "center");
+        },
+        ScreenSettings::NAME_NOT_FOUND_LABEL);
     for (const char* name :
          {ScreenSettings::NAME_SERVER_LIST_BTN, ScreenSettings::NAME_RESTORE_CONFIG_BTN, ScreenSettings::NAME_INFO_BTN})
         t.registerInitializer<controls::Button>(generic, name);

@@ -1,5 +1,6 @@
 #include "app/view/popups/advancesettings/ScreenSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/controls/Button.h"
@@ -47,6 +48,7 @@ void ScreenSettings::initialize() {
     connectedLabel_->setVisible(false);
     serverNameLabel_ = &label(NAME_SERVER_NAME_LABEL);
     serverNameLabel_->setVisible(false);
+    notFoundLabel_ = &label(NAME_NOT_FOUND_LABEL);
     serverListBtn_ = &button(NAME_SERVER_LIST_BTN, EVENT_SERVER_LIST_BTN_CLICK);
     if (connectedImg) {
         connectedImg_ = &addChild(std::move(connectedImg));
@@ -88,6 +90,7 @@ void ScreenSettings::commitData() {
     if (connected) serverNameLabel_->setText(*provider_->serverName);
     connectedLabel_->setVisible(connected);
     serverNameLabel_->setVisible(connected);
+    notFoundLabel_->setVisible(!connected);
     if (connectedImg_) connectedImg_->setVisible(connected);
     if (disconnectedImg_) disconnectedImg_->setVisible(!connected);
 }
@@ -97,7 +100,7 @@ void ScreenSettings::layout() {
     auto measure = [](DisplayObject& o) {
         if (auto* c = dynamic_cast<Control*>(&o)) c->validate();
     };
-    for (DisplayObject* o : std::initializer_list<DisplayObject*>{connectedLabel_, serverNameLabel_, serverListBtn_, stayCheck_,
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{connectedLabel_, serverNameLabel_, notFoundLabel_, serverListBtn_, stayCheck_,
                                                                   rememberCheck_, restoreBtn_, infoBtn_, copyrightLbl_})
         measure(*o);
 
@@ -105,6 +108,8 @@ void ScreenSettings::layout() {
     connectedLabel_->setPosition(std::round((W - connectedLabel_->width()) / 2), y);
     y += connectedLabel_->height();
     serverNameLabel_->setPosition(std::round((W - serverNameLabel_->width()) / 2), y);
+    notFoundLabel_->setPosition(std::round((W - notFoundLabel_->width()) / 2),
+                                std::round(paddingTop + (y + serverNameLabel_->height() - paddingTop - notFoundLabel_->height()) / 2));
     y += serverNameLabel_->height() + gap;
     if (connectedImg_ && disconnectedImg_) {
         connectedImg_->setScale(1.2);
@@ -115,11 +120,15 @@ void ScreenSettings::layout() {
     serverListBtn_->setPosition(std::round((W - serverListBtn_->width()) / 2), y);
     y += serverListBtn_->height();
 
-    const double free = std::floor(H - y - gap);
+    restoreBtn_->setPosition(W - 4 * paddingRight - restoreBtn_->width(), H - 110);
+    // A restore button reaching left under the checks' labels takes the room below them: the
+    // checks are then centred above it instead.
+    const double checksRight = paddingLeft + gap + std::max(stayCheck_->width(), rememberCheck_->width());
+    const double bottom = restoreBtn_->x() < checksRight + gap ? restoreBtn_->y() : H;
+    const double free = std::floor(bottom - y - gap);
     stayCheck_->setPosition(paddingLeft + gap, std::round(y + free / 2 - (stayCheck_->height() + rememberCheck_->height()) / 2));
     rememberCheck_->setPosition(paddingLeft + gap, stayCheck_->y() + stayCheck_->height() + gap / 2);
 
-    restoreBtn_->setPosition(W - 4 * paddingRight - restoreBtn_->width(), H - 110);
     infoBtn_->setPosition(W - 4 * paddingRight - infoBtn_->width(), H - infoBtn_->height() - gap);
 
     const double labelY = H - copyrightLbl_->height() - gap;

@@ -25,6 +25,8 @@ public:
     static constexpr const char* ID_SCREEN_SETTINGS = "Korvel-Vindel-Settings-Popup-Id-Screen-Settings";
     static constexpr const char* NAME_CONNECTED_LABEL = "Korvel-Vindel-Settings-Popup-Name-Connected-Label";
     static constexpr const char* NAME_SERVER_NAME_LABEL = "Korvel-Vindel-Settings-Popup-Name-Server-Name-Label";
+    // Shown instead of the two connection labels while no server is in use.
+    static constexpr const char* NAME_NOT_FOUND_LABEL = "Korvel-Vindel-Settings-Popup-Name-Not-Found-Label";
     static constexpr const char* NAME_SERVER_LIST_BTN = "Korvel-Vindel-Settings-Popup-Name-Server-List-Button";
     static constexpr const char* NAME_STAY_CONNECTED_CHK = "Korvel-Vindel-Settings-Popup-Name-Stay-Connected-Check";
     static constexpr const char* NAME_REMEMBER_USER_CHK = "Korvel-Vindel-Settings-Popup-Name-Remember-User-Check";
@@ -54,6 +56,7 @@ public:
     // ---- Parts (after initialising) ----------------------------------------------------------
     platform::controls::Label* connectedLabel() const { return connectedLabel_; }
     platform::controls::Label* serverNameLabel() const { return serverNameLabel_; }
+    platform::controls::Label* notFoundLabel() const { return notFoundLabel_; }
     platform::controls::Button* serverListButton() const { return serverListBtn_; }
     platform::controls::CheckBox* stayConnectedCheck() const { return stayCheck_; }
     platform::controls::CheckBox* rememberUserCheck() const { return rememberCheck_; }
@@ -75,6 +78,7 @@ private:
     ConnectionSettingsPtr provider_;
     platform::controls::Label* connectedLabel_ = nullptr;
     platform::controls::Label* serverNameLabel_ = nullptr;
+    platform::controls::Label* notFoundLabel_ = nullptr;
     platform::controls::Button* serverListBtn_ = nullptr;
     platform::display::DisplayObject* connectedImg_ = nullptr;
     platform::display::DisplayObject* disconnectedImg_ = nullptr;
