@@ -36,6 +36,7 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
 SkeletonAnimation::~SkeletonAnimation() = default;
 
 void SkeletonAnimation::refreshPose() {
+    markChanged();
     state_.apply(skeleton_);
     skeleton_.updateWorldTransform();
 }
