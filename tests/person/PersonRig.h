@@ -48,8 +48,12 @@ public:
     // Why the tier cannot run here (no app built, no xdotool or Xvfb); empty when it can.
     static std::string unavailable();
 
-    // serverArgs go to the school server after the rig's own ("--announce" is always given).
+    // serverArgs go to the school server after the rig's own ("--announce" is always given, and
+    // a quick "--announce-interval-ms" unless serverArgs name one; an empty value there leaves the
+    // server's default). The app starts at once.
     explicit PersonRig(std::vector<std::string> serverArgs = {});
+    // Starts the app again (after it exited) on the same storage, server and display.
+    void startApp();
     ~PersonRig();
 
     // ---- Input, as a person gives it ------------------------------------------------------------
@@ -79,6 +83,7 @@ public:
     bool waitForStill(const std::string& name, int x = 0, int y = 0, int w = 0, int h = 0, int timeoutMs = 20000);
 
     bool appRunning();
+    pid_t appPid() const { return app_; }
     int waitForExit(int timeoutMs);  // the app's exit code; -1 when it still runs
     std::string appOutput() const;
 
