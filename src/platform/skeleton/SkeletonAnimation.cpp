@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Painter.h"
 
 namespace vindel::platform::skeleton {
