@@ -1,9 +1,12 @@
 // One frame of a 1024x768 stage with 500 atlas images and 2,000 glyphs of text, on the accelerated
 // renderer (offscreen window; falls back to software without a GPU) and on the software renderer,
-// next to an empty frame. Run: SDL_VIDEODRIVER=offscreen ./bench_display
+// next to an empty frame; and a static frame: the same stage when nothing changed since the last
+// frame, as the app's engine runs it (clock advanced, drawn only when needed).
+// Run: SDL_VIDEODRIVER=offscreen ./bench_display
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -72,6 +75,29 @@ void frame(benchmark::State& state, render::Backend backend, bool populated) {
                    ", triangles " + std::to_string(renderer->triangleCount()));
 }
 
+// The engine's frame on an unchanged stage: the clock ticks, nothing is drawn or presented.
+void staticFrame(benchmark::State& state, render::Backend backend) {
+    auto renderer = render::Renderer::createHeadless(1024, 768, backend);
+    if (!renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    Scene scene(true);
+    scene.stage.renderFrame(*renderer);
+    std::int64_t drawn = 0;
+    for (auto _ : state) {
+        scene.stage.advanceTime(1.0 / 60);
+        if (scene.stage.needsRender()) {
+            scene.stage.renderFrame(*renderer);
+            ++drawn;
+        }
+    }
+    state.SetLabel(renderer->backendName() + ", frames drawn " + std::to_string(drawn));
+}
+
+void BM_StaticFrameAccelerated(benchmark::State& s) { staticFrame(s, render::Backend::Accelerated); }
+void BM_StaticFrameSoftware(benchmark::State& s) { staticFrame(s, render::Backend::Software); }
+
 void BM_FrameAccelerated(benchmark::State& s) { frame(s, render::Backend::Accelerated, true); }
 void BM_EmptyFrameAccelerated(benchmark::State& s) { frame(s, render::Backend::Accelerated, false); }
 void BM_FrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software, true); }
@@ -79,8 +105,10 @@ void BM_EmptyFrameSoftware(benchmark::State& s) { frame(s, render::Backend::Soft
 
 BENCHMARK(BM_EmptyFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StaticFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StaticFrameSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

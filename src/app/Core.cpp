@@ -51,6 +51,7 @@ DisplayEngine::~DisplayEngine() {
 void DisplayEngine::start() {
     started_ = true;
     stage_->setSuspended(false);
+    stage_->invalidate();
 }
 
 void DisplayEngine::stop() {
@@ -61,7 +62,8 @@ void DisplayEngine::stop() {
 void DisplayEngine::frame(double seconds) {
     if (!started_) return;
     stage_->advanceTime(seconds);
-    if (renderer_ && renderFrames) stage_->renderFrame(*renderer_);
+    // An unchanged stage is neither drawn nor presented: the window keeps the last frame.
+    if (renderer_ && renderFrames && stage_->needsRender()) stage_->renderFrame(*renderer_);
     if (stats_) {
         stats_->frame(seconds, renderer_ ? renderer_->drawCallCount() : 0);
         stats_->setPosition(0, stage_->stageHeight() - stats_->height());
@@ -123,6 +125,9 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
         subs_.push_back(native.on(NativeStageEvent::RESIZE, [this](platform::events::Event& e) {
             auto& r = static_cast<NativeStageEvent&>(e);
             onResize(r.width, r.height);
+        }));
+        subs_.push_back(native.on(NativeStageEvent::EXPOSE, [this](platform::events::Event&) {
+            if (engine_) engine_->stage().invalidate();
         }));
         subs_.push_back(native.on(NativeStageEvent::CLOSING, [this](platform::events::Event&) { onClosing(); }));
     }

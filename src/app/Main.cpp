@@ -101,6 +101,8 @@ void Main::loading() {
     locale_ = std::make_shared<brevio::utils::LocaleManager>(std::vector<std::string>{"pt_BR"});
     locale_->setLoadingContext(context_.loop, context_.appDir);
     assets_ = std::make_shared<platform::display::AssetManager>();
+    // Queued first: the atlases decode on worker threads while the container is built.
+    theme::resources::EmbeddedResources::enqueue(*assets_, context_.appDir);
 
     container_ = std::make_unique<platform::ioc::Container>();
     auto& c = *container_;
@@ -148,7 +150,6 @@ void Main::loading() {
 
     for (const char* bundle : {"locale", "errors", "achievements"}) locale_->loadBundleFile(context_.appDir, "pt_BR", bundle);
 
-    theme::resources::EmbeddedResources::enqueue(*assets_, context_.appDir);
     platform::events::WeakRef<Main> self(this);
     assets_->loadQueue(*context_.loop, [self](double ratio) {
         auto* m = self.get();
@@ -205,6 +206,9 @@ void Main::endOfLoading() {
     dispatchEvent(AppEvent(AppEvent::INITTHEME));
     dispatchEvent(AppEvent(AppEvent::INITVIEWS));
     if (onViewsStarted) onViewsStarted();
+    // What the login screen does not draw; a lookup before the queue ends finishes it at once.
+    theme::resources::EmbeddedResources::enqueueAfterStart(*assets_, context_.appDir);
+    assets_->loadQueue(*context_.loop, {});
 
     platform::events::WeakRef<Main> self(this);
     auto& stage = *context_.stage;

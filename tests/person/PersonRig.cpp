@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -96,13 +97,27 @@ void PersonRig::start(std::vector<std::string> serverArgs, int screenWidth, int 
     const int udpIn = apptest::freeUdpPort();
     int udpOut = apptest::freeUdpPort();
     while (udpOut == udpIn) udpOut = apptest::freeUdpPort();
-    std::vector<std::string> args{"--announce", "127.0.0.1:" + std::to_string(udpIn), "--announce-interval-ms", "300"};
+    std::vector<std::string> args{"--announce", "127.0.0.1:" + std::to_string(udpIn)};
+    // A quick announcement by default, so that tests do not wait for the search; the server's own
+    // pace when the caller names one (or asks for the server's default with an empty value).
+    auto interval = std::find(serverArgs.begin(), serverArgs.end(), "--announce-interval-ms");
+    if (interval == serverArgs.end()) {
+        args.insert(args.end(), {"--announce-interval-ms", "300"});
+    } else if (interval + 1 != serverArgs.end() && (interval + 1)->empty()) {
+        serverArgs.erase(interval, interval + 2);
+    }
     args.insert(args.end(), serverArgs.begin(), serverArgs.end());
     server_ = std::make_unique<testsupport::SchoolServerProcess>(args);
     const int httpPort = server_->port();
     appDir_.emplace(tmp_.path(), [&](const std::string& xml) {
         return apptest::schoolServerConfig(xml, httpPort, udpIn, udpOut);
     });
+    startApp();
+}
+
+void PersonRig::startApp() {
+    app_ = -1;
+    exitCode_ = -1;
 
     // The app sees this display and nothing of the test's own headless defaults.
     std::vector<std::string> env;

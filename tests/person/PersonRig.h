@@ -48,11 +48,15 @@ public:
     // Why the tier cannot run here (no app built, no xdotool or Xvfb); empty when it can.
     static std::string unavailable();
 
-    // serverArgs go to the school server after the rig's own ("--announce" is always given).
+    // serverArgs go to the school server after the rig's own ("--announce" is always given, and
+    // a quick "--announce-interval-ms" unless serverArgs name one; an empty value there leaves the
+    // server's default). The app starts at once.
     explicit PersonRig(std::vector<std::string> serverArgs = {});
     // On a screen of another size, with the window made as large as the screen once it shows (as a
     // window manager maximises it).
     PersonRig(int screenWidth, int screenHeight);
+    // Starts the app again (after it exited) on the same storage, server and display.
+    void startApp();
     ~PersonRig();
 
     // ---- Input, as a person gives it ------------------------------------------------------------
@@ -86,6 +90,7 @@ public:
     bool appRunning();
     // The window fills the screen (screens of another size only); false when it did not show.
     bool fillScreen(int timeoutMs = 30000);
+    pid_t appPid() const { return app_; }
     int waitForExit(int timeoutMs);  // the app's exit code; -1 when it still runs
     std::string appOutput() const;
 

@@ -31,6 +31,7 @@ void Control::initializeNow() {
 
 void Control::invalidate(std::string_view flag) {
     if (isDisposed()) return;
+    markChanged();
     if (validating_) {
         // Invalidated while drawing: keep it for the next pass.
         if (flag.empty()) delayedAll_ = true;

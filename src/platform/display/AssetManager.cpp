@@ -41,7 +41,31 @@ void AssetManager::enqueue(const std::filesystem::path& fileOrFolder) {
 }
 
 void AssetManager::enqueue(std::string name, const std::filesystem::path& file) {
+    if (lowerExtension(file) == ".png") decodeAhead(file);
     queue_.push_back({std::move(name), file, Kind::Other, {}});
+}
+
+void AssetManager::decodeAhead(const std::filesystem::path& png) {
+    // A few at a time: the rest decode on the loop's thread when their turn comes.
+    constexpr std::size_t kMaxAhead = 8;
+    if (decoding_.count(png) || decoding_.size() >= kMaxAhead) return;
+    decoding_.emplace(png, std::async(std::launch::async, [png] {
+                          Decoded d;
+                          d.pixels = render::Bitmap::loadPng(png, &d.error);
+                          return d;
+                      }));
+}
+
+TexturePtr AssetManager::takeTexture(const std::filesystem::path& png, std::string* error) {
+    auto it = decoding_.find(png);
+    if (it == decoding_.end()) return Texture::fromPngFile(png, error);
+    Decoded d = it->second.get();
+    decoding_.erase(it);
+    if (!d.pixels) {
+        if (error) *error = d.error;
+        return nullptr;
+    }
+    return Texture::fromBitmap(std::move(*d.pixels));
 }
 
 void AssetManager::prepare() {
@@ -58,6 +82,17 @@ void AssetManager::prepare() {
             pugi::xml_document doc;
             std::string root = doc.load_buffer(item.text.data(), item.text.size()) ? doc.document_element().name() : "";
             item.kind = root == "atlas" ? Kind::Atlas : root == "font" ? Kind::Font : Kind::Xml;
+            // A page no image of the queue brings: start decoding it now.
+            std::optional<std::string> page;
+            if (item.kind == Kind::Atlas) page = TextureAtlas::imageFileOf(item.text);
+            if (item.kind == Kind::Font) page = BitmapFont::pageFileOf(item.text);
+            if (page && !page->empty()) {
+                const std::string pageName = std::filesystem::path(*page).stem().string();
+                const bool queued = std::any_of(loadingItems_.begin(), loadingItems_.end(),
+                                                [&](const Item& i) { return i.name == pageName && lowerExtension(i.file) == ".png"; });
+                const auto file = item.file.parent_path() / *page;
+                if (!queued && !textures_.count(pageName) && std::filesystem::exists(file)) decodeAhead(file);
+            }
         } else if (ext == ".json") {
             item.kind = Kind::Json;
         } else if (ext == ".wav" || ext == ".ogg" || ext == ".mp3") {
@@ -70,11 +105,17 @@ void AssetManager::prepare() {
 }
 
 void AssetManager::load(Item& item) {
+    // Its own lookups must not finish the queue from inside one of its items.
+    inLoad_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{inLoad_};
     std::string error;
     auto fail = [&](const std::string& why) { errors_.push_back(item.file.string() + ": " + why); };
     switch (item.kind) {
         case Kind::Image: {
-            if (auto tex = Texture::fromPngFile(item.file, &error)) textures_[item.name] = std::move(tex);
+            if (auto tex = takeTexture(item.file, &error)) textures_[item.name] = std::move(tex);
             else fail(error);
             break;
         }
@@ -83,7 +124,7 @@ void AssetManager::load(Item& item) {
             if (!imageFile) return fail("atlas without an image attribute");
             std::string imageName = std::filesystem::path(*imageFile).stem().string();
             TexturePtr image = texture(imageName);
-            if (!image) image = Texture::fromPngFile(item.file.parent_path() / *imageFile, &error);
+            if (!image) image = takeTexture(item.file.parent_path() / *imageFile, &error);
             if (!image) return fail("atlas image: " + error);
             if (auto atlas = TextureAtlas::parse(item.text, image, &error)) atlases_[item.name] = std::move(atlas);
             else fail(error);
@@ -93,7 +134,7 @@ void AssetManager::load(Item& item) {
             std::string pageFile = BitmapFont::pageFileOf(item.text);
             std::string pageName = std::filesystem::path(pageFile).stem().string();
             TexturePtr page = texture(pageName);
-            if (!page && !pageFile.empty()) page = Texture::fromPngFile(item.file.parent_path() / pageFile, &error);
+            if (!page && !pageFile.empty()) page = takeTexture(item.file.parent_path() / pageFile, &error);
             if (!page) return fail("font page \"" + pageName + "\" not found");
             auto font = BitmapFont::parse(item.text, page, &error);
             if (!font) return fail(error);
@@ -122,8 +163,8 @@ void AssetManager::loadQueue(const std::function<void(double)>& onProgress) {
     prepare();
     loading_ = true;
     std::size_t total = loadingItems_.size();
-    for (Item& item : loadingItems_) {
-        load(item);
+    while (loaded_ < total) {
+        load(loadingItems_[loaded_]);
         ++loaded_;
         if (onProgress && loaded_ < total) onProgress(static_cast<double>(loaded_) / total);
     }
@@ -161,14 +202,28 @@ void AssetManager::loadQueue(runtime::EventLoop& loop, std::function<void(double
     loop.defer(*step);
 }
 
+void AssetManager::finishLoading() const {
+    // The queue's own turns find nothing left and end it as usual (progress 1 included).
+    auto* self = const_cast<AssetManager*>(this);
+    while (self->loaded_ < self->loadingItems_.size()) {
+        self->load(self->loadingItems_[self->loaded_]);
+        ++self->loaded_;
+    }
+}
+
 TexturePtr AssetManager::texture(const std::string& name) const {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     for (auto& [n, atlas] : atlases_)
         if (auto tex = atlas->texture(name)) return tex;
+    if (canFinish()) {
+        finishLoading();
+        return texture(name);
+    }
     return nullptr;
 }
 
 std::vector<TexturePtr> AssetManager::textures(const std::string& prefix) const {
+    if (canFinish()) finishLoading();
     std::map<std::string, TexturePtr> found;
     for (auto& [n, atlas] : atlases_)
         for (auto& name : atlas->names(prefix)) found.emplace(name, atlas->texture(name));
@@ -179,30 +234,32 @@ std::vector<TexturePtr> AssetManager::textures(const std::string& prefix) const 
     return out;
 }
 
+// Answers the entry of `name`, finishing a queue still loading when it is not there yet.
+template <class Map>
+auto AssetManager::lookUp(const Map& map, const std::string& name) const -> const typename Map::mapped_type* {
+    auto it = map.find(name);
+    if (it == map.end() && canFinish()) {
+        finishLoading();
+        it = map.find(name);
+    }
+    return it == map.end() ? nullptr : &it->second;
+}
+
 TextureAtlasPtr AssetManager::atlas(const std::string& name) const {
-    auto it = atlases_.find(name);
-    return it == atlases_.end() ? nullptr : it->second;
+    const auto* found = lookUp(atlases_, name);
+    return found ? *found : nullptr;
 }
 
 BitmapFontPtr AssetManager::font(const std::string& name) const {
-    auto it = fonts2_.find(name);
-    return it == fonts2_.end() ? nullptr : it->second;
+    const auto* found = lookUp(fonts2_, name);
+    return found ? *found : nullptr;
 }
 
-const SoundAsset* AssetManager::sound(const std::string& name) const {
-    auto it = sounds_.find(name);
-    return it == sounds_.end() ? nullptr : &it->second;
-}
+const SoundAsset* AssetManager::sound(const std::string& name) const { return lookUp(sounds_, name); }
 
-const std::string* AssetManager::xml(const std::string& name) const {
-    auto it = xml_.find(name);
-    return it == xml_.end() ? nullptr : &it->second;
-}
+const std::string* AssetManager::xml(const std::string& name) const { return lookUp(xml_, name); }
 
-const std::string* AssetManager::json(const std::string& name) const {
-    auto it = json_.find(name);
-    return it == json_.end() ? nullptr : &it->second;
-}
+const std::string* AssetManager::json(const std::string& name) const { return lookUp(json_, name); }
 
 void AssetManager::purge() {
     textures_.clear();
@@ -212,6 +269,7 @@ void AssetManager::purge() {
     xml_.clear();
     json_.clear();
     errors_.clear();
+    decoding_.clear();
 }
 
 }  // namespace vindel::platform::display

@@ -7,10 +7,17 @@
 // their page name; the page is a loose image or an atlas region of that name), then the rest: other
 // XML and JSON as text, sounds (.wav, .ogg, .mp3) as path + bytes. Progress goes from 0 to 1 and
 // reports 1 exactly once, after the last file. Files that fail are skipped and listed in errors().
+//
+// PNG files start decoding on worker threads as soon as they are queued (and atlas or font pages
+// named only by their XML, when the queue starts loading), so the decoding runs beside whatever
+// the loop does meanwhile; loading an image then takes its decoded pixels. A lookup that misses
+// while a queue is still loading finishes that queue first, so what is loaded after the first
+// screen shows is never missed by an early lookup.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +71,10 @@ public:
 
 private:
     enum class Kind { Image, Atlas, Font, Xml, Json, Sound, Other };
+    struct Decoded {
+        std::optional<render::Bitmap> pixels;
+        std::string error;
+    };
     struct Item {
         std::string name;
         std::filesystem::path file;
@@ -72,18 +83,26 @@ private:
     };
     void prepare();
     void load(Item& item);
+    void decodeAhead(const std::filesystem::path& png);
+    TexturePtr takeTexture(const std::filesystem::path& png, std::string* error);
+    void finishLoading() const;  // a lookup missed while loading
+    bool canFinish() const { return loading_ && !inLoad_ && loaded_ < loadingItems_.size(); }
+    template <class Map>
+    auto lookUp(const Map& map, const std::string& name) const -> const typename Map::mapped_type*;
 
     FontRegistry* fonts_;
     std::vector<Item> queue_;
     std::vector<Item> loadingItems_;
     std::size_t loaded_ = 0;
     bool loading_ = false;
+    bool inLoad_ = false;
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, TextureAtlasPtr> atlases_;
     std::map<std::string, BitmapFontPtr> fonts2_;
     std::map<std::string, SoundAsset> sounds_;
     std::map<std::string, std::string> xml_, json_;
     std::vector<std::string> errors_;
+    std::map<std::filesystem::path, std::future<Decoded>> decoding_;
 };
 
 }  // namespace vindel::platform::display

@@ -15,7 +15,7 @@ void DisplayObject::setRotation(double radians) {
     constexpr double pi = std::numbers::pi;
     while (radians < -pi) radians += 2 * pi;
     while (radians > pi) radians -= 2 * pi;
-    rotation_ = radians;
+    change(rotation_, radians);
 }
 
 Matrix DisplayObject::transformationMatrix() const {
@@ -46,18 +46,18 @@ Rectangle DisplayObject::bounds() const { return boundsUnder(transformationMatri
 void DisplayObject::setWidth(double w) {
     double current = width();
     if (current != 0) {
-        scaleX_ *= w / current;
+        change(scaleX_, scaleX_ * (w / current));
     } else if (double own = localBounds().width; own != 0) {
-        scaleX_ = w / own;
+        change(scaleX_, w / own);
     }
 }
 
 void DisplayObject::setHeight(double h) {
     double current = height();
     if (current != 0) {
-        scaleY_ *= h / current;
+        change(scaleY_, scaleY_ * (h / current));
     } else if (double own = localBounds().height; own != 0) {
-        scaleY_ = h / own;
+        change(scaleY_, h / own);
     }
 }
 
@@ -111,15 +111,15 @@ std::optional<double> DisplayObject::numericProperty(std::string_view n) const {
 }
 
 bool DisplayObject::setNumericProperty(std::string_view n, double v) {
-    if (n == "x") x_ = v;
-    else if (n == "y") y_ = v;
-    else if (n == "scaleX") scaleX_ = v;
-    else if (n == "scaleY") scaleY_ = v;
+    if (n == "x") change(x_, v);
+    else if (n == "y") change(y_, v);
+    else if (n == "scaleX") change(scaleX_, v);
+    else if (n == "scaleY") change(scaleY_, v);
     else if (n == "scale") setScale(v);
-    else if (n == "rotation") rotation_ = v;  // not normalised: a tween may turn more than half a turn
+    else if (n == "rotation") change(rotation_, v);  // not normalised: a tween may turn more than half a turn
     else if (n == "alpha") setAlpha(v);
-    else if (n == "pivotX") pivotX_ = v;
-    else if (n == "pivotY") pivotY_ = v;
+    else if (n == "pivotX") change(pivotX_, v);
+    else if (n == "pivotY") change(pivotY_, v);
     else if (n == "width") setWidth(v);
     else if (n == "height") setHeight(v);
     else return false;

@@ -8,6 +8,7 @@
 //
 // Events bubble to the parent. Objects refer to each other weakly (weakRef()) past one call.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,32 +35,32 @@ public:
     // ---- Transform --------------------------------------------------------------------------
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double x, double y) { x_ = x; y_ = y; }
+    void setX(double v) { change(x_, v); }
+    void setY(double v) { change(y_, v); }
+    void setPosition(double x, double y) { change(x_, x); change(y_, y); }
     double pivotX() const { return pivotX_; }
     double pivotY() const { return pivotY_; }
-    void setPivotX(double v) { pivotX_ = v; }
-    void setPivotY(double v) { pivotY_ = v; }
-    void setPivot(double x, double y) { pivotX_ = x; pivotY_ = y; }
+    void setPivotX(double v) { change(pivotX_, v); }
+    void setPivotY(double v) { change(pivotY_, v); }
+    void setPivot(double x, double y) { change(pivotX_, x); change(pivotY_, y); }
     double scaleX() const { return scaleX_; }  // negative mirrors
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setScaleX(double v) { change(scaleX_, v); }
+    void setScaleY(double v) { change(scaleY_, v); }
+    void setScale(double v) { change(scaleX_, v); change(scaleY_, v); }
     double rotation() const { return rotation_; }  // radians, clockwise on screen
     void setRotation(double radians);             // normalised to [-pi, pi]
 
     // ---- Look and input ---------------------------------------------------------------------
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); }
+    void setAlpha(double v) { change(alpha_, std::clamp(v, 0.0, 1.0)); }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { change(visible_, v); }
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
     // nullopt = inherit the parent's mode.
     std::optional<BlendMode> blendMode() const { return blendMode_; }
-    void setBlendMode(std::optional<BlendMode> mode) { blendMode_ = mode; }
+    void setBlendMode(std::optional<BlendMode> mode) { change(blendMode_, mode); }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -105,7 +106,21 @@ public:
 
     events::EventDispatcher* bubbleParent() const override;
 
+    // ---- Change tracking --------------------------------------------------------------------
+    // Bumped by every change that can alter what a frame shows (of any object, on any stage): a
+    // stage whose last frame saw the same revision has nothing new to draw. Subclasses call
+    // markChanged() from every mutator of what they draw.
+    static std::uint64_t revision() { return revision_; }
+    static void markChanged() { ++revision_; }
+
 protected:
+    template <class T, class U>
+    static void change(T& field, const U& value) {
+        if (field == value) return;
+        field = value;
+        ++revision_;
+    }
+
     // Bounds of this object's content under a local -> target matrix (containers unite children).
     virtual Rectangle boundsUnder(const Matrix& toTarget) const;
 
@@ -121,6 +136,7 @@ private:
     std::optional<BlendMode> blendMode_;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
+    static inline std::uint64_t revision_ = 0;
 };
 
 }  // namespace vindel::platform::display

@@ -34,6 +34,7 @@ void DisplayObjectContainer::insertChild(std::unique_ptr<DisplayObject> child, s
     index = std::min(index, children_.size());
     raw->setParent(this);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    markChanged();
     events::WeakRef<DisplayObject> ref(raw);
     raw->dispatchEventWith(DisplayEvents::ADDED, true);
     if (ref && raw->stage()) broadcast(*raw, DisplayEvents::ADDED_TO_STAGE);
@@ -58,6 +59,7 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(std::size_t
     auto it = std::find_if(children_.begin(), children_.end(), [raw](const auto& c) { return c.get() == raw; });
     std::unique_ptr<DisplayObject> out = std::move(*it);
     children_.erase(it);
+    markChanged();
     out->setParent(nullptr);
     if (dispose == Dispose::Yes) {
         out->dispose();
@@ -98,17 +100,24 @@ void DisplayObjectContainer::setChildIndex(DisplayObject& child, std::size_t ind
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    if (static_cast<std::size_t>(from) != index) markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject& a, DisplayObject& b) {
     int i = childIndex(a), j = childIndex(b);
     assert(i >= 0 && j >= 0);
-    if (i >= 0 && j >= 0) std::swap(children_[i], children_[j]);
+    if (i >= 0 && j >= 0 && i != j) {
+        std::swap(children_[i], children_[j]);
+        markChanged();
+    }
 }
 
 void DisplayObjectContainer::swapChildrenAt(std::size_t i, std::size_t j) {
     assert(i < children_.size() && j < children_.size());
-    if (i < children_.size() && j < children_.size()) std::swap(children_[i], children_[j]);
+    if (i < children_.size() && j < children_.size() && i != j) {
+        std::swap(children_[i], children_[j]);
+        markChanged();
+    }
 }
 
 Rectangle DisplayObjectContainer::localBounds() const { return boundsUnder(Matrix{}); }

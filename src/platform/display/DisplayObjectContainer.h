@@ -55,7 +55,7 @@ public:
 
     // Clipping of children to a local rectangle.
     const std::optional<Rectangle>& clipRect() const { return clipRect_; }
-    void setClipRect(std::optional<Rectangle> rect) { clipRect_ = rect; }
+    void setClipRect(std::optional<Rectangle> rect) { change(clipRect_, rect); }
 
     void flatten() { flattened_ = true; }
     void unflatten() { flattened_ = false; }

@@ -13,21 +13,25 @@ Image::Image(TexturePtr texture)
 Image::~Image() = default;
 
 void Image::setTexture(TexturePtr texture) {
+    markChanged();
     if (texture == texture_) return;
     texture_ = std::move(texture);
     filtered_.reset();
 }
 
 void Image::readjustSize() {
+    markChanged();
     if (texture_) setSize(texture_->width(), texture_->height());
 }
 
 void Image::setFilter(std::shared_ptr<const ColorMatrixFilter> filter) {
+    markChanged();
     filter_ = std::move(filter);
     filtered_.reset();
 }
 
 void Image::refreshFilter() {
+    markChanged();
     filtered_.reset();
     drawTexture();
 }

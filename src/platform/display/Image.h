@@ -20,7 +20,7 @@ public:
     void setTexture(TexturePtr texture);  // keeps the current size; call readjustSize() to take the new one
     void readjustSize();
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on) { smoothing_ = on; }
+    void setSmoothing(bool on) { change(smoothing_, on); }
 
     void setFilter(std::shared_ptr<const ColorMatrixFilter> filter);
     const std::shared_ptr<const ColorMatrixFilter>& filter() const { return filter_; }

@@ -8,7 +8,10 @@ Quad::Quad(double width, double height, std::uint32_t color) : width_(width), he
     colors_.fill(color);
 }
 
-void Quad::setColor(std::uint32_t rgb) { colors_.fill(rgb); }
+void Quad::setColor(std::uint32_t rgb) {
+    markChanged();
+    colors_.fill(rgb);
+}
 
 void Quad::render(Painter& painter, double parentAlpha) {
     MeshVertex q[4] = {{0, 0, 0, 0, colors_[0], alphas_[0]},

@@ -16,11 +16,11 @@ public:
 
     void setColor(std::uint32_t rgb);  // all corners
     std::uint32_t color() const { return colors_[0]; }
-    void setVertexColor(int corner, std::uint32_t rgb) { colors_.at(corner) = rgb; }
+    void setVertexColor(int corner, std::uint32_t rgb) { change(colors_.at(corner), rgb); }
     std::uint32_t vertexColor(int corner) const { return colors_.at(corner); }
-    void setVertexAlpha(int corner, double alpha) { alphas_.at(corner) = alpha; }
+    void setVertexAlpha(int corner, double alpha) { change(alphas_.at(corner), alpha); }
     double vertexAlpha(int corner) const { return alphas_.at(corner); }
-    void setSize(double width, double height) { width_ = width; height_ = height; }
+    void setSize(double width, double height) { change(width_, width); change(height_, height); }
 
     Rectangle localBounds() const override { return {0, 0, width_, height_}; }
     void render(Painter& painter, double parentAlpha) override;

@@ -22,15 +22,21 @@ public:
     // A texture (or solid colour) over a local rectangle, optionally transformed further.
     void addQuad(TexturePtr texture, const Rectangle& rect, std::uint32_t color = 0xffffff, double alpha = 1.0,
                  const Matrix& transform = {});
-    void addEntry(Entry entry) { entries_.push_back(std::move(entry)); }
-    void reset() { entries_.clear(); }
+    void addEntry(Entry entry) {
+        markChanged();
+        entries_.push_back(std::move(entry));
+    }
+    void reset() {
+        if (!entries_.empty()) markChanged();
+        entries_.clear();
+    }
     std::size_t numQuads() const { return entries_.size(); }
     const std::vector<Entry>& entries() const { return entries_; }
 
     bool batchable() const { return batchable_; }
-    void setBatchable(bool on) { batchable_ = on; }
+    void setBatchable(bool on) { change(batchable_, on); }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on) { smoothing_ = on; }
+    void setSmoothing(bool on) { change(smoothing_, on); }
 
     Rectangle localBounds() const override;
     void render(Painter& painter, double parentAlpha) override;

@@ -16,6 +16,7 @@ void RenderTexture::draw(render::Renderer& renderer, DisplayObject& object, cons
         object.render(painter, 1.0);
         painter.flush();
     });
+    DisplayObject::markChanged();
 }
 
 void RenderTexture::clear() { source_->replacePixels(render::Bitmap(source_->width(), source_->height())); }

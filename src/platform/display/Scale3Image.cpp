@@ -10,6 +10,7 @@ Scale3Image::Scale3Image(Scale3Textures textures)
       height_(textures_.texture ? textures_.texture->height() : 0) {}
 
 void Scale3Image::setTextures(Scale3Textures textures) {
+    markChanged();
     bool resized = !textures_.texture || !textures.texture ||
                    textures_.texture->width() != textures.texture->width() ||
                    textures_.texture->height() != textures.texture->height();
@@ -18,6 +19,7 @@ void Scale3Image::setTextures(Scale3Textures textures) {
 }
 
 void Scale3Image::setSize(double width, double height) {
+    markChanged();
     width_ = std::max(0.0, width);
     height_ = std::max(0.0, height);
 }

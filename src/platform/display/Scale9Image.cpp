@@ -23,6 +23,7 @@ Scale9Image::Scale9Image(Scale9Textures textures)
       height_(textures_.texture ? textures_.texture->height() : 0) {}
 
 void Scale9Image::setTextures(Scale9Textures textures) {
+    markChanged();
     bool resized = !textures_.texture || !textures.texture ||
                    textures_.texture->width() != textures.texture->width() ||
                    textures_.texture->height() != textures.texture->height();
@@ -31,6 +32,7 @@ void Scale9Image::setTextures(Scale9Textures textures) {
 }
 
 void Scale9Image::setSize(double width, double height) {
+    markChanged();
     width_ = std::max(0.0, width);
     height_ = std::max(0.0, height);
 }

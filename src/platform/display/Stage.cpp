@@ -4,6 +4,7 @@
 #include "platform/display/Painter.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureSource.h"
 
 namespace vindel::platform::display {
 
@@ -12,12 +13,14 @@ Stage::Stage(double width, double height, std::uint32_t color) : width_(width), 
 Stage::~Stage() = default;
 
 void Stage::setStageSize(double width, double height) {
+    forced_ = true;
     width_ = width;
     height_ = height;
 }
 
 void Stage::setViewport(int outputWidth, int outputHeight, ScaleMode mode) {
     viewportSet_ = true;
+    forced_ = true;
     double ow = outputWidth, oh = outputHeight;
     switch (mode) {
         case ScaleMode::ShowAll: {
@@ -47,6 +50,7 @@ DisplayObject* Stage::hitTest(Point local) {
 DisplayObject* Stage::hitTestStage(Point p) { return hitTest(p); }
 
 void Stage::processTouch(int id, TouchPhase phase, Point p) {
+    markChanged();
     Touch touch;
     touch.id = id;
     touch.phase = phase;
@@ -114,6 +118,10 @@ void Stage::watch(render::Renderer& renderer) {
 void Stage::renderFrame(render::Renderer& renderer, Present present) {
     watch(renderer);
     if (!viewportSet_) setViewport(renderer.outputWidth(), renderer.outputHeight());
+    // Taken before drawing: what changes while drawing (validation) shows in the next frame.
+    forced_ = false;
+    drawnRevision_ = revision();
+    drawnTextures_ = render::TextureSource::contentRevision();
     renderer.beginFrame(color_);
     if (restoredPending_) {
         restoredPending_ = false;
@@ -123,6 +131,11 @@ void Stage::renderFrame(render::Renderer& renderer, Present present) {
     render(painter, 1.0);
     painter.flush();
     if (present == Present::Yes) renderer.endFrame();
+}
+
+bool Stage::needsRender() const {
+    return forced_ || restoredPending_ || !viewportSet_ || drawnRevision_ != revision() ||
+           drawnTextures_ != render::TextureSource::contentRevision();
 }
 
 bool Stage::snapshot(render::Renderer& renderer, const std::filesystem::path& pngFile) {

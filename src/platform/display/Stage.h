@@ -37,7 +37,10 @@ public:
     double stageHeight() const { return height_; }
     void setStageSize(double width, double height);
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb) {
+        if (rgb != color_) forced_ = true;
+        color_ = rgb;
+    }
 
     // ---- Viewport ---------------------------------------------------------------------------
     void setViewport(int outputWidth, int outputHeight, ScaleMode mode = ScaleMode::ShowAll);
@@ -66,6 +69,12 @@ public:
     // without a viewport takes the renderer's output size with ScaleMode::ShowAll.
     enum class Present { No, Yes };
     void renderFrame(render::Renderer& renderer, Present present = Present::Yes);
+    // False while the last frame drawn still shows everything: no display object, tween,
+    // animation, touch or texture changed since, and nothing asked for a frame. A loop may then
+    // skip drawing and presenting.
+    bool needsRender() const;
+    // The next frame draws whatever changed: the window's contents were lost (exposed, resized).
+    void invalidate() { forced_ = true; }
     // Renders one frame offscreen-style and writes what the renderer holds to a PNG.
     bool snapshot(render::Renderer& renderer, const std::filesystem::path& pngFile);
 
@@ -86,6 +95,9 @@ private:
     render::Renderer* watched_ = nullptr;
     events::Subscription restoredSub_;
     bool restoredPending_ = false;
+    bool forced_ = true;
+    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t drawnTextures_ = 0;
 };
 
 }  // namespace vindel::platform::display

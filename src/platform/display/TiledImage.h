@@ -11,7 +11,7 @@ public:
     TiledImage(TexturePtr texture, double width, double height);
 
     double tileScale() const { return tileScale_; }
-    void setTileScale(double s) { tileScale_ = s > 0 ? s : 1; }  // size of one tile = texture size * scale
+    void setTileScale(double s) { change(tileScale_, s > 0 ? s : 1); }  // size of one tile = texture size * scale
 
     void render(Painter& painter, double parentAlpha) override;
 

@@ -46,6 +46,7 @@ void Tween::advanceTime(double seconds) {
         }
     }
     current_ = std::min(duration_, current_ + seconds);
+    DisplayObject::markChanged();  // the setters may reach a display object by other ways than its own
     double ratio = duration_ > 0 ? current_ / duration_ : 1.0;
     double eased = ratio >= 1.0 ? 1.0 : Transitions::apply(transition_, ratio);
     for (auto& p : properties_) {

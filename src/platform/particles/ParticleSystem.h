@@ -21,14 +21,27 @@ public:
     ParticleEmitter& emitter() { return emitter_; }
     const display::TexturePtr& texture() const { return texture_; }
 
-    void start() { emitter_.start(); }
-    void start(double seconds) { emitter_.start(seconds); }
+    void start() {
+        emitter_.start();
+        markChanged();
+    }
+    void start(double seconds) {
+        emitter_.start(seconds);
+        markChanged();
+    }
     void stop() { emitter_.stop(); }
-    void clear() { emitter_.clear(); }
+    void clear() {
+        emitter_.clear();
+        markChanged();
+    }
     bool isEmitting() const { return emitter_.isEmitting(); }
     std::size_t particleCount() const { return emitter_.particles().size(); }
 
-    void advanceTime(double seconds) override { emitter_.advance(seconds); }
+    void advanceTime(double seconds) override {
+        const bool idle = emitter_.isIdle();
+        emitter_.advance(seconds);
+        if (!idle || !emitter_.isIdle()) markChanged();
+    }
     void render(display::Painter& painter, double parentAlpha) override;
     display::Rectangle localBounds() const override;
 

@@ -60,6 +60,7 @@ struct Renderer::Impl {
     int intoWidth = 0, intoHeight = 0;  // size of the renderInto() target; 0 = the output
 
     int drawCalls = 0;
+    std::int64_t presented = 0;
     int triangles = 0;
 
     bool lost = false;
@@ -342,6 +343,7 @@ void Renderer::beginFrame(std::uint32_t clearRgb, float clearAlpha) {
 void Renderer::endFrame() {
     impl_->flush();
     SDL_RenderPresent(impl_->sdl);
+    ++impl_->presented;
 }
 
 void Renderer::flush() { impl_->flush(); }
@@ -428,6 +430,7 @@ Bitmap Renderer::readPixels() {
 
 int Renderer::drawCallCount() const { return impl_->drawCalls; }
 int Renderer::triangleCount() const { return impl_->triangles; }
+std::int64_t Renderer::presentedFrameCount() const { return impl_->presented; }
 
 void Renderer::handleDeviceReset() {
     impl_->lost = true;

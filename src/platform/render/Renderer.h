@@ -63,6 +63,7 @@ public:
     // ---- Statistics (per frame, reset by beginFrame) ----------------------------------------
     int drawCallCount() const;       // geometry calls sent
     int triangleCount() const;
+    std::int64_t presentedFrameCount() const;  // endFrame() calls since creation
 
     // ---- Lost context ------------------------------------------------------------------------
     void handleDeviceReset();  // drop GPU textures (and the renderer when the device went away)

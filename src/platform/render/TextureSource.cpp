@@ -42,6 +42,7 @@ void TextureSource::replacePixels(Bitmap pixels) {
     width_ = pixels_.width();
     height_ = pixels_.height();
     ++version_;
+    ++contentRevision_;
 }
 
 void TextureSource::lendPixels(const void* keeper, RegionReader reader) const {

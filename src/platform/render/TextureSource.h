@@ -30,6 +30,8 @@ public:
     Bitmap copyRegion(int x, int y, int width, int height) const;
 
     void replacePixels(Bitmap pixels);  // bumps version(); ends any custody
+    // Bumped by every replacePixels() of any source: a frame drawn before may show old pixels.
+    static std::uint64_t contentRevision() { return contentRevision_; }
 
     // ---- Custody (renderers only) --------------------------------------------------------------
     using RegionReader = std::function<Bitmap(int x, int y, int width, int height)>;
@@ -49,6 +51,7 @@ private:
     int height_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    static inline std::uint64_t contentRevision_ = 0;
 };
 
 }  // namespace vindel::platform::render

@@ -16,6 +16,7 @@ public:
     static constexpr const char* ACTIVATE = "activate";      // the app got the input focus
     static constexpr const char* DEACTIVATE = "deactivate";  // ... lost it (or went to the background)
     static constexpr const char* RESIZE = "resize";          // width/height: the new stage size
+    static constexpr const char* EXPOSE = "expose";          // the window's pixels were lost: draw again
     static constexpr const char* CLOSING = "closing";
     static constexpr const char* CLOSE = "close";
 

@@ -86,7 +86,13 @@ void SdlEventSource::handle(const void* raw) {
         case SDL_WINDOWEVENT_CLOSE: w.requestClose(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: w.setActive(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: w.setActive(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: w.updateSize(e.window.data1, e.window.data2); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            w.updateSize(e.window.data1, e.window.data2);
+            w.exposed();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: w.exposed(); break;
         default: break;
         }
         break;

@@ -108,6 +108,8 @@ void Window::updateSize(int width, int height) {
     stage_.dispatchEvent(NativeStageEvent(NativeStageEvent::RESIZE, width, height));
 }
 
+void Window::exposed() { stage_.dispatchEvent(NativeStageEvent(NativeStageEvent::EXPOSE, width(), height())); }
+
 void Window::setActive(bool active) {
     if (active == stage_.active_) return;
     stage_.active_ = active;

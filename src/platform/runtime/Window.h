@@ -68,6 +68,7 @@ private:
     Window() = default;
     void updateSize(int width, int height);  // dispatches "resize" when it changed
     void setActive(bool active);             // dispatches "activate"/"deactivate" on change
+    void exposed();                          // dispatches "expose"
 
     NativeStage stage_;
     void* window_ = nullptr;

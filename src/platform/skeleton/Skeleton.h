@@ -30,12 +30,14 @@ struct Slot {
 struct SkeletonVertex {
     float x = 0, y = 0, u = 0, v = 0;
     Color color;
+    friend bool operator==(const SkeletonVertex&, const SkeletonVertex&) = default;
 };
 
 // Corners in order top-left, top-right, bottom-right, bottom-left of the region.
 struct SkeletonQuad {
     const AtlasRegion* region = nullptr;
     std::array<SkeletonVertex, 4> vertices;
+    friend bool operator==(const SkeletonQuad&, const SkeletonQuad&) = default;
 };
 
 class Skeleton {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Painter.h"
 
 namespace vindel::platform::skeleton {
@@ -36,8 +37,14 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
 SkeletonAnimation::~SkeletonAnimation() = default;
 
 void SkeletonAnimation::refreshPose() {
+    posed_ = skeleton_.quads();
     state_.apply(skeleton_);
     skeleton_.updateWorldTransform();
+    // A pose held still, or one nobody sees, asks for no frame; being shown again does.
+    if (skeleton_.quads() == posed_) return;
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return;
+    if (stage()) markChanged();
 }
 
 void SkeletonAnimation::advanceTime(double seconds) {

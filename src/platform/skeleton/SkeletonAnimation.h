@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/Animatable.h"
 #include "platform/display/DisplayObject.h"
@@ -57,6 +58,7 @@ private:
     Skeleton skeleton_;
     AnimationState state_;
     events::Subscription notices_;
+    std::vector<SkeletonQuad> posed_;  // the quads before the last refreshPose()
 };
 
 }  // namespace vindel::platform::skeleton

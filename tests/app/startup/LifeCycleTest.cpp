@@ -9,6 +9,9 @@
 #include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
+#include "TempDir.h"
+#include "app/Core.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/SoundSystem.h"
@@ -140,4 +143,36 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
     host->isBusy = true;  // an answer in flight
     EXPECT_TRUE(pressBack()) << "the host swallows the window's key";
     host->isBusy = false;
+}
+
+TEST(EngineFrames, AStillStageIsNeitherDrawnNorPresentedWhileTheClockGoesOn) {
+    DisplayEngine engine(64, 48, platform::render::Renderer::createHeadless(64, 48));
+    ASSERT_NE(engine.renderer(), nullptr);
+    auto& quad = engine.stage().addChild(std::make_unique<platform::display::Quad>(8, 8));
+    int fired = 0;
+    engine.stage().juggler().delayCall([&] { ++fired; }, 0.1);
+    engine.start();
+    engine.frame(0.016);
+    const auto presented = engine.renderer()->presentedFrameCount();
+    EXPECT_EQ(presented, 1);
+    for (int i = 0; i < 10; ++i) engine.frame(0.016);
+    EXPECT_EQ(engine.renderer()->presentedFrameCount(), presented);
+    EXPECT_EQ(engine.frameCount(), 11);
+    EXPECT_EQ(fired, 1) << "the clock stood still with the drawing";
+
+    quad.setX(3);
+    engine.frame(0.016);
+    EXPECT_EQ(engine.renderer()->presentedFrameCount(), presented + 1);
+    engine.stage().invalidate();  // what the window's "expose" does
+    engine.frame(0.016);
+    EXPECT_EQ(engine.renderer()->presentedFrameCount(), presented + 2);
+    // A stopped and restarted engine draws its first frame again (the window may show anything).
+    engine.stop();
+    engine.start();
+    engine.frame(0.016);
+    EXPECT_EQ(engine.renderer()->presentedFrameCount(), presented + 3);
+    // Screenshots draw the stage afresh, changed or not.
+    const auto shot = testsupport::testOutputDir("startup") / "engine-still.png";
+    EXPECT_TRUE(engine.snapshot(shot));
+    EXPECT_EQ(engine.renderer()->presentedFrameCount(), presented + 4);
 }

@@ -20,6 +20,7 @@ platform::display::AssetManager& sharedAssets() {
     static auto* assets = [] {
         auto* a = new platform::display::AssetManager();  // kept for the whole binary: textures outlive stages
         theme::resources::EmbeddedResources::enqueue(*a, appDir());
+        theme::resources::EmbeddedResources::enqueueAfterStart(*a, appDir());
         a->loadQueue();
         return a;
     }();

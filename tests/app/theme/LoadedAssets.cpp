@@ -10,6 +10,7 @@ LoadedAssets& LoadedAssets::get() {
     static LoadedAssets* loaded = [] {
         auto* a = new LoadedAssets;
         resources::EmbeddedResources::enqueue(a->assets, appDir());
+        resources::EmbeddedResources::enqueueAfterStart(a->assets, appDir());
         a->assets.loadQueue();
         return a;
     }();

@@ -85,4 +85,33 @@ TEST_F(Assets, LoadsOneFilePerLoopTurn) {
     EXPECT_NE(assets.texture("green"), nullptr);
 }
 
+TEST_F(Assets, ALookupWhileTheQueueLoadsFinishesItAndTheQueueStillEndsOnce) {
+    runtime::ManualClock clock;
+    runtime::EventLoop loop(clock);
+    assets.enqueue(files.fontXml);
+    assets.enqueue(files.atlasXml);
+    assets.enqueue(files.dir / "more");
+    std::vector<double> progress;
+    assets.loadQueue(loop, [&](double r) { progress.push_back(r); });
+    // Before the first turn: what is asked for is there, whatever its place in the queue.
+    ASSERT_NE(assets.sound("chirp"), nullptr);
+    EXPECT_NE(assets.texture("red"), nullptr);
+    EXPECT_NE(fonts.find("sans"), nullptr);
+    EXPECT_EQ(assets.texture("nothing"), nullptr);
+    EXPECT_TRUE(loop.runUntil([&] { return !assets.isLoading(); }, 1000));
+    EXPECT_EQ(progress, (std::vector<double>{1.0}));
+    EXPECT_EQ(assets.errors().size(), 1u) << "each file loaded once";  // broken.png
+}
+
+TEST_F(Assets, AtlasPagesNamedOnlyByTheirXmlDecodeAndLoad) {
+    // The page is not queued: the atlas finds it beside its XML.
+    assets.enqueue(files.atlasXml);
+    assets.enqueue(files.fontXml);
+    assets.loadQueue();
+    ASSERT_NE(assets.texture("green"), nullptr);
+    EXPECT_EQ(assets.texture("green")->width(), 16);
+    EXPECT_NE(fonts.find("sans"), nullptr);
+    EXPECT_TRUE(assets.errors().empty());
+}
+
 }  // namespace

@@ -128,6 +128,14 @@ TEST_F(WindowTest, FocusGivesActivateAndDeactivateOnChangeOnly) {
     EXPECT_FALSE(window->stage().isActive());
 }
 
+TEST_F(WindowTest, LostWindowPixelsAskForAFrame) {
+    record({NativeStageEvent::EXPOSE});
+    for (auto what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) pushWindowEvent(what);
+    pushWindowEvent(SDL_WINDOWEVENT_MOVED);
+    loop.runOnce();
+    EXPECT_EQ(seen, (std::vector<std::string>{"expose", "expose", "expose"}));
+}
+
 TEST_F(WindowTest, ResizeCarriesTheNewSize) {
     std::vector<std::pair<int, int>> sizes;
     auto sub = window->stage().on<NativeStageEvent>(NativeStageEvent::RESIZE, [&](NativeStageEvent& e) {

@@ -32,6 +32,7 @@ platform::display::AssetManager& assets() {
     static Loaded* loaded = [] {
         auto* l = new Loaded;
         theme::resources::EmbeddedResources::enqueue(l->assets, VINDEL_TEST_APP_DIR);
+        theme::resources::EmbeddedResources::enqueueAfterStart(l->assets, VINDEL_TEST_APP_DIR);
         l->assets.loadQueue();
         return l;
     }();

@@ -13,10 +13,14 @@ void EmbeddedResources::enqueue(platform::display::AssetManager& assets, const s
     assets.enqueue("atlas1_xml", dir / Atlas::atlas1_xml);
     assets.enqueue("atlas2", dir / Atlas::atlas2);
     assets.enqueue("atlas2_xml", dir / Atlas::atlas2_xml);
+    for (const auto& font : Fonts::descriptors()) assets.enqueue(font.constant, dir / font.file);
+}
+
+void EmbeddedResources::enqueueAfterStart(platform::display::AssetManager& assets, const std::filesystem::path& appDir) {
+    const auto dir = assetsDir(appDir);
     assets.enqueue("achievements", dir / Atlas::achievements);
     assets.enqueue("achievements", dir / Atlas::achievements_xml);
     assets.enqueue("khan_academy_popup", dir / Atlas::khan_academy_popup);
-    for (const auto& font : Fonts::descriptors()) assets.enqueue(font.constant, dir / font.file);
     assets.enqueue(appDir / Sounds::BIRDS_FOLDER);
 }
 

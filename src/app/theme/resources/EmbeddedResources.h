@@ -1,6 +1,8 @@
 #pragma once
-// The one load queue of the app's resources: atlases, the loose image and the bitmap fonts under
-// their constants' names, and every file of the folder "audios/birds" under its base name.
+// The app's resources: atlases, the loose image and the bitmap fonts under their constants'
+// names, and every file of the folder "audios/birds" under its base name. enqueue() queues what
+// the start-up and the login screen draw; enqueueAfterStart() the rest (the birds' atlas and
+// calls, the popup image), loaded once the login screen shows.
 
 #include <filesystem>
 
@@ -15,6 +17,7 @@ struct EmbeddedResources final {
 
     static std::filesystem::path assetsDir(const std::filesystem::path& appDir) { return appDir / "assets"; }
     static void enqueue(platform::display::AssetManager& assets, const std::filesystem::path& appDir);
+    static void enqueueAfterStart(platform::display::AssetManager& assets, const std::filesystem::path& appDir);
 };
 
 }  // namespace vindel::theme::resources

@@ -1,0 +1,107 @@
+// CPU time of the running app on still screens: the real `vindel` in a real window on a private X
+// server (the person tier's rig: Xvfb, the school server, xdotool), walked to a screen, left alone
+// for 10 s while its utime + stime are read from /proc/<pid>/stat.
+//
+//   bench_app_idle [seconds]     (default 10)
+//
+// Screens: the login screen, the areas menu after login, and a module's contents screen. The
+// figure is CPU seconds per wall second (1.0 = one core busy).
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "PersonRig.h"
+
+using vindel::persontest::PersonRig;
+using vindel::persontest::Shot;
+using nlohmann::json;
+
+namespace {
+
+// The person tier's signs of each screen, by its colours at 1024x768.
+bool loginShown(const Shot& s) {
+    return s.share(340, 200, 240, 20, 0xFFFDF8) > 0.85 && s.share(370, 368, 50, 10, 0x80CA63, 30) > 0.5;
+}
+bool alertShown(const Shot& s) { return s.share(420, 240, 180, 120, 0x5CAAE2, 12) > 0.1; }
+bool menuShown(const Shot& s) { return s.share(977, 40, 6, 6, 0xFFFFFF, 10) > 0.8 && !loginShown(s) && !alertShown(s); }
+bool levelsShown(const Shot& s) { return menuShown(s) && s.share(30, 744, 40, 8, 0xF5A445, 30) > 0.5; }
+bool skillShown(const Shot& s) { return menuShown(s) && s.share(100, 285, 60, 10, 0xF6A547, 30) > 0.6; }
+bool contentsShown(const Shot& s) { return menuShown(s) && s.share(160, 340, 40, 10, 0xDFB785, 24) > 0.6; }
+
+// utime + stime of a process, in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = all.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(all.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {  // field 3 is the state
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+double measure(PersonRig& rig, const char* screen, double seconds) {
+    const double before = cpuSeconds(rig.appPid());
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double used = cpuSeconds(rig.appPid()) - before;
+    std::printf("  %-28s %7.3f s CPU in %5.1f s = %5.1f %% of a core\n", screen, used, wall, 100 * used / wall);
+    std::fflush(stdout);
+    return used;
+}
+
+bool step(bool ok, const char* what, PersonRig& rig) {
+    if (!ok) std::fprintf(stderr, "bench_app_idle: %s did not come\n%s\n", what, rig.appOutput().c_str());
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+    if (auto why = PersonRig::unavailable(); !why.empty()) {
+        std::fprintf(stderr, "bench_app_idle: %s\n", why.c_str());
+        return 1;
+    }
+    PersonRig rig;
+    std::printf("CPU of the running app (pid %d) over %.0f s of a still screen:\n", int(rig.appPid()), seconds);
+    if (!step(rig.waitForScreen("idle-login", loginShown, 60000) && rig.waitForStill("idle-login"), "the login screen", rig))
+        return 1;
+    measure(rig, "login screen", seconds);
+
+    rig.click(510, 252);
+    rig.key("ctrl+a");
+    rig.type("ana");
+    rig.key("Tab");
+    rig.key("ctrl+a");
+    rig.type("ana123");
+    rig.key("Return");
+    if (!step(rig.waitForScreen("idle-areas", menuShown) && rig.waitForStill("idle-areas"), "the menu", rig)) return 1;
+    measure(rig, "areas menu", seconds);
+
+    rig.click(504, 265);  // the first area
+    if (!step(rig.waitForScreen("idle-levels", levelsShown) && rig.waitForStill("idle-levels"), "the levels", rig)) return 1;
+    rig.click(420, 205);  // its first skill
+    if (!step(rig.waitForScreen("idle-skill", skillShown) && rig.waitForStill("idle-skill"), "the skill", rig)) return 1;
+    rig.click(210, 240);  // its first module
+    if (!step(rig.waitForScreen("idle-contents", contentsShown) && rig.waitForStill("idle-contents", 0, 0, 780, 768),
+              "the contents", rig))
+        return 1;
+    measure(rig, "module contents screen", seconds);
+    return 0;
+}
