@@ -47,7 +47,7 @@ namespace {
 
 const std::string kNoRedirectTarget = "Não existe local para redirecionar a requisição.";
 const std::string kTooManyRedirects = "TooManyRedirects#Redirecionamentos demais para a requisição.";
-const std::string kRedirectRefused = "RedirectRefused#O servidor tentou levar a requisição para outro endereço.";
+const std::string kRedirectRefused = "RedirectRefused#O servidor tentou enviar a requisição para outro endereço.";
 const std::string kUnreadableAnswer = "UnreadableAnswer#A resposta do servidor não foi compreendida.";
 const std::string kAnswerTooLarge = "AnswerTooLarge#A resposta do servidor é grande demais.";
 const std::string kAccessDenied = "AccessDenied#O servidor recusou o acesso.";
