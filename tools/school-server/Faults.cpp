@@ -7,8 +7,12 @@ namespace {
 const std::map<std::string, FaultKind> kKinds{
     {"delay", FaultKind::Delay},   {"stall", FaultKind::Stall},         {"cut", FaultKind::Cut},
     {"close", FaultKind::Close},   {"status", FaultKind::Status},       {"malformed", FaultKind::Malformed},
-    {"truncated", FaultKind::Truncated}, {"coded", FaultKind::Coded},
+    {"truncated", FaultKind::Truncated}, {"coded", FaultKind::Coded},         {"redirect", FaultKind::Redirect},
+    {"garbage", FaultKind::Garbage},     {"huge", FaultKind::Huge},
 };
+
+constexpr std::size_t kGarbageBytes = 64;
+constexpr std::size_t kHugeBytes = 50u << 20;  // above the app's answer limit
 
 bool bodyMatches(const nlohmann::json& match, const nlohmann::json& body) {
     if (match.empty()) return true;
@@ -42,8 +46,13 @@ FaultParse parseFault(const nlohmann::json& desc) {
     std::string kind;
     if (!text("route", f.route) || !text("method", f.method) || !text("kind", kind) || !text("body", f.body) ||
         !text("contentType", f.contentType) || !number("times", f.times) || !number("delayMs", f.delayMs) ||
-        !number("afterBytes", f.afterBytes) || !number("status", f.status))
+        !number("afterBytes", f.afterBytes) || !number("status", f.status) || !number("bytes", f.bytes) ||
+        !text("location", f.location))
         return r;
+    if (desc.contains("chunked")) {
+        if (!desc["chunked"].is_boolean()) return r.error = "\"chunked\" must be true or false", r;
+        f.chunked = desc["chunked"].get<bool>();
+    }
     if (f.route.empty()) return r.error = "\"route\" is required (a path such as /api/User/v1/app/list, or \"*\")", r;
     auto k = kKinds.find(kind);
     if (k == kKinds.end()) return r.error = "unknown \"kind\" \"" + kind + "\"", r;
@@ -63,6 +72,16 @@ FaultParse parseFault(const nlohmann::json& desc) {
     if ((f.kind == FaultKind::Stall || f.kind == FaultKind::Cut) && !desc.contains("afterBytes"))
         return r.error = "kinds \"stall\" and \"cut\" need \"afterBytes\"", r;
     if (f.kind == FaultKind::Malformed && f.body.empty()) f.body = "<<this is not JSON>>";
+    if (f.kind == FaultKind::Redirect) {
+        if (f.location.empty()) return r.error = "kind \"redirect\" needs \"location\"", r;
+        if (!desc.contains("status")) f.status = 307;
+        if (f.status != 301 && f.status != 302 && f.status != 303 && f.status != 307 && f.status != 308)
+            return r.error = "kind \"redirect\" takes a \"status\" of 301, 302, 303, 307 or 308", r;
+    }
+    if ((f.kind == FaultKind::Garbage || f.kind == FaultKind::Huge) && !desc.contains("bytes"))
+        f.bytes = f.kind == FaultKind::Garbage ? kGarbageBytes : kHugeBytes;
+    if ((f.kind == FaultKind::Garbage || f.kind == FaultKind::Huge) && (f.bytes == 0 || f.bytes > (std::size_t(1) << 32)))
+        return r.error = "\"bytes\" must be from 1 to 4294967296", r;
     if (f.kind == FaultKind::Coded) {
         std::string code = "004.1", message = "Sessão expirada";
         if (!text("code", code) || !text("message", message)) return r;

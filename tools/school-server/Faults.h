@@ -12,7 +12,7 @@
 
 namespace schoolserver {
 
-enum class FaultKind { Delay, Stall, Cut, Close, Status, Malformed, Truncated, Coded };
+enum class FaultKind { Delay, Stall, Cut, Close, Status, Malformed, Truncated, Coded, Redirect, Garbage, Huge };
 
 struct Fault {
     std::string route;     // exact path without query, or "*" for every served route
@@ -25,6 +25,9 @@ struct Fault {
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
     std::map<std::string, std::string> headers;
+    std::string location;      // Redirect: the "Location" value ("{{SERVER}}" = this server's base URL)
+    std::size_t bytes = 0;     // Garbage, Huge: the body's size
+    bool chunked = false;      // Huge: no Content-Length, the body in chunks
     // Top-level fields the request's JSON body must hold, each with this exact value (empty: any
     // request): one module's ancestry, or the levels asked for a deep link only.
     nlohmann::json match = nlohmann::json::object();

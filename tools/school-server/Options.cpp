@@ -158,6 +158,16 @@ Control routes (never logged):
                 "malformed"  {"body": T}                 200 with a body that is not JSON
                 "truncated"                              200 with the JSON answer cut in half
                 "coded"      {"code": C, "message": M, "status": N}   body "C#M" (status 200 default)
+                "redirect"   {"location": URL, "status": N}   a redirect (301, 302, 303, 307 default,
+                                                         308) to URL; "{{SERVER}}" is this server's
+                                                         base URL. Another origin of this same
+                                                         server: http://localhost:PORT/...
+                "garbage"    {"bytes": N}                200 with N bytes (64 default) of text that
+                                                         is not UTF-8 inside a JSON string
+                "huge"       {"bytes": N, "chunked": B}  200 with a JSON answer of N bytes (50 MB
+                                                         default), made while sent; chunked: no
+                                                         Content-Length
+         A 403 or an empty 200: "status" with {"status": 403} or {"status": 200, "body": ""}.
   DELETE /__control/fault     remove every fault
   GET    /__control/log       the request log as a JSON array, oldest first
   DELETE /__control/log       empty the log

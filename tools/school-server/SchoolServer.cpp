@@ -214,6 +214,21 @@ void SchoolServer::handle(const httplib::Request& req, httplib::Response& res) {
                 deliver(req, res, std::move(a), nullptr);
                 return;
             }
+            case FaultKind::Redirect: {
+                Answer a = textAnswer(fault->status, "");
+                a.headers = fault->headers;
+                std::string location = fault->location;
+                replaceAll(location, kServerPlaceholder, baseUrl());
+                a.headers["Location"] = location;
+                deliver(req, res, std::move(a), nullptr);
+                return;
+            }
+            case FaultKind::Garbage:
+                deliver(req, res, textAnswer(200, garbageBody(fault->bytes), "application/json; charset=utf-8"), nullptr);
+                return;
+            case FaultKind::Huge:
+                hugeAnswer(res, fault->bytes, fault->chunked);
+                return;
             default:
                 break;  // the others change how the real answer travels
         }
@@ -251,6 +266,47 @@ void SchoolServer::handle(const httplib::Request& req, httplib::Response& res) {
         }
     }
     deliver(req, res, std::move(answer), fault ? &*fault : nullptr);
+}
+
+// A JSON-looking answer whose text is not UTF-8: `bytes` high-bit bytes inside a string.
+std::string SchoolServer::garbageBody(std::size_t bytes) {
+    std::string body = "{\"garbage\":\"";
+    std::uint32_t seed = 0x9E3779B9u;
+    body += '\xFF';  // never part of UTF-8
+    for (std::size_t i = 1; i < bytes; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        body += static_cast<char>(0x80 | (seed >> 24));
+    }
+    return body + "\"}";
+}
+
+// A JSON answer of `bytes` bytes, made while it is sent; a client that stops reading ends it.
+static constexpr std::size_t kPiece = 64 << 10;
+
+void SchoolServer::hugeAnswer(httplib::Response& res, std::size_t bytes, bool chunked) {
+    static const std::string head = "{\"pad\":\"", tail = "\"}";
+    const std::size_t total = std::max(bytes, head.size() + tail.size());
+    auto piece = [total](std::size_t offset, std::size_t length) {
+        std::string out;
+        for (std::size_t i = offset; i < offset + length && i < total; ++i)
+            out += i < head.size() ? head[i] : i >= total - tail.size() ? tail[i - (total - tail.size())] : 'x';
+        return out;
+    };
+    res.status = 200;
+    if (!chunked) {
+        res.set_content_provider(total, "application/json; charset=utf-8",
+                                 [piece](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     const auto out = piece(offset, std::min(length, kPiece));
+                                     return sink.write(out.data(), out.size());
+                                 });
+        return;
+    }
+    res.set_chunked_content_provider("application/json; charset=utf-8",
+                                     [piece, total](std::size_t offset, httplib::DataSink& sink) {
+                                         if (offset >= total) return sink.done(), true;
+                                         const auto out = piece(offset, kPiece);
+                                         return sink.write(out.data(), out.size());
+                                     });
 }
 
 void SchoolServer::deliver(const httplib::Request& req, httplib::Response& res, Answer answer, const Fault* fault) {

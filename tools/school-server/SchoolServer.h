@@ -65,6 +65,8 @@ private:
     void record(const httplib::Request& req);
     void deliver(const httplib::Request& req, httplib::Response& res, Answer answer, const Fault* fault);
     void closeConnection(const httplib::Request& req);
+    static std::string garbageBody(std::size_t bytes);
+    static void hugeAnswer(httplib::Response& res, std::size_t bytes, bool chunked);
     bool sleepUnlessStopping(int ms);
 
     const json& fixture(const std::string& name) const;

@@ -102,6 +102,8 @@ bool ConfigFile::applyBaseSettings(std::string_view xmlText) {
     Constants::UDP_PORT_IN = parseLeadingInt(text("udp_port_in"));
     Constants::UDP_PORT_OUT = parseLeadingInt(text("udp_port_out"));
     Constants::SERVICE_REQUEST_ATTEMPTS = parseWholeTextInt(text("request_attempts"));
+    const int maxAnswer = parseWholeTextInt(text("max_answer_bytes"));
+    Constants::MAX_ANSWER_BYTES = maxAnswer > 0 ? maxAnswer : Constants::DEFAULT_MAX_ANSWER_BYTES;
     Constants::RENDER_MODE = text("render_mode");
     if (Constants::RENDER_MODE.empty()) Constants::RENDER_MODE = "auto";
     Constants::PROFILE = text("profile");

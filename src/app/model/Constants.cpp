@@ -35,6 +35,7 @@ void Constants::reset() {
     RENDER_MODE.clear();
     PROFILE.clear();
     PERFORMANCE_REFRESH_TIME = 20000;
+    MAX_ANSWER_BYTES = DEFAULT_MAX_ANSWER_BYTES;
     APP_NAME.clear();
     APP_VERSION_BUILD.clear();
     APP_VERSION_LABEL.clear();

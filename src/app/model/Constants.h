@@ -3,6 +3,7 @@
 // app identity, client ids, login and connection values and run flags. Every member is static;
 // constructing it is an error. Writers and readers use the fields directly.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,9 @@ struct Constants {
     static inline std::string RENDER_MODE;
     static inline std::string PROFILE;
     static inline int PERFORMANCE_REFRESH_TIME = 20000;  // ms, not from the file
+    // Bytes of one server answer, at most ("max_answer_bytes"); the largest curriculum tree fits.
+    static constexpr std::int64_t DEFAULT_MAX_ANSWER_BYTES = 32 << 20;
+    static inline std::int64_t MAX_ANSWER_BYTES = DEFAULT_MAX_ANSWER_BYTES;
 
     // ---- App identity -------------------------------------------------------------------------
     static inline std::string APP_NAME;

@@ -63,6 +63,7 @@ int numberOf(FailureKind kind) {
     case FailureKind::IO: return kIOErrorNumber;
     case FailureKind::Async: return kAsyncErrorNumber;
     case FailureKind::Security: return kSecurityErrorNumber;
+    case FailureKind::TooLarge: return kTooLargeErrorNumber;
     }
     return kGenericErrorNumber;
 }
@@ -84,6 +85,11 @@ Failure failureFromCurl(int curlCode, std::string_view detail) {
 Failure idleTimeoutFailure(std::int64_t idleTimeoutMs) {
     return Failure{FailureKind::IO, kIOErrorNumber,
                    "idle time-out: nothing received for " + std::to_string(idleTimeoutMs) + " ms"};
+}
+
+Failure tooLargeFailure(std::int64_t maxBodyBytes) {
+    return Failure{FailureKind::TooLarge, kTooLargeErrorNumber,
+                   "answer larger than " + std::to_string(maxBodyBytes) + " bytes"};
 }
 
 }  // namespace vindel::platform::http

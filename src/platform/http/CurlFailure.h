@@ -12,5 +12,6 @@ namespace vindel::platform::http {
 // detail: libcurl's error buffer for the transfer (may be empty).
 Failure failureFromCurl(int curlCode, std::string_view detail);
 Failure idleTimeoutFailure(std::int64_t idleTimeoutMs);
+Failure tooLargeFailure(std::int64_t maxBodyBytes);
 
 }  // namespace vindel::platform::http

@@ -79,7 +79,8 @@ private:
     static size_t onHeaderData(char* data, size_t size, size_t count, void* self);
     static size_t onBodyData(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
-    void headerLine(std::string_view line);
+    bool headerLine(std::string_view line);  // false: stop the transfer
+    bool admits(std::size_t moreBytes);     // false: the body would pass maxBodyBytes
     void markReceived();
     bool idleExpired(std::int64_t nowMs) const {
         return request_.idleTimeoutMs > 0 && nowMs - lastByteMs_ >= request_.idleTimeoutMs;
@@ -107,6 +108,8 @@ private:
     std::int64_t lastByteMs_ = 0;
     curl_off_t lastDlNow_ = 0;
     bool idleAbort_ = false;
+    std::int64_t bodyBytes_ = 0;  // received so far, streamed pieces included
+    bool tooLarge_ = false;
     std::optional<Failure> failure_;  // outcome once Finished; nullopt = completed
 };
 
@@ -241,6 +244,8 @@ void RequestImpl::start() {
     body_.clear();
     lastDlNow_ = 0;
     idleAbort_ = false;
+    bodyBytes_ = 0;
+    tooLarge_ = false;
     failure_.reset();
     errorBuffer_[0] = '\0';
     if (!client_) {
@@ -321,38 +326,57 @@ bool RequestImpl::setUp() {
 size_t RequestImpl::onHeaderData(char* data, size_t size, size_t count, void* self) {
     auto* r = static_cast<RequestImpl*>(self);
     r->markReceived();
-    r->headerLine(std::string_view(data, size * count));
+    if (!r->headerLine(std::string_view(data, size * count))) return 0;  // ends the transfer
     return size * count;
 }
 
-void RequestImpl::headerLine(std::string_view raw) {
-    if (statusReady_) return;  // trailers, or a second block we do not report
+bool RequestImpl::headerLine(std::string_view raw) {
+    if (statusReady_) return true;  // trailers, or a second block we do not report
     auto line = trim(raw);
     if (line.starts_with("HTTP/")) {
         auto space = line.find(' ');
         status_ = space == std::string_view::npos ? 0 : std::atoi(std::string(line.substr(space + 1)).c_str());
         responseHeaders_.clear();
-        return;
+        return true;
     }
     if (line.empty()) {
         // End of a header block; an interim 1xx answer is followed by the real one.
-        if (status_ >= 200) statusReady_ = true;
-        return;
+        if (status_ < 200) return true;
+        // An announced length above the limit is refused before a byte of the body is read.
+        if (auto length = findHeader(responseHeaders_, "Content-Length"); length && request_.maxBodyBytes > 0) {
+            char* end = nullptr;
+            const long long announced = std::strtoll(length->c_str(), &end, 10);
+            if (end != length->c_str() && announced > request_.maxBodyBytes) {
+                tooLarge_ = true;
+                return false;
+            }
+        }
+        statusReady_ = true;
+        return true;
     }
-    if (status_ < 200) return;
+    if (status_ < 200) return true;
     if ((raw.front() == ' ' || raw.front() == '\t') && !responseHeaders_.empty()) {
         responseHeaders_.back().value += " ";  // folded continuation line
         responseHeaders_.back().value += line;
-        return;
+        return true;
     }
     auto colon = line.find(':');
-    if (colon == std::string_view::npos) return;
+    if (colon == std::string_view::npos) return true;
     responseHeaders_.push_back(Header{std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
+    return true;
+}
+
+bool RequestImpl::admits(std::size_t moreBytes) {
+    bodyBytes_ += static_cast<std::int64_t>(moreBytes);
+    if (request_.maxBodyBytes <= 0 || bodyBytes_ <= request_.maxBodyBytes) return true;
+    tooLarge_ = true;
+    return false;
 }
 
 size_t RequestImpl::onBodyData(char* data, size_t size, size_t count, void* self) {
     auto* r = static_cast<RequestImpl*>(self);
     r->markReceived();
+    if (!r->admits(size * count)) return 0;  // ends the transfer with CURLE_WRITE_ERROR
     r->body_.append(data, size * count);
     return size * count;
 }
@@ -386,7 +410,10 @@ void RequestImpl::finish(CURLcode code) {
     if (phase_ != Phase::Running) return;
     releaseTransfer();
     phase_ = Phase::Finished;
-    if (idleAbort_) {
+    if (tooLarge_) {
+        statusReady_ = statusReported_;  // a refused answer's status is not reported late
+        failure_ = tooLargeFailure(request_.maxBodyBytes);
+    } else if (idleAbort_) {
         failure_ = idleTimeoutFailure(request_.idleTimeoutMs);
     } else if (code != CURLE_OK) {
         failure_ = failureFromCurl(code, errorBuffer_);

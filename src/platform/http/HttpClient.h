@@ -10,7 +10,10 @@
 //    it fails as an I/O failure with number 2032;
 //  - any number of requests may overlap; a request handle may be dropped at any time (its
 //    callbacks then never run);
-//  - an interim 1xx answer (100 Continue) is not reported; trailers are not reported.
+//  - an interim 1xx answer (100 Continue) is not reported; trailers are not reported;
+//  - a request with maxBodyBytes ends as a TooLarge failure as soon as its answer announces
+//    (Content-Length: then before its status is reported) or delivers more body than that; the
+//    rest of the answer is never read.
 // Destroying the client silences every request it made; do not destroy it from one of its callbacks.
 // A callback that throws is caught at the loop's dispatch boundary; the other reports still run.
 
@@ -40,6 +43,7 @@ enum class FailureKind {
     IO,        // connection refused, reset, DNS, idle time-out, broken answer (2032)
     Async,     // another failure after the transfer started (2001)
     Security,  // TLS/certificate failures (2048)
+    TooLarge,  // the answer's body passed the request's maxBodyBytes (2049)
 };
 
 struct Failure {
@@ -52,6 +56,7 @@ constexpr int kIOErrorNumber = 2032;        // refused, reset, DNS, connect or i
 constexpr int kGenericErrorNumber = 2000;   // the request could not be made: bad URL, unsupported scheme
 constexpr int kAsyncErrorNumber = 2001;     // the transfer failed for another reason after it started
 constexpr int kSecurityErrorNumber = 2048;  // TLS handshake or certificate
+constexpr int kTooLargeErrorNumber = 2049;  // the answer is bigger than the request allows
 
 struct Request {
     std::string url;
@@ -60,6 +65,7 @@ struct Request {
     std::string contentType;                      // empty: no Content-Type header
     std::optional<std::string> body;              // UTF-8; nullopt: no body
     std::int64_t idleTimeoutMs = 0;               // 0: none
+    std::int64_t maxBodyBytes = 0;                // 0: any size
 };
 
 struct Callbacks {

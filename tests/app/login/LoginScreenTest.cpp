@@ -89,6 +89,8 @@ struct FailureCase {
     std::string fault;  // school-server fault on the login route ("" none; "stop": server gone)
     std::string title, message;
     bool waitsForTimeout = false;  // the answer is the local login time-out
+    nlohmann::json faultFields = nlohmann::json::object();  // more of the fault; "PORT" in a text: the server's
+    int sends = 0;  // > 0: the login requests the server must have had (no retry)
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -101,8 +103,17 @@ TEST_P(LoginFailure, ShowsItsAlertAndTheNextLoginGoesOut) {
     rig.openLogin();
     const std::string route = authPath(c.endpoint);
     if (c.fault == "stop") rig.server.stop();
-    else if (!c.fault.empty())
-        rig.server.setFault(nlohmann::json{{"route", route}, {"kind", c.fault}, {"times", 1}, {"afterBytes", 0}}.dump());
+    else if (!c.fault.empty()) {
+        nlohmann::json fault{{"route", route}, {"kind", c.fault}, {"times", 1}, {"afterBytes", 0}};
+        for (const auto& [key, value] : c.faultFields.items()) {
+            fault[key] = value;
+            if (!value.is_string()) continue;
+            std::string text = value.get<std::string>();
+            if (auto at = text.find("PORT"); at != std::string::npos) text.replace(at, 4, std::to_string(rig.server.port()));
+            fault[key] = text;
+        }
+        rig.server.setFault(fault.dump());
+    }
 
     typeLogin(rig, c.user, c.pass);
     rig.tapLogin();
@@ -120,6 +131,9 @@ TEST_P(LoginFailure, ShowsItsAlertAndTheNextLoginGoesOut) {
     EXPECT_FALSE(rig.isBusy());
     EXPECT_EQ(rig.count(MenuEvent::ACTIVATE), 0);
     EXPECT_EQ(rig.view->inputUser->text(), c.user);  // the typed texts stay
+    if (c.sends > 0) {
+        EXPECT_EQ(rig.requests(route).size(), static_cast<std::size_t>(c.sends));
+    }
 
     rig.closeAlert(*alerts[0]);
     EXPECT_TRUE(rig.alerts().empty());
@@ -151,7 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ServerDownLocal", Endpoint::Local, "ana", "ana123", "stop", "Aviso!", kNoServer},
         FailureCase{"TimeOutLocal", Endpoint::Local, "ana", "ana123", "stall", "Aviso!", kNoServer, true},
         FailureCase{"StreamErrorLocal", Endpoint::Local, "ana", "ana123", "close", "Aviso!", kNoServer},
-        FailureCase{"ServerDownOnThisMachine", Endpoint::ThisMachine, "ana", "ana123", "stop", "Aviso!", kNoServer}),
+        FailureCase{"ServerDownOnThisMachine", Endpoint::ThisMachine, "ana", "ana123", "stop", "Aviso!", kNoServer},
+        // A server that answers wrongly is not an absent one: one send, and an alert that says what happened.
+        // "localhost" is another origin of the same server: a followed redirect would log the user in.
+        FailureCase{"RedirectToAnotherOrigin", Endpoint::Online, "ana", "ana123", "redirect", "Aviso!",
+                    "O servidor tentou enviar a requisição para outro endereço, e por segurança ela não foi enviada.",
+                    false, {{"location", "http://localhost:PORT/api/authV1/"}, {"status", 302}}, 1},
+        FailureCase{"AnswerNotUnderstood", Endpoint::Online, "ana", "ana123", "garbage", "Aviso!",
+                    "A resposta do servidor não foi compreendida.", false, {}, 1},
+        FailureCase{"EmptyAnswerLocal", Endpoint::Local, "ana", "ana123", "status", "Aviso!",
+                    "A resposta do servidor não foi compreendida.", false, {{"status", 200}, {"body", ""}}, 1},
+        FailureCase{"AnswerTooLarge", Endpoint::Online, "ana", "ana123", "huge", "Aviso!",
+                    "A resposta do servidor é grande demais e foi recusada.", false, {{"chunked", true}}, 1},
+        FailureCase{"Forbidden", Endpoint::Online, "ana", "ana123", "status", "Aviso!", "", false, {{"status", 403}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoginScreen, AnEmptyFieldChangesNoStateAndSendsNothing) {

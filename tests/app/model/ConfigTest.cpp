@@ -29,6 +29,7 @@ TEST_F(ConfigTest, ShippedFileGivesTheDeliveredValues) {
     EXPECT_EQ(Constants::UDP_PORT_IN, 21013);
     EXPECT_EQ(Constants::UDP_PORT_OUT, 21012);
     EXPECT_EQ(Constants::SERVICE_REQUEST_ATTEMPTS, 2);
+    EXPECT_EQ(Constants::MAX_ANSWER_BYTES, 32 << 20);
     EXPECT_EQ(Constants::DATA_REFRESH_TIME, 15000);
     EXPECT_EQ(Constants::GUID_REFRESH_TIME, 15000);
     EXPECT_EQ(Constants::RENDER_MODE, "auto");
@@ -76,8 +77,11 @@ TEST_F(ConfigTest, ElementsAbsentEmptyOrPartlyNumeric) {
     EXPECT_EQ(Constants::UDP_PORT_IN, 21013);
     EXPECT_EQ(Constants::UDP_PORT_OUT, 0);        // absent
     EXPECT_EQ(Constants::DATA_REFRESH_TIME, 0);   // absent
+    EXPECT_EQ(Constants::MAX_ANSWER_BYTES, Constants::DEFAULT_MAX_ANSWER_BYTES);  // absent: the default
     EXPECT_EQ(Constants::DEMO, 2);
     EXPECT_EQ(Constants::ENDPOINT, "http://school:1");
+    ASSERT_TRUE(ConfigFile::applyBaseSettings(configWith("<max_answer_bytes>1048576</max_answer_bytes>")));
+    EXPECT_EQ(Constants::MAX_ANSWER_BYTES, 1048576);
 }
 
 TEST_F(ConfigTest, EmptyOrAbsentEndpointBecomesLocalhost) {

@@ -258,7 +258,8 @@ const FailureCase kFailures[] = {
      {{"route", kCubeRoute}, {"kind", "coded"}, {"code", "Intelligence9"}, {"message", "Falhou"}}, "Intelligence9", 1, false},
     {"server_status_500", nullptr, nullptr, {{"route", kCubeRoute}, {"kind", "status"}, {"status", 500}, {"body", "x"}},
      "ServerTimeout", 2, false},  // sent again once before giving up
-    {"malformed_body", nullptr, nullptr, {{"route", kCubeRoute}, {"kind", "malformed"}}, "ServerTimeout", 2, false},
+    {"malformed_body", nullptr, nullptr, {{"route", kCubeRoute}, {"kind", "malformed"}}, "UnreadableAnswer", 1,
+     false},  // an answer that cannot be read is not sent again
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, PerformanceMediatorFailures, ::testing::ValuesIn(kFailures),

@@ -186,6 +186,37 @@ TEST_F(HttpClientTest, IdleTimeOutWhenTheServerStallsMidBody) {
     server.releaseStalls();
 }
 
+TEST_F(HttpClientTest, AnAnswerAboveItsLimitIsRefusedWhileItIsRead) {
+    server.answer("GET", "/fits", ScriptedAnswer{.body = std::string(1000, 'a')});
+    server.answer("GET", "/announced", ScriptedAnswer{.body = std::string(1001, 'b')});
+    // Streamed without a length, then held open: only a refusal while reading can end it.
+    server.answer("GET", "/endless", ScriptedAnswer{.body = std::string(1 << 20, 'c'), .stallAfterBytes = 4000});
+    struct Row {
+        const char* path;
+        bool refused;
+        int statusReports;  // -1: either (the status may arrive in the same read as the first bytes)
+    };
+    for (const auto& row : {Row{"/fits", false, 1}, Row{"/announced", true, 0}, Row{"/endless", true, -1}}) {
+        SCOPED_TRACE(row.path);
+        Outcome out;
+        auto r = get(row.path);
+        r.maxBodyBytes = 1000;
+        auto req = client.send(r, record(out));
+        ASSERT_TRUE(runUntilEnded(out));
+        EXPECT_EQ(out.calls.back(), row.refused ? "failure" : "complete");
+        if (row.statusReports >= 0) {
+            EXPECT_EQ(out.count("status"), row.statusReports);
+        }
+        if (row.refused) {
+            EXPECT_EQ(out.failure.kind, FailureKind::TooLarge);
+            EXPECT_EQ(out.failure.number, kTooLargeErrorNumber);
+        } else {
+            EXPECT_EQ(out.body.size(), 1000u);
+        }
+    }
+    server.releaseStalls();
+}
+
 TEST_F(HttpClientTest, IdleTimeOutCountsFromTheLastByteNotFromTheStart) {
     // 8 pieces 100 ms apart: 800 ms in all, never 300 ms without data.
     server.answer("GET", "/drip", ScriptedAnswer{.body = "abcdefgh", .dripBytes = 1, .dripIntervalMs = 100});

@@ -643,6 +643,34 @@ TEST(SchoolServerFaults, EachKindReachesTheClient) {
     EXPECT_FALSE(get(1)) << "a stalled answer runs into the client's idle time-out";
     server.releaseStalls();
 
+    fault({{"kind", "redirect"}, {"location", "{{SERVER}}/elsewhere"}});
+    r = get();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 307);
+    EXPECT_EQ(r->get_header_value("Location"), server.baseUrl() + "/elsewhere");
+    fault({{"kind", "redirect"}, {"status", 302}, {"location", "http://localhost:1/"}});
+    r = get();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 302);
+    EXPECT_EQ(r->get_header_value("Location"), "http://localhost:1/");
+
+    fault({{"kind", "garbage"}, {"bytes", 100}});
+    r = get();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body.size(), 100u + std::string(R"({"garbage":""})").size());
+    EXPECT_FALSE(json::accept(r->body)) << "not UTF-8";
+
+    for (bool chunked : {false, true}) {
+        fault({{"kind", "huge"}, {"bytes", 3 << 20}, {"chunked", chunked}});
+        r = get();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(r->body.size(), std::size_t(3) << 20);
+        EXPECT_EQ(r->has_header("Content-Length"), !chunked);
+        EXPECT_EQ(json::parse(r->body)["pad"].get<std::string>().size(), (std::size_t(3) << 20) - 10);
+    }
+
     r = get();
     ASSERT_TRUE(r) << "faults with times 1 are used up";
     EXPECT_TRUE(json::parse(r->body).contains("Apps"));
@@ -666,7 +694,9 @@ TEST(SchoolServerFaults, AStalledAnswerFinishesWhenReleased) {
 TEST(SchoolServerFaults, BadFaultSpecsAreRefusedWithAReason) {
     SchoolServerProcess server;
     for (const char* desc : {R"({"kind":"status","status":500})", R"({"route":"/x","kind":"explode"})",
-                             R"({"route":"/x","kind":"status"})", R"({"route":"/x","kind":"stall"})", "not json"}) {
+                             R"({"route":"/x","kind":"status"})", R"({"route":"/x","kind":"stall"})", "not json",
+                             R"({"route":"/x","kind":"redirect"})", R"({"route":"/x","kind":"redirect","location":"/y","status":200})",
+                             R"({"route":"/x","kind":"huge","bytes":0})", R"({"route":"/x","kind":"huge","chunked":"yes"})"}) {
         json answer = json::parse(server.setFault(desc));
         EXPECT_TRUE(answer.contains("error")) << desc;
     }

@@ -47,6 +47,11 @@ namespace {
 
 const std::string kNoRedirectTarget = "Não existe local para redirecionar a requisição.";
 const std::string kTooManyRedirects = "TooManyRedirects#Redirecionamentos demais para a requisição.";
+const std::string kRedirectRefused = "RedirectRefused#O servidor tentou enviar a requisição para outro endereço.";
+const std::string kUnreadableAnswer = "UnreadableAnswer#A resposta do servidor não foi compreendida.";
+const std::string kAnswerTooLarge = "AnswerTooLarge#A resposta do servidor é grande demais.";
+const std::string kAccessDenied = "AccessDenied#O servidor recusou o acesso.";
+constexpr int kForbidden403 = 403;
 const std::string kUnexpectedHtml = "UnexpectedHtml#Html no retorno do erro.";
 const std::string kNoMatchingRequest = "Não existe requisição compatível no serviço.(";
 const std::string kServerErrorKind = "Server Error";
@@ -64,9 +69,20 @@ const char* kindName(http::FailureKind kind) {
         case http::FailureKind::IO: return "IOError";
         case http::FailureKind::Async: return "AsyncError";
         case http::FailureKind::Security: return "SecurityError";
+        case http::FailureKind::TooLarge: return "TooLargeError";
         case http::FailureKind::Generic: break;
     }
     return "Error";
+}
+
+// Every redirect status follows one rule (see PendingRequest::redirect).
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// A detail's trailing part for the trace: one line, so the detail stays a CodedMessage.
+std::string oneLine(std::string text) {
+    for (const std::string_view br : {"\r", "\n", "\u2028", "\u2029"})
+        for (auto at = text.find(br); at != std::string::npos; at = text.find(br, at)) text.replace(at, br.size(), " ");
+    return text;
 }
 
 std::string summary(const ServiceFault& f) {
@@ -98,7 +114,10 @@ public:
           builtUrl_(std::move(builtUrl)),
           currentUrl_(builtUrl_) {}
 
-    void start(http::Request request) { handle_ = transport_.client.send(std::move(request), callbacks()); }
+    void start(http::Request request) {
+        first_ = request;
+        handle_ = transport_.client.send(std::move(request), callbacks());
+    }
 
 private:
     enum class Phase { Waiting, Success, ErrorStatus, Unexpected };
@@ -121,7 +140,7 @@ private:
         status_ = status;
         if (status == HTTPService::HTTP_SUCCESS_200) {
             phase_ = Phase::Success;
-        } else if (status == HTTPService::HTTP_REDIRECT_301 || status == HTTPService::HTTP_REDIRECT_307) {
+        } else if (isRedirect(status)) {
             redirect(status, http::findHeader(headers, "Location").value_or(""));
         } else if (status >= HTTPService::HTTP_NOT_FOUND_400) {
             errorStatus_ = status;
@@ -131,28 +150,34 @@ private:
         }
     }
 
+    // One rule for 301, 302, 303, 307 and 308: within the origin of the URL the request was built
+    // for (scheme, host and port), the request as first built goes again to the target: same
+    // method, headers and body. To another origin only a request without a body that opens no
+    // session may go, and without its "Token". Anything else is refused, and so is a target that
+    // is not http(s) or the redirect after kMaxRedirects.
     void redirect(int status, const std::string& location) {
-        if (location.empty()) {
+        const auto target = location.empty() ? std::nullopt : UrlParts::resolve(currentUrl_, location);
+        if (!target) {
             handle_->cancel();
             fail(std::to_string(status), kNoRedirectTarget, status, {}, false);
             return;
         }
         if (redirects_ >= HTTPService::kMaxRedirects) {
             handle_->cancel();
-            fail(std::to_string(status), kTooManyRedirects, status, {}, false);
+            failAnswered(std::to_string(status), kTooManyRedirects, status);
             return;
         }
-        const auto target = UrlParts::resolve(currentUrl_, location);
-        if (!target) {
+        const auto to = UrlParts::parse(*target);
+        const bool web = to && (to->scheme == "http" || to->scheme == "https");
+        const bool sameOrigin = web && UrlParts::sameOrigin(builtUrl_, *target);
+        if (!web || (!sameOrigin && (first_.body || isLoginCall()))) {
             handle_->cancel();
-            fail(std::to_string(status), kNoRedirectTarget, status, {}, false);
+            failAnswered(std::to_string(status), kRedirectRefused + "#" + oneLine(*target), status);
             return;
         }
         ++redirects_;
-        http::Request again = handle_->request();
-        if (!keepsToken(currentUrl_, *target)) {
-            std::erase_if(again.headers, [](const http::Header& h) { return h.name == "Token"; });
-        }
+        http::Request again = first_;
+        if (!sameOrigin) std::erase_if(again.headers, [](const http::Header& h) { return h.name == "Token"; });
         again.url = *target;
         currentUrl_ = *target;
         phase_ = Phase::Waiting;
@@ -160,15 +185,6 @@ private:
         previous->cancel();
         release(std::move(previous));
         handle_ = transport_.client.send(std::move(again), callbacks());
-    }
-
-    // The session token follows a redirect only to the same host and never from https to http.
-    static bool keepsToken(const std::string& from, const std::string& to) {
-        const auto a = UrlParts::parse(from);
-        const auto b = UrlParts::parse(to);
-        if (!a || !b) return false;
-        if (a->host != b->host) return false;
-        return !(a->scheme == "https" && b->scheme != "https");
     }
 
     void onComplete(const std::string& body) {
@@ -195,6 +211,10 @@ private:
 
     void onFailure(const http::Failure& failure) {
         if (done_) return;
+        if (failure.kind == http::FailureKind::TooLarge) {
+            failAnswered(kindName(failure.kind), kAnswerTooLarge + "#" + failure.text, failure.number);
+            return;
+        }
         fail(kindName(failure.kind), failure.text, failure.number, {}, failure.kind == http::FailureKind::IO);
     }
 
@@ -215,7 +235,7 @@ private:
         }
         if (error) {
             if (!local) {
-                fail(error->name(), error->message(), error->number(), body, false);
+                unreadable(*error, body);
                 return;
             }
             // A school server's unreadable answer counts as an empty one.
@@ -250,7 +270,7 @@ private:
     void onAuthenticationResult(const std::string& body) {
         auto unwrapped = HTTPService::unstringfy(body);
         if (unwrapped.failure) {
-            fail(unwrapped.failure->name(), unwrapped.failure->message(), unwrapped.failure->number(), body, false);
+            unreadable(*unwrapped.failure, body);
             return;
         }
         if (!unwrapped.object) {
@@ -264,7 +284,7 @@ private:
             succeed(std::move(built.value));
             return;
         }
-        fail(built.error->name(), built.error->message(), built.error->number(), body, false);
+        unreadable(*built.error, body);
     }
 
     static AnswerType::Decoded authenticationExtract(const Json& object);
@@ -282,11 +302,17 @@ private:
                                          ? "Auth" + memberText(*decoded, "tipo") + "#" + memberText(*decoded, "msg")
                                      : decoded ? "Authundefined#undefined"
                                                : "AuthUnreadable#Resposta de erro ilegível.";
-            fail(kServerErrorKind, text, status, body, false);
+            // A refused login is an answer, not a failure on the way: never retried.
+            if (status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401 || status == kForbidden403)
+                failAnswered(kServerErrorKind, text, status, body);
+            else
+                fail(kServerErrorKind, text, status, body, false);
         } else if (CodedMessage::matches(body) || status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401) {
             // On every platform a 401 is the server ending the session: no retry, the session ends.
             if (status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401) body = kSessionEnded;
             fail(kServerErrorKind, body, status, body, false);
+        } else if (status == kForbidden403) {
+            failAnswered(kServerErrorKind, kAccessDenied, status, body);
         } else {
             fail(kServerErrorKind, kNoMatchingRequest + currentUrl_ + ")", status, body, false);
         }
@@ -298,6 +324,26 @@ private:
         fault.faultCode = std::to_string(status_);
         fault.faultString = HTTPService::SEND_SUCCESS;
         fault.faultDetail = "UnexpectedStatus#Status HTTP " + std::to_string(status_) + " sem tratamento.";
+        deliverFault(std::move(fault));
+    }
+
+    // A body that cannot be read as the answer: the server answered, wrongly, so no retry.
+    void unreadable(const MappingError& error, const std::string& body) {
+        failAnswered(error.name(), kUnreadableAnswer + "#" + oneLine(error.message()), error.number(), body);
+    }
+
+    // A fault of a server that answered (a coded body is its own detail): the command base relays
+    // it without a retry.
+    void failAnswered(const std::string& kind, const std::string& text, int number, const std::string& body = {}) {
+        ServiceFault fault;
+        fault.faultString = HTTPService::SEND_SUCCESS;
+        if (!body.empty() && CodedMessage::matches(body)) {
+            fault.faultDetail = body;
+        } else {
+            fault.faultCode = std::to_string(number);
+            fault.faultDetail = text;
+        }
+        control::util::trace("HTTPService fault", kind, fault.faultCode, fault.faultDetail.value_or(""));
         deliverFault(std::move(fault));
     }
 
@@ -362,6 +408,7 @@ private:
     std::string serviceName_;
     std::string builtUrl_;    // as _request built it, before any redirect
     std::string currentUrl_;  // where the last send went
+    http::Request first_;     // as first sent: what a redirect sends again
     std::shared_ptr<http::HttpRequest> handle_;
     Phase phase_ = Phase::Waiting;
     int status_ = 0;
@@ -590,6 +637,7 @@ ServiceCallPtr HTTPService::_request(const std::string& method, const ServerPtr&
     request.method = method;
     request.contentType = "application/json";
     const bool performance = dynamic_cast<const vo::apps::performance::PerformanceRequestVO*>(body.get()) != nullptr;
+    request.maxBodyBytes = Constants::MAX_ANSWER_BYTES;
     request.idleTimeoutMs = performance          ? Constants::PERFORMANCE_REFRESH_TIME
                             : timeOutMs != 0     ? timeOutMs
                                                  : Constants::DATA_REFRESH_TIME;

@@ -9,8 +9,12 @@
 //    further transport events of that request are ignored;
 //  - each request carries its own state, so a connector that Services replaced still answers the
 //    requests it started, and overlapping requests never read each other's state;
-//  - 301/307 are followed at most kMaxRedirects times; relative targets resolve against the URL
-//    that answered, and the "Token" header goes only to the same host;
+//  - 301, 302, 303, 307 and 308 follow one rule, at most kMaxRedirects times; relative targets
+//    resolve against the URL that answered. Within the built URL's origin (scheme, host, port) the
+//    same request goes again; a body, a login and the "Token" header never go to another origin:
+//    such a redirect ends as a fault;
+//  - an answer that cannot be read, one above MAX_ANSWER_BYTES, a refused redirect, 401 and 403
+//    end as faults of a server that answered ("Send_Sucess"), so the command base never retries them;
 //  - an exception thrown by a responder's callback is not caught here: it reaches the loop's
 //    dispatch boundary like any other app error.
 

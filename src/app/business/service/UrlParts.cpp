@@ -115,4 +115,10 @@ std::string UrlParts::hostOf(std::string_view url) {
     return parts ? parts->host : std::string();
 }
 
+bool UrlParts::sameOrigin(std::string_view a, std::string_view b) {
+    const auto x = parse(a);
+    const auto y = parse(b);
+    return x && y && x->scheme == y->scheme && x->host == y->host && x->port == y->port;
+}
+
 }  // namespace vindel::business::service

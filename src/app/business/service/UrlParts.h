@@ -1,6 +1,6 @@
 #pragma once
 // Just enough URL handling for the connector: split an absolute URL, resolve a "Location" value
-// against the URL it came from, and compare hosts. No percent-decoding, no IPv6 zone handling.
+// against the URL it came from, and compare origins. No percent-decoding, no IPv6 zone handling.
 
 #include <optional>
 #include <string>
@@ -22,6 +22,8 @@ struct UrlParts {
     static std::optional<std::string> resolve(std::string_view base, std::string_view reference);
     // The host of an absolute URL ("" when it has none).
     static std::string hostOf(std::string_view url);
+    // Both absolute, with the same scheme, host and port (a default port equals its explicit form).
+    static bool sameOrigin(std::string_view a, std::string_view b);
 };
 
 }  // namespace vindel::business::service

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RawHttpServer.h"
+#include "app/business/service/CodedMessage.h"
 #include "ServiceFixture.h"
 #include "app/business/service/OnlineResponseVO.h"
 #include "app/business/service/vo/apps/academy/PracticeRecords.h"
@@ -250,10 +251,11 @@ struct FaultRow {
     int status;
     std::string body;
     const char* platform;
-    std::string code, kind, detail;  // detail "<URL>" is replaced by the request URL
+    std::string code, kind, detail;  // detail "<URL>" is replaced by the request URL; "...*": a prefix
 };
 
 const std::string kNoMatch = "Não existe requisição compatível no serviço.(";
+const std::string kUnreadable = "UnreadableAnswer#A resposta do servidor não foi compreendida.#*";
 
 std::vector<FaultRow> faultRows() {
     return {
@@ -264,15 +266,25 @@ std::vector<FaultRow> faultRows() {
         {"HtmlWithoutAttributes", "User", 404, "<html><body>no</body></html>", "LNX 6", "404", "Send_Failed", "<URL>"},
         {"AuthJson", "authV1", 400, R"({"tipo":9,"msg":"Senha invalida"})", "LNX 6", "400", "Send_Sucess", "Auth9#Senha invalida"},
         {"AuthEmpty", "authV1", 400, "", "LNX 6", "400", "Send_Failed", "Authundefined#undefined"},
+        {"AuthUnauthorized401", "authV1", 401, "", "LNX 6", "401", "Send_Sucess", "Authundefined#undefined"},
+        {"AuthForbidden403", "authV1", 403, "", "LNX 6", "403", "Send_Sucess", "Authundefined#undefined"},
+        {"Forbidden403", "User", 403, "nope", "LNX 6", "403", "Send_Sucess", "AccessDenied#O servidor recusou o acesso."},
+        {"Forbidden403Empty", "User", 403, "", "LNX 6", "403", "Send_Sucess", "AccessDenied#O servidor recusou o acesso."},
         {"AuthNotJson", "authV1", 502, "bad gateway", "LNX 6", "502", "Send_Sucess", "AuthUnreadable#Resposta de erro ilegível."},
         {"Unauthorized401Tablet", "User", 401, "whatever", "AND 9", "", "Send_Sucess", "004.2#Timeout"},
         {"Unauthorized401Desktop", "User", 401, "denied", "LNX 6", "", "Send_Sucess", "004.2#Timeout"},
         {"Unauthorized401DesktopEmpty", "User", 401, "", "LNX 6", "", "Send_Sucess", "004.2#Timeout"},
         {"RedirectWithoutLocation", "User", 307, "", "LNX 6", "307", "Send_Failed", "Não existe local para redirecionar a requisição."},
+        {"FoundWithoutLocation", "User", 302, "", "LNX 6", "302", "Send_Failed", "Não existe local para redirecionar a requisição."},
         {"NoContent204", "User", 204, "", "LNX 6", "204", "Send_Sucess", "UnexpectedStatus#Status HTTP 204 sem tratamento."},
-        {"MalformedJson", "User", 200, "{\"Version\": ", "LNX 6", "150002", "Send_Failed", ""},
-        {"WrongTypes", "User", 200, R"({"Version": {"a":1}})", "LNX 6", "150001", "Send_Failed", ""},
-        {"HugeBody", "User", 200, std::string(8 << 20, 'x'), "LNX 6", "150002", "Send_Failed", ""},
+        // A server that answers what cannot be read answered: no retry, and the detail says so.
+        {"MalformedJson", "User", 200, "{\"Version\": ", "LNX 6", "150002", "Send_Sucess", kUnreadable},
+        {"WrongTypes", "User", 200, R"({"Version": {"a":1}})", "LNX 6", "150001", "Send_Sucess", kUnreadable},
+        {"InvalidUtf8", "User", 200, "{\"Version\": \"\xC3\x28\xFF\"}", "LNX 6", "150002", "Send_Sucess", kUnreadable},
+        {"BigButAllowedBody", "User", 200, std::string(8 << 20, 'x'), "LNX 6", "150002", "Send_Sucess", kUnreadable},
+        {"LoginEmpty200", "authV1", 200, "", "LNX 6", "150001", "Send_Sucess", kUnreadable},
+        {"LoginNotJson", "authV1", 200, "<<garbage>>", "LNX 6", "150002", "Send_Sucess", kUnreadable},
+        {"LoginWithoutUser", "authV1", 200, R"({"sta":1,"jds":{"Token":"t"}})", "LNX 6", "150001", "Send_Sucess", kUnreadable},
     };
 }
 
@@ -294,6 +306,10 @@ TEST_P(Faults, StatusAndBodyEndInOneFault) {
     EXPECT_EQ(f.faultCode, row.code);
     EXPECT_EQ(f.faultString, row.kind);
     if (row.detail == "<URL>") EXPECT_EQ(f.faultDetail, kNoMatch + server.url(path) + ")");
+    else if (row.detail.ends_with("*")) {
+        EXPECT_TRUE(f.faultDetail.value_or("").starts_with(row.detail.substr(0, row.detail.size() - 1))) << *f.faultDetail;
+        EXPECT_TRUE(CodedMessage::matches(f.faultDetail.value_or(""))) << "one line, so its code picks the alert";
+    }
     else if (!row.detail.empty()) EXPECT_EQ(f.faultDetail, row.detail);
     else EXPECT_FALSE(f.faultDetail.value_or("").empty());
     EXPECT_EQ(f.errorID, 0);
@@ -484,7 +500,113 @@ TEST_F(HTTPServiceTest, RedirectLoopEndsInOneFault) {
     ASSERT_EQ(heard.count(), 1u);
     ASSERT_EQ(heard.faults.size(), 1u);
     EXPECT_EQ(heard.faults[0].faultCode, "301");
+    EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");  // the server answered: no retry
+    EXPECT_EQ(CodedMessage::code(heard.faults[0].faultDetail.value_or("")), "TooManyRedirects");
     EXPECT_EQ(server.requestCount(), static_cast<std::size_t>(HTTPService::kMaxRedirects + 1));
+}
+
+// Every redirect status follows one rule: within the origin the same request goes again, body and
+// "Token" included; another origin (here another port of the same host) gets no body and no
+// "Token": a POST is refused there, a GET goes on without its "Token".
+class Redirects : public HTTPServiceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Redirects, FollowOneRuleForEveryStatus) {
+    const int status = GetParam();
+    model::Constants::TOKEN = "secret";
+    testsupport::LoopbackHttpServer other;
+    const std::string tree = "/api/Navigation/v1/navigation/tree";
+    auto levels = [&] {
+        return connector("Navigation")->levels(rec<vo::navigation::NavigationRequestVO>([](auto& r) { r.NodeCode = "MAT"; }));
+    };
+
+    server.answer("POST", tree, ScriptedAnswer{status, {{"Location", "/moved/tree"}}, ""});
+    server.answer("POST", "/moved/tree", ScriptedAnswer{200, {}, "{}"});
+    Heard same;
+    ASSERT_TRUE(answer(levels(), same));
+    ASSERT_EQ(same.results.size(), 1u) << same.faults[0].message;
+    auto sent = server.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].method, "POST");
+    EXPECT_EQ(sent[1].body, sent[0].body);
+    EXPECT_NE(sent[1].body.find("MAT"), std::string::npos);
+    EXPECT_EQ(sent[1].header("Token"), "secret");
+
+    other.answer("POST", "/tree", ScriptedAnswer{200, {}, "{}"});
+    server.answer("POST", tree, ScriptedAnswer{status, {{"Location", other.url("/tree")}}, ""});
+    Heard refused;
+    ASSERT_TRUE(answer(levels(), refused));
+    settle();
+    ASSERT_EQ(refused.count(), 1u);
+    ASSERT_EQ(refused.faults.size(), 1u);
+    const auto& f = refused.faults[0];
+    EXPECT_EQ(f.faultCode, std::to_string(status));
+    EXPECT_EQ(f.faultString, "Send_Sucess");
+    EXPECT_EQ(CodedMessage::code(f.faultDetail.value_or("")), "RedirectRefused");
+    EXPECT_EQ(other.requestCount(), 0u);
+
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{status, {{"Location", other.url("/online")}}, ""});
+    other.answer("GET", "/online", ScriptedAnswer{200, {}, R"({"Version":"9"})"});
+    Heard moved;
+    ASSERT_TRUE(answer(connector("User")->online(), moved));
+    ASSERT_EQ(moved.results.size(), 1u) << moved.faults[0].message;
+    ASSERT_EQ(other.requestCount(), 1u);
+    EXPECT_TRUE(other.requests()[0].headerValues("Token").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, Redirects, ::testing::Values(301, 302, 303, 307, 308),
+                         [](const auto& info) { return "Status" + std::to_string(info.param); });
+
+// The user name and password never leave the login's origin, so no other origin can hand out a
+// session: another host name for the same server, another scheme or another port are refused.
+TEST_F(HTTPServiceTest, LoginGoesOnlyToItsOwnOrigin) {
+    testsupport::LoopbackHttpServer other;
+    const std::string port = std::to_string(server.port());
+    const std::string session = R"({"sta":1,"jds":{"Token":"from-there","User":{"UserName":"x"}}})";
+    server.answer("POST", "/api/authV1/moved", ScriptedAnswer{200, {}, session});
+    other.answer("POST", "/api/authV1/moved", ScriptedAnswer{200, {}, session});
+    const std::vector<std::pair<std::string, bool>> rows = {
+        {"/api/authV1/moved", true},
+        {"http://localhost:" + port + "/api/authV1/moved", false},
+        {"https://127.0.0.1:" + port + "/api/authV1/moved", false},
+        {other.url("/api/authV1/moved"), false},
+    };
+    for (const auto& [location, followed] : rows) {
+        SCOPED_TRACE(location);
+        server.clearRequests();
+        server.answer("POST", "/api/authV1/", ScriptedAnswer{307, {{"Location", location}}, ""});
+        Heard heard;
+        ASSERT_TRUE(answer(connector("authV1")->login(rec<vo::user::LoginRequestVO>([](auto& r) {
+                               r.lgn = "ana";
+                               r.snh = "ana123";
+                           })),
+                           heard));
+        settle();
+        ASSERT_EQ(heard.count(), 1u);
+        EXPECT_EQ(heard.results.size(), followed ? 1u : 0u);
+        EXPECT_EQ(server.requestCount(), followed ? 2u : 1u);
+        if (!followed) {
+            EXPECT_EQ(CodedMessage::code(heard.faults.at(0).faultDetail.value_or("")), "RedirectRefused");
+        }
+    }
+    EXPECT_EQ(other.requestCount(), 0u);
+}
+
+// An answer above the limit is its own fault, not an I/O failure to retry.
+TEST_F(HTTPServiceTest, AnAnswerAboveTheLimitIsRefused) {
+    model::Constants::MAX_ANSWER_BYTES = 64 << 10;
+    const std::string big = R"({"Version":")" + std::string(1 << 20, '9') + R"("})";
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, big});
+    Heard heard;
+    ASSERT_TRUE(answer(connector("User")->online(), heard));
+    ASSERT_EQ(heard.faults.size(), 1u);
+    EXPECT_EQ(heard.faults[0].faultCode, "2049");
+    EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");
+    EXPECT_EQ(CodedMessage::code(heard.faults[0].faultDetail.value_or("")), "AnswerTooLarge");
+
+    model::Constants::MAX_ANSWER_BYTES = static_cast<std::int64_t>(big.size());
+    Heard fits;
+    ASSERT_TRUE(answer(connector("User")->online(), fits));
+    ASSERT_EQ(fits.results.size(), 1u);
 }
 
 // ---- Login answers -------------------------------------------------------------------------------------

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "app/business/service/CodedMessage.h"
 #include "app/business/service/HTTPService.h"
 #include "app/business/service/ServerRouter.h"
@@ -83,6 +86,19 @@ TEST(UrlPartsTest, ResolvesLocationsAndParsesHostsExactly) {
     EXPECT_EQ(UrlParts::hostOf("https://evil.example/?u=https://store.example/x"), "evil.example");
     EXPECT_EQ(UrlParts::hostOf("https://store.example.evil.example/"), "store.example.evil.example");
     EXPECT_EQ(UrlParts::hostOf("HTTPS://User@Store.Example:8443/p"), "store.example");
+}
+
+TEST(UrlPartsTest, OriginsCompareSchemeHostAndPort) {
+    const std::vector<std::tuple<const char*, const char*, bool>> rows = {
+        {"http://h/a", "HTTP://H:80/b?c", true},       // the default port and letter case
+        {"https://h/a", "https://h:443/", true},
+        {"http://h:8080/a", "http://h:8081/a", false},  // another port of the same host
+        {"http://h/a", "https://h/a", false},
+        {"http://h/a", "http://h.evil/a", false},
+        {"http://h/a", "http://evil@h/a", true},        // user info is no part of the origin
+        {"http://h/a", "/a", false},                    // not absolute
+    };
+    for (const auto& [a, b, same] : rows) EXPECT_EQ(UrlParts::sameOrigin(a, b), same) << a << " " << b;
 }
 
 TEST(QueryTextTest, ValuesCannotBreakTheUrl) {
