@@ -222,7 +222,7 @@ TEST(HostOverServer, PracticesThatCannotBeAskedOrOpenedRaiseAchievementDataWhose
         const std::string& failing = opening ? control::event::evaluation::Open64EvaluationEvent::ID
                                              : control::event::navigation::GetPracticesEvent::ID;
         rig.ioc.mapHandler(&rig, failing, [](platform::events::Event&) { throw std::runtime_error("serviço indisponível"); });
-        auto& app = rig.open<apps::academy::AppAcademy>(16, "AppAcademy");
+        auto& app = rig.open<apps::academy::AppAcademy>(16, "AppAcademy", false, opening);  // a failed ask is not busy for long
         if (opening) {
             ASSERT_TRUE(rig.settled());
             ASSERT_TRUE(rig.raised.empty());
