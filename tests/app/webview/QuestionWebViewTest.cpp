@@ -196,10 +196,15 @@ TEST_F(WebViewFixture, OnlyThePageTheAppLoadedMayCall) {
     EXPECT_FALSE(went);
     EXPECT_EQ(runs, 2);
 
-    // A text the app loaded may call.
+    // A text the app loaded may call; the page a link led it to may not.
     view.loadString("<html><head></head></html>");
     EXPECT_FALSE(pageNavigates(page, message()));
     EXPECT_EQ(runs, 3);
+    view.loadString("<html><head></head></html>");
+    EXPECT_TRUE(pageNavigates(page, "http://elsewhere.example/"));
+    EXPECT_FALSE(pageNavigates(page, message()));
+    EXPECT_EQ(runs, 3);
+    view.loadString("<html><head></head></html>");
 
     // A function the app does not know runs nothing, answers nothing, but is acknowledged.
     const auto before = page.scripts().size();

@@ -445,7 +445,7 @@ void WebHost::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self
         host->loadFailed_ = false;
         break;
     case WEBKIT_LOAD_COMMITTED:
-        host->sendLocation();
+        host->sendLocation(true);  // a new document, even at the same address
         host->sendHistory();
         break;
     case WEBKIT_LOAD_FINISHED:
@@ -494,10 +494,10 @@ void WebHost::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTermination
     host->channel_.send("error " + std::to_string(static_cast<int>(reason)) + " " + b64("web page process ended"));
 }
 
-void WebHost::sendLocation() {
+void WebHost::sendLocation(bool always) {
     const char* uri = webkit_web_view_get_uri(view_);
     const std::string now = uri ? uri : "";
-    if (now == location_) return;
+    if (now == location_ && !always) return;
     location_ = now;
     channel_.send("changed " + b64(location_));
 }
