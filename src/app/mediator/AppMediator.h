@@ -33,6 +33,7 @@ namespace vindel::view { class App; }
 namespace vindel::view::apps { class AppPopup; class InternalApp; }
 namespace vindel::view::popups { class PopupBox; }
 namespace vindel::business::service::vo::apps::index { class LevelIndexResponseVO; class ClientIndexItemResponseVO; }
+namespace vindel::business::service::vo::apps::academy { struct PracticeVO; }
 namespace vindel::apps::evaluation { class AppEvaluation; class AppEvaluationReview; }
 namespace vindel::view::panels { class QuestionReviewPanel; }
 
@@ -201,6 +202,9 @@ private:
     void closeTopAppPopup();
     view::apps::AppPopup* topAppPopup() const;
     void openViewerApp(const std::string& b64, int indicationType);  // Open64 launch of app 14
+    void openPractice(std::shared_ptr<business::service::vo::apps::academy::PracticeVO> practice);
+    // "AchievementData" after the busy overlay; its alert closes the app.
+    void raisePracticesError(const char* operation, const std::string& message);
     void openExternalApp(int id);
     void raiseIndexInvalidAppType(const char* operation);
 

@@ -354,9 +354,16 @@ void AppMediator::onIndexFault(const ServiceFault& fault) {
 void AppMediator::onAppIndexToScreenSearchModules(platform::events::Event&) {
     auto* app = dynamic_cast<apps::index::AppIndex*>(topApp());
     if (!app) return;
-    if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
-    addCrumb(text("btn_navbar_search"), {});
-    raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_SEARCH_MODULE);
+    try {
+        if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
+        addCrumb(text("btn_navbar_search"), {});
+        raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_SEARCH_MODULE);
+    } catch (const std::exception& e) {
+        unlock();
+        raiseLater([message = std::string(e.what())] {
+            throw control::error::IndexError("[AppMediator.onAppIndexToScreenSearchModules] " + message, "IndexToScreenModules");
+        });
+    }
 }
 
 void AppMediator::onAppIndexRequestOpenModule(platform::events::Event& event) {
@@ -576,10 +583,24 @@ void AppMediator::appIndexNavigateBack() {
 void AppMediator::onAppAcademyRequestPractices(platform::events::Event&) {
     lock();
     showBusy();
-    control::event::navigation::GetPracticesEvent request(
-        makeResponder(alive([this](const std::any& v) { onAppAcademyRequestPracticesResult(v); }),
-                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
-    send(request);
+    try {
+        control::event::navigation::GetPracticesEvent request(
+            makeResponder(alive([this](const std::any& v) { onAppAcademyRequestPracticesResult(v); }),
+                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        send(request);
+    } catch (const std::exception& e) {
+        raisePracticesError("onAppAcademyRequestPractices", e.what());
+    }
+}
+
+// The alert closes the app; the host unlocks with it.
+void AppMediator::raisePracticesError(const char* operation, const std::string& message) {
+    std::weak_ptr<int> token = life_;
+    raiseAfterBusy([this, token, text = std::string("[AppMediator.") + operation + "] " + message] {
+        throw control::error::AchievementError(text, "AchievementData", [this, token] {
+            if (!token.expired()) onPopupClose();
+        });
+    });
 }
 
 void AppMediator::onAppAcademyRequestPracticesResult(const std::any& value) {
@@ -603,8 +624,15 @@ void AppMediator::onAppAcademyRequestPracticesResult(const std::any& value) {
 }
 
 void AppMediator::onAppAcademyOpenPractice(platform::events::Event& event) {
-    auto practice = answerAs<academy::PracticeVO>(event.data);
     showBusy();
+    try {
+        openPractice(answerAs<academy::PracticeVO>(event.data));
+    } catch (const std::exception& e) {
+        raisePracticesError("onAppAcademyOpenPractice", e.what());
+    }
+}
+
+void AppMediator::openPractice(std::shared_ptr<academy::PracticeVO> practice) {
     const int type = practice ? practice->idEvaluationType : 0;
     if (type == academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_3_TO_9_YEARS ||
         type == academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_3_TO_9_YEARS_ERROR_HANDLING) {

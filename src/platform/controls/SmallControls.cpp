@@ -263,15 +263,27 @@ void GroupedList::draw() {
             }
         }
     }
-    double y = 0;
+    const double padTop = layout_ ? layout_->paddingTop : 0, padLeft = layout_ ? layout_->paddingLeft : 0;
+    const double padRight = layout_ ? layout_->paddingRight : 0, padBottom = layout_ ? layout_->paddingBottom : 0;
+    const double between = layout_ ? layout_->gap : gap;
+    const auto align = layout_ ? layout_->horizontalAlign : HorizontalAlign::Justify;
+    const double inner = actualWidth() - padLeft - padRight;
+    double y = padTop, widest = 0;
     for (std::size_t i = 0; i < viewPort().numChildren(); ++i) {
         auto* o = viewPort().childAt(i);
-        if (auto* c = dynamic_cast<Control*>(o)) c->setWidth(actualWidth());
+        if (align == HorizontalAlign::Justify) {
+            if (auto* c = dynamic_cast<Control*>(o)) c->setWidth(inner);
+        }
         auto [ow, oh] = measure(*o);
-        o->setPosition(0, y);
-        y += oh + gap;
+        double x = padLeft;
+        if (align == HorizontalAlign::Right) x += inner - ow;
+        else if (align == HorizontalAlign::Center) x += (inner - ow) / 2;
+        o->setPosition(x, y);
+        widest = std::max(widest, ow);
+        y += oh + between;
     }
-    setContentSize(actualWidth(), std::max(0.0, y - gap));
+    const double rows = viewPort().numChildren() ? y - between : y;
+    setContentSize(std::max(actualWidth(), widest + padLeft + padRight), std::max(0.0, rows + padBottom));
     layoutScroller();
 }
 

@@ -22,8 +22,8 @@ FakeWebView::~FakeWebView() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-bool FakeWebView::navigate(const std::string& location) {
-    LocationChangeEvent changing(WebViewEvents::LOCATION_CHANGING, location);
+bool FakeWebView::navigate(const std::string& location, bool newWindow) {
+    LocationChangeEvent changing(WebViewEvents::LOCATION_CHANGING, location, newWindow);
     dispatchEvent(changing);
     if (changing.isDefaultPrevented()) return false;
     location_ = location;
@@ -50,12 +50,14 @@ void FakeWebView::loadURL(const std::string& url) {
     }
     loads_.push_back({Load::Kind::Url, url, {}});
     location_ = url;
+    dispatchEvent(LocationChangeEvent(WebViewEvents::LOCATION_CHANGE, location_));
 }
 
 void FakeWebView::loadString(const std::string& text, const std::string& mimeType) {
     if (disposed_) return;
     loads_.push_back({Load::Kind::Text, text, mimeType});
     location_ = "about:blank";
+    dispatchEvent(LocationChangeEvent(WebViewEvents::LOCATION_CHANGE, location_));
 }
 
 void FakeWebView::takeSnapshot(SnapshotHandler done) {

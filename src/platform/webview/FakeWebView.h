@@ -5,7 +5,8 @@
 // Script URLs ("javascript:...") are recorded in order in scripts() and handed to onScript, so a
 // test can answer them as a page would; they never count as loads. Notices are raised at once,
 // inside the call that caused them, unlike a real engine; tests wrap page actions in the loop's
-// guard where a handler may throw. Snapshots answer as the engine does, on a later loop turn (the
+// guard where a handler may throw. A load commits at once: the location changes and LOCATION_CHANGE
+// is raised inside the call. Snapshots answer as the engine does, on a later loop turn (the
 // loop current at construction): the page colour over the viewport's size, or nullopt when painting
 // fails; holdSnapshots() keeps the answers back until releaseSnapshots().
 
@@ -50,8 +51,9 @@ public:
 
     // ---- Playing the page ----------------------------------------------------------------------
     // The page sets its location: LOCATION_CHANGING, then (unless cancelled) the location changes
-    // and LOCATION_CHANGE follows. Answers whether the navigation went ahead.
-    bool navigate(const std::string& location);
+    // and LOCATION_CHANGE follows. Answers whether the navigation went ahead. A new-window request
+    // that goes ahead opens in this view, as the helper does.
+    bool navigate(const std::string& location, bool newWindow = false);
     void completeLoad(const std::string& title = {});  // COMPLETE with that title
     void failLoad(int errorID, const std::string& text);
     void setTitle(std::string title) { title_ = std::move(title); }

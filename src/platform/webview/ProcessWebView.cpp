@@ -172,7 +172,7 @@ void ProcessWebView::handle(const std::string& line) {
     if (w.empty()) return;
     const std::string& kind = w[0];
     if (kind == "changing" && w.size() >= 3) {
-        LocationChangeEvent e(WebViewEvents::LOCATION_CHANGING, unb64(w[2]));
+        LocationChangeEvent e(WebViewEvents::LOCATION_CHANGING, unb64(w[2]), w.size() >= 4 && w[3] == "window");
         bool cancelled = false;
         try {
             dispatchEvent(e);

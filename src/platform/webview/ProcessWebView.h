@@ -7,11 +7,12 @@
 //   app -> helper:  parent XID | show | hide | viewport X Y W H | url B64 | text B64MIME B64TEXT | script B64 |
 //                   stop | reload | back | forward | focus DIR | decide SEQ allow|cancel |
 //                   snapshot SEQ | quit
-//   helper -> app:  ready | changing SEQ B64LOC | changed B64LOC | complete | title B64 |
+//   helper -> app:  ready | changing SEQ B64LOC [window] | changed B64LOC | complete | title B64 |
 //                   error ID B64TEXT | history 0|1 0|1 | focusin | focusout | status CODE B64LOC |
 //                   snapshot SEQ W H B64RGBA   (W = H = 0 when it could not paint)
 // The viewport is relative to the parent window (the stage's X11 window), sent before "show".
-// A "changing" holds the engine's navigation until the app's "decide" with the same SEQ.
+// A "changing" holds the engine's navigation until the app's "decide" with the same SEQ; "window"
+// marks a request for a new window.
 // Notices arrive through the event loop that was current at construction. A snapshot is one request
 // line and, turns later, one answer line: the loop keeps running in between. A snapshot whose answer
 // has not come within snapshotTimeoutMs, or whose helper went away, gets nullopt; a late answer is

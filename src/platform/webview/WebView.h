@@ -7,7 +7,12 @@
 //    setStage(stage) shows it again over the viewport. Either may be called at any time;
 //  - loadURL() of a "javascript:" URL runs the script inside the current page; scripts run in the
 //    order they are loaded and never navigate;
+//  - LOCATION_CHANGE follows every document that commits (the app's own loads too, also at the
+//    address shown before) and every change of address within a page;
 //  - every navigation the page starts is announced by LOCATION_CHANGING, which the app may cancel;
+//    a frame inside the page never navigates to other than http, https, data or blob addresses and
+//    never navigates the page itself, so a changing to any other address comes from the page's own
+//    document (or is a new-window request, marked so);
 //  - takeSnapshot() asks for a picture of what the viewport shows and returns at once; the picture
 //    comes later, to the handler given.
 // All notices (WebViewEvents.h) are raised on the view itself, on the app's one thread.

@@ -22,8 +22,10 @@ struct WebViewEvents {
 
 class LocationChangeEvent : public events::Event {
 public:
-    LocationChangeEvent(std::string type, std::string location) : Event(std::move(type)), location(std::move(location)) {}
-    std::string location;  // as the page set it (may be percent-encoded)
+    LocationChangeEvent(std::string type, std::string location, bool newWindow = false)
+        : Event(std::move(type)), location(std::move(location)), newWindow(newWindow) {}
+    std::string location;    // as the page set it (may be percent-encoded)
+    bool newWindow = false;  // LOCATION_CHANGING only: the page asked for a new window
     std::string_view className() const override { return "LocationChangeEvent"; }
     std::unique_ptr<Event> clone() const override { return std::make_unique<LocationChangeEvent>(*this); }
 };

@@ -87,6 +87,8 @@ struct EvaluationHost : ServerHost {
     }
     // The loaded page says it is ready; the host then shows the question.
     bool pageReady() {
+        // Only a page the app has loaded can speak.
+        if (!runUntil([&] { return !page().location().empty(); }, 5000)) return false;
         page().setTitle("Questão");
         pageSends(pageCall("___onDeviceReady", nlohmann::json::array(), ++pageId));
         return settled();

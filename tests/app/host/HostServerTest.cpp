@@ -7,6 +7,11 @@
 #include "HostServerRig.h"
 #include "app/apps/achievement/AppAchievement.h"
 #include "app/apps/achievement/AppAchievementsEvent.h"
+#include "app/apps/academy/AcademyEvents.h"
+#include "app/apps/academy/AppAcademy.h"
+#include "app/business/service/vo/apps/academy/PracticeRecords.h"
+#include "app/control/event/evaluation/Open64EvaluationEvent.h"
+#include "app/control/event/navigation/GetPracticesEvent.h"
 #include "app/apps/index/AppIndex.h"
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/apps/index/NavigationButtons.h"
@@ -191,6 +196,54 @@ TEST(HostOverServer, IndexAnswerDropsLevelsWithoutItemsAndTheProductDrillDownAsk
     ASSERT_EQ(crumbs.size(), 3u);
     EXPECT_EQ(crumbs[1]->label, skillItem->ItemName.value_or("").substr(0, skillItem->ItemName.value_or("").find(" - ")));
     EXPECT_TRUE(rig.raised.empty());
+}
+
+TEST(HostOverServer, ASearchThatFailsUnlocksAndRaisesIndexToScreenModules) {
+    ServerHost rig;
+    auto& app = rig.open<apps::index::AppIndexVindel>(11, "AppIndexVindel");
+    ASSERT_TRUE(rig.settled());
+    auto broken = app.on(apps::index::AppIndexEvent::NAVIGATE_TO_SEARCH_MODULE,
+                         [](platform::events::Event&) { throw std::runtime_error("tela de busca ausente"); });
+    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SEARCH_MODULE_EVENT); });
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }));
+    EXPECT_NE(rig.raised[0].typeName.find("IndexError"), std::string::npos) << rig.raised[0].typeName;
+    EXPECT_EQ(rig.raised[0].id, "IndexToScreenModules");
+    EXPECT_TRUE(rig.frame->touchable());
+}
+
+// ---- Practices --------------------------------------------------------------------------------------
+
+// A request that fails on its way out (before any answer) and an opening that fails both end in the
+// "AchievementData" alert after the busy overlay; closing the alert closes the app.
+TEST(HostOverServer, PracticesThatCannotBeAskedOrOpenedRaiseAchievementDataWhoseAlertClosesTheApp) {
+    for (const bool opening : {false, true}) {
+        SCOPED_TRACE(opening ? "opening" : "asking");
+        ServerHost rig;
+        const std::string& failing = opening ? control::event::evaluation::Open64EvaluationEvent::ID
+                                             : control::event::navigation::GetPracticesEvent::ID;
+        rig.ioc.mapHandler(&rig, failing, [](platform::events::Event&) { throw std::runtime_error("serviço indisponível"); });
+        auto& app = rig.open<apps::academy::AppAcademy>(16, "AppAcademy", false, opening);  // a failed ask is not busy for long
+        if (opening) {
+            ASSERT_TRUE(rig.settled());
+            ASSERT_TRUE(rig.raised.empty());
+            auto practice = std::make_shared<business::service::vo::apps::academy::PracticeVO>();
+            practice->idEvaluationType = business::service::vo::apps::academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_1_AND_2_YEARS;
+            practice->Base64 = "UHJhdGljYQ==";
+            rig.loop.guard([&] { app.dispatchEventWith(apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT, false, std::any(practice)); });
+        }
+        bool busyAtRaise = true;
+        ASSERT_TRUE(rig.runUntil([&] {
+            if (rig.raised.empty()) return false;
+            busyAtRaise = rig.busy();
+            return true;
+        }));
+        EXPECT_NE(rig.raised[0].typeName.find("AchievementError"), std::string::npos) << rig.raised[0].typeName;
+        EXPECT_EQ(rig.raised[0].id, "AchievementData");
+        EXPECT_FALSE(busyAtRaise);
+        ASSERT_TRUE(rig.raised[0].callback);
+        rig.loop.guard([&] { rig.raised[0].callback(); });  // the pupil closes the alert
+        ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 3000));
+    }
 }
 
 // ---- Achievements -----------------------------------------------------------------------------------

@@ -269,6 +269,19 @@ TEST(IndexApp, DrillsDownLevelsSkillsModulesAndComesBackWithCrumbs) {
     };
     find(*grouped);
     ASSERT_NE(skill, nullptr);
+    // Rows stack from the list's padding with no gap, at the right: headers span the list, skills
+    // are 25 px narrower, so they stand indented by 25 px under their axis.
+    auto* header = dynamic_cast<ItemRenderAxis*>(skill->parent()->childAt(0));
+    ASSERT_NE(header, nullptr);
+    const double listWidth = grouped->actualWidth();
+    const auto hb = header->bounds(grouped), sb = skill->bounds(grouped);
+    EXPECT_DOUBLE_EQ(hb.width, listWidth);
+    EXPECT_DOUBLE_EQ(sb.width, listWidth - 25);
+    EXPECT_DOUBLE_EQ(hb.y, 2);
+    EXPECT_DOUBLE_EQ(sb.y, hb.y + hb.height);
+    EXPECT_DOUBLE_EQ(sb.x + sb.width, listWidth - 2);
+    EXPECT_DOUBLE_EQ(hb.x + hb.width, listWidth - 2);
+    EXPECT_DOUBLE_EQ(sb.x - hb.x, 25);
     auto b = skill->bounds(nullptr);
     t.s.tap({b.x + b.width - 30, b.y + b.height / 2});  // outside the name
     t.s.advanceMs(500);

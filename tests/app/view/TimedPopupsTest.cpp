@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ViewHarness.h"
 #include "app/model/Constants.h"
 #include "app/view/popups/CreditsPopup.h"
@@ -8,6 +10,9 @@
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/view/popups/PopupQuestion.h"
 #include "app/control/event/AppEvent.h"
+#include "app/brevio/controls/QuestionWebView.h"
+#include "platform/runtime/NativeStage.h"
+#include "platform/webview/FakeWebView.h"
 
 using namespace vindel;
 using namespace vindel::view::popups;
@@ -73,6 +78,43 @@ TEST(CreditsPopup, ACompletedLoadStopsTheWatchdog) {
     h.advanceMs(100);
     EXPECT_FALSE(static_cast<CreditsPopup*>(box.panel())->isWatchdogRunning());
     WebView::loader = saved;
+}
+
+TEST(CreditsPopup, ShowsTheCreditsPageInTheNativeViewOverItsFrameOnceLoaded) {
+    ViewHarness h;
+    platform::webview::FakeWebView::installFactory();
+    platform::runtime::NativeStage native;
+    brevio::controls::QuestionWebView::STAGE = &native;
+    model::Constants::POPUP_CREDITS_URL = "https://school.example/creditos";
+    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>());
+    auto* credits = static_cast<CreditsPopup*>(box.panel());
+    h.advanceMs(400);
+    ASSERT_EQ(platform::webview::FakeWebView::instances().size(), 1u);
+    auto& page = *platform::webview::FakeWebView::last();
+    ASSERT_EQ(page.loads().size(), 1u);
+    EXPECT_EQ(page.loads()[0].content, "https://school.example/creditos");
+    EXPECT_FALSE(page.isAttached());  // nothing over the frame until the page is there
+
+    page.completeLoad("Créditos");
+    h.advanceMs(20);
+    EXPECT_TRUE(page.isAttached());
+    EXPECT_FALSE(credits->isWatchdogRunning());
+    // The page lies over the web view's rectangle, in stage pixels.
+    auto* web = credits->webView();
+    const auto a = web->localToGlobal({0, 0}), b = web->localToGlobal({web->actualWidth(), web->actualHeight()});
+    EXPECT_EQ(page.viewport(), (platform::webview::Viewport{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                                                            static_cast<int>(std::lround(b.x - a.x)),
+                                                            static_cast<int>(std::lround(b.y - a.y))}));
+    EXPECT_GT(page.viewport().width, 600);
+
+    // Closing takes the page off at once; the box's end releases the native view.
+    h.tapCentreOf(*credits->btnClose());
+    EXPECT_FALSE(page.isAttached());
+    h.advanceMs(500);
+    EXPECT_EQ(h.popups().popUpCount(), 0u);
+    EXPECT_TRUE(platform::webview::FakeWebView::instances().empty());
+    brevio::controls::QuestionWebView::STAGE = nullptr;
+    platform::webview::WebView::resetFactory();
 }
 
 TEST(PopupQuestion, HeaderTitleCastsABlackShadowTwoPixelsDownRight) {

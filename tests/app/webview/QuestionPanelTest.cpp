@@ -133,6 +133,8 @@ TEST_F(PanelFixture, AlternativeVerdictAndCancelTalkToThePage) {
     idle.cancel([&] { ++early; });
     EXPECT_EQ(early, 2);
 
+    panel.setData("http://school/question/forevaluation?id=9");
+    loop.advance(20, 16);
     pageSends(pageCall("as_select", json::array({"C"}), 0));
     EXPECT_EQ(panel.alternative(), "C");
     EXPECT_EQ(events, std::vector<std::string>{QuestionPanel::ALTERNATIVE_SELECTED_EVENT});

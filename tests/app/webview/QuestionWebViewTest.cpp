@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/brevio/events/QuestionWebViewEvent.h"
 #include "app/brevio/utils/Information.h"
 #include "app/control/error/VDLError.h"
+#include "platform/crypto/Base64.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeStage.h"
@@ -36,6 +38,11 @@ protected:
         platform::webview::WebView::resetFactory();
         brevio::utils::Information::resetOverrides();
     }
+    // The view shows a question page the app loaded, whose messages it takes.
+    FakeWebView& questionPage(QuestionWebView& view) {
+        view.loadURL("http://school/question?id=1");
+        return *FakeWebView::last();
+    }
     // The page navigates, as the engine would report it: inside the loop's dispatch boundary.
     bool pageNavigates(FakeWebView& page, const std::string& location) {
         bool went = false;
@@ -61,7 +68,7 @@ TEST_F(WebViewFixture, ConstructionNeedsTheNativeStage) {
 
 TEST_F(WebViewFixture, PageCallRunsTheFunctionAnswersAndIsAcknowledged) {
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     std::vector<json> got;
     view.addJSEventListener("sum", [&](const std::vector<json>& args) {
         got = args;
@@ -83,7 +90,7 @@ TEST_F(WebViewFixture, PageCallRunsTheFunctionAnswersAndIsAcknowledged) {
 
 TEST_F(WebViewFixture, AcknowledgesFiveTimesUntilTheNextMessage) {
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     int runs = 0;
     view.addJSEventListener("tick", [&](const std::vector<json>&) { ++runs; return json(); });
     pageNavigates(page, pageLocation(pageCall("tick", json::array(), 0)));
@@ -106,7 +113,7 @@ TEST_F(WebViewFixture, AcknowledgesFiveTimesUntilTheNextMessage) {
 
 TEST_F(WebViewFixture, MalformedMessagesAreDroppedAndReachTheUncaughtPath) {
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     view.addJSEventListener("f", [](const std::vector<json>&) { return json(); });
     pageNavigates(page, pageLocation(pageCall("f", json::array(), 3)));
     const auto before = page.scripts().size();
@@ -122,40 +129,123 @@ TEST_F(WebViewFixture, MalformedMessagesAreDroppedAndReachTheUncaughtPath) {
     for (auto& a : again) EXPECT_EQ(a.ackId, "3");
 }
 
-TEST_F(WebViewFixture, OnlyBridgeLocationsAreCancelled) {
+TEST_F(WebViewFixture, AMessageIsALocationThatStartsWithThePrefixAndMarker) {
+    const std::string b = "QUJD";
+    const struct {
+        std::string location;
+        std::optional<std::string> payload;
+    } cases[] = {
+        {"tuoba:[SWVData]" + b, b},
+        {"tuoba:%5BSWVData%5D" + b, b},
+        {"%74uoba:%5BSWVData%5D" + b, b},
+        {"tuoba:[SWVData]" + b + "tuoba:[SWVData]REVG", b},
+        {"http://x/?u=tuoba:[SWVData]" + b, std::nullopt},
+        {"http://x/%74uoba:%5BSWVData%5D" + b, std::nullopt},
+        {"xtuoba:[SWVData]" + b, std::nullopt},
+        {"tuoba:" + b, std::nullopt},
+        {"about:[SWVData]" + b, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuestionWebView::messagePayload(c.location), c.payload) << c.location;
+}
+
+TEST_F(WebViewFixture, TrustedDocumentsAndHostsCompareExactly) {
+    EXPECT_TRUE(QuestionWebView::isSameDocument("http://s/q?id=1#part", "http://s/q?id=1"));
+    EXPECT_FALSE(QuestionWebView::isSameDocument("http://s/q?id=2", "http://s/q?id=1"));
+    EXPECT_FALSE(QuestionWebView::isSameDocument("http://s/q/more", "http://s/q"));
+    EXPECT_FALSE(QuestionWebView::isSameDocument("", ""));
+    const std::string host = "cdn.school.example";
+    const struct {
+        std::string location;
+        bool on;
+    } cases[] = {
+        {"https://cdn.school.example/c/1.html", true},
+        {"HTTP://CDN.School.Example:8443/c", true},
+        {"https://cdn.school.example.evil.example/", false},
+        {"https://evil.example/?u=https://cdn.school.example/", false},
+        {"https://cdn.school.example@evil.example/", false},
+        {"file://cdn.school.example/c", false},
+        {"cdn.school.example/c", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuestionWebView::isOnHost(c.location, host), c.on) << c.location;
+    EXPECT_FALSE(QuestionWebView::isOnHost("https://cdn.school.example/", ""));
+}
+
+TEST_F(WebViewFixture, OnlyThePageTheAppLoadedMayCall) {
     QuestionWebView view(0, 0, 1, 1);
+    auto& page = questionPage(view);
+    int runs = 0;
+    view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
+    auto message = [n = 0]() mutable { return pageLocation(pageCall("f", json::array(), n++)); };
+
+    // The marker inside an ordinary address is no message: the navigation goes ahead.
+    EXPECT_TRUE(pageNavigates(page, "http://school/next?u=tuoba:[SWVData]" + platform::crypto::base64Encode("{}")));
+    // From the page the link led to, a message is cancelled and runs nothing.
+    EXPECT_FALSE(view.acceptsPageCalls());
+    EXPECT_FALSE(pageNavigates(page, message()));
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(sent(page).empty());
+
+    // Loaded by the app again: taken; a move within the page keeps it; a new window never counts.
+    view.loadURL("http://school/question?id=2");
+    EXPECT_FALSE(pageNavigates(page, message()));
+    EXPECT_TRUE(pageNavigates(page, "http://school/question?id=2#part2"));
+    EXPECT_FALSE(pageNavigates(page, message()));
+    EXPECT_EQ(runs, 2);
+    bool went = true;
+    loop.guard([&] { went = page.navigate(message(), true); });
+    EXPECT_FALSE(went);
+    EXPECT_EQ(runs, 2);
+
+    // A text the app loaded may call; the page a link led it to may not.
+    view.loadString("<html><head></head></html>");
+    EXPECT_FALSE(pageNavigates(page, message()));
+    EXPECT_EQ(runs, 3);
+    view.loadString("<html><head></head></html>");
+    EXPECT_TRUE(pageNavigates(page, "http://elsewhere.example/"));
+    EXPECT_FALSE(pageNavigates(page, message()));
+    EXPECT_EQ(runs, 3);
+    view.loadString("<html><head></head></html>");
+
+    // A function the app does not know runs nothing, answers nothing, but is acknowledged.
+    const auto before = page.scripts().size();
+    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("nope", json::array(), 9, true))));
+    auto out = sent(page, before);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, AppScript::Kind::Ack);
+    EXPECT_EQ(out[0].ackId, "9");
+    EXPECT_TRUE(uncaught.empty());
+}
+
+TEST_F(WebViewFixture, PagesOfTheTrustedHostMayCallWhereverThePupilWent) {
+    QuestionWebView view(0, 0, 1, 1);
+    view.setTrustedHost("cdn.school.example");
+    view.loadURL("https://cdn.school.example/c/1.html");
     auto& page = *FakeWebView::last();
     int runs = 0;
     view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
-    EXPECT_TRUE(pageNavigates(page, "http://school/next?x=tuoba:"));
-    // Prefix and marker in the middle, percent-encoded: still a message.
-    std::string loc = "http://x/%74uoba:%5BSWVData%5D" + platform::crypto::base64Encode(pageCall("f", json::array(), 0).dump());
-    EXPECT_FALSE(pageNavigates(page, loc));
-    // A function the app does not know runs nothing, answers nothing, but is acknowledged.
-    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("nope", json::array(), 1, true))));
+    EXPECT_TRUE(pageNavigates(page, "https://cdn.school.example/c/2.html"));
+    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 0))));
     EXPECT_EQ(runs, 1);
-    auto out = sent(page);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[1].kind, AppScript::Kind::Ack);
-    EXPECT_EQ(out[1].ackId, "1");
-    EXPECT_TRUE(uncaught.empty());
+    EXPECT_TRUE(pageNavigates(page, "https://cdn.school.example.evil.example/c/2.html"));
+    EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 1))));
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(WebViewFixture, IosUsesItsOwnPrefix) {
     brevio::utils::Information::setPlatformText("IOS 17.0");
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     int runs = 0;
     view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
-    EXPECT_TRUE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 0), "tuoba:")));
     EXPECT_FALSE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 0), "about:")));
+    EXPECT_TRUE(pageNavigates(page, pageLocation(pageCall("f", json::array(), 1), "tuoba:")));
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(WebViewFixture, MessageWithoutIdRunsThenFailsTheViewForGood) {
     QuestionWebView view(0, 0, 1, 1);
     view.setVisible(true);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     ASSERT_TRUE(page.isAttached());
     int runs = 0;
     view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json("r"); });
@@ -175,7 +265,7 @@ TEST_F(WebViewFixture, MessageWithoutIdRunsThenFailsTheViewForGood) {
 
 TEST_F(WebViewFixture, DomReadyAndDeviceReadyRaiseTheirEvents) {
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     std::vector<std::string> types;
     json payload;
     for (auto type : {QuestionWebViewEvent::DOM_LOADED, QuestionWebViewEvent::DEVICE_READY})
@@ -197,7 +287,7 @@ TEST_F(WebViewFixture, DomReadyAndDeviceReadyRaiseTheirEvents) {
 
 TEST_F(WebViewFixture, AppCallsGoOutInOrderAndTheirAnswersRunTheCallback) {
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     json answer;
     view.call("js_validate", [&](const std::vector<json>& args) { answer = args.empty() ? json() : args[0]; return json(); },
               {true});
@@ -232,7 +322,7 @@ TEST_F(WebViewFixture, BridgeScriptGoesAfterEveryHeadOfHtmlOnly) {
 
 TEST_F(WebViewFixture, VisibilityAndSnapshotSwap) {
     QuestionWebView view(0, 0, 1, 1);
-    auto& page = *FakeWebView::last();
+    auto& page = questionPage(view);
     view.setVisible(false);
     view.setX(10);
     view.setY(20);

@@ -55,13 +55,20 @@ protected:
 TEST_F(ProcessClient, NavigationAsksTheAppAndReportsCompletion) {
     ASSERT_TRUE(view.isRunning());
     std::vector<std::string> asked;
+    std::vector<bool> windows;
     bool complete = false;
-    auto a = view.on(WebViewEvents::LOCATION_CHANGING,
-                     [&](events::Event& e) { asked.push_back(static_cast<LocationChangeEvent&>(e).location); });
+    auto a = view.on(WebViewEvents::LOCATION_CHANGING, [&](events::Event& e) {
+        asked.push_back(static_cast<LocationChangeEvent&>(e).location);
+        windows.push_back(static_cast<LocationChangeEvent&>(e).newWindow);
+    });
     auto b = view.on(WebViewEvents::COMPLETE, [&](events::Event&) { complete = true; });
+    view.loadURL("http://127.0.0.1/new-window");
+    ASSERT_TRUE(loop.runUntil([&] { return complete; }, 5000));
+    complete = false;
     view.loadURL("http://127.0.0.1/q?id=1&width=2");
     ASSERT_TRUE(loop.runUntil([&] { return complete; }, 5000));
-    EXPECT_EQ(asked, std::vector<std::string>{"http://127.0.0.1/q?id=1&width=2"});
+    EXPECT_EQ(asked, (std::vector<std::string>{"http://127.0.0.1/new-window", "http://127.0.0.1/q?id=1&width=2"}));
+    EXPECT_EQ(windows, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.location(), "http://127.0.0.1/q?id=1&width=2");
     EXPECT_EQ(view.title(), "Pagina");
     EXPECT_TRUE(view.isHistoryBackEnabled());

@@ -1,9 +1,11 @@
 #include "app/brevio/controls/QuestionWebView.h"
 
+#include <cctype>
 #include <iostream>
 
 #include "app/brevio/events/QuestionWebViewEvent.h"
 #include "app/brevio/utils/Information.h"
+#include "app/business/service/UrlParts.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "platform/crypto/Base64.h"
@@ -55,6 +57,28 @@ std::string QuestionWebView::withBridgeScript(const std::string& html) {
     return out;
 }
 
+std::optional<std::string> QuestionWebView::messagePayload(const std::string& location) {
+    const std::string decoded = pw::percentDecode(location);
+    const std::string mark = messagePrefix() + DATA_MARKER;
+    if (decoded.compare(0, mark.size(), mark) != 0) return std::nullopt;
+    const auto next = decoded.find(mark, mark.size());
+    return decoded.substr(mark.size(), next == std::string::npos ? std::string::npos : next - mark.size());
+}
+
+bool QuestionWebView::isSameDocument(const std::string& location, const std::string& page) {
+    const auto withoutFragment = [](const std::string& s) { return std::string_view(s).substr(0, s.find('#')); };
+    return !page.empty() && withoutFragment(location) == withoutFragment(page);
+}
+
+bool QuestionWebView::isOnHost(const std::string& location, const std::string& host) {
+    if (host.empty()) return false;
+    const auto parts = business::service::UrlParts::parse(location);
+    if (!parts || (parts->scheme != "http" && parts->scheme != "https")) return false;
+    std::string wanted = host;
+    for (auto& ch : wanted) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return parts->host == wanted;
+}
+
 QuestionWebView::QuestionWebView(unsigned x, unsigned y, unsigned width, unsigned height)
     : loop_(platform::runtime::EventLoop::current()) {
     if (!STAGE) raise(6601, "QuestionWebView::Objeto 'STAGE' não pode estar nulo!");
@@ -74,6 +98,7 @@ QuestionWebView::QuestionWebView(unsigned x, unsigned y, unsigned width, unsigne
         return Value();
     });
     changingSub_ = view_->on(pw::WebViewEvents::LOCATION_CHANGING, [this](platform::events::Event& e) { onLocationChanging(e); });
+    changeSub_ = view_->on(pw::WebViewEvents::LOCATION_CHANGE, [this](platform::events::Event& e) { onLocationChange(e); });
     setX(static_cast<int>(x));
     setY(static_cast<int>(y));
     setSize(width, height);
@@ -108,15 +133,35 @@ void QuestionWebView::sendCall(const Value& message) {
 }
 
 void QuestionWebView::onLocationChanging(platform::events::Event& e) {
-    const auto& location = static_cast<pw::LocationChangeEvent&>(e).location;
-    const std::string decoded = pw::percentDecode(location);
-    const std::string mark = messagePrefix() + DATA_MARKER;
-    const auto at = decoded.find(mark);
-    if (at == std::string::npos) return;
+    const auto& change = static_cast<pw::LocationChangeEvent&>(e);
+    auto payload = messagePayload(change.location);
+    if (!payload) return;
     e.preventDefault();
-    const auto start = at + mark.size();
-    const auto next = decoded.find(mark, start);
-    handleMessage(decoded.substr(start, next == std::string::npos ? std::string::npos : next - start));
+    if (change.newWindow || !acceptsPageCalls()) {
+        std::cerr << "[QuestionWebView] mensagem recusada de uma página que o app não abriu: "
+                  << (view_ ? view_->location() : std::string()) << "\n";
+        return;
+    }
+    handleMessage(*payload);
+}
+
+// The first document to commit after the app's own load is the one it loaded, wherever the
+// server's redirects took it.
+void QuestionWebView::onLocationChange(platform::events::Event& e) {
+    if (!awaitingCommit_) return;
+    awaitingCommit_ = false;
+    trustedPage_ = static_cast<pw::LocationChangeEvent&>(e).location;
+}
+
+void QuestionWebView::trustNextDocument(std::string expected) {
+    trustedPage_ = std::move(expected);
+    awaitingCommit_ = true;
+}
+
+bool QuestionWebView::acceptsPageCalls() const {
+    if (!view_) return false;
+    const std::string here = view_->location();
+    return isSameDocument(here, trustedPage_) || isOnHost(here, trustedHost_);
 }
 
 void QuestionWebView::handleMessage(const std::string& payload) {
@@ -182,11 +227,13 @@ void QuestionWebView::requireView() const {
 
 void QuestionWebView::loadURL(const std::string& url) {
     requireView();
+    if (!pw::WebView::isScriptUrl(url)) trustNextDocument(url);
     view_->loadURL(url);
 }
 
 void QuestionWebView::loadString(const std::string& text, const std::string& mimeType) {
     requireView();
+    trustNextDocument("about:blank");
     view_->loadString(mimeType == "text/html" ? withBridgeScript(text) : text, mimeType);
 }
 
@@ -281,6 +328,9 @@ void QuestionWebView::dispose() {
     ackTimer_ = 0;
     lastMessage_.reset();
     changingSub_.reset();
+    changeSub_.reset();
+    trustedPage_.clear();
+    awaitingCommit_ = false;
     if (view_) {
         view_->setStage(nullptr);
         view_->dispose();

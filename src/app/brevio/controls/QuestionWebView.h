@@ -13,6 +13,12 @@
 //     javascript:StageWebViewBridge.doCall('<Base64 of {method, arguments, callBack}>')
 // in the order they are made. Messages may arrive twice; each delivery runs its function.
 //
+// Only the page the app loaded may call: a page message is a navigation of the main frame whose
+// decoded location starts with the prefix and marker, while the view shows the document the app's
+// last load committed (the same address, fragment aside), or a page of the trusted host when one
+// is set. A message from elsewhere (a page a link led to, a new-window request) is cancelled and
+// ignored; frames inside a page cannot send one at all (the web view keeps them from it).
+//
 // Errors are VDLErrors with the code as id: 6601 no STAGE at construction, 6602 the native view is
 // gone, 6603 a page message without "id" (the view hides for good), 6604 a page call of an unknown
 // function (written to the trace, never thrown). A page message that cannot be decoded, or an app
@@ -64,6 +70,12 @@ public:
     static std::string messagePrefix();
     // The text with the bridge script element after every "<head>".
     static std::string withBridgeScript(const std::string& html);
+    // The Base64 text of a page message at `location`, or nullopt when it holds none.
+    static std::optional<std::string> messagePayload(const std::string& location);
+    // Whether `location` shows the document at `page` (the fragments aside).
+    static bool isSameDocument(const std::string& location, const std::string& page);
+    // Whether `location` is an http(s) address on exactly `host` (any port).
+    static bool isOnHost(const std::string& location, const std::string& host);
 
     QuestionWebView(unsigned x = 0, unsigned y = 0, unsigned width = 400, unsigned height = 400);
     ~QuestionWebView() override;
@@ -72,6 +84,10 @@ public:
     void addJSEventListener(const std::string& name, JSFunction callback);  // replaces an earlier one
     void call(const std::string& functionName, JSFunction callback = {}, std::vector<Value> arguments = {});
     const std::optional<Value>& lastMessage() const { return lastMessage_; }
+    // Pages of this host may call too, wherever the pupil went on it; empty: none.
+    void setTrustedHost(std::string host) { trustedHost_ = std::move(host); }
+    // Whether a page message arriving now would be taken.
+    bool acceptsPageCalls() const;
 
     // ---- Loading (6602 once the native view is gone) --------------------------------------------
     void loadURL(const std::string& url);
@@ -121,13 +137,18 @@ public:
 private:
     void requireView() const;
     void onLocationChanging(platform::events::Event& e);
+    void onLocationChange(platform::events::Event& e);
+    void trustNextDocument(std::string expected);
     void handleMessage(const std::string& payload);
     void acknowledge();
     void applyVisibility();
     void sendCall(const Value& message);
 
     std::unique_ptr<platform::webview::WebView> view_;
-    platform::events::Subscription changingSub_;
+    platform::events::Subscription changingSub_, changeSub_;
+    std::string trustedPage_;     // the document the app's last load committed
+    bool awaitingCommit_ = false;  // the app's load has not committed yet
+    std::string trustedHost_;
     std::optional<platform::webview::Viewport> viewport_;
     platform::render::Bitmap bitmap_;
     bool visible_ = true, snapShotVisible_ = false, error_ = false, bitmapShowing_ = false;

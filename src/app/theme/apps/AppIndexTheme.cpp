@@ -98,11 +98,21 @@ void AppIndexTheme::postConstruct() {
                                   ScreenLevel::NAME_LABEL_EMPTY_LIST);
 
     th.registerInitializer<platform::controls::GroupedList>([&th, rowLabel](platform::controls::GroupedList& list) {
+        // Rows keep their widths and stand at the right: skills, narrower than the axis headers,
+        // are indented under them.
+        auto layout = std::make_unique<VerticalLayout>();
+        layout->gap = 0;
+        layout->paddingTop = layout->paddingBottom = layout->paddingLeft = layout->paddingRight = 2;
+        layout->verticalAlign = platform::controls::VerticalAlign::Top;
+        layout->horizontalAlign = platform::controls::HorizontalAlign::Right;
+        list.setLayout(std::move(layout));
         hideScrollBars(list);
         list.horizontalScrollPolicy = platform::controls::ScrollPolicy::Off;
         setListBackground(list, scale9Of(th.textures.appEvaluationBgQuestion));
-        list.setHeaderRendererFactory([&th](const std::string& header) {
+        auto* owner = &list;
+        list.setHeaderRendererFactory([&th, owner](const std::string& header) {
             auto h = std::make_unique<ItemRenderAxis>(header);
+            h->setWidth(owner->actualWidth());
             h->background = scale3Of(th.textures.appNotificationLista2);
             h->setHeight(55);
             h->icon = imageOf(th, T::APPS_INDEX_ICON_EIXO);
@@ -110,8 +120,9 @@ void AppIndexTheme::postConstruct() {
             h->labelOffsetX = 20;
             return h;
         });
-        list.setItemRendererFactory([&th, rowLabel] {
+        list.setItemRendererFactory([&th, rowLabel, owner] {
             auto r = std::make_unique<ItemRenderSkill>();
+            r->setWidth(owner->actualWidth() - 25);
             r->setDefaultSkin(scale3Of(th.textures.appNotificationLista1));
             rowLabel(*r);
             r->labelRightBorder = 60;

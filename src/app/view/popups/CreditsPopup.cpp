@@ -32,6 +32,7 @@ void CreditsPopup::initialize() {
     btnClose_ = &addChild(std::move(button));
     closeSub_ = btnClose_->on(platform::controls::ControlEvents::TRIGGERED, [this](platform::events::Event&) {
         setTouchable(false);
+        if (webView_) webView_->hidePage();
         auto* s = stage();
         platform::events::WeakRef<CreditsPopup> self(this);
         auto close = [self] {

@@ -1,7 +1,8 @@
 #pragma once
-// A frame with a close button and a web view showing the credits page (Constants::POPUP_CREDITS_URL),
-// loaded once, with a 10 s watchdog. A failed load leaves the popup open with an empty page; the
-// close button closes it 0.1 s later on the frame clock. No callback.
+// A frame with a close button and a web view showing the credits page (Constants::POPUP_CREDITS_URL)
+// in the native web view, loaded once, with a 10 s watchdog. A failed load leaves the popup open
+// with an empty page; the close button takes the page off the screen and closes the popup 0.1 s
+// later on the frame clock. No callback.
 
 #include <memory>
 

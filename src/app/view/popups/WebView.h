@@ -1,15 +1,22 @@
 #pragma once
-// The web-view control the popups place over the display. Until the native web view is wired in,
-// it records the address it was asked to show and reports the load's outcome through `loader`,
-// which by default reports an error on the next loop turn ("no native web view here").
+// The web-view control the popups place over the display: the runtime's native web view (through
+// the app's QuestionWebView wrapper), laid over the control's rectangle in native stage pixels and
+// shown once the page has loaded while the control is on the stage. It follows the control every
+// frame (the popup box animates in), and leaves the screen with it.
 //
-// Events: "complete" (the page loaded) and "error" (it did not; data: the reason as text).
+// Events: "complete" (the page loaded) and "error" (it did not; data: the reason as text). Without
+// a native stage (QuestionWebView::STAGE) a load reports an error on the next loop turn.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/display/Geometry.h"
+#include "platform/events/EventDispatcher.h"
+
+namespace vindel::brevio::controls { class QuestionWebView; }
 
 namespace vindel::view::popups {
 
@@ -18,8 +25,12 @@ public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* ERROR = "error";
 
-    // Called by loadURL(); answers through view.reportComplete() / view.reportError().
+    // When set, answers loadURL() in place of the native view (through view.reportComplete() /
+    // view.reportError()).
     static std::function<void(WebView& view, const std::string& url)> loader;
+
+    WebView();
+    ~WebView() override;
 
     void loadURL(std::string url);
     const std::string& location() const { return location_; }
@@ -31,13 +42,29 @@ public:
     const platform::display::Rectangle& viewPort() const { return viewPort_; }
     void setViewPort(platform::display::Rectangle r) { viewPort_ = r; }
 
+    brevio::controls::QuestionWebView* nativeView() const { return native_.get(); }
+    bool isShowingPage() const;
+    // Takes the page off the screen for good (it stays loaded): the native view cannot follow a
+    // closing animation.
+    void hidePage();
+    void dispose() override;
+
 protected:
     void draw() override;
 
 private:
+    void openNative();
+    void place();
+    void showIfReady();
+    void releaseNative();
+
     std::string location_;
     int loads_ = 0;
+    bool loaded_ = false, onStage_ = false, hidden_ = false;
     platform::display::Rectangle viewPort_;
+    std::unique_ptr<brevio::controls::QuestionWebView> native_;
+    std::vector<platform::events::Subscription> nativeSubs_;
+    platform::events::Subscription addedSub_, removedSub_, frameSub_;
 };
 
 }  // namespace vindel::view::popups

@@ -94,6 +94,51 @@ void keepHiddenPagesRunning(WebKitSettings* settings) {
 #endif
 }
 
+// Runs first in every document, in a world of its own the page cannot reach. A frame inside the
+// page may navigate only to web addresses (a content policy on its parent, so a frame cannot send
+// the app what looks like the page's own navigation), and may never navigate the whole page (every
+// frame element is sandboxed without top navigation, and kept so). A policy read from a meta
+// element stays after the element is gone, so the document is left as the page wrote it.
+constexpr const char* kFrameGuardWorld = "vindel-frame-guard";
+constexpr const char* kFrameGuard = R"JS((function () {
+  var d = document, root = d.documentElement, ns = "http://www.w3.org/1999/xhtml";
+  if (!root) return;
+  var head = d.head, made = !head;
+  if (made) { head = d.createElementNS(ns, "head"); root.insertBefore(head, root.firstChild); }
+  var policy = d.createElementNS(ns, "meta");
+  policy.httpEquiv = "Content-Security-Policy";
+  policy.content = "frame-src http: https: data: blob:";
+  head.appendChild(policy);
+  head.removeChild(policy);
+  if (made) root.removeChild(head);
+  var open = "allow-scripts allow-same-origin allow-forms allow-popups allow-popups-to-escape-sandbox allow-modals allow-downloads allow-pointer-lock allow-presentation";
+  var top = ["allow-top-navigation", "allow-top-navigation-by-user-activation", "allow-top-navigation-to-custom-protocols"];
+  function guard(frame) {
+    if (frame.getAttribute("sandbox") === null) { frame.setAttribute("sandbox", open); return; }
+    top.forEach(function (token) { if (frame.sandbox.contains(token)) frame.sandbox.remove(token); });
+  }
+  function scan(node) {
+    if (node.nodeType !== 1) return;
+    if (node.localName === "iframe" || node.localName === "frame") guard(node);
+    if (node.querySelectorAll) Array.prototype.forEach.call(node.querySelectorAll("iframe, frame"), guard);
+  }
+  new MutationObserver(function (records) {
+    records.forEach(function (r) {
+      if (r.type === "attributes") scan(r.target);
+      else Array.prototype.forEach.call(r.addedNodes, scan);
+    });
+  }).observe(d, {childList: true, subtree: true, attributes: true, attributeFilter: ["sandbox"]});
+})();)JS";
+
+void guardFrames(WebKitWebView* view) {
+    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+    WebKitUserScript* script = webkit_user_script_new_for_world(kFrameGuard, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+                                                                kFrameGuardWorld, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+}
+
 }  // namespace
 
 WebHost::WebHost(LineChannel& channel, unsigned long parentWindow) : channel_(channel), parentWindow_(parentWindow) {
@@ -114,6 +159,7 @@ WebHost::WebHost(LineChannel& channel, unsigned long parentWindow) : channel_(ch
     webkit_settings_set_enable_javascript(settings, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     keepHiddenPagesRunning(settings);
+    guardFrames(view_);
 
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&WebHost::onDecidePolicy), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(&WebHost::onLoadChanged), this);
@@ -387,7 +433,7 @@ gboolean WebHost::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
     }
     const int seq = host->nextSeq_++;
     host->pending_[seq] = Pending{WEBKIT_POLICY_DECISION(g_object_ref(decision)), uri ? uri : "", newWindow};
-    host->channel_.send("changing " + std::to_string(seq) + " " + b64(uri ? uri : ""));
+    host->channel_.send("changing " + std::to_string(seq) + " " + b64(uri ? uri : "") + (newWindow ? " window" : ""));
     return TRUE;
 }
 
@@ -399,7 +445,7 @@ void WebHost::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self
         host->loadFailed_ = false;
         break;
     case WEBKIT_LOAD_COMMITTED:
-        host->sendLocation();
+        host->sendLocation(true);  // a new document, even at the same address
         host->sendHistory();
         break;
     case WEBKIT_LOAD_FINISHED:
@@ -448,10 +494,10 @@ void WebHost::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTermination
     host->channel_.send("error " + std::to_string(static_cast<int>(reason)) + " " + b64("web page process ended"));
 }
 
-void WebHost::sendLocation() {
+void WebHost::sendLocation(bool always) {
     const char* uri = webkit_web_view_get_uri(view_);
     const std::string now = uri ? uri : "";
-    if (now == location_) return;
+    if (now == location_ && !always) return;
     location_ = now;
     channel_.send("changed " + b64(location_));
 }

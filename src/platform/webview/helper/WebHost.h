@@ -6,9 +6,14 @@
 //    area, the helper's window stays transient for it and follows it when it moves; without one,
 //    the viewport is in screen pixels and the window is kept above.
 //  - Navigations the page starts wait for the app's "decide"; the loads the app asks for itself
-//    (url, text, reload, back, forward) are not announced. A new-window request is announced too
-//    and, when allowed, opens in this same view.
+//    (url, text, reload, back, forward) are not announced. A new-window request is announced too,
+//    marked as one, and, when allowed, opens in this same view.
+//  - A frame inside the page navigates only to http, https, data and blob addresses and never
+//    navigates the whole page: what the app is asked about a non-web address comes from the page
+//    itself (or from a new-window request).
 //  - Script URLs are percent-decoded and run in the current page in the order they arrive.
+//  - Every document that commits is reported ("changed"), also at the address shown before; a
+//    change within the page only when the address changes.
 //  - A stop, or a navigation replaced by another, is not reported as a load error.
 //  - A hidden window's page keeps running as a shown one does (no throttling of its timers) and is
 //    laid out at the viewport's size, so it is ready to be shown or pictured as it stands.
@@ -47,7 +52,7 @@ private:
     void decide(int seq, bool allow);
     void snapshot(const std::string& seq);
     void focus(const std::string& direction);
-    void sendLocation();
+    void sendLocation(bool always = false);
     void sendHistory();
     void sendTitle();
 

@@ -6,6 +6,7 @@
 #include "app/brevio/controls/QuestionWebView.h"
 #include "app/brevio/events/QuestionWebViewEvent.h"
 #include "app/control/event/ConfirmEvent.h"
+#include "app/model/Constants.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/webview/WebViewEvents.h"
@@ -67,6 +68,7 @@ void WebPanel::activation() {
     if (!webView_) {
         webView_ = std::make_unique<QuestionWebView>(0, 0, 1, 1);
         webView_->setVisible(false);
+        webView_->setTrustedHost(model::Constants::AMAZON_HOST);  // the content's own pages link to each other
         subs_.push_back(webView_->nativeView()->on(pw::WebViewEvents::COMPLETE, [this](platform::events::Event&) { onComplete(); }));
         subs_.push_back(webView_->nativeView()->on(pw::WebViewEvents::ERROR, [this](platform::events::Event& e) { onNativeError(e); }));
         subs_.push_back(webView_->on(QuestionWebViewEvent::DEVICE_READY, [](platform::events::Event&) {}));
