@@ -184,6 +184,80 @@ TEST_F(EndpointSearch, StoredOnlineChoiceNoLongerConfiguredMovesToTheProductionA
     EXPECT_EQ(files().readStoredChoice()->ip, "http://vindel.com");
 }
 
+// A host that announces from ever new loopback addresses (127.0.0.x are all this machine) and
+// from a new port each time.
+class HostileAnnouncer : public EndpointSearch {
+protected:
+    std::string address(int i) const { return "127.0." + std::to_string(1 + i / 250) + "." + std::to_string(2 + i % 250); }
+    void announce(int i) { announceFrom(address(i), "r[ESCOLA " + std::to_string(i) + "|g-" + std::to_string(i) + "]"); }
+};
+
+TEST_F(HostileAnnouncer, NewSendersRestartTheQuietTimeButNotPastTheSearchLimit) {
+    writeConfig("http://vindel.com.localhost:1", "http://{0}:1");
+    find(portIn);
+    // A new sender every 4 s keeps the 5 s quiet time from ever running out.
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) loop.advance(4000, 10);
+        announce(i);
+        ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2u + i; }));
+    }
+    loop.advance(2980, 10);  // 14.98 s into the search
+    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    announce(4);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 6u; }));
+    loop.advance(30, 1);
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast) << "ended at 15 s although the last sender came at 14.98 s";
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].isResult) << "several servers: the user chooses";
+    auto saved = files().readSavedList();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 6u);
+}
+
+TEST_F(HostileAnnouncer, TheSearchTimeIsASettingOfTheConfiguration) {
+    writeConfig("http://vindel.com.localhost:1", "http://{0}:1");
+    std::string config;
+    {
+        std::ifstream in(appDir.path() / "config.xml");
+        config.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    config.insert(config.find("</config>"), "<udp_search_time>7000</udp_search_time>\n");
+    std::ofstream(appDir.path() / "config.xml") << config;
+    find(portIn);
+    announce(0);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2u; }));
+    loop.advance(4000, 10);
+    announce(1);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 3u; }));
+    loop.advance(2990, 10);
+    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    loop.advance(20, 1);
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+}
+
+TEST_F(HostileAnnouncer, OneSearchKeepsAtMostItsShareOfServers) {
+    writeConfig("http://vindel.com.localhost:1", "http://{0}:1");
+    find(portIn);
+    for (int i = 0; i < 20; ++i) announce(i);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 21u; }));
+    // Each loop turn reads every waiting datagram: the flood below is read in the turn that fills
+    // the list, repeats from known addresses among it.
+    for (int i = 20; i < 70; ++i) {
+        announce(i);
+        if (i % 5 == 0) announce(i - 20);
+    }
+    const auto cap = std::size_t{1 + 32};
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == cap; }));
+    const auto list = endpoints();
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(list[1 + i]->ip, address(i));
+    loop.advance(5001, 10);
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_EQ(endpoints().size(), cap);
+    auto saved = files().readSavedList();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), cap);
+}
+
 struct DatagramCase {
     const char* name;
     std::string text;

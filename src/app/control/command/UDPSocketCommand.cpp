@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <pugixml.hpp>
 
@@ -431,9 +432,30 @@ bool UDPSocketCommand::isDottedIPv4(std::string_view address) {
     return inet_pton(AF_INET, std::string(address).c_str(), &parsed) == 1;
 }
 
+int UDPSocketCommand::searchTimeMs() const {
+    std::string text;
+    try {
+        text = config("udp_search_time");
+    } catch (const std::exception&) {
+        return DEFAULT_SEARCH_TIME;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value <= 0 || value > 600000) return DEFAULT_SEARCH_TIME;
+    return static_cast<int>(value);
+}
+
 void UDPSocketCommand::_broadcastSearch(int portIn, int portOut) {
     if (broadcast) return;
     _resetEndpointSearchTimer();
+    {
+        auto self = this->self<UDPSocketCommand>();
+        searchLimitTimer_ = loop_->setTimeout(searchTimeMs(), [self] {
+            self->searchLimitTimer_ = 0;
+            if (self->_timer) self->_onEndpointSearchEnded();
+        });
+    }
+    heardServers_ = 0;
     broadcast = true;
     startedSearch_ = true;
     socket_ = std::make_unique<sockwire::sockets::udp::UDPClientSocket>(
@@ -459,6 +481,8 @@ bool UDPSocketCommand::_hasResponded(const std::string& address) const {
 void UDPSocketCommand::_onEndpointBroadcastFound(const std::optional<sockwire::events::AnnouncementMatch>& match,
                                                  const std::string& sender) {
     if (!match || !isDottedIPv4(sender) || _hasResponded(sender)) return;
+    if (heardServers_ >= MAX_SEARCH_SERVERS) return;  // full: later senders neither join nor extend it
+    ++heardServers_;
     auto endpoint = std::make_shared<ConnectionEndpointVO>();
     endpoint->ip = sender;
     endpoint->message = ConnectionEndpointVO::Message{(*match)[0], (*match)[1], (*match)[2]};
@@ -474,7 +498,11 @@ void UDPSocketCommand::_resetEndpointSearchTimer() {
 }
 
 void UDPSocketCommand::_onEndpointSearchEnded() {
+    auto self = this->self<UDPSocketCommand>();  // the timers may be the last holders
+    if (_timer) loop_->clearTimeout(_timer);
     _timer = 0;
+    if (searchLimitTimer_) loop_->clearTimeout(searchLimitTimer_);
+    searchLimitTimer_ = 0;
     if (_client) _client->disconnect();
     _client.reset();
     socketTimeoutSub_ = {};

@@ -39,6 +39,11 @@ class UDPSocketCommand : public AbstractCommand {
 public:
     static constexpr int TIMER_LOAD_TIMEOUT = 3000;  // ms, start-up guard
     static constexpr int TIMER_TIMEOUT = 5000;       // ms, quiet time that ends a network search
+    // Bounds of one network search, so that a sender that keeps announcing from new addresses can
+    // neither hold start-up nor fill the saved list: the longest search ("udp_search_time" of
+    // config.xml, ms) and the most servers one search adds.
+    static constexpr int DEFAULT_SEARCH_TIME = 15000;
+    static constexpr int MAX_SEARCH_SERVERS = 32;
     static inline const std::string APPLE_FILE = "appleValidation_vn.xml";
     static inline const std::string IP_FILE = EndpointFiles::IP_FILE;
     static inline const std::string CONFIG_FILE = "config.xml";
@@ -94,6 +99,7 @@ protected:
                                    const std::string& sender);
     bool _hasResponded(const std::string& address) const;
     void _resetEndpointSearchTimer();
+    int searchTimeMs() const;  // "udp_search_time", or the default when absent or not positive
     void _onEndpointSearchEnded();
     void _onEnpointSearchTimeOut();
     void _ipConfiguredFindOthersSearch();
@@ -147,6 +153,8 @@ private:
     platform::events::Subscription socketTimeoutSub_;
 
     platform::runtime::TimerId _timer = 0;
+    platform::runtime::TimerId searchLimitTimer_ = 0;
+    int heardServers_ = 0;  // servers added by the running search
     platform::runtime::TimerId _appLoadTimer = 0;
     std::function<void()> _endOfLoadingTimerCallback;
     std::function<void()> _endOfSearchCallback;
