@@ -258,13 +258,117 @@ TEST_F(HostileAnnouncer, OneSearchKeepsAtMostItsShareOfServers) {
     EXPECT_EQ(saved->size(), cap);
 }
 
+// ---- Stored files broken between runs ------------------------------------------------------------
+
+const std::string kChoiceUnreadable =
+    "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações do servidor.";
+const std::string kListUnreadable =
+    "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações dos servidores.";
+const std::string kValidChoice =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ip>127.0.0.1</ip>\n<name>ESCOLA</name>\n<guid>g</guid>\n"
+    "<is_online>0</is_online>\n</root>\n";
+
+struct BrokenFile {
+    const char* name;
+    std::string content;
+};
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
+
+using namespace std::string_literals;
+const BrokenFile kBrokenChoices[] = {
+    {"Truncated", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ip>127.0.0.5</ip>\n<na"},
+    {"Random", "\x9b\x13\xfe<\x00\x7f]]>&\xc3(r[X|y]\x01\x02"s},
+    {"Empty", ""},
+};
+
+class BrokenStoredChoice : public EndpointSearch, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(BrokenStoredChoice, IsReportedOnceDeletedAndTheNetworkSearchedAsOnAFirstRun) {
+    startServer(true);
+    std::ofstream(files().ipFile(), std::ios::binary) << GetParam().content;
+    find(portIn);
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_EQ(uncaught[0].rfind(kChoiceUnreadable, 0), 0u) << uncaught[0];
+    EXPECT_FALSE(files().hasStoredChoice());
+    EXPECT_TRUE(answers.empty()) << "the search goes on";
+    ASSERT_TRUE(cmd::UDPSocketCommand::broadcast);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2; })) << server->output();
+    loop.advance(5001, 10);
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(answers[0].isResult);
+    EXPECT_EQ(endpointOf(answers[0])->ip, "127.0.0.1");
+    ASSERT_TRUE(files().readStoredChoice());
+    EXPECT_EQ(files().readStoredChoice()->ip, "127.0.0.1");
+
+    // The next run reuses the rewritten choice and reports nothing.
+    restart();
+    answers.clear();
+    find(portIn);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].isResult);
+    EXPECT_EQ(uncaught.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenStoredChoice, ::testing::ValuesIn(kBrokenChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenListCase {
+    const char* name;
+    std::string content;
+    std::vector<std::string> kept;  // addresses left in the repaired file
+};
+void PrintTo(const BrokenListCase& c, std::ostream* os) { *os << c.name; }
+
+const BrokenListCase kBrokenLists[] = {
+    {"Random", "\x00\x01garbage<server>\xff"s, {}},
+    {"Empty", "", {}},
+    {"CutInAnEntry",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<server>\n<ip>http://vindel.com</ip>\n<name>VINDEL "
+     "ONLINE</name>\n<is_online>1</is_online>\n</server>\n<server>\n<ip>10.0.0.7</ip>\n<name>ESCOLA</name>\n"
+     "<is_online>0</is_online>\n</server>\n<server>\n<ip>10.0",
+     {"http://vindel.com", "10.0.0.7"}},
+};
+
+class BrokenSavedList : public EndpointSearch, public ::testing::WithParamInterface<BrokenListCase> {};
+
+TEST_P(BrokenSavedList, IsReportedOnceRepairedAndKeepsTheStoredChoice) {
+    writeConfig("http://vindel.com", "http://{0}:62827");
+    std::ofstream(files().ipFile(), std::ios::binary) << kValidChoice;
+    std::ofstream(files().serversFile(), std::ios::binary) << GetParam().content;
+    find(portIn);
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_EQ(uncaught[0].rfind(kListUnreadable, 0), 0u) << uncaught[0];
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0].isResult) << "the stored choice is reused";
+    EXPECT_EQ(endpointOf(answers[0])->ip, "127.0.0.1");
+    EXPECT_EQ(files().readStoredChoice()->ip, "127.0.0.1");
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+
+    std::vector<std::string> listed, saved;
+    for (const auto& e : endpoints()) listed.push_back(e->ip);
+    EXPECT_EQ(listed, GetParam().kept);
+    EXPECT_EQ(files().hasSavedList(), !GetParam().kept.empty());
+    if (auto list = files().readSavedList())
+        for (const auto& server : *list) saved.push_back(server.ip);
+    EXPECT_EQ(saved, GetParam().kept);
+
+    restart();
+    answers.clear();
+    find(portIn);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].isResult);
+    EXPECT_EQ(uncaught.size(), 1u) << "reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSavedList, ::testing::ValuesIn(kBrokenLists),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct DatagramCase {
     const char* name;
     std::string text;
     bool accepted;
 };
 
-using namespace std::string_literals;
 const DatagramCase kDatagrams[] = {
     {"Announcement", "r[ESCOLA 2|g-2]", true},
     {"GreedyGuid", "r[A|b]c]", true},

@@ -304,8 +304,9 @@ void UDPSocketCommand::extractAndCreateSavedServes() {
     const EndpointFiles store = files();
     ListRead read = store.loadSavedList();
     if (read.status != FileRead::Read) {
-        store.deleteSavedList();
-        fail(kServersFileFailed, kFileError);
+        // Reported and repaired; the search goes on with what is left of it (and the stored choice).
+        read.servers = store.repairSavedList();
+        report(kServersFileFailed, kFileError);
     }
     for (const auto& server : read.servers) {
         if (server.name == CUSTOM_SERVER) _createEndpointVO(server.ip, server.name, false, true);
@@ -325,6 +326,13 @@ void UDPSocketCommand::_configureInitialEndpoints(bool withLocal, bool validatio
             if (store.hasSavedList()) extractAndCreateSavedServes();
             else _createEndpointVO(config(validationFile ? "net_endpoint" : "com_endpoint"), ONLINE_NAME, true);
             _findedOnline = true;
+        }
+        if (!validationFile && !withLocal && store.hasStoredChoice() &&
+            EndpointFiles::loadChoice(store.ipFile()).status == FileRead::Unreadable) {
+            // Reported and deleted: the search goes on as without a stored choice. One that cannot
+            // be deleted fails below as before.
+            store.deleteStoredChoice();
+            if (!store.hasStoredChoice()) report(kChoiceUnreadable, kFileError);
         }
         if ((store.hasStoredChoice() || validationFile) && !withLocal) {
             _extractIPFromFile(validationFile);
@@ -691,6 +699,11 @@ void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
 void UDPSocketCommand::fail(const std::string& message, error::ErrorId id) {
     if (!answerErrors_) _onShowConnectionOnStartUpFailure();
     throw error::VDLError(message, id);
+}
+
+void UDPSocketCommand::report(const std::string& message, error::ErrorId id) {
+    const error::VDLError error(message, std::move(id));
+    loop_->guard([&] { throw error; });
 }
 
 void UDPSocketCommand::wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step) {

@@ -122,6 +122,9 @@ protected:
     // Answers the requester (once), then raises the error to the presenter; while a step reports
     // its failures instead (answerErrors_), it only raises, for that step to answer.
     [[noreturn]] void fail(const std::string& message, error::ErrorId id);
+    // Hands the error to the error presenter (its alert) and goes on: for damage that the search
+    // repairs itself.
+    void report(const std::string& message, error::ErrorId id);
     // Runs the step; failures other than VDLError become fail(message, id).
     void wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step);
     // The requester's one answer: a fault made from the error.
