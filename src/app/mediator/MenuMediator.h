@@ -109,6 +109,8 @@ public:
     settings::StoreDirectories storeDirectories = settings::StoreDirectories::runtime();
     std::function<settings::StoreKey()> storeKey = [] { return settings::StoreKeys::storeKey(); };
     std::function<std::string()> keyPassword = [] { return settings::StoreKeys::keyPassword(); };
+    // Opens both stores with the store key (the derived key when no store can be made with it); a
+    // store file that cannot be read is traced once and repaired on its own (see openRepairing).
     void SQLiteInitializer();
 
     // ---- State ------------------------------------------------------------------------------

@@ -52,7 +52,7 @@ SalvageReport salvage(const fs::path& path, std::span<const std::uint8_t> key, c
     fresh += ".salvage";
     std::error_code ec;
     fs::remove(fresh, ec);
-    {
+    try {
         Database out = Database::open(fresh, key, Mode::Create, options);
         for (const auto& table : tables) {
             out.exec(table.sql);
@@ -80,6 +80,9 @@ SalvageReport salvage(const fs::path& path, std::span<const std::uint8_t> key, c
                 report.complete = false;
             }
         }
+    } catch (...) {
+        fs::remove(fresh, ec);
+        throw;
     }
     damaged.reset();
     fs::rename(fresh, path, ec);

@@ -10,7 +10,12 @@
 //    never into a URL or a file path (the URL is made from the sender's address);
 //  - a failure that is raised to the error presenter first gives the requester its one answer, so
 //    start-up never hangs behind the alert;
-//  - the failure notice of a ping compares the whole address, not a substring.
+//  - the failure notice of a ping compares the whole address, not a substring;
+//  - a network search ends at the latest after "udp_search_time" and adds at most
+//    MAX_SEARCH_SERVERS servers, however many senders announce;
+//  - a stored file that cannot be read is reported and repaired, and the search goes on: a broken
+//    ip.xml is deleted (the network is searched as on a first run), a broken servers.xml keeps its
+//    whole entries, and a valid ip.xml stays in use.
 // The popup side is in UDPSocketCommandPopupHandlers.cpp.
 
 #include <filesystem>
