@@ -95,6 +95,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--announce-text") {
             if (!value(v)) return r;
             o.announceText = v;
+        } else if (a == "--announce-flood") {
+            if (!value(v)) return r;
+            if (!toInt(v, o.floodSenders) || o.floodSenders < 1 || o.floodSenders > 60000)
+                return r.error = "--announce-flood wants a number of senders from 1 to 60000", r;
+        } else if (a == "--announce-flood-interval-ms") {
+            if (!value(v)) return r;
+            if (!toInt(v, o.floodIntervalMs) || o.floodIntervalMs < 1)
+                return r.error = "--announce-flood-interval-ms wants a number of at least 1", r;
         } else if (a == "--fixtures") {
             if (!value(o.fixturesDir)) return r;
         } else if (a == "--log") {
@@ -128,6 +136,10 @@ Usage: school-server [options]
   --announce-guid GUID      guid in the announcement (default "vindel-school-0001")
   --announce-text TEXT      send TEXT as the whole datagram instead (for odd announcements)
   --no-announce             send no announcements
+  --announce-flood N        also act as a hostile neighbour: announcements "r[INTRUSO i|flood-i]" to
+                            the --announce target from N loopback addresses (127.0.0.2 on), each
+                            from a new port, a new sender every interval, then again from the first
+  --announce-flood-interval-ms N  pause between two flood senders (default 1000)
   --fixtures DIR            fixture folder (default: the source tree's tests/fixtures/server)
   --log FILE                append one JSON line per request (method, path, target, headers, body)
   --ready-file FILE         once listening, write the base URL ("http://HOST:PORT") and a newline

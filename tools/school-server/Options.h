@@ -20,6 +20,8 @@ struct Options {
     std::string announceName = "ESCOLA VINDEL";
     std::string announceGuid = "vindel-school-0001";
     std::optional<std::string> announceText;  // whole datagram, overrides name and guid
+    int floodSenders = 0;                     // hostile announcements from this many addresses; 0 = none
+    int floodIntervalMs = 1000;               // pause between two flood senders
     std::string fixturesDir;
     std::string logFile;                      // JSON lines, one per request; empty = none
     std::string readyFile;                    // written once listening: the base URL and a newline

@@ -1,6 +1,7 @@
 // school-server: a school's local server on this machine, for the app's integration tests and run command.
 
 #include "Announcer.h"
+#include "FloodAnnouncer.h"
 #include "Options.h"
 #include "SchoolServer.h"
 
@@ -79,6 +80,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<FloodAnnouncer> flood;
+    if (options.floodSenders > 0) {
+        flood = std::make_unique<FloodAnnouncer>(options.announce.host, options.announce.port, options.floodSenders,
+                                                 options.floodIntervalMs);
+        if (!flood->start(error)) {
+            std::cerr << "school-server: " << error << "\n";
+            return 3;
+        }
+    }
+
     std::thread watcher([&] {
         int received = 0;
         sigwait(&stopSignals, &received);
@@ -96,6 +107,7 @@ int main(int argc, char** argv) {
 
     server->run();
     if (announcer) announcer->stop();
+    if (flood) flood->stop();
     // The watcher may still wait for a signal when the server stopped on its own.
     pthread_kill(watcher.native_handle(), SIGTERM);
     watcher.join();

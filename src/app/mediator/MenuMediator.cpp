@@ -33,6 +33,8 @@
 #include "app/view/panels/AppPanel.h"
 #include "app/view/popups/MenuContentAchievementsPopup.h"
 #include "app/view/renderers/AppListItemRenderer.h"
+#include "app/control/util/Trace.h"
+#include "platform/sql/Salvage.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -303,14 +305,7 @@ void MenuMediator::SQLiteInitializer() {
         createSQLiteFiles(key);
         return;
     } catch (const std::exception&) {
-        // A file this key cannot open: start both stores afresh.
-    }
-    deleteStoreFiles();
-    try {
-        createSQLiteFiles(key);
-        return;
-    } catch (const std::exception&) {
-        // Files from a build that used the derived key.
+        // No store can be made with this key at all.
     }
     createSQLiteFiles(settings::StoreKeys::generateKey(keyPassword()));
 }
@@ -319,22 +314,64 @@ void MenuMediator::createSQLiteFiles(const settings::StoreKey& key) {
     model->settings = nullptr;
     recoverSettings_ = nullptr;
     recoverDictionary.reset();
-    model->createSettings(key, storeDirectories);
-    auto store = std::make_shared<settings::RecoverSettings>(key, storeDirectories);
-    store->getSettings([this](const std::optional<settings::RecoverSettings::Entries>& rows) {
-        if (rows && !rows->empty()) recoverDictionary = *rows;
-    });
-    recoverSettings_ = std::move(store);
+    // Each store on its own: a broken file costs neither the other store nor its own readable rows.
+    openRepairing(
+        settings::Settings::FILE_NAME, key, [&] { model->createSettings(key, storeDirectories); },
+        [&] { model->settings = nullptr; });
+    openRepairing(
+        settings::RecoverSettings::FILE_NAME, key,
+        [&] {
+            auto store = std::make_shared<settings::RecoverSettings>(key, storeDirectories);
+            store->getSettings([this](const std::optional<settings::RecoverSettings::Entries>& rows) {
+                if (rows && !rows->empty()) recoverDictionary = *rows;
+            });
+            recoverSettings_ = std::move(store);
+        },
+        [&] {
+            recoverSettings_ = nullptr;
+            recoverDictionary.reset();
+        });
 }
 
-void MenuMediator::deleteStoreFiles() {
-    model->settings = nullptr;  // closed before their files go
-    recoverSettings_ = nullptr;
-    std::error_code ignored;
-    for (auto name : {settings::Settings::FILE_NAME, settings::RecoverSettings::FILE_NAME}) {
-        auto path = storeDirectories.storage / std::string(name);
-        if (std::filesystem::exists(path, ignored)) std::filesystem::remove(path, ignored);
+void MenuMediator::openRepairing(std::string_view fileName, const settings::StoreKey& key,
+                                 const std::function<void()>& open, const std::function<void()>& drop) {
+    std::string failure;
+    try {
+        open();
+        return;
+    } catch (const std::exception& e) {
+        failure = e.what();
     }
+    drop();  // closed before its file is touched
+    namespace fs = std::filesystem;
+    const fs::path path = storeDirectories.storage / std::string(fileName);
+    std::error_code ignored;
+    platform::sql::SalvageReport salvaged;
+    try {
+        salvaged = platform::sql::salvage(path, key);
+        if (salvaged.rowsKept > 0) {
+            open();
+            control::util::trace("[MenuMediator.SQLiteInitializer]", fileName, "could not be read (" + failure + "):",
+                                 "repaired,", salvaged.rowsKept, salvaged.complete ? "rows kept" : "readable rows kept, the rest lost");
+            return;
+        }
+    } catch (const std::exception&) {
+        drop();
+    }
+    // Nothing to keep. A key that cannot make even a new file leaves the file alone for the next key.
+    const fs::path probe = fs::path(path) += ".probe";
+    fs::remove(probe, ignored);
+    try {
+        platform::sql::Database::open(probe, key, platform::sql::Mode::Create);
+    } catch (const std::exception&) {
+        fs::remove(probe, ignored);
+        throw;
+    }
+    fs::remove(probe, ignored);
+    fs::remove(path, ignored);
+    open();
+    control::util::trace("[MenuMediator.SQLiteInitializer]", fileName, "could not be read (" + failure + "):",
+                         "made anew, nothing in it could be kept");
 }
 
 void MenuMediator::cleanRecoverData() {

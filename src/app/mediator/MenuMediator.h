@@ -109,6 +109,8 @@ public:
     settings::StoreDirectories storeDirectories = settings::StoreDirectories::runtime();
     std::function<settings::StoreKey()> storeKey = [] { return settings::StoreKeys::storeKey(); };
     std::function<std::string()> keyPassword = [] { return settings::StoreKeys::keyPassword(); };
+    // Opens both stores with the store key (the derived key when no store can be made with it); a
+    // store file that cannot be read is traced once and repaired on its own (see openRepairing).
     void SQLiteInitializer();
 
     // ---- State ------------------------------------------------------------------------------
@@ -207,7 +209,10 @@ private:
     void configureControls();
     void addListeners();
     void createSQLiteFiles(const settings::StoreKey& key);
-    void deleteStoreFiles();
+    // Runs open(); a file it cannot read is reported (a trace line) and repaired, keeping the rows
+    // that can still be read, and opened again. Raises when not even a new file works with the key.
+    void openRepairing(std::string_view fileName, const settings::StoreKey& key, const std::function<void()>& open,
+                       const std::function<void()>& drop);
     void forgetNavigation();
     void cleanRecoverData();
     std::string text(const std::string& key, const std::string& fallback) const;

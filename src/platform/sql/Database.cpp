@@ -65,6 +65,8 @@ Database Database::openWith(const std::filesystem::path& path, std::span<const s
               "open");
         setup(db, "PRAGMA cipher_page_size = " + std::to_string(options.pageSize) + ";", path, "open");
     }
+    // A file shorter than its header says only opens with the schema writable.
+    if (options.readDamaged) setup(db, "PRAGMA writable_schema = ON;", path, "open");
     // Reading the schema proves the key (or, plain, that this is a database at all).
     setup(db, "SELECT count(*) FROM sqlite_master;", path, "open");
     if (mode != Mode::Read) {

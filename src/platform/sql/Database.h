@@ -35,6 +35,7 @@ enum class Mode {
 struct OpenOptions {
     int pageSize = 1024;       // bytes; takes effect for new files (and must match for encrypted ones)
     bool autoCompact = false;  // SQLite's auto_vacuum; takes effect for new files
+    bool readDamaged = false;  // open a file cut short too (for reading what is left of it)
 };
 
 class Database {

@@ -75,14 +75,10 @@ TEST_P(StoredFileFailure, RaisesItsErrorAnswersOnceAndKeepsOrDeletesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredFileFailure,
     ::testing::Values(
-        StoredFileCase{"CorruptSavedList", "servers.xml", "<root><server><ip>10.0",
-                       "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações dos servidores.", false},
         StoredFileCase{"ChoiceWithoutAddress", "ip.xml", "<root><ip></ip><name>ESCOLA</name></root>",
                        "[UDPSocketCommand._extractIPFromFile] O arquivo com informações do servidor offline está mal "
                        "formado e foi deletado.",
                        false},
-        StoredFileCase{"UnreadableChoice", "ip.xml", "<root><ip>10.0.0.5</ip><na",
-                       "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações do servidor.", true},
         StoredFileCase{"NoConfiguration", "", "",
                        "[UDPSocketCommand._configureInitialEndpoints] Houve um erro na configuração inicial", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -231,18 +227,17 @@ TEST_F(ThisMachine, AnsweringWinsOverTheSavedListAndTheStoredChoice) {
 }
 
 TEST_F(ThisMachine, SilentGoesOnWithoutItAndReportsAConfiguringFailureAsAFault) {
-    // Nothing listens on this machine's port; the saved list cannot be read.
+    // Nothing listens on this machine's port; the stored choice can be neither read nor deleted.
     writeConfig(com, "http://{0}:1");
-    spill("servers.xml", "<root><server>");
+    fs::create_directories(storage.path() / "ip.xml" / "inside");
     find(0);
     ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_FALSE(answers[0].isResult);
     EXPECT_EQ(answers[0].fault->faultCode, "90");
-    EXPECT_NE(answers[0].fault->faultDetail.value_or("").find("Erro ao acessar arquivo com informações dos servidores"),
+    EXPECT_NE(answers[0].fault->faultDetail.value_or("").find("Erro ao acessar arquivo com informações do servidor."),
               std::string::npos);
     EXPECT_TRUE(uncaught.empty()) << "answered, not raised";
-    EXPECT_FALSE(files().hasSavedList());
     EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);
 }
 

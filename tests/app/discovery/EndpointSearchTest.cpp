@@ -184,13 +184,191 @@ TEST_F(EndpointSearch, StoredOnlineChoiceNoLongerConfiguredMovesToTheProductionA
     EXPECT_EQ(files().readStoredChoice()->ip, "http://vindel.com");
 }
 
+// A host that announces from ever new loopback addresses (127.0.0.x are all this machine) and
+// from a new port each time.
+class HostileAnnouncer : public EndpointSearch {
+protected:
+    std::string address(int i) const { return "127.0." + std::to_string(1 + i / 250) + "." + std::to_string(2 + i % 250); }
+    void announce(int i) { announceFrom(address(i), "r[ESCOLA " + std::to_string(i) + "|g-" + std::to_string(i) + "]"); }
+};
+
+TEST_F(HostileAnnouncer, NewSendersRestartTheQuietTimeButNotPastTheSearchLimit) {
+    writeConfig("http://vindel.com.localhost:1", "http://{0}:1");
+    find(portIn);
+    // A new sender every 4 s keeps the 5 s quiet time from ever running out.
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) loop.advance(4000, 10);
+        announce(i);
+        ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2u + i; }));
+    }
+    loop.advance(2980, 10);  // 14.98 s into the search
+    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    announce(4);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 6u; }));
+    loop.advance(30, 1);
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast) << "ended at 15 s although the last sender came at 14.98 s";
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].isResult) << "several servers: the user chooses";
+    auto saved = files().readSavedList();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 6u);
+}
+
+TEST_F(HostileAnnouncer, TheSearchTimeIsASettingOfTheConfiguration) {
+    writeConfig("http://vindel.com.localhost:1", "http://{0}:1");
+    std::string config;
+    {
+        std::ifstream in(appDir.path() / "config.xml");
+        config.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    config.insert(config.find("</config>"), "<udp_search_time>7000</udp_search_time>\n");
+    std::ofstream(appDir.path() / "config.xml") << config;
+    find(portIn);
+    announce(0);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2u; }));
+    loop.advance(4000, 10);
+    announce(1);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 3u; }));
+    loop.advance(2990, 10);
+    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    loop.advance(20, 1);
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+}
+
+TEST_F(HostileAnnouncer, OneSearchKeepsAtMostItsShareOfServers) {
+    writeConfig("http://vindel.com.localhost:1", "http://{0}:1");
+    find(portIn);
+    for (int i = 0; i < 20; ++i) announce(i);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 21u; }));
+    // Each loop turn reads every waiting datagram: the flood below is read in the turn that fills
+    // the list, repeats from known addresses among it.
+    for (int i = 20; i < 70; ++i) {
+        announce(i);
+        if (i % 5 == 0) announce(i - 20);
+    }
+    const auto cap = std::size_t{1 + 32};
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == cap; }));
+    const auto list = endpoints();
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(list[1 + i]->ip, address(i));
+    loop.advance(5001, 10);
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_EQ(endpoints().size(), cap);
+    auto saved = files().readSavedList();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), cap);
+}
+
+// ---- Stored files broken between runs ------------------------------------------------------------
+
+const std::string kChoiceUnreadable =
+    "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações do servidor.";
+const std::string kListUnreadable =
+    "[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com informações dos servidores.";
+const std::string kValidChoice =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ip>127.0.0.1</ip>\n<name>ESCOLA</name>\n<guid>g</guid>\n"
+    "<is_online>0</is_online>\n</root>\n";
+
+struct BrokenFile {
+    const char* name;
+    std::string content;
+};
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
+
+using namespace std::string_literals;
+const BrokenFile kBrokenChoices[] = {
+    {"Truncated", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<ip>127.0.0.5</ip>\n<na"},
+    {"Random", "\x9b\x13\xfe<\x00\x7f]]>&\xc3(r[X|y]\x01\x02"s},
+    {"Empty", ""},
+};
+
+class BrokenStoredChoice : public EndpointSearch, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(BrokenStoredChoice, IsReportedOnceDeletedAndTheNetworkSearchedAsOnAFirstRun) {
+    startServer(true);
+    std::ofstream(files().ipFile(), std::ios::binary) << GetParam().content;
+    find(portIn);
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_EQ(uncaught[0].rfind(kChoiceUnreadable, 0), 0u) << uncaught[0];
+    EXPECT_FALSE(files().hasStoredChoice());
+    EXPECT_TRUE(answers.empty()) << "the search goes on";
+    ASSERT_TRUE(cmd::UDPSocketCommand::broadcast);
+    ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2; })) << server->output();
+    loop.advance(5001, 10);
+    ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(answers[0].isResult);
+    EXPECT_EQ(endpointOf(answers[0])->ip, "127.0.0.1");
+    ASSERT_TRUE(files().readStoredChoice());
+    EXPECT_EQ(files().readStoredChoice()->ip, "127.0.0.1");
+
+    // The next run reuses the rewritten choice and reports nothing.
+    restart();
+    answers.clear();
+    find(portIn);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].isResult);
+    EXPECT_EQ(uncaught.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenStoredChoice, ::testing::ValuesIn(kBrokenChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenListCase {
+    const char* name;
+    std::string content;
+    std::vector<std::string> kept;  // addresses left in the repaired file
+};
+void PrintTo(const BrokenListCase& c, std::ostream* os) { *os << c.name; }
+
+const BrokenListCase kBrokenLists[] = {
+    {"Random", "\x00\x01garbage<server>\xff"s, {}},
+    {"Empty", "", {}},
+    {"CutInAnEntry",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n<server>\n<ip>http://vindel.com</ip>\n<name>VINDEL "
+     "ONLINE</name>\n<is_online>1</is_online>\n</server>\n<server>\n<ip>10.0.0.7</ip>\n<name>ESCOLA</name>\n"
+     "<is_online>0</is_online>\n</server>\n<server>\n<ip>10.0",
+     {"http://vindel.com", "10.0.0.7"}},
+};
+
+class BrokenSavedList : public EndpointSearch, public ::testing::WithParamInterface<BrokenListCase> {};
+
+TEST_P(BrokenSavedList, IsReportedOnceRepairedAndKeepsTheStoredChoice) {
+    writeConfig("http://vindel.com", "http://{0}:62827");
+    std::ofstream(files().ipFile(), std::ios::binary) << kValidChoice;
+    std::ofstream(files().serversFile(), std::ios::binary) << GetParam().content;
+    find(portIn);
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_EQ(uncaught[0].rfind(kListUnreadable, 0), 0u) << uncaught[0];
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0].isResult) << "the stored choice is reused";
+    EXPECT_EQ(endpointOf(answers[0])->ip, "127.0.0.1");
+    EXPECT_EQ(files().readStoredChoice()->ip, "127.0.0.1");
+    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+
+    std::vector<std::string> listed, saved;
+    for (const auto& e : endpoints()) listed.push_back(e->ip);
+    EXPECT_EQ(listed, GetParam().kept);
+    EXPECT_EQ(files().hasSavedList(), !GetParam().kept.empty());
+    if (auto list = files().readSavedList())
+        for (const auto& server : *list) saved.push_back(server.ip);
+    EXPECT_EQ(saved, GetParam().kept);
+
+    restart();
+    answers.clear();
+    find(portIn);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].isResult);
+    EXPECT_EQ(uncaught.size(), 1u) << "reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSavedList, ::testing::ValuesIn(kBrokenLists),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct DatagramCase {
     const char* name;
     std::string text;
     bool accepted;
 };
 
-using namespace std::string_literals;
 const DatagramCase kDatagrams[] = {
     {"Announcement", "r[ESCOLA 2|g-2]", true},
     {"GreedyGuid", "r[A|b]c]", true},

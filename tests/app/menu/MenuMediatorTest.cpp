@@ -11,6 +11,8 @@
 #include "app/model/Constants.h"
 #include "app/settings/Settings.h"
 #include "app/view/menus/AbstractMenu.h"
+#include "app/control/util/Trace.h"
+#include "platform/sql/Database.h"
 
 using namespace vindel;
 using control::event::MenuEvent;
@@ -106,6 +108,84 @@ TEST(MenuStores, UnopenableFirstKeyFallsBackToTheDerivedKey) {
     ASSERT_TRUE(entries);
     EXPECT_EQ(entries->at(Settings::STAY_CONNECTED_SETTING).value, "true");
 }
+
+// A store file broken between runs: reported once (a trace line), repaired on its own, and what can
+// still be read of it kept.
+struct BrokenStoreCase {
+    const char* name;
+    std::string_view file;      // the broken one
+    bool cut;                   // cut short after many rows (else overwritten with bytes of no database)
+    std::string_view repair;    // what the trace line says
+};
+void PrintTo(const BrokenStoreCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenStore : public ::testing::TestWithParam<BrokenStoreCase> {};
+
+TEST_P(BrokenStore, IsReportedOnceAndRepairedKeepingWhatIsStillValid) {
+    const auto& c = GetParam();
+    MenuRig rig;
+    {
+        Settings store(firstKey(), rig.dirs());
+        store.saveUserInfo("ana.souza", "s3nha");
+        store.saveRemeberUser(true);
+        RecoverSettings recover(firstKey(), rig.dirs());
+        recover.saveState("ana.souza", navigation(7));
+        recover.saveState("bia.lima", navigation(3));
+    }
+    const auto path = rig.dirs().storage / std::string(c.file);
+    if (c.cut) {
+        {
+            // Rows enough for several pages, written after the real ones.
+            auto db = platform::sql::Database::open(path, firstKey());
+            const std::string table = c.file == Settings::FILE_NAME ? "setting" : "recover";
+            db.transaction([&] {
+                for (int i = 0; i < 300; ++i)
+                    db.run("INSERT INTO \"" + table + "\" (" + (table == "setting" ? "name, value" : "login") + ") VALUES (" +
+                               (table == "setting" ? "?, ?" : "?") + ")",
+                           table == "setting" ? std::initializer_list<platform::sql::Value>{"pad" + std::to_string(i), std::string(200, 'p')}
+                                              : std::initializer_list<platform::sql::Value>{"pad" + std::to_string(i) + std::string(200, 'p')});
+            });
+        }
+        std::filesystem::resize_file(path, 12 * 1024);
+    } else {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(3000, '\x5a');
+    }
+
+    std::vector<std::string> lines;
+    control::util::ScopedTraceSink sink([&](std::string_view line) {
+        if (line.find(".sqlite") != std::string_view::npos) lines.emplace_back(line);
+    });
+    rig.start();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.file), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.repair), std::string::npos) << lines[0];
+
+    // The other store is untouched; the broken one keeps its first rows when it was only cut.
+    const bool settingsKept = c.file != Settings::FILE_NAME || c.cut;
+    const bool recoverKept = c.file != RecoverSettings::FILE_NAME || c.cut;
+    EXPECT_EQ(rig.model->rememberUser, settingsKept);
+    EXPECT_EQ(rig.model->loginUser.value_or(""), settingsKept ? "ana.souza" : "");
+    ASSERT_EQ(rig.mediator->recoverDictionary.has_value(), recoverKept);
+    if (recoverKept) EXPECT_EQ(rig.mediator->recoverDictionary->count("ana.souza"), 1u);
+
+    // Both stores work again, and the next start has nothing to report.
+    rig.model->settings->saveStayConnected(true);
+    rig.mediator->recoverSettings()->saveState("caio", navigation(1));
+    lines.clear();
+    rig.mediator->SQLiteInitializer();
+    EXPECT_TRUE(lines.empty()) << lines[0];
+    EXPECT_TRUE(rig.model->stayConnected);
+    ASSERT_TRUE(rig.mediator->recoverDictionary);
+    EXPECT_EQ(rig.mediator->recoverDictionary->count("caio"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenStore,
+    ::testing::Values(BrokenStoreCase{"SettingsNoDatabase", Settings::FILE_NAME, false, "made anew"},
+                      BrokenStoreCase{"SettingsCutShort", Settings::FILE_NAME, true, "repaired"},
+                      BrokenStoreCase{"RecoverNoDatabase", RecoverSettings::FILE_NAME, false, "made anew"},
+                      BrokenStoreCase{"RecoverCutShort", RecoverSettings::FILE_NAME, true, "repaired"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Set-up and activation -----------------------------------------------------------------------
 

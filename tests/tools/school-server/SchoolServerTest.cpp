@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
+#include <set>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -815,6 +816,38 @@ TEST(SchoolServerAnnouncement, SendsTheAnnouncementAtStartAndThenRepeatedly) {
         ssize_t n = recv(sock, buf, sizeof buf, 0);
         EXPECT_EQ(std::string(buf, std::max<ssize_t>(n, 0)), "r[SALA 2|g-42]");
     }
+    close(sock);
+}
+
+TEST(SchoolServerAnnouncement, FloodComesFromEverNewAddresses) {
+    int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);  // the flood's senders are 127.0.x.y
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+    const int port = ntohs(addr.sin_port);
+
+    SchoolServerProcess server({"--announce", "127.0.0.1:" + std::to_string(port), "--announce-flood", "40",
+                                "--announce-flood-interval-ms", "1"});
+    std::set<std::string> senders;
+    while (senders.size() < 40) {
+        pollfd p{sock, POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 5000), 1) << "after " << senders.size() << " senders";
+        char buf[256];
+        sockaddr_in from{};
+        socklen_t fromLen = sizeof from;
+        ssize_t n = recvfrom(sock, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        const std::string text(buf, std::max<ssize_t>(n, 0));
+        char ip[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &from.sin_addr, ip, sizeof ip);
+        if (text.rfind("r[INTRUSO ", 0) != 0) continue;  // the server's own announcement
+        senders.insert(ip);
+    }
+    EXPECT_TRUE(senders.count("127.0.0.2"));
+    EXPECT_TRUE(senders.count("127.0.0.41"));
     close(sock);
 }
 

@@ -55,6 +55,30 @@ void removeFile(const fs::path& path) {
     fs::remove(path, ec);
 }
 
+std::string savedListDocument(const std::vector<SavedServer>& servers) {
+    std::string out(kDeclaration);
+    out += "<root>\n";
+    for (const auto& server : servers) {
+        out += "<server>\n";
+        element(out, "ip", server.ip);
+        element(out, "name", server.name);
+        element(out, "is_online", server.isOnline ? "1" : "0");
+        out += "</server>\n";
+    }
+    out += "</root>\n";
+    return out;
+}
+
+std::vector<SavedServer> serversOf(const pugi::xml_document& doc) {
+    std::vector<SavedServer> servers;
+    for (pugi::xml_node server : doc.document_element().children("server")) {
+        SavedServer saved{server.child("ip").text().as_string(), server.child("name").text().as_string(),
+                          std::string_view(server.child("is_online").text().as_string()) == "1"};
+        if (!saved.ip.empty()) servers.push_back(std::move(saved));
+    }
+    return servers;
+}
+
 }  // namespace
 
 std::string EndpointFiles::elementText(std::string_view text) {
@@ -143,11 +167,7 @@ ListRead EndpointFiles::loadSavedList() const {
     ListRead read;
     read.status = loadDocument(serversFile(), doc);
     if (read.status != FileRead::Read) return read;
-    for (pugi::xml_node server : doc.document_element().children("server")) {
-        SavedServer saved{server.child("ip").text().as_string(), server.child("name").text().as_string(),
-                          std::string_view(server.child("is_online").text().as_string()) == "1"};
-        if (!saved.ip.empty()) read.servers.push_back(std::move(saved));
-    }
+    read.servers = serversOf(doc);
     return read;
 }
 
@@ -158,19 +178,34 @@ std::optional<std::vector<SavedServer>> EndpointFiles::readSavedList() const {
 }
 
 bool EndpointFiles::writeSavedList(const std::vector<ConnectionEndpointPtr>& endpoints) const {
-    std::string out(kDeclaration);
-    out += "<root>\n";
+    std::vector<SavedServer> servers;
     for (const auto& endpoint : endpoints) {
         if (!endpoint) continue;
         std::string name = endpoint->name ? *endpoint->name : endpoint->message ? (*endpoint->message)[1] : std::string();
-        out += "<server>\n";
-        element(out, "ip", endpoint->ip);
-        element(out, "name", name);
-        element(out, "is_online", endpoint->online ? "1" : "0");
-        out += "</server>\n";
+        servers.push_back({endpoint->ip, std::move(name), endpoint->online});
     }
-    out += "</root>\n";
-    return replace(serversFile(), out);
+    return replace(serversFile(), savedListDocument(servers));
+}
+
+std::vector<SavedServer> EndpointFiles::repairSavedList() const {
+    std::vector<SavedServer> kept;
+    // A file cut short (the usual damage) still holds its first entries whole: read up to the last
+    // closed entry, with the root closed after it.
+    if (auto content = slurp(serversFile())) {
+        const auto last = content->rfind("</server>");
+        if (last != std::string::npos) {
+            std::string head = content->substr(0, last + 9) + "</root>";
+            pugi::xml_document doc;
+            if (doc.load_buffer(head.data(), head.size(), pugi::parse_default, pugi::encoding_utf8) &&
+                doc.document_element())
+                kept = serversOf(doc);
+        }
+    }
+    if (kept.empty() || !replace(serversFile(), savedListDocument(kept))) {
+        removeFile(serversFile());
+        kept.clear();
+    }
+    return kept;
 }
 
 void EndpointFiles::deleteSavedList() const { removeFile(serversFile()); }

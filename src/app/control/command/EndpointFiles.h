@@ -6,7 +6,8 @@
 // can make a file unreadable. Files are replaced whole (written aside, then renamed).
 //
 // Reading reports what it found (absent, unreadable, read) and deletes nothing: the search decides
-// which file goes and which failure follows.
+// which file goes and which failure follows. A damaged saved list can be repaired: the whole
+// entries before the damage are kept.
 
 #include <filesystem>
 #include <optional>
@@ -80,6 +81,9 @@ public:
     void deleteValidationCopy() const;
     bool writeSavedList(const std::vector<ConnectionEndpointPtr>& endpoints) const;
     void deleteSavedList() const;
+    // An unreadable saved list rewritten with the whole entries before its damage (those returned),
+    // or deleted when none is left or it cannot be rewritten.
+    std::vector<SavedServer> repairSavedList() const;
 
     // The text as an element body: escaped, without the characters XML 1.0 cannot carry.
     static std::string elementText(std::string_view text);

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <pugixml.hpp>
 
@@ -303,8 +304,9 @@ void UDPSocketCommand::extractAndCreateSavedServes() {
     const EndpointFiles store = files();
     ListRead read = store.loadSavedList();
     if (read.status != FileRead::Read) {
-        store.deleteSavedList();
-        fail(kServersFileFailed, kFileError);
+        // Reported and repaired; the search goes on with what is left of it (and the stored choice).
+        read.servers = store.repairSavedList();
+        report(kServersFileFailed, kFileError);
     }
     for (const auto& server : read.servers) {
         if (server.name == CUSTOM_SERVER) _createEndpointVO(server.ip, server.name, false, true);
@@ -324,6 +326,13 @@ void UDPSocketCommand::_configureInitialEndpoints(bool withLocal, bool validatio
             if (store.hasSavedList()) extractAndCreateSavedServes();
             else _createEndpointVO(config(validationFile ? "net_endpoint" : "com_endpoint"), ONLINE_NAME, true);
             _findedOnline = true;
+        }
+        if (!validationFile && !withLocal && store.hasStoredChoice() &&
+            EndpointFiles::loadChoice(store.ipFile()).status == FileRead::Unreadable) {
+            // Reported and deleted: the search goes on as without a stored choice. One that cannot
+            // be deleted fails below as before.
+            store.deleteStoredChoice();
+            if (!store.hasStoredChoice()) report(kChoiceUnreadable, kFileError);
         }
         if ((store.hasStoredChoice() || validationFile) && !withLocal) {
             _extractIPFromFile(validationFile);
@@ -431,9 +440,30 @@ bool UDPSocketCommand::isDottedIPv4(std::string_view address) {
     return inet_pton(AF_INET, std::string(address).c_str(), &parsed) == 1;
 }
 
+int UDPSocketCommand::searchTimeMs() const {
+    std::string text;
+    try {
+        text = config("udp_search_time");
+    } catch (const std::exception&) {
+        return DEFAULT_SEARCH_TIME;
+    }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value <= 0 || value > 600000) return DEFAULT_SEARCH_TIME;
+    return static_cast<int>(value);
+}
+
 void UDPSocketCommand::_broadcastSearch(int portIn, int portOut) {
     if (broadcast) return;
     _resetEndpointSearchTimer();
+    {
+        auto self = this->self<UDPSocketCommand>();
+        searchLimitTimer_ = loop_->setTimeout(searchTimeMs(), [self] {
+            self->searchLimitTimer_ = 0;
+            if (self->_timer) self->_onEndpointSearchEnded();
+        });
+    }
+    heardServers_ = 0;
     broadcast = true;
     startedSearch_ = true;
     socket_ = std::make_unique<sockwire::sockets::udp::UDPClientSocket>(
@@ -459,6 +489,8 @@ bool UDPSocketCommand::_hasResponded(const std::string& address) const {
 void UDPSocketCommand::_onEndpointBroadcastFound(const std::optional<sockwire::events::AnnouncementMatch>& match,
                                                  const std::string& sender) {
     if (!match || !isDottedIPv4(sender) || _hasResponded(sender)) return;
+    if (heardServers_ >= MAX_SEARCH_SERVERS) return;  // full: later senders neither join nor extend it
+    ++heardServers_;
     auto endpoint = std::make_shared<ConnectionEndpointVO>();
     endpoint->ip = sender;
     endpoint->message = ConnectionEndpointVO::Message{(*match)[0], (*match)[1], (*match)[2]};
@@ -474,7 +506,11 @@ void UDPSocketCommand::_resetEndpointSearchTimer() {
 }
 
 void UDPSocketCommand::_onEndpointSearchEnded() {
+    auto self = this->self<UDPSocketCommand>();  // the timers may be the last holders
+    if (_timer) loop_->clearTimeout(_timer);
     _timer = 0;
+    if (searchLimitTimer_) loop_->clearTimeout(searchLimitTimer_);
+    searchLimitTimer_ = 0;
     if (_client) _client->disconnect();
     _client.reset();
     socketTimeoutSub_ = {};
@@ -663,6 +699,11 @@ void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
 void UDPSocketCommand::fail(const std::string& message, error::ErrorId id) {
     if (!answerErrors_) _onShowConnectionOnStartUpFailure();
     throw error::VDLError(message, id);
+}
+
+void UDPSocketCommand::report(const std::string& message, error::ErrorId id) {
+    const error::VDLError error(message, std::move(id));
+    loop_->guard([&] { throw error; });
 }
 
 void UDPSocketCommand::wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step) {

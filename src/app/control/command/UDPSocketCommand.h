@@ -10,7 +10,12 @@
 //    never into a URL or a file path (the URL is made from the sender's address);
 //  - a failure that is raised to the error presenter first gives the requester its one answer, so
 //    start-up never hangs behind the alert;
-//  - the failure notice of a ping compares the whole address, not a substring.
+//  - the failure notice of a ping compares the whole address, not a substring;
+//  - a network search ends at the latest after "udp_search_time" and adds at most
+//    MAX_SEARCH_SERVERS servers, however many senders announce;
+//  - a stored file that cannot be read is reported and repaired, and the search goes on: a broken
+//    ip.xml is deleted (the network is searched as on a first run), a broken servers.xml keeps its
+//    whole entries, and a valid ip.xml stays in use.
 // The popup side is in UDPSocketCommandPopupHandlers.cpp.
 
 #include <filesystem>
@@ -39,6 +44,11 @@ class UDPSocketCommand : public AbstractCommand {
 public:
     static constexpr int TIMER_LOAD_TIMEOUT = 3000;  // ms, start-up guard
     static constexpr int TIMER_TIMEOUT = 5000;       // ms, quiet time that ends a network search
+    // Bounds of one network search, so that a sender that keeps announcing from new addresses can
+    // neither hold start-up nor fill the saved list: the longest search ("udp_search_time" of
+    // config.xml, ms) and the most servers one search adds.
+    static constexpr int DEFAULT_SEARCH_TIME = 15000;
+    static constexpr int MAX_SEARCH_SERVERS = 32;
     static inline const std::string APPLE_FILE = "appleValidation_vn.xml";
     static inline const std::string IP_FILE = EndpointFiles::IP_FILE;
     static inline const std::string CONFIG_FILE = "config.xml";
@@ -94,6 +104,7 @@ protected:
                                    const std::string& sender);
     bool _hasResponded(const std::string& address) const;
     void _resetEndpointSearchTimer();
+    int searchTimeMs() const;  // "udp_search_time", or the default when absent or not positive
     void _onEndpointSearchEnded();
     void _onEnpointSearchTimeOut();
     void _ipConfiguredFindOthersSearch();
@@ -116,6 +127,9 @@ protected:
     // Answers the requester (once), then raises the error to the presenter; while a step reports
     // its failures instead (answerErrors_), it only raises, for that step to answer.
     [[noreturn]] void fail(const std::string& message, error::ErrorId id);
+    // Hands the error to the error presenter (its alert) and goes on: for damage that the search
+    // repairs itself.
+    void report(const std::string& message, error::ErrorId id);
     // Runs the step; failures other than VDLError become fail(message, id).
     void wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step);
     // The requester's one answer: a fault made from the error.
@@ -147,6 +161,8 @@ private:
     platform::events::Subscription socketTimeoutSub_;
 
     platform::runtime::TimerId _timer = 0;
+    platform::runtime::TimerId searchLimitTimer_ = 0;
+    int heardServers_ = 0;  // servers added by the running search
     platform::runtime::TimerId _appLoadTimer = 0;
     std::function<void()> _endOfLoadingTimerCallback;
     std::function<void()> _endOfSearchCallback;
