@@ -250,7 +250,8 @@ TEST_F(Person, StartsTheEvaluationInTheViewerProgramAndComesBackWhenItEnds) {
         script << "#!/bin/sh\n"
                   "printf '%s' \"$1\" | base64 -d > \"$0.record\"\n"
                   "printf '%s' \"$2\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.mode\"\n"
-                  "while [ ! -e \"$0.quit\" ]; do sleep 0.05; done\n";
+                  // Until told to end, or its test's folder is gone, or two minutes have passed.
+                  "n=0; while [ ! -e \"$0.quit\" ] && [ -e \"$0\" ] && [ $n -lt 2400 ]; do sleep 0.05; n=$((n+1)); done\n";
     }
     fs::permissions(viewer, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     logIn("02-areas");
