@@ -344,7 +344,7 @@ void logo(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 
     struct Book { double x, y, w; Rgb c; };
-    const Book books[] = {{124, 80, 172, PURPLE}, {134, 57, 156, ORANGE}, {128, 34, 164, GREEN}};
+    const Book books[] = {{124, 86, 172, PURPLE}, {134, 63, 156, ORANGE}, {128, 40, 164, GREEN}};
     for (const Book& b : books) {
         const double bh = 21;
         roundedRect(cr, b.x, b.y, b.w, bh, 6);
@@ -359,7 +359,7 @@ void logo(cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, b.x + 24, b.y + 4, 3, bh - 8);
         cairo_fill(cr);
     }
-    const double ax = 244, ay = 21, ar = 12;  // the apple on the top book
+    const double ax = 244, ay = 28, ar = 12;  // the apple on the top book
     cairo_arc(cr, ax - 5, ay, ar, 0, 2 * M_PI);
     cairo_arc(cr, ax + 5, ay, ar, 0, 2 * M_PI);
     fillVertical(cr, ay - ar, ay + ar, lighter(RED, 0.2), darker(RED, 0.1));
