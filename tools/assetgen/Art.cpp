@@ -934,11 +934,12 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_arc(cr, w / 2, h / 2, w / 2 - 2, 0, 2 * M_PI);
                     fillVertical(cr, 0, h, lighter(c, 0.3), c);
                 }};
-    // The question board holds its 200 x 78 button 10 below its top (two buttons on the double one).
+    // The question board holds its 200 x 78 button 10 below its top (two buttons on the double one),
+    // flush with its left edge: the plate is as wide as the button, so the word stands centred on it.
     if (name == "menu/content/placa_02")
-        return {220, 190, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
+        return {220, 190, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w - 20, h, c, 14, disabled); }};
     if (name.starts_with("menu/content/placa_01"))
-        return {220, 110, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
+        return {220, 110, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w - 20, h, c, 14, disabled); }};
     // The contents screen's way back: a sign pointing left.
     if (name == "menu/content/placa_voltar")
         return {200, 70, [c](cairo_t* cr, double w, double h) {
