@@ -416,12 +416,12 @@ void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
     }
     cairo_stroke(cr);
     // The small board nailed to the trunk under the level's points and their title (the card puts
-    // them 58 to 138 across and 112 to 157 down the trunk): dark text on bark is lost.
+    // them 58 to 138 across and 112 to 172 down the trunk): dark text on bark is lost.
     if (blurred) return;  // the cards aside show no points
-    roundedRect(cr, 56, 108, 82, 54, 9);
-    fillVertical(cr, 108, 162, WHITE, CREAM);
+    roundedRect(cr, 56, 108, 82, 66, 9);
+    fillVertical(cr, 108, 174, WHITE, CREAM);
     cairo_new_path(cr);
-    roundedRect(cr, 57, 109, 80, 52, 8);
+    roundedRect(cr, 57, 109, 80, 64, 8);
     cairo_set_line_width(cr, 2);
     Rgb edge = darker(c, 0.1);
     cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
