@@ -32,6 +32,9 @@ bool areasShown(const Shot& s) {
 }
 bool moduleTitleShown(const Shot& s) { return s.share(430, 95, 40, 10, 0x8CCF71, 24) > 0.6; }
 bool appShown(const Shot& s) { return s.share(988, 36, 16, 6, 0xEF6D5D, 30) > 0.5; }
+// The contents screen once its entry has ended: the skill list gone and the apps bar slid out
+// from over the soil. Its entry pauses long enough to look still half-way.
+bool contentsSettled(const Shot& s) { return contentsShown(s) && s.share(260, 748, 200, 8, 0xA6784A, 24) > 0.6; }
 
 bool isLogin(const json& r, const std::string& user, const std::string& password) {
     return r.value("path", "") == "/api/User/v1/authentication/" &&
@@ -186,7 +189,9 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     auto onPage = [](int dotX) {
         return [dotX](const Shot& s) { return levelsShown(s) && s.share(dotX - 6, 681, 12, 12, 0x68B0E4, 40) > 0.8; };
     };
-    ASSERT_TRUE(onPage(512)(rig->screen()));
+    // The zoom into the levels pauses with the areas still shown: wait for the first level in front.
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels-settled", onPage(512)));
+    ASSERT_TRUE(rig->waitForStill("03-levels-settled"));
     rig->drag(800, 450, 360, 450);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "04-dragged", onPage(555)));
     ASSERT_TRUE(rig->waitForStill("04-dragged"));
@@ -210,6 +215,7 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     }));
     ASSERT_TRUE(rig->waitForScreen(prefix() + "07-contents", contentsShown));
     ASSERT_TRUE(rig->waitForStill("07-contents", 0, 0, 780, 768));  // the bird on the right never rests
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-contents-settled", contentsSettled));
 
     rig->click(120, 470);  // the back sign
     ASSERT_TRUE(rig->waitForScreen(prefix() + "08-back-to-skill", skillShown));
@@ -217,6 +223,7 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     rig->click(210, 240);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "09-contents-again", contentsShown));
     ASSERT_TRUE(rig->waitForStill("09-contents-again", 0, 0, 780, 768));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "09-contents-again-settled", contentsSettled));
     rig->click(618, 58);  // the breadcrumb's level
     ASSERT_TRUE(rig->waitForScreen(prefix() + "10-level-by-breadcrumb", [](const Shot& s) {
         return levelsShown(s) && !skillShown(s);

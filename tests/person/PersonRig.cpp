@@ -93,6 +93,8 @@ void PersonRig::start(std::vector<std::string> serverArgs, int screenWidth, int 
     if (!x_) throw std::runtime_error("Xvfb did not start");
     display_ = XOpenDisplay(x_->display().c_str());
     if (!display_) throw std::runtime_error("cannot open display " + x_->display());
+    // A window of the app may go between finding it and asking about it: that is no failure.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
     const int udpIn = apptest::freeUdpPort();
     int udpOut = apptest::freeUdpPort();
@@ -273,13 +275,27 @@ unsigned long PersonRig::appWindow() {
 
 bool PersonRig::fillScreen(int timeoutMs) {
     if (fillWidth_ <= 0) return true;
+    // The app may replace its first window while it sets up drawing: size whichever window it
+    // shows until one stays at the screen's size.
+    Display* d = dpy(display_);
     const double end = nowMs() + timeoutMs;
-    unsigned long window = 0;
-    while (!(window = appWindow()) && appRunning() && nowMs() < end) pollPause();
-    if (!window) return false;
-    xdotool({"windowmove", std::to_string(window), "0", "0"});
-    xdotool({"windowsize", std::to_string(window), std::to_string(fillWidth_), std::to_string(fillHeight_)});
-    return true;
+    while (appRunning() && nowMs() < end) {
+        if (const unsigned long window = appWindow()) {
+            try {
+                xdotool({"windowmove", std::to_string(window), "0", "0"});
+                xdotool({"windowsize", std::to_string(window), std::to_string(fillWidth_), std::to_string(fillHeight_)});
+            } catch (const std::runtime_error&) {
+                // gone meanwhile: look again
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            XWindowAttributes a{};
+            const unsigned long now = appWindow();
+            if (now == window && XGetWindowAttributes(d, window, &a) && a.width == fillWidth_ && a.height == fillHeight_)
+                return true;
+        }
+        pollPause();
+    }
+    return false;
 }
 
 void PersonRig::closeWindow() {

@@ -344,7 +344,7 @@ void logo(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 
     struct Book { double x, y, w; Rgb c; };
-    const Book books[] = {{124, 80, 172, PURPLE}, {134, 57, 156, ORANGE}, {128, 34, 164, GREEN}};
+    const Book books[] = {{124, 86, 172, PURPLE}, {134, 63, 156, ORANGE}, {128, 40, 164, GREEN}};
     for (const Book& b : books) {
         const double bh = 21;
         roundedRect(cr, b.x, b.y, b.w, bh, 6);
@@ -359,7 +359,7 @@ void logo(cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, b.x + 24, b.y + 4, 3, bh - 8);
         cairo_fill(cr);
     }
-    const double ax = 244, ay = 21, ar = 12;  // the apple on the top book
+    const double ax = 244, ay = 28, ar = 12;  // the apple on the top book
     cairo_arc(cr, ax - 5, ay, ar, 0, 2 * M_PI);
     cairo_arc(cr, ax + 5, ay, ar, 0, 2 * M_PI);
     fillVertical(cr, ay - ar, ay + ar, lighter(RED, 0.2), darker(RED, 0.1));
@@ -416,12 +416,12 @@ void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
     }
     cairo_stroke(cr);
     // The small board nailed to the trunk under the level's points and their title (the card puts
-    // them 58 to 138 across and 112 to 157 down the trunk): dark text on bark is lost.
+    // them 58 to 138 across and 112 to 172 down the trunk): dark text on bark is lost.
     if (blurred) return;  // the cards aside show no points
-    roundedRect(cr, 56, 108, 82, 54, 9);
-    fillVertical(cr, 108, 162, WHITE, CREAM);
+    roundedRect(cr, 56, 108, 82, 66, 9);
+    fillVertical(cr, 108, 174, WHITE, CREAM);
     cairo_new_path(cr);
-    roundedRect(cr, 57, 109, 80, 52, 8);
+    roundedRect(cr, 57, 109, 80, 64, 8);
     cairo_set_line_width(cr, 2);
     Rgb edge = darker(c, 0.1);
     cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
@@ -934,11 +934,12 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_arc(cr, w / 2, h / 2, w / 2 - 2, 0, 2 * M_PI);
                     fillVertical(cr, 0, h, lighter(c, 0.3), c);
                 }};
-    // The question board holds its 200 x 78 button 10 below its top (two buttons on the double one).
+    // The question board holds its 200 x 78 button 10 below its top (two buttons on the double one),
+    // flush with its left edge: the plate is as wide as the button, so the word stands centred on it.
     if (name == "menu/content/placa_02")
-        return {220, 190, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
+        return {220, 190, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w - 20, h, c, 14, disabled); }};
     if (name.starts_with("menu/content/placa_01"))
-        return {220, 110, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
+        return {220, 110, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w - 20, h, c, 14, disabled); }};
     // The contents screen's way back: a sign pointing left.
     if (name == "menu/content/placa_voltar")
         return {200, 70, [c](cairo_t* cr, double w, double h) {

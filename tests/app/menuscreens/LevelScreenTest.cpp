@@ -215,6 +215,12 @@ TEST(LevelCard, CrownsFollowLockAndMarkInTheActiveCard) {
     EXPECT_EQ(icon2->texture(), tex(theme::resources::T::MENU_TREE_ICON3));
     EXPECT_EQ(dynamic_cast<platform::display::Image*>(card->axisIcon(3)), nullptr);
     EXPECT_EQ(card->pointsLabel()->text(), "1234");
+    // The points and their title are styled, so they draw, one under the other.
+    const auto title = card->pointsTitleLabel()->bounds(nullptr), points = card->pointsLabel()->bounds(nullptr);
+    EXPECT_EQ(card->pointsTitleLabel()->text(), "Pontos");
+    EXPECT_GT(title.height, 0);
+    EXPECT_GT(points.height, 0);
+    EXPECT_LE(title.bottom(), points.y + 1) << "the points cover their title";
     EXPECT_EQ(card->trunk()->texture(), tex(theme::resources::T::MENU_TREE_CAULE));
     EXPECT_DOUBLE_EQ(card->nameSign()->width(), MenuLevelItemRenderer::NAMESING_ACTIVATE_WIDTH);
     // An axis's icon stands above its name, and a long name wraps inside its crown.

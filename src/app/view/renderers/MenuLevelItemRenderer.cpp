@@ -112,9 +112,10 @@ void MenuLevelItemRenderer::initialize() {
         sign_->setTouchable(false);
     }
     auto label = [this](const std::string& style) -> Label& {
-        auto& l = tree_->addChild(std::make_unique<Label>());
-        l.addStyleName(style);
-        return l;
+        // Named before it joins the stage: the theme styles it by that name as it joins.
+        auto l = std::make_unique<Label>();
+        l->addStyleName(style);
+        return tree_->addChild(std::move(l));
     };
     lblName_ = &label(LBL_NAME);
     lblName_->setTouchable(false);
@@ -320,7 +321,10 @@ void MenuLevelItemRenderer::layoutContent() {
     if (lblPoints_) {
         lblPoints_->setWidth(80);
         lblPoints_->validate();
-        lblPoints_->setPosition(193, 297 - lblPoints_->actualHeight());
+        // Under the title when the two would overlap (their fonts are taller than the design's).
+        double y = 297 - lblPoints_->actualHeight();
+        if (lblPointsTitle_) y = std::max(y, lblPointsTitle_->y() + lblPointsTitle_->actualHeight());
+        lblPoints_->setPosition(193, y);
     }
     if (lblAbout_) {
         lblAbout_->setWidth(80);
