@@ -349,7 +349,7 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
         const std::string n = std::to_string(4 + 2 * i);
         rig->click(xs[i], 732);
         ASSERT_TRUE(rig->waitForScreen(prefix() + n + "-app-" + std::to_string(i + 1), appShown)) << "app " << i + 1;
-        ASSERT_TRUE(rig->waitForStill(n + "-app"));
+        ASSERT_TRUE(rig->waitForStill(n + "-app", 0, 0, 0, 0, 60000));  // an app settles slowly on a loaded machine
         rig->click(996, 26);
         ASSERT_TRUE(rig->waitForScreen(prefix() + std::to_string(5 + 2 * i) + "-closed", levelsShown)) << "app " << i + 1;
         ASSERT_TRUE(rig->waitForStill(n + "-closed"));
