@@ -115,6 +115,9 @@ Result<nlohmann::json> decode(std::string_view text) {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return MappingError{MappingError::Kind::Syntax, {}, "malformed JSON at byte " + std::to_string(e.byte)};
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond the double range ("1e400") is refused with an out_of_range error.
+        return MappingError{MappingError::Kind::Syntax, {}, std::string("malformed JSON: ") + e.what()};
     }
 }
 

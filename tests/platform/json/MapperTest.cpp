@@ -132,6 +132,14 @@ TEST(Mapper, MalformedTextIsASyntaxErrorNotAMappingError) {
     }
 }
 
+TEST(Mapper, NumberBeyondTheDoubleRangeIsASyntaxError) {
+    for (const char* text : {"1e400", R"({"MaxScore":-1E999})", R"({"Nome":"n","x":[0,1e309]})"}) {
+        Result<NodeResponseVO> result = parse<NodeResponseVO>(text);
+        ASSERT_FALSE(result) << text;
+        EXPECT_EQ(result.error().kind, MappingError::Kind::Syntax) << text;
+    }
+}
+
 TEST(Mapper, EmptyBodyIsAnEmptyObject) {
     for (const char* text : {"", "  \r\n"}) {
         Result<NodeResponseVO> result = parse<NodeResponseVO>(text);

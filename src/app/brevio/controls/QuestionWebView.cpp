@@ -107,16 +107,31 @@ void QuestionWebView::sendCall(const Value& message) {
     view_->loadURL("javascript:StageWebViewBridge.doCall('" + platform::crypto::base64Encode(text) + "')");
 }
 
-void QuestionWebView::onLocationChanging(platform::events::Event& e) {
-    const auto& location = static_cast<pw::LocationChangeEvent&>(e).location;
+std::optional<std::string> QuestionWebView::messagePayload(const std::string& location) {
     const std::string decoded = pw::percentDecode(location);
     const std::string mark = messagePrefix() + DATA_MARKER;
     const auto at = decoded.find(mark);
-    if (at == std::string::npos) return;
-    e.preventDefault();
+    if (at == std::string::npos) return std::nullopt;
     const auto start = at + mark.size();
     const auto next = decoded.find(mark, start);
-    handleMessage(decoded.substr(start, next == std::string::npos ? std::string::npos : next - start));
+    return decoded.substr(start, next == std::string::npos ? std::string::npos : next - start);
+}
+
+QuestionWebView::Value QuestionWebView::decodeMessage(const std::string& payload) {
+    const auto text = platform::crypto::base64DecodeText(payload);
+    if (!text) raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página em Base64 inválido");
+    Value message = Value::parse(*text, nullptr, false);
+    if (message.is_discarded() || !message.is_object())
+        raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
+    return message;
+}
+
+void QuestionWebView::onLocationChanging(platform::events::Event& e) {
+    const auto& location = static_cast<pw::LocationChangeEvent&>(e).location;
+    auto payload = messagePayload(location);
+    if (!payload) return;
+    e.preventDefault();
+    handleMessage(*payload);
 }
 
 void QuestionWebView::handleMessage(const std::string& payload) {
@@ -124,11 +139,7 @@ void QuestionWebView::handleMessage(const std::string& payload) {
     ackTimer_ = 0;
     ackCount_ = 0;
     try {
-        const auto text = platform::crypto::base64DecodeText(payload);
-        if (!text) raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página em Base64 inválido");
-        Value message = Value::parse(*text, nullptr, false);
-        if (message.is_discarded() || !message.is_object())
-            raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
+        Value message = decodeMessage(payload);
         lastMessage_ = message;
         const auto method = message.value("method", Value()).is_string() ? message["method"].get<std::string>() : std::string();
         const auto found = functions_.find(method);

@@ -259,15 +259,13 @@ private:
             deliverFault(std::move(fault));
             return;
         }
-        auto built = authenticationExtract(*unwrapped.object);
+        auto built = HTTPService::authenticationExtract(*unwrapped.object);
         if (!built.error) {
             succeed(std::move(built.value));
             return;
         }
         fail(built.error->name(), built.error->message(), built.error->number(), body, false);
     }
-
-    static AnswerType::Decoded authenticationExtract(const Json& object);
 
     // ---- Error answers ------------------------------------------------------------------------
 
@@ -411,7 +409,9 @@ MappingError missing(std::string path) {
     return e;
 }
 
-AnswerType::Decoded PendingRequest::authenticationExtract(const Json& object) {
+}  // namespace
+
+AnswerType::Decoded HTTPService::authenticationExtract(const Json& object) {
     using vo::user::AuthorizationResponseVO;
     using vo::user::LoginResponseVO;
     using vo::user::UserVO;
@@ -444,6 +444,8 @@ AnswerType::Decoded PendingRequest::authenticationExtract(const Json& object) {
     login->jds = std::move(authorization);
     return {login, std::nullopt};
 }
+
+namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
