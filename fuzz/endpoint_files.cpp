@@ -1,6 +1,6 @@
 // The endpoint search's stored files: "ip.xml" (the chosen endpoint) and "servers.xml" (the known
 // endpoints); and the element text the files are written with, which must read back as written
-// (less the characters XML cannot carry).
+// (less the characters XML cannot carry and blank-only texts).
 
 #include <string>
 
@@ -39,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              EndpointFiles::elementText(text) + "</name>\n<is_online>0</is_online>\n</server>\n</root>\n";
     auto written = EndpointFiles::parseSavedList(file);
     VINDEL_FUZZ_CHECK(written.status == FileRead::Read && written.servers.size() == 1);
-    VINDEL_FUZZ_CHECK(written.servers[0].name == carried(text));
+    // A text of blanks only reads back empty: the reader skips blank-only element text (a CR is
+    // written as a reference, so it is no blank there).
+    std::string expected = carried(text);
+    if (expected.find_first_not_of(" \t\n") == std::string::npos) expected.clear();
+    VINDEL_FUZZ_CHECK(written.servers[0].name == expected);
     return 0;
 }

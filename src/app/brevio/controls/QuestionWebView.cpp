@@ -9,6 +9,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
+#include "platform/json/Mapper.h"
 #include "platform/webview/PercentDecode.h"
 
 namespace vindel::brevio::controls {
@@ -120,6 +121,9 @@ std::optional<std::string> QuestionWebView::messagePayload(const std::string& lo
 QuestionWebView::Value QuestionWebView::decodeMessage(const std::string& payload) {
     const auto text = platform::crypto::base64DecodeText(payload);
     if (!text) raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página em Base64 inválido");
+    // Too deep a message would run the stack out when it is kept (a copy recurses once per level).
+    if (platform::json::nestsDeeperThan(*text))
+        raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
     Value message = Value::parse(*text, nullptr, false);
     if (message.is_discarded() || !message.is_object())
         raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");

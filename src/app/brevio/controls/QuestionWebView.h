@@ -67,7 +67,8 @@ public:
     // The payload of a page message: what follows the first "<prefix>[SWVData]" of the
     // percent-decoded location, up to the next one; none when the location is not a page message.
     static std::optional<std::string> messagePayload(const std::string& location);
-    // The payload as its JSON object; throws VDLError (REFERENCE) when it is not Base64 of one.
+    // The payload as its JSON object; throws VDLError (REFERENCE) when it is not Base64 of one (or
+    // of one nested deeper than platform::json::kMaxNesting).
     static Value decodeMessage(const std::string& payload);
 
     QuestionWebView(unsigned x = 0, unsigned y = 0, unsigned width = 400, unsigned height = 400);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -388,15 +389,17 @@ std::optional<std::string> optionalText(const Json& object, const char* key) {
 int integerOf(const Json& object, const char* key) {
     if (!object.contains(key)) return 0;
     const Json& v = object[key];
+    // A number an int cannot hold reads as 0, like one that is no number at all.
+    constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
     if (v.is_number()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? static_cast<int>(std::trunc(d)) : 0;
+        const double d = std::trunc(v.get<double>());
+        return d >= kLow && d <= kHigh ? static_cast<int>(d) : 0;
     }
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
         char* end = nullptr;
         const long n = std::strtol(s.c_str(), &end, 10);
-        return end == s.c_str() ? 0 : static_cast<int>(n);
+        return end == s.c_str() || n < kLow || n > kHigh ? 0 : static_cast<int>(n);
     }
     return 0;
 }
