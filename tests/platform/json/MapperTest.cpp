@@ -152,7 +152,9 @@ TEST(Mapper, TextNestedDeeperThanTheLimitIsASyntaxError) {
         EXPECT_EQ(result.error().kind, MappingError::Kind::Syntax);
         EXPECT_NE(result.error().message().find("nested deeper"), std::string::npos);
     }
-    EXPECT_FALSE(nestsDeeperThan(R"([""[[[", {"a":[]}])", 2));
+    // An escaped quote does not end a text.
+    EXPECT_FALSE(nestsDeeperThan(R"(["\"[[[", {"a":[]}])", 3));
+    EXPECT_TRUE(nestsDeeperThan(R"(["\"[[[", {"a":[]}])", 2));
 }
 
 TEST(Mapper, EmptyBodyIsAnEmptyObject) {
