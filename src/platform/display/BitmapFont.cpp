@@ -1,5 +1,6 @@
 #include "platform/display/BitmapFont.h"
 
+#include <cmath>
 #include <filesystem>
 #include <pugixml.hpp>
 
@@ -27,13 +28,23 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view xml, TexturePtr p
     auto common = root.child("common");
     if (!common) return fail("font XML: no <common>");
 
+    // Every metric is a plain number: "nan" or "inf" would reach the layout's pixel arithmetic.
+    std::string notNumber;
+    auto number = [&notNumber](pugi::xml_node node, const char* name) {
+        const double v = node.attribute(name).as_double();
+        if (!std::isfinite(v) && notNumber.empty()) notNumber = std::string(node.name()) + " " + name;
+        return v;
+    };
+
     auto font = std::make_shared<BitmapFont>();
     font->face_ = root.child("info").attribute("face").value();
-    font->size_ = std::abs(root.child("info").attribute("size").as_double());
-    font->lineHeight_ = common.attribute("lineHeight").as_double();
-    font->baseline_ = common.attribute("base").as_double();
+    font->size_ = std::abs(number(root.child("info"), "size"));
+    font->lineHeight_ = number(common, "lineHeight");
+    font->baseline_ = number(common, "base");
     font->page_ = page;
     font->pageName_ = std::filesystem::path(pageFileOf(xml)).stem().string();
+    auto notANumber = [&] { return fail("font XML: " + notNumber + " is not a number"); };
+    if (!notNumber.empty()) return notANumber();
     if (font->size_ <= 0) font->size_ = font->lineHeight_;
     if (font->lineHeight_ <= 0) return fail("font XML: no line height");
 
@@ -41,14 +52,15 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view xml, TexturePtr p
         if (c.attribute("page").as_int(0) != 0) continue;
         BitmapChar ch;
         ch.id = static_cast<char32_t>(c.attribute("id").as_uint());
-        ch.xOffset = c.attribute("xoffset").as_double();
-        ch.yOffset = c.attribute("yoffset").as_double();
-        ch.xAdvance = c.attribute("xadvance").as_double();
-        ch.width = c.attribute("width").as_double();
-        ch.height = c.attribute("height").as_double();
-        Rectangle r{c.attribute("x").as_double(), c.attribute("y").as_double(), ch.width, ch.height};
+        ch.xOffset = number(c, "xoffset");
+        ch.yOffset = number(c, "yoffset");
+        ch.xAdvance = number(c, "xadvance");
+        ch.width = number(c, "width");
+        ch.height = number(c, "height");
+        Rectangle r{number(c, "x"), number(c, "y"), ch.width, ch.height};
+        if (!notNumber.empty()) return notANumber();
         if (r.width > 0 && r.height > 0) {
-            if (r.right() > page->region().width || r.bottom() > page->region().height)
+            if (!(r.x >= 0 && r.y >= 0 && r.right() <= page->region().width && r.bottom() <= page->region().height))
                 return fail("font XML: glyph " + std::to_string(ch.id) + " lies outside its page");
             ch.texture = Texture::subTexture(page, r);
         }
@@ -56,7 +68,8 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view xml, TexturePtr p
     }
     for (auto k : root.child("kernings").children("kerning")) {
         std::uint64_t key = (std::uint64_t(k.attribute("first").as_uint()) << 32) | k.attribute("second").as_uint();
-        font->kerning_[key] = k.attribute("amount").as_double();
+        font->kerning_[key] = number(k, "amount");
+        if (!notNumber.empty()) return notANumber();
     }
     return font;
 }

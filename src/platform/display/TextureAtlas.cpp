@@ -1,5 +1,7 @@
 #include "platform/display/TextureAtlas.h"
 
+#include <cmath>
+
 #include <pugixml.hpp>
 
 namespace vindel::platform::display {
@@ -29,13 +31,18 @@ std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view xml, TextureP
         if (name.empty()) return fail("atlas XML: region without a name");
         Rectangle r{region.attribute("x").as_double(), region.attribute("y").as_double(),
                     region.attribute("width").as_double(), region.attribute("height").as_double()};
-        if (r.x < 0 || r.y < 0 || r.width < 0 || r.height < 0 || r.right() > image->region().width ||
-            r.bottom() > image->region().height)
+        // Stated as what must hold, so a coordinate that is not a number ("nan") fails too.
+        if (!(r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.right() <= image->region().width &&
+              r.bottom() <= image->region().height))
             return fail("atlas XML: region \"" + name + "\" lies outside the image");
         std::optional<Rectangle> frame;
-        if (region.attribute("frameWidth"))
+        if (region.attribute("frameWidth")) {
             frame = Rectangle{region.attribute("frameX").as_double(), region.attribute("frameY").as_double(),
                               region.attribute("frameWidth").as_double(), region.attribute("frameHeight").as_double()};
+            if (!std::isfinite(frame->x) || !std::isfinite(frame->y) || !(frame->width >= 0 && frame->height >= 0) ||
+                !std::isfinite(frame->width) || !std::isfinite(frame->height))
+                return fail("atlas XML: region \"" + name + "\" has a frame that is not a size");
+        }
         atlas->addRegion(name, r, frame);
     }
     return atlas;

@@ -102,6 +102,25 @@ std::optional<MappingError> mapFields(Record& record, const nlohmann::json& obje
 
 std::optional<MappingError> mapFields(Record& record, nlohmann::json& object) { return mapFieldsOf(record, object); }
 
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Result<nlohmann::json> decode(std::string_view text) {
     bool blank = true;
     for (char c : text) {
@@ -111,10 +130,16 @@ Result<nlohmann::json> decode(std::string_view text) {
         }
     }
     if (blank) return nlohmann::json::object();
+    if (nestsDeeperThan(text))
+        return MappingError{MappingError::Kind::Syntax, {},
+                            "malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels"};
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return MappingError{MappingError::Kind::Syntax, {}, "malformed JSON at byte " + std::to_string(e.byte)};
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond the double range ("1e400") is refused with an out_of_range error.
+        return MappingError{MappingError::Kind::Syntax, {}, std::string("malformed JSON: ") + e.what()};
     }
 }
 

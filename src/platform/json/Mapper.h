@@ -14,7 +14,14 @@
 
 namespace vindel::platform::json {
 
-// Text to a value tree. Empty or all-blank text is an empty object.
+// Arrays and objects nest at most this deep in decoded text: copying, comparing or writing a value
+// recurses once per level, so a few hundred kilobytes of "[" would run the stack out.
+inline constexpr int kMaxNesting = 512;
+// Whether the JSON text opens more than `limit` arrays and objects inside each other.
+bool nestsDeeperThan(std::string_view text, int limit = kMaxNesting);
+
+// Text to a value tree. Empty or all-blank text is an empty object; text nested deeper than
+// kMaxNesting is a syntax error.
 Result<nlohmann::json> decode(std::string_view text);
 
 // Fills `record` from an object; null leaves it as it is, any other kind of value fails.

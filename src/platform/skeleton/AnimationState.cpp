@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/skeleton/Skeleton.h"
@@ -117,7 +118,9 @@ void AnimationState::advance(Track& t, double seconds) {
         if (!e->ended) {
             if (e->loop) {
                 if (dur > 0) {
-                    const auto passes = static_cast<int>(std::floor(e->time / dur));
+                    const double whole = std::floor(e->time / dur);
+                    const int passes = whole < std::numeric_limits<int>::max() ? static_cast<int>(whole)
+                                                                               : std::numeric_limits<int>::max();
                     while (e->completedPasses < passes) {
                         ++e->completedPasses;
                         notify(AnimationNotice::Kind::Complete, e);

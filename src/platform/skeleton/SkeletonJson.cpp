@@ -3,13 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vindel::platform::skeleton {
 
 namespace {
 
 using nlohmann::json;
+
+constexpr double kShortestDuration = 0.001;  // seconds, for an animation that lasts at all
 
 struct ReadError {
     std::string message;
@@ -27,7 +31,9 @@ float number(const json& obj, const char* key, float fallback, const std::string
     auto it = obj.find(key);
     if (it == obj.end() || it->is_null()) return fallback;
     if (!it->is_number()) fail(path + "." + key, "not a number");
-    return it->get<float>();
+    const double v = it->get<double>();
+    if (!(std::abs(v) <= std::numeric_limits<float>::max())) fail(path + "." + key, "out of range");
+    return static_cast<float>(v);
 }
 
 std::string text(const json& v, const std::string& path) {
@@ -249,6 +255,8 @@ std::shared_ptr<SkeletonData> readSkeleton(const json& root, float scale, const 
             const double declared = number(a, "duration", 0, p);
             if (declared < 0) fail(p + ".duration", "negative");
             anim.duration = std::max(duration, declared);
+            // Looping a shorter pass would report thousands of passes every frame.
+            if (anim.duration > 0 && anim.duration < kShortestDuration) fail(p, "lasts less than a millisecond");
             data->animations.push_back(std::move(anim));
         }
     }

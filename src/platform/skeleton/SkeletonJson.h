@@ -46,7 +46,8 @@
 //     }
 //   }
 //
-// Keys of each timeline must be in ascending time order. The read scale multiplies bone and
+// Keys of each timeline must be in ascending time order; an animation that lasts at all lasts at
+// least a millisecond, and every number fits a float. The read scale multiplies bone and
 // attachment positions, attachment sizes and translate keys.
 
 #include <functional>

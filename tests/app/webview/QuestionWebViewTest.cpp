@@ -117,15 +117,19 @@ TEST_F(WebViewFixture, MalformedMessagesAreDroppedAndReachTheUncaughtPath) {
     view.addJSEventListener("f", [](const std::vector<json>&) { return json(); });
     pageNavigates(page, pageLocation(pageCall("f", json::array(), 3)));
     const auto before = page.scripts().size();
-    // Not Base64, Base64 of no JSON, and JSON that is not an object: each cancelled, none crashes.
+    // Not Base64, Base64 of no JSON, JSON that is not an object, and an object nested so deep that
+    // keeping it ran the stack out: each cancelled, none crashes.
+    const int deep = 1'000'000;
+    const std::string nested = R"({"method":"f","id":4,"arguments":)" + std::string(deep, '[') + std::string(deep, ']') + "}";
     for (const std::string& bad : std::vector<std::string>{"tuoba:[SWVData]@@@", "tuoba:[SWVData]" + platform::crypto::base64Encode("{oops"),
-                                  "tuoba:[SWVData]" + platform::crypto::base64Encode("[1]")}) {
-        EXPECT_FALSE(pageNavigates(page, bad)) << bad;
+                                  "tuoba:[SWVData]" + platform::crypto::base64Encode("[1]"),
+                                  "tuoba:[SWVData]" + platform::crypto::base64Encode(nested)}) {
+        EXPECT_FALSE(pageNavigates(page, bad)) << bad.substr(0, 40);
     }
-    EXPECT_EQ(uncaught, (std::vector<int>{30, 30, 30}));
+    EXPECT_EQ(uncaught, (std::vector<int>{30, 30, 30, 30}));
     // The previous message is acknowledged again, so the page is not left waiting.
     auto again = sent(page, before);
-    ASSERT_EQ(again.size(), 3u);
+    ASSERT_EQ(again.size(), 4u);
     for (auto& a : again) EXPECT_EQ(a.ackId, "3");
 }
 

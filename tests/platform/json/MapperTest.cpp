@@ -132,6 +132,31 @@ TEST(Mapper, MalformedTextIsASyntaxErrorNotAMappingError) {
     }
 }
 
+TEST(Mapper, NumberBeyondTheDoubleRangeIsASyntaxError) {
+    for (const char* text : {"1e400", R"({"MaxScore":-1E999})", R"({"Nome":"n","x":[0,1e309]})"}) {
+        Result<NodeResponseVO> result = parse<NodeResponseVO>(text);
+        ASSERT_FALSE(result) << text;
+        EXPECT_EQ(result.error().kind, MappingError::Kind::Syntax) << text;
+    }
+}
+
+// A hostile answer of "[" only: copying the decoded tree recursed once per level and ran the stack out.
+TEST(Mapper, TextNestedDeeperThanTheLimitIsASyntaxError) {
+    const auto nested = [](int depth, std::string_view inside) {
+        return R"({"Nome":)" + std::string(depth, '[') + std::string(inside) + std::string(depth, ']') + "}";
+    };
+    EXPECT_TRUE(decode(nested(kMaxNesting - 1, R"("[[[[{{{{")")));  // brackets in texts do not count
+    for (int depth : {kMaxNesting, 1'000'000}) {
+        auto result = decode(nested(depth, ""));
+        ASSERT_FALSE(result) << depth;
+        EXPECT_EQ(result.error().kind, MappingError::Kind::Syntax);
+        EXPECT_NE(result.error().message().find("nested deeper"), std::string::npos);
+    }
+    // An escaped quote does not end a text.
+    EXPECT_FALSE(nestsDeeperThan(R"(["\"[[[", {"a":[]}])", 3));
+    EXPECT_TRUE(nestsDeeperThan(R"(["\"[[[", {"a":[]}])", 2));
+}
+
 TEST(Mapper, EmptyBodyIsAnEmptyObject) {
     for (const char* text : {"", "  \r\n"}) {
         Result<NodeResponseVO> result = parse<NodeResponseVO>(text);

@@ -197,6 +197,11 @@ const BadCase kBadCases[] = {
      "bezier"},
     {"UnknownTimeline", R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"a":{"shear":[]}}}}})", "shear"},
     {"TimelineOfUnknownBone", R"({"bones":[{"name":"a"}],"animations":{"x":{"bones":{"b":{}}}}})", "unknown bone"},
+    // Looped, a pass this short reported millions of passes a second and held the loop.
+    {"PassShorterThanAMillisecond",
+     R"({"bones":[{"name":"r"}],"animations":{"a":{"bones":{"r":{"rotate":[{"time":0},{"time":1e-7}]}}}}})",
+     "less than a millisecond"},
+    {"NumberBeyondFloat", R"({"bones":[{"name":"a","x":1e39}]})", "$.bones[0].x: out of range"},
 };
 
 class SkeletonJsonErrors : public ::testing::TestWithParam<BadCase> {};

@@ -11,6 +11,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
+#include "platform/json/Mapper.h"
 #include "platform/webview/PercentDecode.h"
 
 namespace vindel::brevio::controls {
@@ -164,16 +165,24 @@ bool QuestionWebView::acceptsPageCalls() const {
     return isSameDocument(here, trustedPage_) || isOnHost(here, trustedHost_);
 }
 
+QuestionWebView::Value QuestionWebView::decodeMessage(const std::string& payload) {
+    const auto text = platform::crypto::base64DecodeText(payload);
+    if (!text) raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página em Base64 inválido");
+    // Too deep a message would run the stack out when it is kept (a copy recurses once per level).
+    if (platform::json::nestsDeeperThan(*text))
+        raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
+    Value message = Value::parse(*text, nullptr, false);
+    if (message.is_discarded() || !message.is_object())
+        raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
+    return message;
+}
+
 void QuestionWebView::handleMessage(const std::string& payload) {
     if (loop_ && ackTimer_) loop_->clearTimeout(ackTimer_);
     ackTimer_ = 0;
     ackCount_ = 0;
     try {
-        const auto text = platform::crypto::base64DecodeText(payload);
-        if (!text) raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página em Base64 inválido");
-        Value message = Value::parse(*text, nullptr, false);
-        if (message.is_discarded() || !message.is_object())
-            raise(control::error::ErrorCodes::REFERENCE, "QuestionWebView::Mensagem da página não é um objeto JSON");
+        Value message = decodeMessage(payload);
         lastMessage_ = message;
         const auto method = message.value("method", Value()).is_string() ? message["method"].get<std::string>() : std::string();
         const auto found = functions_.find(method);

@@ -76,6 +76,9 @@ public:
     static bool isSameDocument(const std::string& location, const std::string& page);
     // Whether `location` is an http(s) address on exactly `host` (any port).
     static bool isOnHost(const std::string& location, const std::string& host);
+    // The payload as its JSON object; throws VDLError (REFERENCE) when it is not Base64 of one (or
+    // of one nested deeper than platform::json::kMaxNesting).
+    static Value decodeMessage(const std::string& payload);
 
     QuestionWebView(unsigned x = 0, unsigned y = 0, unsigned width = 400, unsigned height = 400);
     ~QuestionWebView() override;

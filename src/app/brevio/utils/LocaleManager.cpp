@@ -68,10 +68,11 @@ LocaleManager::~LocaleManager() {
     if (nextStart_ && loop) loop->clearTimeout(nextStart_);
 }
 
-void LocaleManager::parseBundle(const std::string& locale, const std::string& bundleName, std::string_view content) {
+bool LocaleManager::parseBundle(const std::string& locale, const std::string& bundleName, std::string_view content,
+                                bool strictUtf8) {
     Bundle& bundle = bundles_[locale][bundleName];
     bundle.clear();
-    parseLines(bundle, bundleName, content, false);
+    return parseLines(bundle, bundleName, content, strictUtf8);
 }
 
 bool LocaleManager::parseLines(Bundle& bundle, std::string_view bundleName, std::string_view content, bool strictUtf8) {
@@ -248,9 +249,7 @@ void LocaleManager::loadNext() {
                 return;
             }
             const Entry& current = queue_.front();
-            Bundle& bundle = bundles_[current.locale][current.bundleName];
-            bundle.clear();
-            const bool parsed = parseLines(bundle, current.bundleName, text.value(), true);
+            const bool parsed = parseBundle(current.locale, current.bundleName, text.value(), true);
             diagnose((parsed ? "parsed " : "parse failed ") + path.string());
             report(parsed);
         });

@@ -46,8 +46,10 @@ public:
     const std::vector<std::string>& localeChain() const { return localeChain_; }
     void setLocaleChain(std::vector<std::string> chain) { localeChain_ = std::move(chain); }
 
-    // Replaces the bundle whole; the locale's other bundles stay.
-    void parseBundle(const std::string& locale, const std::string& bundleName, std::string_view content);
+    // Replaces the bundle whole; the locale's other bundles stay. With strictUtf8 (the loading
+    // queue), the first line that is not UTF-8 ends the bundle and the answer is false.
+    bool parseBundle(const std::string& locale, const std::string& bundleName, std::string_view content,
+                     bool strictUtf8 = false);
     // Reads "<dir>/locale/<locale>/<bundle>.txt" and parses it. False (bundle unchanged) when unreadable.
     bool loadBundleFile(const std::filesystem::path& appDir, const std::string& locale, const std::string& bundleName);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -279,15 +280,13 @@ private:
             deliverFault(std::move(fault));
             return;
         }
-        auto built = authenticationExtract(*unwrapped.object);
+        auto built = HTTPService::authenticationExtract(*unwrapped.object);
         if (!built.error) {
             succeed(std::move(built.value));
             return;
         }
         unreadable(*built.error, body);
     }
-
-    static AnswerType::Decoded authenticationExtract(const Json& object);
 
     // ---- Error answers ------------------------------------------------------------------------
 
@@ -437,15 +436,17 @@ std::optional<std::string> optionalText(const Json& object, const char* key) {
 int integerOf(const Json& object, const char* key) {
     if (!object.contains(key)) return 0;
     const Json& v = object[key];
+    // A number an int cannot hold reads as 0, like one that is no number at all.
+    constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
     if (v.is_number()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? static_cast<int>(std::trunc(d)) : 0;
+        const double d = std::trunc(v.get<double>());
+        return d >= kLow && d <= kHigh ? static_cast<int>(d) : 0;
     }
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
         char* end = nullptr;
         const long n = std::strtol(s.c_str(), &end, 10);
-        return end == s.c_str() ? 0 : static_cast<int>(n);
+        return end == s.c_str() || n < kLow || n > kHigh ? 0 : static_cast<int>(n);
     }
     return 0;
 }
@@ -458,7 +459,9 @@ MappingError missing(std::string path) {
     return e;
 }
 
-AnswerType::Decoded PendingRequest::authenticationExtract(const Json& object) {
+}  // namespace
+
+AnswerType::Decoded HTTPService::authenticationExtract(const Json& object) {
     using vo::user::AuthorizationResponseVO;
     using vo::user::LoginResponseVO;
     using vo::user::UserVO;
@@ -491,6 +494,8 @@ AnswerType::Decoded PendingRequest::authenticationExtract(const Json& object) {
     login->jds = std::move(authorization);
     return {login, std::nullopt};
 }
+
+namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 

@@ -97,6 +97,8 @@ public:
         std::optional<platform::json::MappingError> failure;  // not JSON at all
     };
     static Unwrapped unstringfy(std::string_view body);
+    // The login records from an unwrapped answer: the user's own keys picked, "jds.User" required.
+    static AnswerType::Decoded authenticationExtract(const nlohmann::json& object);
     static std::string _processAuthenticationError(std::string_view dump);
     static bool isHtml(std::string_view body);
     static bool isLocalServerUrl(std::string_view url);

@@ -38,6 +38,13 @@ bool present(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
+// Unreadable (not well-formed XML, no element) or read.
+FileRead parseDocument(std::string_view content, pugi::xml_document& doc) {
+    if (!doc.load_buffer(content.data(), content.size(), pugi::parse_default, pugi::encoding_utf8))
+        return FileRead::Unreadable;
+    return doc.document_element() ? FileRead::Read : FileRead::Unreadable;
+}
+
 // Absent, unreadable (not a file, not readable, not well-formed XML, no element) or read.
 FileRead loadDocument(const fs::path& path, pugi::xml_document& doc) {
     if (!present(path)) return FileRead::Absent;
@@ -45,9 +52,32 @@ FileRead loadDocument(const fs::path& path, pugi::xml_document& doc) {
     if (!fs::is_regular_file(path, ec)) return FileRead::Unreadable;
     auto content = slurp(path);
     if (!content) return FileRead::Unreadable;
-    if (!doc.load_buffer(content->data(), content->size(), pugi::parse_default, pugi::encoding_utf8))
-        return FileRead::Unreadable;
-    return doc.document_element() ? FileRead::Read : FileRead::Unreadable;
+    return parseDocument(*content, doc);
+}
+
+ChoiceRead choiceOf(const pugi::xml_document& doc, FileRead status) {
+    ChoiceRead read;
+    read.status = status;
+    if (status != FileRead::Read) return read;
+    pugi::xml_node root = doc.document_element();
+    read.choice.ip = root.child("ip").text().as_string();
+    read.choice.name = root.child("name").text().as_string();
+    read.choice.guid = root.child("guid").text().as_string();
+    read.choice.isOnline = std::string_view(root.child("is_online").text().as_string()) == "1";
+    read.version = root.child("version").text().as_string();
+    return read;
+}
+
+ListRead listOf(const pugi::xml_document& doc, FileRead status) {
+    ListRead read;
+    read.status = status;
+    if (status != FileRead::Read) return read;
+    for (pugi::xml_node server : doc.document_element().children("server")) {
+        SavedServer saved{server.child("ip").text().as_string(), server.child("name").text().as_string(),
+                          std::string_view(server.child("is_online").text().as_string()) == "1"};
+        if (!saved.ip.empty()) read.servers.push_back(std::move(saved));
+    }
+    return read;
 }
 
 void removeFile(const fs::path& path) {
@@ -124,16 +154,14 @@ bool EndpointFiles::hasStoredChoice() const { return present(ipFile()); }
 
 ChoiceRead EndpointFiles::loadChoice(const fs::path& path) {
     pugi::xml_document doc;
-    ChoiceRead read;
-    read.status = loadDocument(path, doc);
-    if (read.status != FileRead::Read) return read;
-    pugi::xml_node root = doc.document_element();
-    read.choice.ip = root.child("ip").text().as_string();
-    read.choice.name = root.child("name").text().as_string();
-    read.choice.guid = root.child("guid").text().as_string();
-    read.choice.isOnline = std::string_view(root.child("is_online").text().as_string()) == "1";
-    read.version = root.child("version").text().as_string();
-    return read;
+    const FileRead status = loadDocument(path, doc);
+    return choiceOf(doc, status);
+}
+
+ChoiceRead EndpointFiles::parseChoice(std::string_view xml) {
+    pugi::xml_document doc;
+    const FileRead status = parseDocument(xml, doc);
+    return choiceOf(doc, status);
 }
 
 std::optional<StoredChoice> EndpointFiles::readStoredChoice() const {
@@ -164,11 +192,14 @@ bool EndpointFiles::hasSavedList() const { return present(serversFile()); }
 
 ListRead EndpointFiles::loadSavedList() const {
     pugi::xml_document doc;
-    ListRead read;
-    read.status = loadDocument(serversFile(), doc);
-    if (read.status != FileRead::Read) return read;
-    read.servers = serversOf(doc);
-    return read;
+    const FileRead status = loadDocument(serversFile(), doc);
+    return listOf(doc, status);
+}
+
+ListRead EndpointFiles::parseSavedList(std::string_view xml) {
+    pugi::xml_document doc;
+    const FileRead status = parseDocument(xml, doc);
+    return listOf(doc, status);
 }
 
 std::optional<std::vector<SavedServer>> EndpointFiles::readSavedList() const {

@@ -63,6 +63,9 @@ public:
     // A stored choice: ip.xml or the validation copy (any root element with the same children).
     static ChoiceRead loadChoice(const std::filesystem::path& path);
     ListRead loadSavedList() const;
+    // The same readings of a file's text (Unreadable or Read).
+    static ChoiceRead parseChoice(std::string_view xml);
+    static ListRead parseSavedList(std::string_view xml);
 
     bool hasStoredChoice() const;
     // The choice of ip.xml when it reads with an address.

@@ -11,6 +11,7 @@
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/UrlParts.h"
 #include "app/business/service/vo/evaluation/EvaluationRequests.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/GetAchievementsEvent.h"
 #include "app/control/event/evaluation/AnswerEvaluationEvent.h"
@@ -118,6 +119,18 @@ TEST(AuthenticationDumpTest, ReadsStatusReasonAndContent) {
     EXPECT_EQ(HTTPService::_processAuthenticationError("StatusCode: 503"), "Unrecognizable Authentication Error");
     // Only a text answer is read as a dump: an object mentioning the word is a normal answer.
     EXPECT_TRUE(HTTPService::unstringfy(R"({"jds":{"User":{"UserName":"StatusCode"}}})").object);
+}
+
+// The status number of a login answer beyond the int range was converted as it came (undefined).
+TEST(AuthenticationDumpTest, StatusBeyondTheIntRangeReadsAsZero) {
+    for (const char* sta : {"1e10", "-3e9", "\"99999999999\"", "2147483647"}) {
+        const auto unwrapped = HTTPService::unstringfy(std::string(R"({"jds":{"User":{}},"sta":)") + sta + "}");
+        ASSERT_TRUE(unwrapped.object) << sta;
+        const auto built = HTTPService::authenticationExtract(*unwrapped.object);
+        ASSERT_FALSE(built.error) << sta;
+        const auto login = std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(built.value);
+        EXPECT_EQ(login->sta, std::string_view(sta) == "2147483647" ? 2147483647 : 0) << sta;
+    }
 }
 
 // ---- Request ids ------------------------------------------------------------------------------------
