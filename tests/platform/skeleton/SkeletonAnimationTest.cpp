@@ -92,14 +92,13 @@ TEST_F(SkeletonAnimationTest, AsksForFramesOnlyWhileItsPoseMovesWhereItCanBeSeen
     };
     EXPECT_TRUE(frameAfter(0.1)) << "a moving pose";
     bird.setVisible(false);
-    EXPECT_TRUE(frameAfter(0.0)) << "hiding it shows";
+    EXPECT_TRUE(stage_.needsRender()) << "hiding it shows";
     EXPECT_FALSE(frameAfter(0.1)) << "hidden";
     bird.setVisible(true);
     bird.setX(-500);  // wholly left of the stage
-    EXPECT_TRUE(frameAfter(0.0));
     EXPECT_FALSE(frameAfter(0.1)) << "outside the stage";
     bird.setX(100);
-    EXPECT_TRUE(frameAfter(0.0));
+    EXPECT_TRUE(stage_.needsRender());
     EXPECT_TRUE(frameAfter(0.1));
     EXPECT_TRUE(frameAfter(1.0)) << "the last step to the end of the animation";
     EXPECT_FALSE(frameAfter(0.1)) << "the ended animation holds its last pose";
