@@ -295,7 +295,8 @@ int main(int argc, char** argv) {
     std::printf("  ratio            %8.2f x    (target at most 3x)\n", sdl > 0 ? app / sdl : -1.0);
     const double wait = median(fixedWait);
     std::printf("    of which the fixed waits of the start-up order %0.1f ms (0.25 s pause + \"load_out\");\n", wait);
-    std::printf("    without them %0.1f ms = %0.2f x the minimal program\n", app - wait, sdl > 0 ? (app - wait) / sdl : -1.0);
+    std::printf("    without them %0.1f ms = %0.2f x the minimal program   (target at most 2x)\n", app - wait,
+                sdl > 0 ? (app - wait) / sdl : -1.0);
     std::printf("peak resident memory (VmHWM):\n");
     std::printf("  after login      %8.1f MB   (pupil logged in, menu shown 2 s; target under 80 MB)\n",
                 median(menuHwm) / 1024.0);

@@ -44,39 +44,35 @@ BitmapTextRenderer::BitmapTextRenderer(const FontRegistry* fonts)
     : fonts_(fonts ? fonts : &FontRegistry::global()), maxWidth_(std::numeric_limits<double>::infinity()) {}
 
 void BitmapTextRenderer::setText(std::string text) {
-    markChanged();
     if (text == text_) return;
     text_ = std::move(text);
     invalidate(INVALIDATION_FLAG_DATA);
 }
 void BitmapTextRenderer::setTextFormat(BitmapTextFormat format) {
-    markChanged();
     format_ = std::move(format);
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 void BitmapTextRenderer::setWordWrap(bool on) {
-    markChanged();
     wordWrap_ = on;
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 void BitmapTextRenderer::setMaxWidth(double w) {
-    markChanged();
     maxWidth_ = w;
     invalidate(INVALIDATION_FLAG_SIZE);
 }
 void BitmapTextRenderer::setTruncationText(std::string t) {
-    markChanged();
     truncationText_ = std::move(t);
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 void BitmapTextRenderer::setPixelSnapping(bool on) {
-    markChanged();
     pixelSnapping_ = on;
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
 void BitmapTextRenderer::invalidate(const char*) {
-    markChanged(); invalid_ = true; }
+    markChanged();
+    invalid_ = true;
+}
 
 void BitmapTextRenderer::validate() {
     // A subclass may change the text while placing glyphs (a cut); lay out again until it settles.

@@ -22,12 +22,14 @@ public:
     // A texture (or solid colour) over a local rectangle, optionally transformed further.
     void addQuad(TexturePtr texture, const Rectangle& rect, std::uint32_t color = 0xffffff, double alpha = 1.0,
                  const Matrix& transform = {});
+    // A batch on no tree (a renderer's own glyph batch) shows only through its owner, which asks
+    // for the frame itself.
     void addEntry(Entry entry) {
-        markChanged();
+        if (parent()) markChanged();
         entries_.push_back(std::move(entry));
     }
     void reset() {
-        if (!entries_.empty()) markChanged();
+        if (!entries_.empty() && parent()) markChanged();
         entries_.clear();
     }
     std::size_t numQuads() const { return entries_.size(); }

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Painter.h"
+#include "platform/display/Stage.h"
 
 namespace vindel::platform::skeleton {
 
@@ -36,6 +37,25 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
+namespace {
+
+// The box around quads under a transform (an empty box at the origin when there are none).
+display::Rectangle quadBounds(const std::vector<SkeletonQuad>& quads, const display::Matrix& toTarget) {
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const auto& q : quads)
+        for (const auto& v : q.vertices) {
+            const display::Point p = toTarget.apply({v.x, v.y});
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    if (minX > maxX) return {toTarget.tx, toTarget.ty, 0, 0};
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
 void SkeletonAnimation::refreshPose() {
     posed_ = skeleton_.quads();
     state_.apply(skeleton_);
@@ -44,7 +64,15 @@ void SkeletonAnimation::refreshPose() {
     if (skeleton_.quads() == posed_) return;
     for (const DisplayObject* o = this; o; o = o->parent())
         if (!o->visible() || o->alpha() <= 0) return;
-    if (stage()) markChanged();
+    const display::Stage* s = stage();
+    if (!s) return;
+    // Moving wholly outside the stage, before and after, shows nothing either.
+    const display::Matrix toStage = transformationMatrixTo(s);
+    const display::Rectangle area{0, 0, s->stageWidth(), s->stageHeight()};
+    const display::Rectangle now = quadBounds(skeleton_.quads(), toStage);
+    const display::Rectangle before = quadBounds(posed_, toStage);
+    if (now.intersected(area).isEmpty() && before.intersected(area).isEmpty()) return;
+    markChanged();
 }
 
 void SkeletonAnimation::advanceTime(double seconds) {
@@ -80,17 +108,7 @@ void SkeletonAnimation::render(display::Painter& painter, double parentAlpha) {
 display::Rectangle SkeletonAnimation::localBounds() const { return boundsUnder(display::Matrix{}); }
 
 display::Rectangle SkeletonAnimation::boundsUnder(const display::Matrix& toTarget) const {
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (const auto& q : skeleton_.quads())
-        for (const auto& v : q.vertices) {
-            const display::Point p = toTarget.apply({v.x, v.y});
-            minX = std::min(minX, p.x);
-            minY = std::min(minY, p.y);
-            maxX = std::max(maxX, p.x);
-            maxY = std::max(maxY, p.y);
-        }
-    if (minX > maxX) return {toTarget.tx, toTarget.ty, 0, 0};
-    return {minX, minY, maxX - minX, maxY - minY};
+    return quadBounds(skeleton_.quads(), toTarget);
 }
 
 }  // namespace vindel::platform::skeleton

@@ -81,6 +81,29 @@ TEST_F(SkeletonAnimationTest, DrawsAttachmentsAndAnimatesOnlyOnTheFrameClock) {
     EXPECT_EQ(pixelAt(130, 50), 0x0000ffu);  // off the clock: keeps its pose
 }
 
+TEST_F(SkeletonAnimationTest, AsksForFramesOnlyWhileItsPoseMovesWhereItCanBeSeen) {
+    auto& bird = *bird_.get();
+    stage_.juggler().add(bird);
+    bird.state().setAnimation(0, "hop", false);
+    auto frameAfter = [&](double seconds) {
+        stage_.renderFrame(*renderer_, display::Stage::Present::No);
+        stage_.advanceTime(seconds);
+        return stage_.needsRender();
+    };
+    EXPECT_TRUE(frameAfter(0.1)) << "a moving pose";
+    bird.setVisible(false);
+    EXPECT_TRUE(stage_.needsRender()) << "hiding it shows";
+    EXPECT_FALSE(frameAfter(0.1)) << "hidden";
+    bird.setVisible(true);
+    bird.setX(-500);  // wholly left of the stage
+    EXPECT_FALSE(frameAfter(0.1)) << "outside the stage";
+    bird.setX(100);
+    EXPECT_TRUE(stage_.needsRender());
+    EXPECT_TRUE(frameAfter(0.1));
+    EXPECT_TRUE(frameAfter(1.0)) << "the last step to the end of the animation";
+    EXPECT_FALSE(frameAfter(0.1)) << "the ended animation holds its last pose";
+}
+
 TEST_F(SkeletonAnimationTest, MirroredByNegativeScaleIncludingBoundsAndTouch) {
     auto& bird = *bird_.get();
     bird.setScaleX(-1);
