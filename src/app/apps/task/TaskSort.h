@@ -34,7 +34,7 @@ void sortAsText(std::vector<std::any>& items, const std::function<std::string(co
 
 template <class Record>
 void sortAsNumber(std::vector<std::any>& items, const std::function<double(const Record&)>& key, bool ascending) {
-    constexpr double lowest = -std::numeric_limits<double>::infinity();
+    static constexpr double lowest = -std::numeric_limits<double>::infinity();
     auto value = [&key](const Record& r) {
         const double v = key(r);
         return std::isnan(v) ? lowest : v;

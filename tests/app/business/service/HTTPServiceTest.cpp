@@ -226,7 +226,8 @@ TEST_P(Operations, SendMethodPathRecordAndMapTheAnswer) {
     }
     ASSERT_EQ(heard.results.size(), 1u);
     EXPECT_TRUE(row.answerIs(heard.results[0].result));
-    EXPECT_EQ(heard.results[0].call->source, row.service);
+    ASSERT_TRUE(heard.calls[0]);
+    EXPECT_EQ(heard.calls[0]->source, row.service);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Operations, ::testing::ValuesIn(operationRows()),
@@ -298,8 +299,8 @@ TEST_P(Faults, StatusAndBodyEndInOneFault) {
     else EXPECT_FALSE(f.faultDetail.value_or("").empty());
     EXPECT_EQ(f.errorID, 0);
     EXPECT_NE(f.message.find(row.code), std::string::npos);
-    ASSERT_TRUE(f.call);
-    EXPECT_EQ(f.call->source, row.service);
+    ASSERT_TRUE(heard.calls[0]);
+    EXPECT_EQ(heard.calls[0]->source, row.service);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Faults, ::testing::ValuesIn(faultRows()),
@@ -372,7 +373,7 @@ TEST_F(HTTPServiceTest, AnswerNeverArrivesInsideTheCallAndOnlyTheFirstResponderH
     settle();
     EXPECT_EQ(first.results.size(), 1u);
     EXPECT_EQ(second.count(), 0u);
-    EXPECT_EQ(first.results[0].call, call);
+    EXPECT_EQ(first.results[0].call.lock(), call);
 }
 
 TEST_F(HTTPServiceTest, ReplacedConnectorStillAnswersAndServicesReusesPerService) {
@@ -427,7 +428,7 @@ TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
         },
         [&](const ServiceFault& f) {
             heard.push_back("fault:" + f.faultCode + "|" + f.faultString + "|" + f.faultDetail.value_or("-"));
-            EXPECT_EQ(f.call, call);
+            EXPECT_EQ(f.call.lock(), call);
         }));
     ASSERT_TRUE(loop.runUntil([&] { return heard.size() >= c.heard.size() && uncaught >= c.uncaught; }, 5000));
     settle();
