@@ -376,6 +376,27 @@ TEST_F(HTTPServiceTest, AnswerNeverArrivesInsideTheCallAndOnlyTheFirstResponderH
     EXPECT_EQ(first.results[0].call.lock(), call);
 }
 
+// A responder that keeps the fault it heard must not keep the call (whose responders keep the
+// responder), and a request still under way when its client goes away frees its call.
+TEST_F(HTTPServiceTest, NeitherAKeptFaultNorAClientGoneMidRequestKeepsTheCall) {
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{404, {}, "{}"});
+    server.answer("GET", "/api/Navigation/v1/online/", ScriptedAnswer{200, {}, "{}", "text/plain", 10000});
+    auto kept = std::make_shared<std::vector<ServiceFault>>();
+    std::weak_ptr<ServiceCall> answered = connector("User")->online();
+    answered.lock()->addResponder(makeResponder({}, [kept](const ServiceFault& f) { kept->push_back(f); }));
+    ASSERT_TRUE(loop.runUntil([&] { return !kept->empty(); }, 5000));
+    EXPECT_TRUE(loop.runUntil([&] { return answered.expired(); }, 5000));
+
+    auto own = std::make_unique<platform::http::HttpClient>(loop);
+    Services ownServices{HttpTransport{*own, loop}};
+    std::weak_ptr<ServiceCall> pending = ownServices.service(serverNamed("Navigation"))->online();
+    pending.lock()->addResponder(makeResponder([kept](const std::any&) {}, [kept](const ServiceFault& f) { kept->push_back(f); }));
+    ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 2; }, 5000));
+    own.reset();
+    EXPECT_TRUE(pending.expired());
+    EXPECT_EQ(kept->size(), 1u);
+}
+
 TEST_F(HTTPServiceTest, ReplacedConnectorStillAnswersAndServicesReusesPerService) {
     server.answer("GET", "/api/Navigation/v1/online/", ScriptedAnswer{200, {}, "{}", "text/plain", 150});
     auto nav = connector("Navigation");
