@@ -14,7 +14,7 @@ std::string toneWav(int milliseconds, int rate) {
     text("RIFF"); u32(36 + samples); text("WAVE");
     text("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate); u16(1); u16(8);
     text("data"); u32(samples);
-    for (std::uint32_t i = 0; i < samples; ++i) out.push_back(static_cast<char>(128 + 40 * std::sin(2 * M_PI * 220 * i / rate)));
+    for (std::uint32_t i = 0; i < samples; ++i) out.push_back(static_cast<char>(static_cast<std::uint8_t>(128 + 40 * std::sin(2 * M_PI * 220 * i / rate))));
     return out;
 }
 

@@ -177,12 +177,12 @@ void AssetManager::loadQueue(runtime::EventLoop& loop, std::function<void(double
     prepare();
     loading_ = true;
     events::WeakRef<EventDispatcher> self(this);
+    // The pending turn holds the step; the step holds itself only weakly, so the chain ends with
+    // the last turn (the queue's end, or the loop's destruction while loading).
     auto step = std::make_shared<std::function<void()>>();
-    *step = [this, self, step, &loop, onProgress = std::move(onProgress)] {
-        if (!self) {
-            *step = nullptr;
-            return;
-        }
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    *step = [this, self, weakStep, &loop, onProgress = std::move(onProgress)] {
+        if (!self) return;
         std::size_t total = loadingItems_.size();
         if (loaded_ < total) {
             load(loadingItems_[loaded_]);
@@ -191,15 +191,13 @@ void AssetManager::loadQueue(runtime::EventLoop& loop, std::function<void(double
         if (loaded_ >= total) {
             loadingItems_.clear();
             loading_ = false;
-            auto fn = onProgress;
-            *step = nullptr;  // breaks the self-reference; this lambda's captures stay alive in fn
-            if (fn) fn(1.0);
+            if (onProgress) onProgress(1.0);
             return;
         }
         if (onProgress) onProgress(static_cast<double>(loaded_) / total);
-        loop.defer(*step);
+        if (auto again = weakStep.lock()) loop.defer([again] { (*again)(); });
     };
-    loop.defer(*step);
+    loop.defer([step] { (*step)(); });
 }
 
 void AssetManager::finishLoading() const {

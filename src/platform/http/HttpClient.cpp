@@ -63,7 +63,9 @@ public:
     // Called by the client.
     void start();
     void finish(CURLcode code);   // the transfer ended; its outcome is reported by deliver()
-    void detachFromClient();      // the client goes away first
+    // The client goes away first: the request ends for good and hands back its callbacks, which
+    // the client drops once no request refers to it any more.
+    std::pair<Callbacks, HttpClient::DataCallback> detachFromClient();
     void deliver(runtime::EventLoop& loop);
     bool hasPendingReport() const {
         return (statusReady_ && !statusReported_) || phase_ == Phase::Finished ||
@@ -124,7 +126,11 @@ struct HttpClient::Impl final : runtime::LoopSource {
     }
     ~Impl() override {
         loop.removeSource(this);
-        for (auto* r : std::vector<RequestImpl*>(requests)) r->detachFromClient();
+        // Callbacks often own the holder of their handle; dropping them may free any request, so
+        // every request lets go of the client before the first callback is dropped.
+        std::vector<std::pair<Callbacks, DataCallback>> dropped;
+        for (auto* r : std::exchange(requests, {})) dropped.push_back(r->detachFromClient());
+        dropped.clear();
         curl_multi_cleanup(multi);
     }
 
@@ -204,10 +210,11 @@ RequestImpl::~RequestImpl() {
     if (client_) client_->detach(this);
 }
 
-void RequestImpl::detachFromClient() {
+std::pair<Callbacks, HttpClient::DataCallback> RequestImpl::detachFromClient() {
     releaseTransfer();
     phase_ = Phase::Done;
     client_ = nullptr;
+    return {std::exchange(callbacks_, {}), std::exchange(onData_, {})};
 }
 
 void RequestImpl::releaseTransfer() {

@@ -1,6 +1,7 @@
 #include "platform/remoting/RemoteObject.h"
 
 #include <cassert>
+#include <utility>
 
 #include "platform/http/HttpClient.h"
 #include "platform/remoting/Packet.h"
@@ -43,8 +44,10 @@ std::shared_ptr<PendingCall> RemoteObject::call(const std::string& operation, st
     std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<PendingCall> weak = pending;
     auto status = std::make_shared<int>(0);
+    // Dies with the last copy of the callbacks below, whichever way the transfer ends.
+    std::shared_ptr<void> release(nullptr, [weak](void*) { dropResponders(weak); });
     http::Callbacks callbacks;
-    callbacks.onStatus = [status](int code, const http::Headers&) { *status = code; };
+    callbacks.onStatus = [status, release](int code, const http::Headers&) { *status = code; };
     callbacks.onComplete = [this, alive, weak, status](const std::string& body) {
         if (alive.expired()) return;
         if (auto call = weak.lock()) answer(call, body, *status);
@@ -57,6 +60,13 @@ std::shared_ptr<PendingCall> RemoteObject::call(const std::string& operation, st
     // The call keeps its transfer; the caller keeps the call for as long as it wants the answer.
     pending->request_ = client_.send(std::move(request), std::move(callbacks));
     return pending;
+}
+
+void RemoteObject::dropResponders(const std::weak_ptr<PendingCall>& weak) {
+    auto call = weak.lock();
+    if (!call) return;
+    auto responders = std::exchange(call->responders_, {});
+    responders.clear();  // may free the call's owner; `call` keeps the call itself until here
 }
 
 void RemoteObject::fail(const std::shared_ptr<PendingCall>& call, const Fault& fault) {

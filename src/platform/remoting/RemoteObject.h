@@ -4,6 +4,8 @@
 // first channel of the channel set and returns its PendingCall at once; the answer (a result value
 // or a fault) reaches every responder registered on it, in order of registration, on a later loop
 // turn. Destroying the RemoteObject drops the calls still under way: they are never answered.
+// A call lets go of its responders once its transfer is gone (answered, dropped, or ended by the
+// HTTP client's teardown), so responders that hold the call's owner form no lasting cycle.
 
 #include <functional>
 #include <memory>
@@ -63,6 +65,7 @@ public:
 private:
     void answer(const std::shared_ptr<PendingCall>& call, const std::string& body, int status);
     static void fail(const std::shared_ptr<PendingCall>& call, const Fault& fault);
+    static void dropResponders(const std::weak_ptr<PendingCall>& call);
 
     http::HttpClient& client_;
     std::string destination_;

@@ -78,8 +78,10 @@ SoundLoadResult SoundSystem::load(std::span<const std::uint8_t> bytes) {
         result.sound = std::make_shared<Sound>(Sound::Private{}, this, nullptr, nullptr, 0);
         return result;
     }
+    // Closed here: the mixer does not free the reader on every failed decode.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         result.error = std::string("cannot decode sound: ") + Mix_GetError();
         return result;

@@ -39,7 +39,7 @@ void FakeWebView::completeLoad(const std::string& title) {
 void FakeWebView::failLoad(int errorID, const std::string& text) { dispatchEvent(WebViewErrorEvent(errorID, text)); }
 
 void FakeWebView::loadURL(const std::string& url) {
-    if (disposed_) return;
+    if (*disposed_) return;
     if (isScriptUrl(url)) {
         scripts_.push_back(url);
         if (onScript) {
@@ -54,14 +54,14 @@ void FakeWebView::loadURL(const std::string& url) {
 }
 
 void FakeWebView::loadString(const std::string& text, const std::string& mimeType) {
-    if (disposed_) return;
+    if (*disposed_) return;
     loads_.push_back({Load::Kind::Text, text, mimeType});
     location_ = "about:blank";
     dispatchEvent(LocationChangeEvent(WebViewEvents::LOCATION_CHANGE, location_));
 }
 
 void FakeWebView::takeSnapshot(SnapshotHandler done) {
-    if (disposed_ || !done) return;
+    if (*disposed_ || !done) return;
     ++snapshotCount_;
     if (holding_) held_.push_back(std::move(done));
     else answerLater(std::move(done));
@@ -77,7 +77,7 @@ void FakeWebView::answerLater(SnapshotHandler done) {
     events::WeakRef<FakeWebView> life(this);
     loop_->defer([life, done = std::move(done)] {
         auto* self = life.get();
-        if (!self || self->disposed_) return;
+        if (!self || *self->disposed_) return;
         if (self->paintFails_) {
             done(std::nullopt);
             return;

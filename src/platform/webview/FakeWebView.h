@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ public:
     int reloadCount() const { return reloadCount_; }
     int snapshotCount() const { return snapshotCount_; }
     bool isAttached() const { return stage() != nullptr; }
-    bool isDisposed() const { return disposed_; }
+    bool isDisposed() const { return *disposed_; }
+    // Whether dispose() ran, readable after the owner has freed the fake.
+    std::shared_ptr<const bool> disposal() const { return disposed_; }
     const std::string& focusDirection() const { return focus_; }
 
     // ---- Playing the page ----------------------------------------------------------------------
@@ -78,7 +81,7 @@ public:
     std::string location() const override { return location_; }
     void takeSnapshot(SnapshotHandler done) override;
     void dispose() override {
-        disposed_ = true;
+        *disposed_ = true;
         held_.clear();
     }
 
@@ -89,7 +92,8 @@ private:
     std::vector<Load> loads_;
     std::vector<std::string> scripts_;
     std::string title_, location_, focus_ = "none";
-    bool back_ = false, forward_ = false, disposed_ = false, paintFails_ = false, holding_ = false;
+    std::shared_ptr<bool> disposed_ = std::make_shared<bool>(false);
+    bool back_ = false, forward_ = false, paintFails_ = false, holding_ = false;
     std::vector<SnapshotHandler> held_;
     std::uint32_t pageColor_ = 0xFFFFFFFF;
     int stopCount_ = 0, reloadCount_ = 0, snapshotCount_ = 0;

@@ -186,7 +186,7 @@ TEST(ResultRelay, AnErrorInTheCallersResultCallbackReachesItsFaultCallback) {
     EXPECT_EQ(answers->faults[0].faultCode, "30");
     EXPECT_EQ(answers->faults[0].faultString, "30#sem dados");
     EXPECT_EQ(answers->faults[0].faultDetail, "30#sem dados");
-    EXPECT_FALSE(answers->faults[0].call);
+    EXPECT_FALSE(answers->faults[0].call.lock());
 }
 
 // The task and notification commands relay plainly: an error of the caller's result callback is

@@ -288,11 +288,11 @@ TEST_F(WebViewer, DisposalCancelsTheReadyCallAndSilencesAnOpenPrompt) {
     auto prompt = rig.lastPrompt();
     rig.page().completeLoad("Página");
     rig.h.advanceMs(500);
-    auto* fake = &rig.page();
+    auto disposed = rig.page().disposal();
     rig.h.stage.removeChild(v, platform::display::Dispose::Yes);
     rig.h.advanceMs(1000);
     EXPECT_EQ(rig.count(Ev::CONTENT_READY_EVENT), 0);
-    EXPECT_TRUE(fake->isDisposed());
+    EXPECT_TRUE(*disposed);
     prompt->okHandler();
     prompt->cancelHandler();
     EXPECT_EQ(rig.count(Ev::CANCEL_CONFIRM_USER_EVENT), 0);

@@ -33,7 +33,7 @@ protected:
         vo->Version = version;
         vo->Migration = migration;
         vo->Data = "d";
-        return ServiceResult{vo, nullptr};
+        return ServiceResult{vo, {}};
     }
 
     business::service::ServerPtr entry(const std::string& name) { return model->serverRouter->getServerByName(name); }
@@ -108,7 +108,7 @@ TEST_F(EndpointChecks, FaultMarksNotConnectedAndReportsTheServiceUrl) {
 TEST_F(EndpointChecks, AnswerThatIsNoPingRecordMarksNotConnectedWithoutNotice) {
     watchFailures();
     check(ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, false, typeid(StandInLoginCommand));
-    pings[0].responder->callResult(ServiceResult{std::string("http://x/"), nullptr});
+    pings[0].responder->callResult(ServiceResult{std::string("http://x/"), {}});
     EXPECT_FALSE(entry("User")->connection);
     EXPECT_TRUE(failureNotices().empty());
     EXPECT_EQ(answers.size(), 1u);

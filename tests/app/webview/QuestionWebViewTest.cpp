@@ -370,9 +370,9 @@ TEST_F(WebViewFixture, VisibilityAndSnapshotSwap) {
 
 TEST_F(WebViewFixture, AfterDisposeLoadsAndCallsRaise6602) {
     QuestionWebView view(0, 0, 1, 1);
-    auto* page = FakeWebView::last();
+    auto disposed = FakeWebView::last()->disposal();
     view.dispose();
-    EXPECT_TRUE(page->isDisposed());
+    EXPECT_TRUE(*disposed);
     for (auto action : std::vector<std::function<void()>>{[&] { view.loadURL("http://x"); }, [&] { view.loadString("<head>"); },
                                                           [&] { view.call("f"); }}) {
         try {

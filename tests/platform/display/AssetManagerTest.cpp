@@ -114,4 +114,24 @@ TEST_F(Assets, AtlasPagesNamedOnlyByTheirXmlDecodeAndLoad) {
     EXPECT_TRUE(assets.errors().empty());
 }
 
+// Quitting while loading: the loop goes away with a step still queued, and with it the whole
+// chain of steps and what they hold.
+TEST_F(Assets, ALoopDestroyedWhileLoadingLetsGoOfTheQueue) {
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watched = token;
+    {
+        runtime::ManualClock clock;
+        runtime::EventLoop loop(clock);
+        assets.enqueue(files.atlasPng);
+        assets.enqueue(files.atlasXml);
+        assets.enqueue(files.fontXml);
+        int calls = 0;
+        assets.loadQueue(loop, [token, &calls](double) { ++calls; });
+        token.reset();
+        ASSERT_TRUE(loop.runUntil([&] { return calls == 1; }, 1000));
+        EXPECT_TRUE(assets.isLoading());
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace

@@ -349,6 +349,28 @@ TEST_F(HttpClientTest, DroppingOrCancellingARequestSilencesIt) {
     EXPECT_EQ(bystander.body, "late");
 }
 
+// Holders that keep their handle while the handle's callbacks keep the holder (and here the one
+// before it): the client's teardown must end those loops, in whatever order they free each other.
+TEST_F(HttpClientTest, DestroyingTheClientFreesRequestsWhoseCallbacksOwnTheirHolders) {
+    server.answer("GET", "/slow", ScriptedAnswer{.body = "late", .delayMs = 10000});  // cut short by the server's stop
+    struct Holder {
+        std::shared_ptr<HttpRequest> handle;
+    };
+    std::vector<std::weak_ptr<Holder>> watched;
+    auto own = std::make_unique<HttpClient>(loop);
+    std::shared_ptr<Holder> previous;
+    for (int i = 0; i < 3; ++i) {
+        auto holder = std::make_shared<Holder>();
+        holder->handle = own->send(get("/slow"), Callbacks{.onComplete = [holder, previous](const std::string&) {}});
+        watched.push_back(holder);
+        previous = holder;
+    }
+    previous.reset();
+    ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 3; }, 5000));
+    own.reset();
+    for (const auto& w : watched) EXPECT_TRUE(w.expired());
+}
+
 TEST_F(HttpClientTest, AThrowingCallbackGoesToTheLoopBoundaryAndOthersStillRun) {
     server.answer("GET", "/a", ScriptedAnswer{.body = "a"});
     std::vector<std::string> errors;

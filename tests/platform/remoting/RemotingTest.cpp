@@ -163,6 +163,24 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoPacket", 200, "<html>not a packet</html>", "Client.Data.Malformed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A responder that keeps its own call is a loop only the transfer's end may break: the client's
+// teardown with the call still under way lets go of the responders, and so of the call.
+TEST_F(RemoteCalls, AnUnansweredCallLetsGoOfItsRespondersWhenTheClientGoesAway) {
+    server.answer("POST", "/Gateway.aspx", ScriptedAnswer{.body = "late", .delayMs = 10000});  // cut short by the server's stop
+    auto own = std::make_unique<http::HttpClient>(loop);
+    RemoteObject ro(*own, "fluorine", {{"my-amf", server.url("/Gateway.aspx"), 30, 30}});
+    auto call = ro.call("Online");
+    bool answered = false;
+    call->addResponder({[call, &answered](const Value&) { answered = true; },
+                        [call, &answered](const Fault&) { answered = true; }});
+    std::weak_ptr<PendingCall> watched = call;
+    call.reset();
+    ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 1; }, 5000));
+    own.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(RemoteCalls, RefusedConnectionIsAnIOFault) {
     auto ro = remote("http://127.0.0.1:1/Gateway.aspx");
     auto call = ro.call("Online");

@@ -1,5 +1,6 @@
 #pragma once
-// What a connector hands a result callback: the answer value and the call answered.
+// What a connector hands a result callback: the answer value and the call answered (held weakly,
+// as in ServiceFault).
 
 #include <any>
 #include <memory>
@@ -10,7 +11,7 @@ class ServiceCall;
 
 struct ServiceResult {
     std::any result;  // a response record (shared_ptr), a URL text, a truth value or a plain object
-    std::shared_ptr<ServiceCall> call;
+    std::weak_ptr<ServiceCall> call;
 };
 
 }  // namespace vindel::business::service

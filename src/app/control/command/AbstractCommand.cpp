@@ -195,7 +195,7 @@ ServiceResponderPtr AbstractCommand::makeSelfResponder() {
     // The connector hands the whole ServiceResult; the caller gets its value only.
     responder->result = [me](const std::any& value) {
         if (auto* answer = std::any_cast<ServiceResult>(&value)) me->result(*answer);
-        else me->result(ServiceResult{value, nullptr});
+        else me->result(ServiceResult{value, {}});
     };
     responder->fault = [me](const ServiceFault& f) { me->fault(f); };
     return responder;

@@ -36,8 +36,8 @@ void IndexCommand::result(const ServiceResult& answer) {
     // The product index's operation path is "listIndexVindelClient"; without the call, the
     // operation this command chose tells.
     bool product = vindelIndex_;
-    if (answer.call) {
-        const std::string& label = answer.call->operation;
+    if (auto call = answer.call.lock()) {
+        const std::string& label = call->operation;
         product = label.size() > 1 && label.find("Vindel", 1) != std::string::npos;
     }
     trackTiming(std::string(product ? tracker::TrackerEvent::ACT_INDEX_VINDEL : tracker::TrackerEvent::ACT_INDEX_SCHOOL));

@@ -311,7 +311,8 @@ void LoginCommand::fault(const ServiceFault& f) {
     // A stream error of the local authentication: "2032", or, from a server on this machine, the
     // transport's fault without code or detail. No other answer of this request follows, so the
     // login ends now with the answer its time-out would give.
-    const bool localAuth = f.call && f.call->operation.find(LOCAL_AUTH_OPERATION) != std::string::npos;
+    const auto call = f.call.lock();
+    const bool localAuth = call && call->operation.find(LOCAL_AUTH_OPERATION) != std::string::npos;
     const bool streamError = f.faultCode == STREAM_ERROR_CODE || f.errorID == 2032 ||
                              (f.faultCode.empty() && f.faultDetail.value_or("").empty());
     if (localAuth && streamError) {

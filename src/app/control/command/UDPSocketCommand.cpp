@@ -609,7 +609,7 @@ void UDPSocketCommand::_simulateAMF(int timeOutMs) {
     auto responder = business::service::makeResponder(
         [self](const std::any& v) {
             if (const auto* r = std::any_cast<ServiceResult>(&v)) self->result(*r);
-            else self->result(ServiceResult{v, nullptr});
+            else self->result(ServiceResult{v, {}});
         },
         [self](const ServiceFault& f) { self->fault(f); });
     if (!services_ || !pingService(*services_, user, timeOutMs ? timeOutMs : Constants::DATA_REFRESH_TIME, responder)) {

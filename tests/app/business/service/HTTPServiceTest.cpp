@@ -227,7 +227,8 @@ TEST_P(Operations, SendMethodPathRecordAndMapTheAnswer) {
     }
     ASSERT_EQ(heard.results.size(), 1u);
     EXPECT_TRUE(row.answerIs(heard.results[0].result));
-    EXPECT_EQ(heard.results[0].call->source, row.service);
+    ASSERT_TRUE(heard.calls[0]);
+    EXPECT_EQ(heard.calls[0]->source, row.service);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Operations, ::testing::ValuesIn(operationRows()),
@@ -314,8 +315,8 @@ TEST_P(Faults, StatusAndBodyEndInOneFault) {
     else EXPECT_FALSE(f.faultDetail.value_or("").empty());
     EXPECT_EQ(f.errorID, 0);
     EXPECT_NE(f.message.find(row.code), std::string::npos);
-    ASSERT_TRUE(f.call);
-    EXPECT_EQ(f.call->source, row.service);
+    ASSERT_TRUE(heard.calls[0]);
+    EXPECT_EQ(heard.calls[0]->source, row.service);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Faults, ::testing::ValuesIn(faultRows()),
@@ -388,7 +389,28 @@ TEST_F(HTTPServiceTest, AnswerNeverArrivesInsideTheCallAndOnlyTheFirstResponderH
     settle();
     EXPECT_EQ(first.results.size(), 1u);
     EXPECT_EQ(second.count(), 0u);
-    EXPECT_EQ(first.results[0].call, call);
+    EXPECT_EQ(first.results[0].call.lock(), call);
+}
+
+// A responder that keeps the fault it heard must not keep the call (whose responders keep the
+// responder), and a request still under way when its client goes away frees its call.
+TEST_F(HTTPServiceTest, NeitherAKeptFaultNorAClientGoneMidRequestKeepsTheCall) {
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{404, {}, "{}"});
+    server.answer("GET", "/api/Navigation/v1/online/", ScriptedAnswer{200, {}, "{}", "text/plain", 10000});
+    auto kept = std::make_shared<std::vector<ServiceFault>>();
+    std::weak_ptr<ServiceCall> answered = connector("User")->online();
+    answered.lock()->addResponder(makeResponder({}, [kept](const ServiceFault& f) { kept->push_back(f); }));
+    ASSERT_TRUE(loop.runUntil([&] { return !kept->empty(); }, 5000));
+    EXPECT_TRUE(loop.runUntil([&] { return answered.expired(); }, 5000));
+
+    auto own = std::make_unique<platform::http::HttpClient>(loop);
+    Services ownServices{HttpTransport{*own, loop}};
+    std::weak_ptr<ServiceCall> pending = ownServices.service(serverNamed("Navigation"))->online();
+    pending.lock()->addResponder(makeResponder([kept](const std::any&) {}, [kept](const ServiceFault& f) { kept->push_back(f); }));
+    ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 2; }, 5000));
+    own.reset();
+    EXPECT_TRUE(pending.expired());
+    EXPECT_EQ(kept->size(), 1u);
 }
 
 TEST_F(HTTPServiceTest, ReplacedConnectorStillAnswersAndServicesReusesPerService) {
@@ -443,7 +465,7 @@ TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
         },
         [&](const ServiceFault& f) {
             heard.push_back("fault:" + f.faultCode + "|" + f.faultString + "|" + f.faultDetail.value_or("-"));
-            EXPECT_EQ(f.call, call);
+            EXPECT_EQ(f.call.lock(), call);
         }));
     ASSERT_TRUE(loop.runUntil([&] { return heard.size() >= c.heard.size() && uncaught >= c.uncaught; }, 5000));
     settle();

@@ -25,16 +25,25 @@
 
 namespace vindel::business::service::testing {
 
-// What a responder heard, in order.
+// What a responder heard, in order. An answer holds its call weakly, so the calls answered are
+// kept here, as seen when the answer came.
 struct Heard {
     std::vector<ServiceResult> results;
     std::vector<ServiceFault> faults;
+    std::vector<ServiceCallPtr> calls;
     std::size_t count() const { return results.size() + faults.size(); }
 };
 
 inline ServiceResponderPtr recorder(Heard& heard) {
-    return makeResponder([&heard](const std::any& v) { heard.results.push_back(std::any_cast<ServiceResult>(v)); },
-                         [&heard](const ServiceFault& f) { heard.faults.push_back(f); });
+    return makeResponder(
+        [&heard](const std::any& v) {
+            heard.results.push_back(std::any_cast<ServiceResult>(v));
+            heard.calls.push_back(heard.results.back().call.lock());
+        },
+        [&heard](const ServiceFault& f) {
+            heard.faults.push_back(f);
+            heard.calls.push_back(f.call.lock());
+        });
 }
 
 class ServiceFixture : public ::testing::Test {
