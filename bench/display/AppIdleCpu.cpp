@@ -84,13 +84,7 @@ int main(int argc, char** argv) {
         return 1;
     measure(rig, "login screen", seconds);
 
-    rig.click(510, 252);
-    rig.key("ctrl+a");
-    rig.type("ana");
-    rig.key("Tab");
-    rig.key("ctrl+a");
-    rig.type("ana123");
-    rig.key("Return");
+    rig.typeLogin(510, 252, "ana", "ana123");
     if (!step(rig.waitForScreen("idle-areas", menuShown) && rig.waitForStill("idle-areas"), "the menu", rig)) return 1;
     measure(rig, "areas menu", seconds);
 

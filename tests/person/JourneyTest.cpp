@@ -65,16 +65,7 @@ protected:
     }
     std::string prefix() const { return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"; }
 
-    // The user field, typing, Tab to the password, typing, Enter: as a pupil does at a keyboard.
-    void typeLogin(const std::string& user, const std::string& password) {
-        rig->click(510, 252);
-        rig->key("ctrl+a");
-        rig->type(user);
-        rig->key("Tab");
-        rig->key("ctrl+a");
-        rig->type(password);
-        rig->key("Return");
-    }
+    void typeLogin(const std::string& user, const std::string& password) { rig->typeLogin(510, 252, user, password); }
     void logIn(const std::string& name, const std::string& user = "ana", const std::string& password = "ana123") {
         typeLogin(user, password);
         ASSERT_TRUE(rig->waitForRequest(name + "-request", [&](const json& r) { return isLogin(r, user, password); }));

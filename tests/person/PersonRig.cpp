@@ -243,6 +243,16 @@ void PersonRig::key(const std::string& keysym) {
     xdotool({"key", keysym});
 }
 
+void PersonRig::typeLogin(int x, int y, const std::string& user, const std::string& password) {
+    click(x, y);
+    key("ctrl+a");
+    type(user);
+    key("Tab");
+    key("ctrl+a");
+    type(password);
+    key("Return");
+}
+
 unsigned long PersonRig::appWindow() {
     // The app's top-level window: the one child of the root that names its process.
     Display* d = dpy(display_);

@@ -65,6 +65,8 @@ public:
     void wheel(int x, int y, int notches);  // positive: towards the user (down the page)
     void type(const std::string& text);
     void key(const std::string& keysym);  // "Tab", "Return", "Escape", ...
+    // The user field at (x, y), typing, Tab to the password, typing, Enter: as a pupil does at a keyboard.
+    void typeLogin(int x, int y, const std::string& user, const std::string& password);
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
     void closeWindow();
 

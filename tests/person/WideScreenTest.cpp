@@ -39,13 +39,7 @@ TEST(WideScreen, LoginSettingsMenuLevelsAndAnAppFitTheWiderScreen) {
     ASSERT_TRUE(rig.waitForScreen(p + "03-settings-closed", [](const Shot& s) { return !settingsShown(s) && loginShown(s); }));
     ASSERT_TRUE(rig.waitForStill("w03-settings-closed"));
 
-    rig.click(W / 2 - 2, H / 4 + 60);
-    rig.key("ctrl+a");
-    rig.type("ana");
-    rig.key("Tab");
-    rig.key("ctrl+a");
-    rig.type("ana123");
-    rig.key("Return");
+    rig.typeLogin(W / 2 - 2, H / 4 + 60, "ana", "ana123");
     ASSERT_TRUE(rig.waitForScreen(p + "04-areas", menuShown));
     ASSERT_TRUE(rig.waitForStill("w04-areas"));
     rig.save(p + "04-areas");

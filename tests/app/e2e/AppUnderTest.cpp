@@ -16,7 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.h"
+#include "app/business/service/vo/navigation/IndicationRecords.h"
+#include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
 #include "app/mediator/AbstractMediator.h"
+#include "app/model/Model.h"
+#include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/panels/BusyPanel.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/tracker/Tracker.h"
@@ -166,6 +170,19 @@ void AppUnderTest::logInToAreas() {
     logIn("ana", "ana123");
     ASSERT_TRUE(runUntil([&] { return idleOn(view::menus::AbstractMenu::MENU_DISCIPLINE); }));
     advanceMs(600);
+}
+
+void AppUnderTest::tapBellTo(int moduleNodeId) {
+    namespace nav = business::service::vo::navigation;
+    auto indications = std::make_shared<nav::IndicationResponseVO>();
+    auto indication = std::make_shared<nav::IndicationVO>();
+    indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
+    indication->NodeId = moduleNodeId;
+    indications->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
+    core->model()->notifications = indications;
+    auto* bell = menu()->interaction->btnNotification;
+    ASSERT_TRUE(runUntil([&] { return bell->visible(); }, 2000));
+    tap(*bell);
 }
 
 std::vector<view::popups::AlertPopup*> AppUnderTest::alerts() {

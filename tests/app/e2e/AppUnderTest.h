@@ -57,6 +57,8 @@ public:
     bool overlayUp();
     int asked(const std::string& pathTail);  // logged requests whose path ends so
     void logInToAreas();                      // ana's login, to the areas at rest
+    // Gives the pupil a system indication of a module and taps the bell, which deep-links to it.
+    void tapBellTo(int moduleNodeId);
 
     std::vector<view::popups::AlertPopup*> alerts();
     std::vector<view::popups::PopupBox*> popupBoxes();

@@ -98,15 +98,7 @@ struct Away : ::testing::Test {
         (*model()->apps)[14] = std::shared_ptr<view::apps::AbstractApp>(viewer);
 
         // A system indication of the module; its notification button leads there.
-        auto indications = std::make_shared<nav::IndicationResponseVO>();
-        auto indication = std::make_shared<nav::IndicationVO>();
-        indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
-        indication->NodeId = 13111;
-        indications->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
-        model()->notifications = indications;
-        auto* bell = menu().interaction->btnNotification;
-        ASSERT_TRUE(app.runUntil([&] { return bell->visible(); }, 2000));
-        app.tap(*bell);
+        ASSERT_NO_FATAL_FAILURE(app.tapBellTo(13111));
         ASSERT_TRUE(app.runUntil([&] { return idleOn(AbstractMenu::MENU_CONTENT); }));
         app.advanceMs(1000);  // the list settles
         auto* contents = dynamic_cast<view::menus::MenuContent*>(menu().navigator->activeScreen());

@@ -84,18 +84,7 @@ struct ComeBack : ::testing::Test {
     int asked(const std::string& tail) { return app.asked(tail); }
     void logIn() { app.logInToAreas(); }
     void refuse(json fault) { ASSERT_EQ(json::parse(app.server->setFault(fault.dump())), json({{"ok", true}})); }
-    // A system indication of module 13111: the bell deep-links to it.
-    void tapBell() {
-        auto indications = std::make_shared<nav::IndicationResponseVO>();
-        auto indication = std::make_shared<nav::IndicationVO>();
-        indication->IndicationTypeId = nav::NavigationNodeResponseVO::NODE_INDICATION_SYSTEM;
-        indication->NodeId = 13111;
-        indications->setListIndication(std::vector<std::shared_ptr<nav::IndicationVO>>{indication});
-        model()->notifications = indications;
-        auto* bell = menu().interaction->btnNotification;
-        ASSERT_TRUE(app.runUntil([&] { return bell->visible(); }, 2000));
-        app.tap(*bell);
-    }
+    void tapBell() { app.tapBellTo(13111); }
     void tapDiscipline(const std::string& code) {
         std::vector<view::renderers::MenuDisciplineItemRenderer*> cards;
         collect(app.stage(), cards);
