@@ -273,7 +273,15 @@ TEST_F(Person, StartsTheEvaluationInTheViewerProgramAndComesBackWhenItEnds) {
     EXPECT_EQ(launch.value("dsk", false), true);
     rig->save(prefix() + "05-viewer-running");
 
+    rig->clearRequests();
     std::ofstream(viewer.string() + ".quit").put('\n');  // the pupil closes the viewer
+    // Back from the viewer, the menu reads the evaluation's state again and then the module.
+    ASSERT_TRUE(rig->waitForRequest("06-evaluation-read-again", [](const json& r) {
+        return r.value("path", "") == "/api/Evaluation/v1/evaluation/find";
+    }));
+    ASSERT_TRUE(rig->waitForRequest("06-module-read-again", [](const json& r) {
+        return r.value("path", "") == "/api/Navigation/v1/navigation/openModule";
+    }));
     ASSERT_TRUE(rig->waitForScreen(prefix() + "06-back-from-viewer", contentsShown));
     ASSERT_TRUE(rig->waitForStill("06-back-from-viewer", 0, 0, 780, 768));
     rig->click(120, 470);  // the screen answers again
