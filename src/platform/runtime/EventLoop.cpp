@@ -28,6 +28,17 @@ EventLoop::EventLoop(Clock& clock) : clock_(clock), lastFrameMs_(clock.nowMs()),
 }
 
 EventLoop::~EventLoop() {
+    // The pending callbacks go first, while the loop is whole: what they own (a socket among it)
+    // may take itself off the loop as it goes.
+    {
+        auto timers = std::move(timers_);
+        auto deferred = std::move(deferred_);
+        auto frame = std::move(frame_);
+        timers_.clear();
+        deferred_.clear();
+    }
+    timers_.clear();
+    deferred_.clear();
     if (gCurrent == this) gCurrent = previous_;
 }
 
