@@ -348,7 +348,10 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
         const std::string n = std::to_string(4 + 2 * i);
         rig->click(xs[i], 732);
         ASSERT_TRUE(rig->waitForScreen(prefix() + n + "-app-" + std::to_string(i + 1), appShown)) << "app " << i + 1;
-        ASSERT_TRUE(rig->waitForStill(n + "-app", 0, 0, 0, 0, 60000));  // an app settles slowly on a loaded machine
+        // The achievements' birds idle for as long as they are shown: above their branches the app
+        // is still once the list has slid in. An app settles slowly on a loaded machine.
+        const int stillHeight = i == 1 ? 240 : 0;
+        ASSERT_TRUE(rig->waitForStill(n + "-app", 0, 0, stillHeight ? 1024 : 0, stillHeight, 60000));
         rig->click(996, 26);
         ASSERT_TRUE(rig->waitForScreen(prefix() + std::to_string(5 + 2 * i) + "-closed", levelsShown)) << "app " << i + 1;
         ASSERT_TRUE(rig->waitForStill(n + "-closed"));
