@@ -235,7 +235,7 @@ SkeletonOutput writeSkeletons(const std::filesystem::path& assets, const std::ve
         auto bird = birdParts("", YELLOW);
         for (auto& p : bird) p.y += 0;
         s.parts.insert(s.parts.end(), bird.begin(), bird.end());
-        s.anims = {popIn("load_intro", 0.5), spin("load_loop", "root", 1.6), popOut("load_out", 0.45)};
+        s.anims = {popIn("load_intro", 0.5), spin("load_loop", "root", 1.6), popOut("load_out", 0.25)};
         specs.push_back(std::move(s));
     }
     {

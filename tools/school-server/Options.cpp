@@ -131,7 +131,7 @@ Usage: school-server [options]
                             local school server). Loopback hosts only; port 0 picks a free port.
   --announce HOST:PORT      where to send the UDP announcement "r[NAME|GUID]" (default
                             127.0.0.1:21013, the app's listening port); the first goes out at start.
-  --announce-interval-ms N  pause between announcements (default 1000)
+  --announce-interval-ms N  pause between announcements (default 250)
   --announce-name NAME      name in the announcement (default "ESCOLA VINDEL")
   --announce-guid GUID      guid in the announcement (default "vindel-school-0001")
   --announce-text TEXT      send TEXT as the whole datagram instead (for odd announcements)

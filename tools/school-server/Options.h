@@ -16,7 +16,7 @@ struct Options {
     HostPort http{"127.0.0.1", 62827};
     HostPort announce{"127.0.0.1", 21013};
     bool announceEnabled = true;
-    int announceIntervalMs = 1000;  // a first start hears one soon after it begins to listen
+    int announceIntervalMs = 250;  // a first start hears one soon after it begins to listen
     std::string announceName = "ESCOLA VINDEL";
     std::string announceGuid = "vindel-school-0001";
     std::optional<std::string> announceText;  // whole datagram, overrides name and guid
