@@ -4,6 +4,7 @@
 #include "app/brevio/utils/Information.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/Services.h"
+#include "app/control/command/ErrorCommand.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
@@ -49,6 +50,7 @@ Main::Main() = default;
 
 Main::~Main() {
     // The container's routes refer to beans and views below this root: end them first.
+    control::command::ErrorCommand::dropHeldAlerts();
     if (container_) container_->shutdown();
 }
 
@@ -56,6 +58,7 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
     context_ = std::move(context);
     auto& stage = *context_.stage;
     startMs_ = Constants::INIT_DURACTION;
+    control::command::ErrorCommand::holdAlerts();
 
     if (context_.setNormalDisplayState &&
         needsNormalDisplayState(brevio::utils::Information::isAndroid(), context_.osName))
@@ -206,6 +209,7 @@ void Main::endOfLoading() {
     dispatchEvent(AppEvent(AppEvent::INITTHEME));
     dispatchEvent(AppEvent(AppEvent::INITVIEWS));
     if (onViewsStarted) onViewsStarted();
+    control::command::ErrorCommand::releaseAlerts();
     // What the login screen does not draw; a lookup before the queue ends finishes it at once.
     theme::resources::EmbeddedResources::enqueueAfterStart(*assets_, context_.appDir);
     assets_->loadQueue(*context_.loop, {});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -168,6 +169,34 @@ TEST_F(Person, TheGearOpensTheSettingsAndTheirCloseButtonClosesThem) {
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-settings-closed", [](const Shot& s) {
         return !settingsShown(s) && loginShown(s);
     }));
+}
+
+// The stored server choice broken between two starts: the next start says so in a drawn alert,
+// finds the school server again, and the login works.
+TEST_F(Person, AServerChoiceBrokenBetweenTwoStartsIsToldAndTheLoginWorksAgain) {
+    rig->closeWindow();
+    ASSERT_GE(rig->waitForExit(20000), 0);
+    const auto choice = rig->appDir().parent_path() / "storage" / "ip.xml";
+    ASSERT_TRUE(std::filesystem::exists(choice));
+    std::ofstream(choice, std::ios::binary | std::ios::trunc) << "<?xml version=\"1.0\"?>\n<root>\n<ip>10.0.0.5</ip>\n<na";
+    rig->startApp();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-told", alertShown, 60000)) << rig->appOutput();
+    ASSERT_TRUE(rig->waitForStill("02-told"));
+    pressAlertButton();
+    // With the list of servers seen before and no choice, the settings offer that list: the pupil
+    // picks the school's server in it, and the login takes them.
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-settings", [](const Shot& s) { return !alertShown(s) && settingsShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("03-settings"));
+    rig->click(512, 359);  // "Lista de servidores"
+    ASSERT_TRUE(rig->waitForStill("04-list"));
+    rig->save(prefix() + "04-list");
+    rig->click(757, 425);  // the school's server, second in the list
+    ASSERT_TRUE(rig->waitForStill("05-chosen"));
+    rig->save(prefix() + "05-chosen");
+    rig->click(779, 177);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-login", [](const Shot& s) { return !settingsShown(s) && loginShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("06-login"));
+    logIn("07-areas");
 }
 
 TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {

@@ -19,13 +19,23 @@ TEST(BrokenStoredFiles, ACutServerChoiceIsReportedOnceAndTheSchoolServerFoundAga
 
     ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty(); }, 30'000));
     ASSERT_EQ(app.alerts().size(), 1u);
+    // Raised while start-up still loaded, it waited for the views: it is drawn with its skin.
+    EXPECT_NE(app.login(), nullptr);
     int reports = 0;
     for (const auto& call : app.analytics->calls())  // an exception is reported as an event
         if (call.label && call.label->find("[UDPSocketCommand._extractIPFromFile] Erro ao acessar arquivo com "
                                            "informações do servidor.") != std::string::npos)
             ++reports;
     EXPECT_EQ(reports, 1) << testing::PrintToString(app.analytics->lines());
-    EXPECT_FALSE(files.hasStoredChoice()) << "the broken file is gone";
+    if (files.hasStoredChoice()) {  // the search may have chosen again by now
+        auto again = files.readStoredChoice();
+        ASSERT_TRUE(again) << "the broken file is gone";
+        EXPECT_EQ(again->ip, "127.0.0.1");
+    }
+    // It says what happened, not that the app must be reinstalled.
+    EXPECT_EQ(app.alerts()[0]->message,
+              "O arquivo com as informações do servidor estava danificado e foi refeito.\nSe for preciso, escolha o "
+              "servidor outra vez nas opções.");
     app.closeAlert(*app.alerts()[0]);
 
     // The search went on: the school server is chosen and the login is open.

@@ -1,5 +1,8 @@
 #include "app/control/command/ErrorCommand.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/control/command/StackTraceParser.h"
 #include "app/control/error/ErrorCodes.h"
@@ -188,8 +191,37 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
         dispatcher_->dispatchEvent(event::AppEvent(event::AppEvent::ERROR, true, std::any(shownAlert)));
 }
 
+namespace {
+struct HeldAlert {
+    platform::display::Stage* stage;
+    std::unique_ptr<brevio::core::BrevioControl> panel;
+};
+bool holding = false;
+std::vector<HeldAlert>& heldAlerts() {
+    static std::vector<HeldAlert> held;
+    return held;
+}
+}  // namespace
+
+void ErrorCommand::holdAlerts() { holding = true; }
+
+void ErrorCommand::releaseAlerts() {
+    holding = false;
+    auto held = std::exchange(heldAlerts(), {});
+    for (auto& h : held) view::popups::openPopup(*h.stage, std::move(h.panel), 0.3);
+}
+
+void ErrorCommand::dropHeldAlerts() {
+    holding = false;
+    heldAlerts().clear();
+}
+
 view::popups::PopupBox* ErrorCommand::popup(std::unique_ptr<brevio::core::BrevioControl> panel) {
     if (!stage_) return nullptr;  // no display engine yet: nothing to show on
+    if (holding) {
+        heldAlerts().push_back({stage_, std::move(panel)});
+        return nullptr;
+    }
     return &view::popups::openPopup(*stage_, std::move(panel), 0.3);
 }
 

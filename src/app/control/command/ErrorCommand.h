@@ -49,6 +49,12 @@ public:
     static Converted convert(const std::exception_ptr& thrown, const std::string& typeName, const std::string& what,
                              const std::string& stackTrace, int errorNumber);
 
+    // While start-up loads, the theme has no skins yet: an alert opened then would stay unstyled.
+    // Start-up holds alerts until its views exist, then opens them in the order they came.
+    static void holdAlerts();
+    static void releaseAlerts();
+    static void dropHeldAlerts();  // the app ends before its views existed
+
 protected:
     view::popups::PopupBox* popup(std::unique_ptr<brevio::core::BrevioControl> panel);
 

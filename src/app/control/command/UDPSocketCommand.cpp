@@ -37,6 +37,7 @@ namespace {
 
 const std::string kUdpFailed(error::ErrorCodes::UPD_ROUTINE_FAILED);
 constexpr int kFileError = error::ErrorCodes::FILE;
+const std::string kFileRepaired(error::ErrorCodes::SERVER_FILE_REPAIRED);
 const std::string kThisMachine = "ESTA MÁQUINA";
 
 const std::string kCopyFailed =
@@ -306,7 +307,7 @@ void UDPSocketCommand::extractAndCreateSavedServes() {
     if (read.status != FileRead::Read) {
         // Reported and repaired; the search goes on with what is left of it (and the stored choice).
         read.servers = store.repairSavedList();
-        report(kServersFileFailed, kFileError);
+        report(kServersFileFailed, kFileRepaired);
     }
     for (const auto& server : read.servers) {
         if (server.name == CUSTOM_SERVER) _createEndpointVO(server.ip, server.name, false, true);
@@ -332,7 +333,7 @@ void UDPSocketCommand::_configureInitialEndpoints(bool withLocal, bool validatio
             // Reported and deleted: the search goes on as without a stored choice. One that cannot
             // be deleted fails below as before.
             store.deleteStoredChoice();
-            if (!store.hasStoredChoice()) report(kChoiceUnreadable, kFileError);
+            if (!store.hasStoredChoice()) report(kChoiceUnreadable, kFileRepaired);
         }
         if ((store.hasStoredChoice() || validationFile) && !withLocal) {
             _extractIPFromFile(validationFile);

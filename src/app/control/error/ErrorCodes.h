@@ -58,6 +58,8 @@ struct ErrorCodes {
     static constexpr std::string_view INDEX_FAILED_TO_OPEN_MODULE = "IndexFailedToOpenModule";
     static constexpr std::string_view UPD_ROUTINE_FAILED = "UdpRountineFailed";
     static constexpr std::string_view ENDPOINT_PING_ROUTINE_FAILED = "EndpointPingRoutineFailed";
+    // A broken file of server choices that start-up repaired: the pupil is told so, not to reinstall.
+    static constexpr std::string_view SERVER_FILE_REPAIRED = "ServerFileRepaired";
 
     // Server code prefixes and other texts.
     static constexpr std::string_view CORRECT_VERSION_25 = "120";
