@@ -381,6 +381,7 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
         // is still once the list has slid in. An app settles slowly on a loaded machine.
         const int stillHeight = i == 1 ? 240 : 0;
         ASSERT_TRUE(rig->waitForStill(n + "-app", 0, 0, stillHeight ? 1024 : 0, stillHeight, 60000));
+        rig->save(prefix() + n + "-app-" + std::to_string(i + 1) + "-settled");
         rig->click(996, 26);
         ASSERT_TRUE(rig->waitForScreen(prefix() + std::to_string(5 + 2 * i) + "-closed", levelsShown)) << "app " << i + 1;
         ASSERT_TRUE(rig->waitForStill(n + "-closed"));
@@ -392,6 +393,7 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     rig->click(910, 732);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "15-app-6", appShown));
     ASSERT_TRUE(rig->waitForStill("15-app"));
+    rig->save(prefix() + "15-app-6-settled");
     rig->click(996, 26);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "16-closed", [](const Shot& s) { return menuShown(s) && !appShown(s); }));
 }

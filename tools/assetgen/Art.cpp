@@ -396,6 +396,81 @@ void branch(cairo_t* cr, double w, double h) {
 }
 
 
+// One bird tile's branch (the tiles stand 205 apart): it enters at `left` and leaves at `right`
+// (heights of the wood's top), level where the bird perches at (px, py), so that neighbouring
+// tiles join into one branch. A last tile's branch ends in a tip with a tuft of leaves.
+void tileBranch(cairo_t* cr, double w, double left, double px, double py, double right, bool last) {
+    const double t = 14, half = t / 2;
+    cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
+    cairo_set_line_width(cr, t);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_move_to(cr, 0, left + half);
+    cairo_curve_to(cr, px * 0.5, left + half, px * 0.5, py + half, px, py + half);
+    const double end = last ? w - 28 : w, endY = last ? py + half - 8 : right + half;
+    cairo_curve_to(cr, px + (end - px) * 0.5, py + half, px + (end - px) * 0.5, endY, end, endY);
+    if (last) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, t * 0.7);
+    }
+    cairo_stroke(cr);
+    // A lighter line along the top of the wood.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 1, 0.9, 0.75, 0.35);
+    cairo_move_to(cr, 0, left + 3);
+    cairo_curve_to(cr, px * 0.5, left + 3, px * 0.5, py + 3, px, py + 3);
+    cairo_curve_to(cr, px + (end - px) * 0.5, py + 3, px + (end - px) * 0.5, endY - half + 3, end - (last ? 6 : 0),
+                   endY - half + 3);
+    cairo_stroke(cr);
+    auto leafAt = [&](double x, double y, double angle) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, angle);
+        leaf(cr, 34, 20, GREEN);
+        cairo_restore(cr);
+    };
+    // Leaves hang below the wood away from the perch, where the tile's button and badge stand.
+    const double away = px < w / 2 ? w - 45 : 20;
+    const double awayY = px < w / 2 ? right : left;
+    if (!last || px >= w / 2) leafAt(away, awayY + t - 2, 0.5);
+    if (last) {
+        leafAt(end - 8, endY - 22, -0.6);
+        leafAt(end - 4, endY - 4, 0.3);
+    }
+}
+
+// The achievements app's own background, stretched to the app: a light sky behind the tabs and
+// the branches, and a dark green ground under the counter's bird and its white count.
+void achievementGround(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillVertical(cr, 0, h * 0.8, CREAM, hex(0xDDF1FA));
+    cairo_new_path(cr);
+    const double top = h * 0.76;
+    cairo_move_to(cr, 0, top + 6);
+    cairo_curve_to(cr, w * 0.25, top - 4, w * 0.4, top - 4, w * 0.5, top);
+    cairo_curve_to(cr, w * 0.62, top + 5, w * 0.8, top - 6, w, top + 4);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    fillVertical(cr, top - 6, h, hex(0x5FA845), hex(0x2F6426));
+}
+
+void newBadge(cairo_t* cr, double w, double h) {
+    const int points = 12;
+    const double cx = w / 2, cy = h / 2, outer = std::min(w, h) / 2 - 1, inner = outer * 0.78;
+    for (int i = 0; i < 2 * points; ++i) {
+        const double a = M_PI * i / points - M_PI / 2, r = i % 2 ? inner : outer;
+        if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillVertical(cr, 0, h, lighter(RED, 0.2), darker(RED, 0.1));
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_stroke(cr);
+    drawIcon(cr, 0xf12a, cx, cy, outer * 0.95, WHITE);
+}
+
 void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
     Rgb c = blurred ? mix(BROWN, GREY, 0.7) : BROWN;
     cairo_move_to(cr, w * 0.35, h);
@@ -703,6 +778,56 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_stroke(cr);
                 }};
     if (has(item, "folha")) return {48, 30, [c](cairo_t* cr, double w, double h) { leaf(cr, w, h, mix(c, GREEN, 0.6)); }};
+    if (name == "apps/achievement/novo") return {34, 34, newBadge};
+    if (name == "apps/achievement/fundo50") return {256, 192, achievementGround};
+    if (name.starts_with("apps/achievement/bt_info")) {
+        // Small, so it stands under the perch between the egg and the badge.
+        return {36, 36, [c](cairo_t* cr, double w, double h) {
+                    cairo_arc(cr, w / 2, h / 2 + 1, w / 2 - 1, 0, 2 * M_PI);
+                    Rgb base = darker(c, 0.3);
+                    cairo_set_source_rgb(cr, base.r, base.g, base.b);
+                    cairo_fill(cr);
+                    cairo_arc(cr, w / 2, h / 2 - 1, w / 2 - 2, 0, 2 * M_PI);
+                    fillVertical(cr, 0, h, lighter(c, 0.3), c);
+                    cairo_set_line_width(cr, 1.5);
+                    cairo_set_source_rgb(cr, 1, 1, 1);
+                    cairo_stroke(cr);
+                    drawIcon(cr, 0xf129, w / 2, h / 2 - 1, h * 0.5, WHITE);
+                }};
+    }
+    {
+        // The bird tiles' branches: where each enters and leaves, and where its bird perches.
+        struct TileBranch { const char* name; double left, px, py, right; bool last; };
+        static const TileBranch tiles[] = {
+            {"apps/achievement/galho2", 150, 77, 176, 120, false}, {"apps/achievement/galho2b", 150, 77, 176, 0, true},
+            {"apps/achievement/galho3", 120, 78, 70, 130, false},  {"apps/achievement/galho3b", 120, 78, 70, 0, true},
+            {"apps/achievement/galho4", 130, 111, 179, 150, false}, {"apps/achievement/galho4b", 130, 111, 179, 0, true},
+            {"apps/achievement/galho5", 150, 103, 104, 150, false}, {"apps/achievement/galho5b", 150, 103, 104, 0, true}};
+        for (const auto& tb : tiles)
+            if (name == tb.name)
+                return {205, 273, [tb](cairo_t* cr, double w, double) {
+                            tileBranch(cr, w, tb.left, tb.px, tb.py, tb.right, tb.last);
+                            if (std::string(tb.name).starts_with("apps/achievement/galho5")) {
+                                // The first tile's bird perches on a twig above and left of the branch's.
+                                cairo_set_source_rgb(cr, BROWN.r, BROWN.g, BROWN.b);
+                                cairo_set_line_width(cr, 10);
+                                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                                cairo_move_to(cr, 128, 112);
+                                cairo_curve_to(cr, 112, 96, 100, 83, 83, 83);
+                                cairo_curve_to(cr, 72, 83, 62, 81, 54, 76);
+                                cairo_stroke(cr);
+                                cairo_save(cr);
+                                cairo_translate(cr, 30, 62);
+                                cairo_rotate(cr, -0.3);
+                                leaf(cr, 30, 18, GREEN);
+                                cairo_restore(cr);
+                            }
+                        }};
+    }
+    if (has(name, "apps/task/") &&
+        (item == "tarefa" || item == "prova" || item == "diagnostico" || item == "reforco" || item == "tentativas"))
+        // The task row's info line: a small mark before each text.
+        return {18, 18, [c, glyph](cairo_t* cr, double w, double h) { badge(cr, w, h, c, glyph.value_or(0xf111), false); }};
     if (has(item, "ovo"))
         return {40, 50, [c](cairo_t* cr, double w, double h) {
                     cairo_save(cr);

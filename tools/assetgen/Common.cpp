@@ -137,10 +137,13 @@ Sheet packSheet(const std::string& name, std::vector<Picture> parts, int maxWidt
     for (auto& p : parts) widest = std::max(widest, p.width + padding);
     int sheetWidth = std::max(maxWidth, widest);
     std::vector<SheetRegion> regions;
-    int x = 0, y = 0, shelf = 0, usedWidth = 0;
+    // Every region keeps a margin of at least one pixel, filled with its own edge pixels, so that
+    // smooth sampling at a region's edge (tiled grounds, slices) never blends in transparency.
+    const int margin = padding > 0 ? 1 : 0;
+    int x = margin, y = margin, shelf = 0, usedWidth = 0;
     for (auto& p : parts) {
-        if (x + p.width > sheetWidth) {
-            x = 0;
+        if (x + p.width + margin > sheetWidth) {
+            x = margin;
             y += shelf + padding;
             shelf = 0;
         }
@@ -149,11 +152,15 @@ Sheet packSheet(const std::string& name, std::vector<Picture> parts, int maxWidt
         x += p.width + padding;
         shelf = std::max(shelf, p.height);
     }
-    Sheet sheet{Picture(name, std::max(1, usedWidth), std::max(1, y + shelf)), {}};
+    Sheet sheet{Picture(name, std::max(1, usedWidth + margin), std::max(1, y + shelf + margin)), {}};
     cairo_t* cr = cairo_create(sheet.picture.surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        cairo_set_source_surface(cr, parts[i].surface, regions[i].x, regions[i].y);
-        cairo_paint(cr);
+        const auto& r = regions[i];
+        cairo_set_source_surface(cr, parts[i].surface, r.x, r.y);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin);
+        cairo_fill(cr);
     }
     cairo_destroy(cr);
     std::sort(regions.begin(), regions.end(), [](auto& a, auto& b) { return a.name < b.name; });

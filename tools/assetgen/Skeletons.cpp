@@ -388,6 +388,8 @@ SkeletonOutput writeSkeletons(const std::filesystem::path& assets, const std::ve
     std::vector<Part> baseParts;
     for (int v = 0; v < 8; ++v) {
         auto parts = birdParts("bird" + std::to_string(v + 1) + "/", plumage[v]);
+        // A tile sets the bird's origin on its branch: the bird stands on it, its feet at the origin.
+        for (auto& p : parts) p.y -= 26;
         for (auto& p : parts) pics.push_back(draw(p.region, p.w, p.h, p.fn));
         if (v == 0) baseParts = parts;
     }

@@ -193,6 +193,17 @@ TEST(PerformanceApp, ShowsHeadAndDatesAndRaisesReadyOnlyOnActivation) {
     EXPECT_EQ(chart->topDateLabel(2)->text(), "De 10/05");  // a week of 0 keeps its dates
     EXPECT_EQ(chart->pointsLbl()->text(), "Pontos");
     EXPECT_EQ(chart->periodLbl()->text(), "Semanas");
+    // Neighbouring weeks' dates, as drawn, stand apart.
+    for (int week = 1; week < 5; ++week)
+        for (auto dates : {&PointsEvolutionPanel::topDateLabel, &PointsEvolutionPanel::bottomDateLabel}) {
+            // Each text is centred on its label.
+            auto* here = (chart->*dates)(week)->textRenderer();
+            auto* next = (chart->*dates)(week + 1)->textRenderer();
+            const auto a = here->bounds(nullptr), b = next->bounds(nullptr);
+            const double hereEnd = a.x + a.width / 2 + here->textWidth() / 2;
+            const double nextStart = b.x + b.width / 2 - next->textWidth() / 2;
+            EXPECT_GE(nextStart - hereEnd, 4) << "week " << week;
+        }
     EXPECT_EQ(app.weeklyRanking()->rankingList()->dataProvider()->length(), 3u);
 
     // The boards sit 25 either side of the middle, bottoms on the app's bottom.

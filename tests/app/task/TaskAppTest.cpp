@@ -332,6 +332,37 @@ TEST(TaskRows, LatenessAttemptsHeightAndModuleLooksFollowTheRecord) {
     EXPECT_EQ(threeRow->labelScore()->text(), "33.7");
 }
 
+// Each type text, and the attempts of an evaluation: the type ends before the attempts' icon, and
+// the info line stays inside the title column, between its two separators.
+TEST(TaskRows, TheInfoLineKeepsTheTypeClearOfTheAttemptsAndInsideItsColumn) {
+    TaskApp t;
+    std::vector<std::shared_ptr<TaskVO>> tasks;
+    for (int type : {1, 2, 4, 8}) {
+        TaskFields f;
+        f.name = "Avaliação", f.type = type, f.retries = 3;
+        tasks.push_back(task(f));
+    }
+    t.answer(tasks);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        auto* row = rowOf(t, i);
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->labelType()->text());
+        auto* line = row->labelAttempts()->parent();
+        const int at = line->childIndex(*row->labelAttempts());
+        ASSERT_GT(at, 0);
+        auto* icon = line->childAt(static_cast<std::size_t>(at - 1));  // the attempts' icon
+        if (row->labelAttempts()->visible()) {
+            const auto type = row->labelType()->bounds(row), mark = icon->bounds(row), count = row->labelAttempts()->bounds(row);
+            EXPECT_LE(type.x + type.width, mark.x);
+            EXPECT_LE(mark.x + mark.width, count.x);
+        }
+        const double columnLeft = row->ordPeriodWidth + 1, columnRight = columnLeft + row->ordTitleWidth;
+        const auto block = line->bounds(row);
+        EXPECT_GE(block.x, columnLeft);
+        EXPECT_LE(block.x + block.width, columnRight);
+    }
+}
+
 struct AverageCase {
     const char* name;
     std::vector<std::pair<bool, double>> modules;  // completed, score

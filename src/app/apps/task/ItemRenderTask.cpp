@@ -184,8 +184,12 @@ void ItemRenderTask::layoutParts() {
     // Info line: type icon, type text, then the attempts from gapAttempt.
     const double iconW = typeIcon_ ? typeIcon_->width() : 0;
     type_->setPosition(iconW + gapIcon, 0);
-    if (attemptsIcon_) attemptsIcon_->setPosition(gapAttempt, 2);
-    attempts_->setPosition(gapAttempt + (attemptsIcon_ ? attemptsIcon_->width() : 0) + gapIcon, 0);
+    // A type text longer than the room before gapAttempt pushes the attempts along instead of
+    // running under their icon.
+    const double typeEnd = type_->x() + type_->actualWidth() + 2 * gapIcon;
+    const double attemptX = attempts_->visible() ? std::max<double>(gapAttempt, typeEnd) : gapAttempt;
+    if (attemptsIcon_) attemptsIcon_->setPosition(attemptX, 2);
+    attempts_->setPosition(attemptX + (attemptsIcon_ ? attemptsIcon_->width() : 0) + gapIcon, 0);
     infoLine_->setPosition(0, title_->actualHeight() + 15);
     const auto block = titleBlock_->bounds();
     titleBlock_->setPosition(x + (ordTitleWidth - block.width) / 2, c - block.height / 2);

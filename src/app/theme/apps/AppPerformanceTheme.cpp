@@ -190,7 +190,8 @@ void AppPerformanceTheme::postConstruct() {
                 r->dropShadowOffsetY = 0;
                 return r;
             });
-            l.setTextFormat(fonts.bitmapFont(Fonts::MyriadProRegular, 15, 0x3858A1, "center"));
+            // A point below the others: five weeks of "Até 26/05" side by side need room between them.
+            l.setTextFormat(fonts.bitmapFont(Fonts::MyriadProRegular, 14, 0x3858A1, "center"));
         },
         PointsEvolutionPanel::GRAPH_PERIOD_LABEL_NAME);
 
