@@ -904,13 +904,15 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     button(cr, w, h, c, pressed, disabled, 14, std::nullopt);
                 }};
     }
-    // The server row's connect button is shown at half size near the row's top edge: a round
-    // button drawn inside a clear margin, so it stands clear of the row's border.
-    if (isButton && glyph && has(item, "btn_conect"))
-        return {88, 88, [c, glyph, pressed](cairo_t* cr, double w, double h) {
+    // The server row's connect and remove buttons are shown at half size near the row's top edge:
+    // round buttons drawn inside a clear margin, so they stand clear of the row's border.
+    if (isButton && glyph && (has(item, "btn_conect") || item == "btn_excluir_server")) {
+        Rgb bc = has(item, "excluir") ? RED : c;
+        return {88, 88, [bc, glyph, pressed](cairo_t* cr, double w, double h) {
                     cairo_translate(cr, 10, 10);
-                    button(cr, w - 20, h - 20, c, pressed, false, (w - 20) / 2, glyph);
+                    button(cr, w - 20, h - 20, bc, pressed, false, (w - 20) / 2, glyph);
                 }};
+    }
     if (isButton && glyph) {
         bool wide = has(item, "modo_") || has(item, "pontos") || has(item, "visao") || has(item, "voltar");
         int w = wide ? 120 : 56, h = 56;

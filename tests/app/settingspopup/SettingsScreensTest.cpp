@@ -250,7 +250,9 @@ TEST_F(SettingsScreens, ServerRowsShowTheirStateAndRaiseEachEventOnce) {
 }
 
 TEST_F(SettingsScreens, ServerListTextsStayClearOfTheButtonsAndReadOnTheirSkins) {
-    popup->setProvider(listOf({endpoint("http://vindel.com", "VINDEL ONLINE", true)}));
+    auto typed = endpoint("10.1.1.1", "PERSONALIZADO");
+    typed->custom = true;
+    popup->setProvider(listOf({typed}));
     goTo(*settingsScreen().serverListButton());
     auto* screen = ui.activeScreen<ScreenConnection>();
     ASSERT_NE(screen, nullptr);
@@ -264,9 +266,16 @@ TEST_F(SettingsScreens, ServerListTextsStayClearOfTheButtonsAndReadOnTheirSkins)
 
     auto* row = dynamic_cast<ConnectionPopupItemRenderer*>(screen->list()->rowForIndex(0));
     ASSERT_NE(row, nullptr);
-    const auto rowBox = row->bounds(nullptr), connect = row->connectButton()->bounds(nullptr);
-    EXPECT_GE(connect.y, rowBox.y);
-    EXPECT_LE(connect.x + connect.width, rowBox.x + rowBox.width);
+    const auto rowBox = row->bounds(nullptr);
+    for (auto* button : {row->connectButton(), row->removeButton()}) {
+        const auto b = button->bounds(nullptr);
+        EXPECT_GE(b.y, rowBox.y);
+        EXPECT_LE(b.x + b.width, rowBox.x + rowBox.width);
+    }
+    EXPECT_LE(row->removeButton()->bounds(nullptr).x + row->removeButton()->bounds(nullptr).width,
+              row->connectButton()->bounds(nullptr).x) << "the remove button covers the connect button";
+    const auto address = row->addressLabel()->bounds(nullptr);
+    EXPECT_LE(address.y + address.height, rowBox.y + rowBox.height - 4) << "the address line runs over the row's edge";
 
     // White texts on generated skins: the name tag's body is dark, and the later crumb's left cap is
     // cut away at mid-height so the end of the crumb it overlaps stays visible.
