@@ -144,7 +144,8 @@ std::optional<char32_t> glyphFor(const std::string& name) {
         {"bt_visao_detalhada", 0xf06e}, {"info_credits", 0xf05a}, {"bt_voltar_p_menu", 0xf015},
         {"conteudo", 0xf15c}, {"empty", 0xf10c}, {"achievement/icon", 0xf091}, {"index/icon", 0xf02d},
         {"ranking/icon", 0xf080}, {"academy/icon", 0xf19d}, {"logo_mirto", 0xf19d}, {"lupa_ranking", 0xf002},
-        {"icon_keyboard_2", 0xf11c}, {"bt_conectado", 0xf00c}, {"bt_conectar", 0xf1e6}, {"bt_info", 0xf129}};
+        {"icon_keyboard_2", 0xf11c}, {"bt_conectado", 0xf00c}, {"bt_conectar", 0xf1e6}, {"bt_info", 0xf129},
+        {"btn_conectado", 0xf00c}, {"btn_conectar", 0xf1e6}};
     for (auto& g : glyphs)
         if (has(name, g.word)) return g.glyph;
     if (has(name, "menu/icons/icon_")) {
@@ -942,7 +943,7 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         if (has(item, "placa") && !has(item, "nome"))
             return {w, h, [c, cap, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, cap, disabled); }};
         if (has(item, "box_txt") || has(item, "box_fundo_branco") || has(item, "servidor_lista") ||
-            has(item, "servico_lista") || has(item, "lista") || has(item, "barra_nome"))
+            has(item, "servico_lista") || has(item, "lista"))
             return {w, h, [cap, disabled](cairo_t* cr, double w, double h) {
                         double r = std::min(cap, h / 2);
                         roundedRect(cr, 1, 1, w - 2, h - 2, r);
@@ -950,6 +951,31 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                         fillVertical(cr, 0, h, hex(0xF6F8FA), fill);
                         cairo_set_line_width(cr, 2);
                         cairo_set_source_rgb(cr, 0.78, 0.82, 0.87);
+                        cairo_stroke(cr);
+                    }};
+        // The server row's name tag carries a white bold name: a dark pill.
+        if (has(item, "barra_nome"))
+            return {w, h, [cap](cairo_t* cr, double w, double h) { bar(cr, w, h, darker(TEAL, 0.4), cap, false, false); }};
+        // A later crumb overlaps the one before it by more than its left cap: a notch cut into that cap
+        // lets the earlier crumb's end show through, so its label is not covered.
+        if (item == "subbar_bt2")
+            return {w, h, [c, cap, pressed, disabled](cairo_t* cr, double w, double h) {
+                        button(cr, w, h, c, pressed, disabled, std::min(cap, h / 2), std::nullopt);
+                        const double d = cap * 0.92;
+                        cairo_save(cr);
+                        cairo_move_to(cr, 0, 0);
+                        cairo_line_to(cr, d, h / 2);
+                        cairo_line_to(cr, 0, h);
+                        cairo_close_path(cr);
+                        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                        cairo_fill(cr);
+                        cairo_restore(cr);
+                        cairo_move_to(cr, 0, 1);
+                        cairo_line_to(cr, d, h / 2);
+                        cairo_line_to(cr, 0, h - 1);
+                        Rgb edge = darker(c, 0.3);
+                        cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
+                        cairo_set_line_width(cr, 2);
                         cairo_stroke(cr);
                     }};
         if (isButton) {
@@ -1001,6 +1027,15 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         int w = square ? 96 : 150, h = square ? 96 : 54;
         return {w, h, [c, pressed, disabled](cairo_t* cr, double w, double h) {
                     button(cr, w, h, c, pressed, disabled, 14, std::nullopt);
+                }};
+    }
+    // The server row's connect and remove buttons are shown at half size near the row's top edge:
+    // round buttons drawn inside a clear margin, so they stand clear of the row's border.
+    if (isButton && glyph && (has(item, "btn_conect") || item == "btn_excluir_server")) {
+        Rgb bc = has(item, "excluir") ? RED : c;
+        return {88, 88, [bc, glyph, pressed](cairo_t* cr, double w, double h) {
+                    cairo_translate(cr, 10, 10);
+                    button(cr, w - 20, h - 20, bc, pressed, false, (w - 20) / 2, glyph);
                 }};
     }
     if (isButton && glyph) {

@@ -249,6 +249,49 @@ TEST_F(SettingsScreens, ServerRowsShowTheirStateAndRaiseEachEventOnce) {
     EXPECT_EQ(screen->list()->dataProvider()->length(), 2u);
 }
 
+TEST_F(SettingsScreens, ServerListTextsStayClearOfTheButtonsAndReadOnTheirSkins) {
+    auto typed = endpoint("10.1.1.1", "PERSONALIZADO");
+    typed->custom = true;
+    popup->setProvider(listOf({typed}));
+    goTo(*settingsScreen().serverListButton());
+    auto* screen = ui.activeScreen<ScreenConnection>();
+    ASSERT_NE(screen, nullptr);
+    ui.frames(50);
+    const auto hint = screen->ipHeaderLabel()->bounds(nullptr), field = screen->ipInput()->bounds(nullptr);
+    const auto add = screen->addButton()->bounds(nullptr), frame = popup->bounds(nullptr);
+    EXPECT_EQ(screen->ipHeaderLabel()->text(), "Insira o número IP do servidor que deseja adicionar");
+    EXPECT_LE(hint.x + hint.width, add.x) << "the hint runs under the add button";
+    EXPECT_LE(hint.x + hint.width, frame.x + frame.width - popup->paddingRight());
+    EXPECT_LE(hint.y + hint.height, field.y + 1) << "the hint covers the field";
+
+    auto* row = dynamic_cast<ConnectionPopupItemRenderer*>(screen->list()->rowForIndex(0));
+    ASSERT_NE(row, nullptr);
+    const auto rowBox = row->bounds(nullptr);
+    for (auto* button : {row->connectButton(), row->removeButton()}) {
+        const auto b = button->bounds(nullptr);
+        EXPECT_GE(b.y, rowBox.y);
+        EXPECT_LE(b.x + b.width, rowBox.x + rowBox.width);
+    }
+    EXPECT_LE(row->removeButton()->bounds(nullptr).x + row->removeButton()->bounds(nullptr).width,
+              row->connectButton()->bounds(nullptr).x) << "the remove button covers the connect button";
+    const auto address = row->addressLabel()->bounds(nullptr);
+    EXPECT_LE(address.y + address.height, rowBox.y + rowBox.height - 4) << "the address line runs over the row's edge";
+
+    // White texts on generated skins: the name tag's body is dark, and the later crumb's left cap is
+    // cut away at mid-height so the end of the crumb it overlaps stays visible.
+    auto luminance = [](std::uint32_t rgba) {
+        return (0.2126 * (rgba >> 24) + 0.7152 * ((rgba >> 16) & 0xFF) + 0.0722 * ((rgba >> 8) & 0xFF)) / 255;
+    };
+    const auto& tag = ui.theme->textures.connectionListServerNameBackground;
+    ASSERT_TRUE(tag.texture);
+    const auto tagPixels = tag.texture->copyPixels();
+    EXPECT_LT(luminance(tagPixels.pixel(tagPixels.width() / 2, tagPixels.height() / 2)), 0.5);
+    const auto& crumb = ui.theme->textures.appNavBarMiddleBtnDefault;
+    ASSERT_TRUE(crumb.texture);
+    const auto crumbPixels = crumb.texture->copyPixels();
+    EXPECT_EQ(crumbPixels.pixel(static_cast<int>(crumb.firstRegionSize / 2), crumbPixels.height() / 2) & 0xFF, 0u);
+}
+
 TEST_F(SettingsScreens, IpFieldFiltersAndAnyFilteredTextIsAdded) {
     goTo(*settingsScreen().serverListButton());
     auto* screen = ui.activeScreen<ScreenConnection>();

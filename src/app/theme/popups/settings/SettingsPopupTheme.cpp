@@ -256,7 +256,9 @@ void SettingsPopupTheme::postConstruct() {
         row.setPaddingLeft(30);
         row.setPaddingRight(60);
         row.labelPadding = 10;
-        row.lineBreakHeight = 15;
+        // The generated fonts' line boxes are taller than their glyphs: a smaller break keeps the
+        // address line inside the row's band.
+        row.lineBreakHeight = 6;
     });
     t.registerInitializer<controls::Label>(
         [bitmapLabel](controls::Label& l) { bitmapLabel(l, Fonts::MyriadProRegular, 26, 0x555555, "left"); },

@@ -34,6 +34,8 @@ void ScreenConnection::initialize() {
     }));
     auto header = std::make_unique<Label>();
     header->addStyleName(NAME_IP_HEADER_LABEL);
+    // The hint is wider than the field: it wraps above the field rather than run under the add button.
+    header->setWordWrap(true);
     ipHeader_ = &addChild(std::move(header));
     auto input = std::make_unique<TextInput>();
     input->addStyleName(NAME_IP_TEXTINPUT);
@@ -90,6 +92,7 @@ void ScreenConnection::commitData() {
 void ScreenConnection::resize() {
     const double W = actualWidth(), H = actualHeight();
     ipInput_->setSize(IP_FIELD_WIDTH, IP_FIELD_HEIGHT);
+    ipHeader_->setMaxWidth(IP_FIELD_WIDTH);
     if (separator_) separator_->setWidth(W - 10);
     list_->setSize(W, H - headerHeight - paddingBottom);
 }
