@@ -243,14 +243,15 @@ private:
             auto empty = answer_.decode(Json::object());
             value = std::move(empty.value);
         }
-        succeedJson(std::move(value), body, local);
+        succeedJson(std::move(value), local);
     }
 
     // An error raised by the responder's own result callback is answered too: a school server's
     // answer is given again as an empty record (an error of that second call goes on to the
-    // loop), any other becomes a fault of the error's number and message. Mapping faults of our
-    // own records (150001) are programming faults and go on to the loop unchanged.
-    void succeedJson(std::any value, const std::string& body, bool local) {
+    // loop), any other becomes a fault of the error's number and message. The server did answer:
+    // the fault is never one of sending, so it is not sent again only to fail the same way.
+    // Mapping faults of our own records (150001) are programming faults and go on to the loop unchanged.
+    void succeedJson(std::any value, bool local) {
         auto responder = finish();
         if (!responder) return;
         try {
@@ -262,7 +263,7 @@ private:
                 responder->callResult(ServiceResult{answer_.decode(Json::object()).value, call_});
                 return;
             }
-            fail(error.typeName, error.message, error.errorId, body, false);
+            failAnswered(error.typeName, error.message, error.errorId);
         }
     }
 

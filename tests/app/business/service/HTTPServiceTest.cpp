@@ -437,7 +437,7 @@ TEST_F(HTTPServiceTest, ReplacedConnectorStillAnswersAndServicesReusesPerService
 }
 
 // An error raised by the responder's own result callback is answered once more: a fault with the
-// error's number and message from a remote server, the empty record again from a school server on
+// error's number and message from a remote server (answered, so never sent again), the empty record again from a school server on
 // this machine, and nothing (the loop's boundary has it) for a mapping fault of our own records.
 struct CallbackErrorCase {
     const char* name;
@@ -475,11 +475,11 @@ TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
 
 const CallbackErrorCase kCallbackErrors[] = {
     {"RemotePlainError", false, [] { throw control::error::VDLError("sem dados", 30); }, 0,
-     {"result:9.1", "fault:30|Send_Failed|sem dados"}},
+     {"result:9.1", "fault:30|Send_Sucess|sem dados"}},
     {"RemoteCodedError", false, [] { throw control::error::VDLError("Dados#inválidos", "Dados"); }, 0,
      {"result:9.1", "fault:0|Send_Sucess|Dados#inválidos"}},
     {"RemoteStandardError", false, [] { throw std::runtime_error("bad"); }, 0,
-     {"result:9.1", "fault:0|Send_Failed|bad"}},
+     {"result:9.1", "fault:0|Send_Sucess|bad"}},
     {"RemoteMappingFault", false, [] { throw control::error::VDLError("x", 150001); }, 1, {"result:9.1"}},
     {"LocalServerGetsTheEmptyRecordAgain", true,
      [once = std::make_shared<bool>(true)] {
