@@ -90,7 +90,11 @@ void AppMediator::onAppAchievementRequestData(platform::events::Event&) {
             if (level) levels.push_back(textOf(level->Codigo()));
     control::event::GetAchievementsEvent request(
         std::move(levels), makeResponder(alive([this](const std::any& v) { onAppAchievementRequestResult(v); }),
-                                         aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                                         aliveFault([this](const ServiceFault& f) {
+                                             // No list: the bird's popup asked for is not opened by a later list.
+                                             model->showAchievementPopup = false;
+                                             onDefaultRequestFault(f);
+                                         })));
     send(request);
 }
 

@@ -451,6 +451,7 @@ void MenuMediator::unblockAndUnlock() {
 }
 
 void MenuMediator::onViewErrorCallbackHandler() {
+    if (model) model->showAchievementPopup = false;  // the app asked for did not open
     unlock();
     throw VDLError("[MenuMediator.onViewErrorCallbackHandler]", control::error::ErrorCodes::TYPE_UNDEFINED, {}, false);
 }

@@ -292,6 +292,19 @@ TEST(HostOverServer, AnAchievementsAnswerWithoutLevelsStillOpensThePendingPopupA
     EXPECT_TRUE(rig.raised.empty());
 }
 
+TEST(HostOverServer, ABirdsPopupAskedForWhenTheListFailsIsNotOpenedByTheNextList) {
+    ServerHost rig;
+    rig.server.setFault(json{{"route", "/api/User/v1/achievement/list"}, {"kind", "status"}, {"status", 500}}.dump());
+    auto bird = std::make_shared<business::service::vo::apps::achievements::AchievementVO>();
+    bird->ObjectCode = "MAT_M13111";
+    rig.model->selectedAchievement = bird;
+    rig.model->showAchievementPopup = true;
+    rig.open<apps::achievement::AppAchievement>(4, "AppAchievement", true);
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }));
+    EXPECT_NE(rig.raised[0].typeName.find("ServerError"), std::string::npos) << rig.raised[0].typeName;
+    EXPECT_FALSE(rig.model->showAchievementPopup) << "a later opening from the apps bar would show a stale bird";
+}
+
 TEST(HostOverServer, AJumpToAModuleTheServerRefusesKeepsTheFrameAndShowsTheAlert) {
     ServerHost rig({"--fault", json({{"route", "/api/Navigation/v1/navigation/ParentNodesByNode"}, {"kind", "coded"},
                                      {"code", "Navigation5"}, {"message", "Módulo não encontrado"}})
