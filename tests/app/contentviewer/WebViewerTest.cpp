@@ -274,6 +274,17 @@ TEST_F(WebViewer, ClosingSwapsToThePictureAndIsReadyAQuarterSecondLaterOnce) {
     EXPECT_EQ(rig.count(Ev::CLOSE_READY_EVENT), 1);
 }
 
+TEST_F(WebViewer, ClosingAfterAFailedLoadIsReadyAsAfterAShownPage) {
+    auto& v = opened();
+    loadPage();
+    rig.page().failLoad(404, "Not Found");
+    rig.h.advanceMs(20'016);
+    v.deactivate();
+    rig.h.advanceMs(32);
+    rig.h.advanceMs(250);
+    EXPECT_EQ(rig.count(Ev::CLOSE_READY_EVENT), 1);
+}
+
 TEST_F(WebViewer, ClosingBeforeActivationIsReadyAtOnce) {
     auto& v = rig.addViewer(AppContentViewer::VIDEO_TYPE);
     v.deactivate();
