@@ -182,6 +182,29 @@ TEST(Renderer, SoftwareTexturesKeepTheOnlyCopyAndHandItBack) {
         for (int x = 0; x < original.width(); ++x) ASSERT_EQ(source->pixels().pixel(x, y), original.pixel(x, y));
 }
 
+TEST(Renderer, TextureUploadedAheadIsTheOneTheFrameDraws) {
+    auto drawOnce = [](Renderer& r, const TextureSource& source) {
+        r.beginFrame();
+        r.draw(&source, false, BlendMode::None, quad(0, 0, 9, 7));
+        Bitmap drawn = r.readPixels();
+        r.endFrame();
+        return drawn;
+    };
+    auto ahead = TextureSource::create(pattern(9, 7));
+    auto r = Renderer::createHeadless(16, 16);
+    r->upload(*ahead);  // outside any frame
+    EXPECT_EQ(r->uploadedTextureCount(), 1);
+    EXPECT_TRUE(ahead->pixelsLent());
+    const Bitmap drawn = drawOnce(*r, *ahead);
+    EXPECT_EQ(r->uploadedTextureCount(), 1);
+
+    auto plain = TextureSource::create(pattern(9, 7));
+    auto other = Renderer::createHeadless(16, 16);
+    const Bitmap expected = drawOnce(*other, *plain);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
 TEST(Renderer, NewPixelsEndCustodyAndUploadAgain) {
     auto source = TextureSource::create(Bitmap(4, 4, 0xff0000ff));
     auto r = Renderer::createHeadless(8, 8);
