@@ -14,7 +14,7 @@ namespace vindel::platform::runtime {
 namespace {
 
 template <class F>
-bool bind(void* handle, F& slot, const char* name, std::string& error) {
+bool bindSymbol(void* handle, F& slot, const char* name, std::string& error) {
     slot = reinterpret_cast<F>(SDL_LoadFunction(handle, name));
     if (!slot && error.empty()) error = std::string("no ") + name + " in the audio mixer library";
     return slot != nullptr;
@@ -40,19 +40,19 @@ const Mixer* Mixer::open(const std::string& library, std::string& error) {
         } else {
             auto mixer = std::make_unique<Mixer>();
             std::string missing;
-            bool all = bind(handle, mixer->init, "Mix_Init", missing);
-            all &= bind(handle, mixer->quit, "Mix_Quit", missing);
-            all &= bind(handle, mixer->openAudio, "Mix_OpenAudio", missing);
-            all &= bind(handle, mixer->closeAudio, "Mix_CloseAudio", missing);
-            all &= bind(handle, mixer->querySpec, "Mix_QuerySpec", missing);
-            all &= bind(handle, mixer->allocateChannels, "Mix_AllocateChannels", missing);
-            all &= bind(handle, mixer->loadWavRw, "Mix_LoadWAV_RW", missing);
-            all &= bind(handle, mixer->quickLoadRaw, "Mix_QuickLoad_RAW", missing);
-            all &= bind(handle, mixer->freeChunk, "Mix_FreeChunk", missing);
-            all &= bind(handle, mixer->playChannelTimed, "Mix_PlayChannelTimed", missing);
-            all &= bind(handle, mixer->haltChannel, "Mix_HaltChannel", missing);
-            all &= bind(handle, mixer->volume, "Mix_Volume", missing);
-            all &= bind(handle, mixer->playing, "Mix_Playing", missing);
+            bool all = bindSymbol(handle, mixer->init, "Mix_Init", missing);
+            all &= bindSymbol(handle, mixer->quit, "Mix_Quit", missing);
+            all &= bindSymbol(handle, mixer->openAudio, "Mix_OpenAudio", missing);
+            all &= bindSymbol(handle, mixer->closeAudio, "Mix_CloseAudio", missing);
+            all &= bindSymbol(handle, mixer->querySpec, "Mix_QuerySpec", missing);
+            all &= bindSymbol(handle, mixer->allocateChannels, "Mix_AllocateChannels", missing);
+            all &= bindSymbol(handle, mixer->loadWavRw, "Mix_LoadWAV_RW", missing);
+            all &= bindSymbol(handle, mixer->quickLoadRaw, "Mix_QuickLoad_RAW", missing);
+            all &= bindSymbol(handle, mixer->freeChunk, "Mix_FreeChunk", missing);
+            all &= bindSymbol(handle, mixer->playChannelTimed, "Mix_PlayChannelTimed", missing);
+            all &= bindSymbol(handle, mixer->haltChannel, "Mix_HaltChannel", missing);
+            all &= bindSymbol(handle, mixer->volume, "Mix_Volume", missing);
+            all &= bindSymbol(handle, mixer->playing, "Mix_Playing", missing);
             if (all) {
                 it->second.mixer = std::move(mixer);
             } else {
