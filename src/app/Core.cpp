@@ -207,6 +207,10 @@ void Core::rootCreated() {
     context.isDebugger = capabilities_.isDebugger;
     context.osName = capabilities_.os;
     if (auto* window = options_.window) context.setNormalDisplayState = [window] { window->setFullScreen(false); };
+    if (engine_->renderer())
+        context.uploadTexture = [engine = engine_.get()](const platform::display::Texture& texture) {
+            if (auto* renderer = engine->renderer(); renderer && texture.source()) renderer->upload(*texture.source());
+        };
     engine_->start();
     options_.loop->setFrameCallback([this](double seconds) {
         if (!engine_) return;

@@ -197,6 +197,9 @@ void Main::checkFinished() {
             else m->endOfLoading();
         },
         0.25);
+    // Uploaded within that pause: otherwise the login screen's first frame would wait for them.
+    if (context_.uploadTexture)
+        for (const auto& image : theme::resources::EmbeddedResources::startImages(*assets_)) context_.uploadTexture(*image);
 }
 
 void Main::endOfLoading() {

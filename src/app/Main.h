@@ -36,6 +36,8 @@ struct MainContext {
     bool isDebugger = false;
     std::string osName;                           // the operating system's name ("Linux 3.4.43")
     std::function<void()> setNormalDisplayState;  // leaves full screen; empty without a window
+    // Hands a texture to the renderer ahead of its first draw; empty without a renderer.
+    std::function<void(const platform::display::Texture&)> uploadTexture;
 };
 
 class Main : public platform::display::DisplayObjectContainer {

@@ -1,9 +1,12 @@
 #include <cairo-ft.h>
 #include <ft2build.h>
+#include <png.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
@@ -192,10 +195,51 @@ void writeAtlasXml(const std::filesystem::path& file, const std::string& image, 
     writeText(file, xml);
 }
 
+// Straight-alpha RGBA rows without row filters: the flat generated art compresses as small without
+// them and decodes in about half the time, which the app's start waits for.
 void writePng(const std::filesystem::path& file, const Picture& picture) {
     std::filesystem::create_directories(file.parent_path());
-    if (cairo_surface_write_to_png(picture.surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_flush(picture.surface);
+    const unsigned char* data = cairo_image_surface_get_data(picture.surface);
+    const int stride = cairo_image_surface_get_stride(picture.surface);
+    if (!data || cairo_image_surface_get_format(picture.surface) != CAIRO_FORMAT_ARGB32)
+        throw std::runtime_error("cannot write " + file.string() + ": not an ARGB32 picture");
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(picture.width) * picture.height * 4);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, data + static_cast<std::size_t>(y) * stride + x * 4, 4);
+            const unsigned alpha = pixel >> 24;
+            unsigned char* out = &rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+            // Un-premultiplied with rounding, as cairo's own PNG writer does.
+            auto channel = [&](int shift) {
+                const unsigned c = (pixel >> shift) & 0xff;
+                return static_cast<unsigned char>(alpha ? (c * 255 + alpha / 2) / alpha : 0);
+            };
+            out[0] = channel(16);
+            out[1] = channel(8);
+            out[2] = channel(0);
+            out[3] = static_cast<unsigned char>(alpha);
+        }
+    }
+    FILE* fp = std::fopen(file.c_str(), "wb");
+    if (!fp) throw std::runtime_error("cannot write " + file.string());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
         throw std::runtime_error("cannot write " + file.string());
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height; ++y) png_write_row(png, &rgba[static_cast<std::size_t>(y) * picture.width * 4]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(fp) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 
 void writeText(const std::filesystem::path& file, const std::string& text) {

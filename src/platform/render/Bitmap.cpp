@@ -50,7 +50,70 @@ void Bitmap::blit(const Bitmap& src, int x, int y) {
     }
 }
 
+namespace {
+
+struct PngReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t offset = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > reader->bytes.size() - reader->offset) png_error(png, "PNG file is cut short");
+    std::memcpy(out, reader->bytes.data() + reader->offset, count);
+    reader->offset += count;
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+[[noreturn]] void failPngRead(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+struct PlainRead {
+    PngReader reader;
+    Bitmap bitmap;
+    std::vector<png_bytep> rows;
+};
+
+// Everything it changes lives in `read`, outside the frame the error jump returns to.
+bool readPlainRgba(png_structp png, png_infop info, PlainRead& read) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &read.reader, readPngBytes);
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    const bool plain = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB_ALPHA && png_get_bit_depth(png, info) == 8 &&
+                       png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                       !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP) && width <= 0x7fff &&
+                       height <= 0x7fff;
+    if (!plain) return false;
+    read.bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
+    read.rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) read.rows[y] = read.bitmap.data() + static_cast<std::size_t>(y) * width * 4;
+    png_read_image(png, read.rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+// 8-bit RGBA without interlacing or colour-space chunks needs no conversion and is read row by
+// row. The zlib checksum is skipped: the chunk CRCs already guard the compressed bytes, and the
+// checksum over the inflated pixels costs a tenth of a large atlas's decode. Null for a file of
+// another kind or a broken one: the general reader then takes it (and says what is wrong).
+std::optional<Bitmap> decodePlainRgba(std::span<const std::uint8_t> bytes) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failPngRead, ignorePngWarning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    PlainRead read{PngReader{bytes}, {}, {}};
+    const bool ok = info && readPlainRgba(png, info, read);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!ok) return std::nullopt;
+    return std::move(read.bitmap);
+}
+
+}  // namespace
+
 std::optional<Bitmap> Bitmap::decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (auto plain = decodePlainRgba(bytes)) return plain;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

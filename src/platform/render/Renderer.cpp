@@ -348,6 +348,10 @@ void Renderer::endFrame() {
 
 void Renderer::flush() { impl_->flush(); }
 
+void Renderer::upload(const TextureSource& source) {
+    if (!impl_->lost) impl_->textureFor(source);  // a lost context makes it again on the next frame
+}
+
 void Renderer::draw(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex> vertices,
                     std::span<const int> indices) {
     if (vertices.empty()) return;

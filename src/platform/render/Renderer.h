@@ -50,6 +50,8 @@ public:
     // indices: three per triangle into vertices; empty means vertices are already a triangle list.
     void draw(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices = {});
+    // Creates the source's texture now, so the first frame that draws it does not wait for it.
+    void upload(const TextureSource& source);
     void setClip(std::optional<ClipRect> clip);  // nullopt = whole target
     std::optional<ClipRect> clip() const;
 

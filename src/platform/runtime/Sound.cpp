@@ -1,7 +1,6 @@
 #include "platform/runtime/Sound.h"
 
-#include <SDL_mixer.h>
-
+#include "platform/runtime/Mixer.h"
 #include "platform/runtime/SoundChannel.h"
 #include "platform/runtime/SoundSystem.h"
 
@@ -11,7 +10,8 @@ Sound::Sound(Private, SoundSystem* system, std::shared_ptr<void> device, void* c
     : system_(system), device_(std::move(device)), chunk_(chunk), lengthMs_(lengthMs) {}
 
 Sound::~Sound() {
-    if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));  // halts channels still playing it
+    // Halts channels still playing it. A chunk exists only while its device does.
+    if (chunk_) static_cast<const SoundSystem::Device*>(device_.get())->mix.freeChunk(static_cast<Mix_Chunk*>(chunk_));
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, float volume) const {

@@ -1,10 +1,9 @@
 #include "platform/runtime/SoundChannel.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Mixer.h"
 #include "platform/runtime/Sound.h"
 #include "platform/runtime/SoundSystem.h"
 
@@ -15,9 +14,12 @@ SoundChannel::SoundChannel(Private, SoundSystem* system, std::shared_ptr<const S
     : system_(system), sound_(std::move(sound)), startMs_(std::max(0.0, startMs)), volume_(volume) {}
 
 SoundChannel::~SoundChannel() {
-    if (mixChannel_ >= 0) Mix_HaltChannel(mixChannel_);
-    if (partChunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(partChunk_));
+    if (mixChannel_ >= 0) mixer().haltChannel(mixChannel_);
+    if (partChunk_) mixer().freeChunk(static_cast<Mix_Chunk*>(partChunk_));
 }
+
+// A channel plays only a sound with a device, which holds the mixer.
+const Mixer& SoundChannel::mixer() const { return static_cast<const SoundSystem::Device*>(sound_->device_.get())->mix; }
 
 double SoundChannel::position() const {
     if (silent_) return startMs_;
@@ -30,7 +32,7 @@ double SoundChannel::position() const {
 
 void SoundChannel::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (mixChannel_ >= 0) Mix_Volume(mixChannel_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
+    if (mixChannel_ >= 0) mixer().volume(mixChannel_, static_cast<int>(volume_ * MIX_MAX_VOLUME));
 }
 
 void SoundChannel::finish() {
@@ -42,7 +44,7 @@ void SoundChannel::finish() {
 void SoundChannel::stop() {
     if (silent_ || stopped_) return;
     if (!finished_) endedAtMs_ = position();
-    if (mixChannel_ >= 0) Mix_HaltChannel(mixChannel_);
+    if (mixChannel_ >= 0) mixer().haltChannel(mixChannel_);
     mixChannel_ = -1;
     stopped_ = true;
     if (auto* system = system_.get()) system->forget(this);

@@ -11,6 +11,7 @@ namespace vindel::platform::runtime {
 
 class Sound;
 class SoundSystem;
+struct Mixer;
 
 class SoundChannel final : public events::EventDispatcher {
 public:
@@ -37,6 +38,7 @@ public:
 
 private:
     void finish();
+    const Mixer& mixer() const;
 
     events::WeakRef<SoundSystem> system_;
     std::shared_ptr<const Sound> sound_;

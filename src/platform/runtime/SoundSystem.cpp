@@ -1,13 +1,13 @@
 #include "platform/runtime/SoundSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "platform/runtime/EventLoop.h"
+#include "platform/runtime/Mixer.h"
 
 namespace vindel::platform::runtime {
 
@@ -18,19 +18,8 @@ std::optional<AudioPlaybackMode> audioPlaybackModeFromText(std::string_view text
     return std::nullopt;
 }
 
-// The open mixer. Closed when the last system, sound or channel holding it goes.
-struct SoundSystem::Device {
-    int frequency = 0;
-    int frameBytes = 0;  // bytes per sample frame (all channels)
-
-    ~Device() {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-};
-
-SoundSystem::SoundSystem(EventLoop& loop, std::string driver) : loop_(loop), driver_(std::move(driver)) {
+SoundSystem::SoundSystem(EventLoop& loop, std::string driver, std::string mixerLibrary)
+    : loop_(loop), driver_(std::move(driver)), mixerLibrary_(std::move(mixerLibrary)) {
     loop_.addSource(this);
 }
 
@@ -42,6 +31,8 @@ SoundSystem::~SoundSystem() {
 bool SoundSystem::open() {
     if (tried_) return device_ != nullptr;
     tried_ = true;
+    const Mixer* mix = Mixer::open(mixerLibrary_, silentReason_);
+    if (!mix) return false;
     if (!driver_.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver_.c_str(), SDL_HINT_OVERRIDE);  // an explicit driver beats SDL_AUDIODRIVER
     const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!driver_.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -49,18 +40,18 @@ bool SoundSystem::open() {
         silentReason_ = std::string("no audio driver: ") + SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; OGG files fail to load without it
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        silentReason_ = std::string("no audio device: ") + Mix_GetError();
-        Mix_Quit();
+    mix->init(MIX_INIT_OGG);  // WAV needs no decoder library; OGG files fail to load without it
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        silentReason_ = std::string("no audio device: ") + SDL_GetError();
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(16);
-    auto device = std::make_shared<Device>();
+    mix->allocateChannels(16);
+    auto device = std::make_shared<Device>(*mix);
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&device->frequency, &format, &channels);
+    mix->querySpec(&device->frequency, &format, &channels);
     device->frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     device_ = std::move(device);
     return true;
@@ -80,10 +71,10 @@ SoundLoadResult SoundSystem::load(std::span<const std::uint8_t> bytes) {
     }
     // Closed here: the mixer does not free the reader on every failed decode.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    Mix_Chunk* chunk = rw ? device_->mix.loadWavRw(rw, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!chunk) {
-        result.error = std::string("cannot decode sound: ") + Mix_GetError();
+        result.error = std::string("cannot decode sound: ") + SDL_GetError();
         return result;
     }
     const double frames = static_cast<double>(chunk->alen) / device_->frameBytes;
@@ -104,6 +95,7 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const std::shared_ptr<const Soun
     auto channel = std::make_shared<SoundChannel>(SoundChannel::Private{}, this, sound, startMs, volume);
     if (!device_ || sound->isSilent()) return channel;
 
+    const Mixer& mix = device_->mix;
     auto* whole = static_cast<Mix_Chunk*>(sound->chunk_);
     Mix_Chunk* chunk = whole;
     channel->startedAtMs_ = loop_.nowMs();
@@ -116,21 +108,21 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const std::shared_ptr<const Soun
             finished_.push_back(channel);
             return channel;
         }
-        chunk = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+        chunk = mix.quickLoadRaw(whole->abuf + offset, whole->alen - offset);
         channel->partChunk_ = chunk;
     }
-    int mix = Mix_PlayChannel(-1, chunk, 0);
-    if (mix < 0) {  // every channel busy: make room and try once more
-        Mix_AllocateChannels(Mix_AllocateChannels(-1) + 16);
-        mix = Mix_PlayChannel(-1, chunk, 0);
+    int channelIndex = mix.playChannelTimed(-1, chunk, 0, -1);
+    if (channelIndex < 0) {  // every channel busy: make room and try once more
+        mix.allocateChannels(mix.allocateChannels(-1) + 16);
+        channelIndex = mix.playChannelTimed(-1, chunk, 0, -1);
     }
-    if (mix < 0) {
+    if (channelIndex < 0) {
         channel->silent_ = true;
         return channel;
     }
     // A channel that ended since the last poll may have been handed out again.
     for (auto it = playing_.begin(); it != playing_.end();) {
-        if ((*it)->mixChannel_ == mix) {
+        if ((*it)->mixChannel_ == channelIndex) {
             (*it)->finish();
             finished_.push_back(*it);
             it = playing_.erase(it);
@@ -138,8 +130,8 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const std::shared_ptr<const Soun
             ++it;
         }
     }
-    channel->mixChannel_ = mix;
-    Mix_Volume(mix, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    channel->mixChannel_ = channelIndex;
+    mix.volume(channelIndex, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     playing_.push_back(channel);
     return channel;
 }
@@ -163,7 +155,7 @@ void SoundSystem::dispatch(std::span<const pollfd>) { poll(); }
 
 void SoundSystem::poll() {
     for (auto it = playing_.begin(); it != playing_.end();) {
-        if (!Mix_Playing((*it)->mixChannel_)) {
+        if (!device_->mix.playing((*it)->mixChannel_)) {
             (*it)->finish();
             finished_.push_back(*it);
             it = playing_.erase(it);

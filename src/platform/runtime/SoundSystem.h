@@ -2,7 +2,7 @@
 // The app's sound output: one audio device, opened on first use, shared by every Sound.
 //
 // When no device opens (no sound card, a driver that is missing, SDL_AUDIODRIVER naming a driver
-// that does not exist), the system is silent: sounds still load (kept undecoded), play() answers
+// that does not exist, no mixer library), the system is silent: sounds still load (kept undecoded), play() answers
 // a silent channel and the app keeps running. Tests use SDL_AUDIODRIVER=dummy, a real device
 // that plays into nothing at real-time speed.
 //
@@ -35,8 +35,9 @@ std::optional<AudioPlaybackMode> audioPlaybackModeFromText(std::string_view text
 
 class SoundSystem final : public LoopSource, public events::Weakable {
 public:
-    // driver: an SDL audio driver name; empty = the environment's choice.
-    explicit SoundSystem(EventLoop& loop, std::string driver = {});
+    // driver: an SDL audio driver name; empty = the environment's choice. mixerLibrary: the mixer
+    // library's file, opened on first use; empty = the system's.
+    explicit SoundSystem(EventLoop& loop, std::string driver = {}, std::string mixerLibrary = {});
     ~SoundSystem() override;
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
@@ -70,6 +71,7 @@ private:
 
     EventLoop& loop_;
     std::string driver_;
+    std::string mixerLibrary_;
     bool tried_ = false;
     std::shared_ptr<Device> device_;
     std::string silentReason_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstring>
 #include <vector>
 
 #include "TempDir.h"
@@ -32,6 +34,49 @@ TEST(Bitmap, PngRoundTripAndBadInput) {
     EXPECT_FALSE(Bitmap::decodePng(junk, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(Bitmap::loadPng(dir / "missing.png", &error));
+}
+
+// An RGBA file as the asset generator writes it: no colour-space chunks, rows unfiltered.
+std::vector<std::uint8_t> plainRgbaPng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* o = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, &rgba[static_cast<std::size_t>(y) * width * 4]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(Bitmap, PlainRgbaPngDecodesExactlyAndBrokenOnesFail) {
+    const int w = 37, h = 5;
+    std::vector<std::uint8_t> rgba(w * h * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i * 7 + i / 13);
+    const auto file = plainRgbaPng(w, h, rgba);
+    auto image = Bitmap::decodePng(file);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width(), w);
+    ASSERT_EQ(image->height(), h);
+    EXPECT_EQ(std::memcmp(image->data(), rgba.data(), rgba.size()), 0);
+
+    std::vector<std::uint8_t> cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2));
+    std::vector<std::uint8_t> flipped = file;
+    flipped[file.size() / 2] ^= 0x40;  // inside the pixel data: its chunk's CRC no longer matches
+    for (const auto* broken : {&cut, &flipped}) {
+        std::string error;
+        EXPECT_FALSE(Bitmap::decodePng(*broken, &error));
+        EXPECT_FALSE(error.empty());
+    }
 }
 
 TEST(Renderer, BatchesByTextureAndBlendAndDrawsIntoTextures) {
@@ -135,6 +180,29 @@ TEST(Renderer, SoftwareTexturesKeepTheOnlyCopyAndHandItBack) {
     EXPECT_FALSE(source->pixelsLent());
     for (int y = 0; y < original.height(); ++y)
         for (int x = 0; x < original.width(); ++x) ASSERT_EQ(source->pixels().pixel(x, y), original.pixel(x, y));
+}
+
+TEST(Renderer, TextureUploadedAheadIsTheOneTheFrameDraws) {
+    auto drawOnce = [](Renderer& r, const TextureSource& source) {
+        r.beginFrame();
+        r.draw(&source, false, BlendMode::None, quad(0, 0, 9, 7));
+        Bitmap drawn = r.readPixels();
+        r.endFrame();
+        return drawn;
+    };
+    auto ahead = TextureSource::create(pattern(9, 7));
+    auto r = Renderer::createHeadless(16, 16);
+    r->upload(*ahead);  // outside any frame
+    EXPECT_EQ(r->uploadedTextureCount(), 1);
+    EXPECT_TRUE(ahead->pixelsLent());
+    const Bitmap drawn = drawOnce(*r, *ahead);
+    EXPECT_EQ(r->uploadedTextureCount(), 1);
+
+    auto plain = TextureSource::create(pattern(9, 7));
+    auto other = Renderer::createHeadless(16, 16);
+    const Bitmap expected = drawOnce(*other, *plain);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
 TEST(Renderer, NewPixelsEndCustodyAndUploadAgain) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "TempDir.h"
@@ -105,23 +106,37 @@ TEST(SoundSystem, LoadFailuresAreValues) {
     EXPECT_NEAR(fromFile.sound->lengthMs(), 100, 1);
 }
 
-TEST(SoundSystem, WithoutDeviceEverythingIsSilentButWorks) {
+TEST(SoundSystem, WithoutDeviceOrMixerEverythingIsSilentButWorks) {
+    struct Case {
+        const char* driver;
+        const char* mixerLibrary;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"no-such-driver", "", "audio driver"},
+                          Case{"dummy", "libvindel-no-such-mixer.so.0", "mixer library"}}) {
+        SCOPED_TRACE(c.reason);
+        ManualClock clock;
+        EventLoop loop(clock);
+        SoundSystem sounds(loop, c.driver, c.mixerLibrary);
+        EXPECT_TRUE(sounds.isSilent());
+        EXPECT_NE(sounds.silentReason().find(c.reason), std::string::npos) << sounds.silentReason();
+
+        auto loaded = sounds.load(toneWav(100));
+        ASSERT_TRUE(loaded) << loaded.error;
+        auto channel = loaded.sound->play(20);
+        EXPECT_TRUE(channel->isSilent());
+        EXPECT_FALSE(channel->isPlaying());
+        EXPECT_EQ(channel->position(), 20);
+        channel->setVolume(0.3f);
+        channel->stop();
+        sounds.stopAll();
+        loop.advance(100);
+    }
+    // A missing library leaves the system's own one usable.
     ManualClock clock;
     EventLoop loop(clock);
-    SoundSystem sounds(loop, "no-such-driver");
-    EXPECT_TRUE(sounds.isSilent());
-    EXPECT_FALSE(sounds.silentReason().empty());
-
-    auto loaded = sounds.load(toneWav(100));
-    ASSERT_TRUE(loaded) << loaded.error;
-    auto channel = loaded.sound->play(20);
-    EXPECT_TRUE(channel->isSilent());
-    EXPECT_FALSE(channel->isPlaying());
-    EXPECT_EQ(channel->position(), 20);
-    channel->setVolume(0.3f);
-    channel->stop();
-    sounds.stopAll();
-    loop.advance(100);
+    SoundSystem sounds(loop, "dummy");
+    EXPECT_TRUE(sounds.open()) << sounds.silentReason();
 }
 
 TEST(SoundSystem, SoundOutlivingItsSystemPlaysSilently) {

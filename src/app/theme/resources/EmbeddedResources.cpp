@@ -16,6 +16,13 @@ void EmbeddedResources::enqueue(platform::display::AssetManager& assets, const s
     for (const auto& font : Fonts::descriptors()) assets.enqueue(font.constant, dir / font.file);
 }
 
+std::vector<platform::display::TexturePtr> EmbeddedResources::startImages(const platform::display::AssetManager& assets) {
+    std::vector<platform::display::TexturePtr> images;
+    for (const char* name : {"atlas1", "atlas2"})
+        if (auto image = assets.texture(name)) images.push_back(std::move(image));
+    return images;
+}
+
 void EmbeddedResources::enqueueAfterStart(platform::display::AssetManager& assets, const std::filesystem::path& appDir) {
     const auto dir = assetsDir(appDir);
     assets.enqueue("achievements", dir / Atlas::achievements);

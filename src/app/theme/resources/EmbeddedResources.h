@@ -5,6 +5,9 @@
 // calls, the popup image), loaded once the login screen shows.
 
 #include <filesystem>
+#include <vector>
+
+#include "platform/display/Texture.h"
 
 namespace vindel::platform::display {
 class AssetManager;
@@ -18,6 +21,8 @@ struct EmbeddedResources final {
     static std::filesystem::path assetsDir(const std::filesystem::path& appDir) { return appDir / "assets"; }
     static void enqueue(platform::display::AssetManager& assets, const std::filesystem::path& appDir);
     static void enqueueAfterStart(platform::display::AssetManager& assets, const std::filesystem::path& appDir);
+    // The images of enqueue()'s atlases, once loaded: the login screen's first frame draws them.
+    static std::vector<platform::display::TexturePtr> startImages(const platform::display::AssetManager& assets);
 };
 
 }  // namespace vindel::theme::resources
