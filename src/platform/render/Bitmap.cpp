@@ -52,6 +52,9 @@ void Bitmap::blit(const Bitmap& src, int x, int y) {
 
 namespace {
 
+// Larger than any texture a GPU takes; a header claiming more is refused before its pixels are allocated.
+constexpr png_uint_32 kMaxPngSide = 16384;
+
 struct PngReader {
     std::span<const std::uint8_t> bytes;
     std::size_t offset = 0;
@@ -84,8 +87,8 @@ bool readPlainRgba(png_structp png, png_infop info, PlainRead& read) {
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     const bool plain = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB_ALPHA && png_get_bit_depth(png, info) == 8 &&
                        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                       !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP) && width <= 0x7fff &&
-                       height <= 0x7fff;
+                       !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP) && width <= kMaxPngSide &&
+                       height <= kMaxPngSide;
     if (!plain) return false;
     read.bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
     read.rows.resize(height);
@@ -119,6 +122,11 @@ std::optional<Bitmap> Bitmap::decodePng(std::span<const std::uint8_t> bytes, std
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         if (error) *error = image.message;
+        return std::nullopt;
+    }
+    if (image.width > kMaxPngSide || image.height > kMaxPngSide) {
+        if (error) *error = "PNG larger than " + std::to_string(kMaxPngSide) + " pixels on a side";
+        png_image_free(&image);
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;

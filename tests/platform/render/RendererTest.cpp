@@ -77,6 +77,11 @@ TEST(Bitmap, PlainRgbaPngDecodesExactlyAndBrokenOnesFail) {
         EXPECT_FALSE(Bitmap::decodePng(*broken, &error));
         EXPECT_FALSE(error.empty());
     }
+
+    // A side wider than any texture is refused before its pixels are allocated.
+    std::string error;
+    EXPECT_FALSE(Bitmap::decodePng(plainRgbaPng(20000, 1, std::vector<std::uint8_t>(20000 * 4)), &error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
 
 TEST(Renderer, BatchesByTextureAndBlendAndDrawsIntoTextures) {
