@@ -761,8 +761,15 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                 }};
     if (has(item, "moita"))
         return {160, 90, [](cairo_t* cr, double w, double h) { crown(cr, w, h * 1.3, hex(0x5FB34A)); }};
+    // The trail chart stands on the earth, ground height less 10, with its points 72 to 112 from its
+    // top and its band centred 15 above its middle: 224 puts the band behind the points and leaves
+    // room for the balloons above and below them.
     if (has(item, "terra"))
-        return {256, 80, [](cairo_t* cr, double w, double h) { ground(cr, w, h, hex(0xC89A66), hex(0x9C6E42)); }};
+        // Flat on top: the grass stands on its upper edge with nothing showing between them.
+        return {256, 224, [](cairo_t* cr, double w, double h) {
+                    cairo_rectangle(cr, 0, 0, w, h);
+                    fillVertical(cr, 0, h, hex(0xC89A66), hex(0x9C6E42));
+                }};
     if (has(item, "passarinho") || has(item, "indicacao_") || has(item, "icon_bird") || has(name, "animation/bird"))
         return {72, 64, [c](cairo_t* cr, double w, double h) { bird(cr, w, h, c); }};
     if (has(item, "corda"))
@@ -884,6 +891,15 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         return {36, 44, [item](cairo_t* cr, double w, double h) {
                     drawIcon(cr, 0xf023, w / 2, h / 2, h * 0.85, item == "lock" ? INK : PURPLE);
                 }};
+    // The trail stretches its line pieces to the distance between two points plus half their own
+    // width: a short piece, so they end at the points' centres.
+    if (name.starts_with("apps/follow/screens/traco"))
+        return {6, 4, [c, item](cairo_t* cr, double w, double h) {
+                    Rgb lc = has(item, "cinza") ? GREY : darker(c, 0.1);
+                    cairo_rectangle(cr, 0, 0, w, h);
+                    cairo_set_source_rgb(cr, lc.r, lc.g, lc.b);
+                    cairo_fill(cr);
+                }};
     if (need.kind == Slice::None &&
         (has(item, "separador") || has(item, "separator") || has(item, "traco") || has(item, "linha")))
         return {200, 8, [c, item](cairo_t* cr, double w, double h) {
@@ -892,6 +908,10 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_set_source_rgb(cr, lc.r, lc.g, lc.b);
                     cairo_fill(cr);
                 }};
+    // The trail's balloons stand over or under a 40-wide point and hold their icon 22 from their
+    // left edge and 22 (above) or 35 (below) from their top.
+    if (name.starts_with("apps/follow/screens/balao"))
+        return {44, 56, [c, item](cairo_t* cr, double w, double h) { balloon(cr, w, h, c, has(item, "baixo")); }};
     if (has(item, "balao"))
         return {120, 80, [c, item](cairo_t* cr, double w, double h) {
                     balloon(cr, w, h, has(item, "balao1") ? WHITE : c, has(item, "baixo"));
@@ -984,7 +1004,8 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                         button(cr, w, h, c, pressed, disabled, std::min(cap, h / 2), std::nullopt, shine);
                     }};
         }
-        Rgb bc = has(item, "black_label") ? INK : has(item, "sombra_linha") ? hex(0xC9D2DC)
+        // The breadcrumb's labels are green and white: a dark bar carries both.
+        Rgb bc = has(item, "black_label") || has(item, "barra_navegacao") ? INK : has(item, "sombra_linha") ? hex(0xC9D2DC)
                : has(item, "label") || has(item, "tooltip") ? mix(c, WHITE, 0.1) : c;
         // The skill screen sets its 296-wide cards 274 apart, so the last 24 pixels of a card's right
         // cap stay clear and neighbours do not cover each other.
@@ -1074,7 +1095,10 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
             return {40, 40, [c, glyph, disabled](cairo_t* cr, double w, double h) {
                         drawIcon(cr, *glyph, w / 2, h / 2, h * 0.75, disabled ? GREY : darker(c, 0.1));
                     }};
-        int s = has(item, "logo") ? 80 : has(name, "menu/apps/") ? 46 : 56;  // app icons sit inside the 55-high bar buttons
+        // App icons sit inside the 55-high bar buttons; the trail's points fit its 40-wide cells and
+        // the icons of its balloons fit inside the balloons.
+        int s = has(item, "logo") ? 80 : has(name, "menu/apps/") ? 46 : name.starts_with("apps/follow/screens/") ? 32
+              : name.starts_with("menu/content/trilha/") ? 28 : 56;
         return {s, s, [c, glyph, disabled](cairo_t* cr, double w, double h) { badge(cr, w, h, c, *glyph, disabled); }};
     }
     if (item == "logo") return {320, 120, [](cairo_t* cr, double w, double h) { logo(cr, w, h); }};
