@@ -889,7 +889,7 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     }
     if (item == "lock" || item == "lock_avancado")
         return {36, 44, [item](cairo_t* cr, double w, double h) {
-                    drawIcon(cr, 0xf023, w / 2, h / 2, h * 0.85, item == "lock" ? INK : PURPLE);
+                    drawIcon(cr, 0xf023, w / 2, h / 2, h * 0.85, item == "lock" ? hex(0xE6EAEE) : PURPLE);
                 }};
     // The trail stretches its line pieces to the distance between two points plus half their own
     // width: a short piece, so they end at the points' centres.
@@ -1009,6 +1009,9 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                : has(item, "label") || has(item, "tooltip") ? mix(c, WHITE, 0.1) : c;
         // The skill screen sets its 296-wide cards 274 apart, so the last 24 pixels of a card's right
         // cap stay clear and neighbours do not cover each other.
+        // A blocked card's name is light grey: it stands on a dark slate card, with a light lock.
+        if (has(name, "menu/module/module_lock"))
+            return {64, h, [cap](cairo_t* cr, double w, double h) { bar(cr, w - 24, h, hex(0x66707C), cap, false, false); }};
         if (has(name, "menu/module/module_") && !vertical)
             return {64, h, [bc, cap, disabled](cairo_t* cr, double w, double h) {
                         bar(cr, w - 24, h, bc, cap, false, disabled);
