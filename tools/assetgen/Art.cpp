@@ -484,11 +484,12 @@ void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, w * 0.07);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_move_to(cr, w * 0.5, h * 0.55);
-    cairo_line_to(cr, w * 0.15, h * 0.3);
+    // The branches reach into the crowns, which stand above the trunk's first 120 pixels.
+    cairo_move_to(cr, w * 0.5, 130);
+    cairo_line_to(cr, w * 0.15, 60);
     if (twoBranches) {
-        cairo_move_to(cr, w * 0.5, h * 0.4);
-        cairo_line_to(cr, w * 0.85, h * 0.18);
+        cairo_move_to(cr, w * 0.5, 100);
+        cairo_line_to(cr, w * 0.85, 40);
     }
     cairo_stroke(cr);
     // The small board nailed to the trunk under the level's points and their title (the card puts
@@ -732,15 +733,19 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                 }};
     if (has(name, "menu/tree/caule")) {
         bool two = has(item, "2"), blur = has(item, "blur");
-        return {140, 220, [two, blur](cairo_t* cr, double w, double h) { trunk(cr, w, h, two, blur); }};
+        // Placed at (135, 140) of the 461-wide tree: 200 wide centres it under the crowns and the
+        // points, and 370 tall it reaches down to its shadow, whose bottom is at 520.
+        return {200, 370, [two, blur](cairo_t* cr, double w, double h) { trunk(cr, w, h, two, blur); }};
     }
     if (has(name, "menu/tree/copa")) {
         Rgb cc = has(item, "off") ? GREY : has(item, "blur") ? mix(GREEN, GREY, 0.6) : GREEN;
         // Tall enough that the axis icon (55 down) stands above the label (centred, 15 lower).
         return {220, 250, [cc](cairo_t* cr, double w, double h) { crown(cr, w, h, cc); }};
     }
+    // The tree's shadow stands at x 36 of the tree: 400 wide it is centred under the trunk.
+    const bool treeShadow = name == "menu/tree/sombra";
     if (has(item, "sombra") && need.kind == Slice::None)
-        return {160, 40, [](cairo_t* cr, double w, double h) {
+        return {treeShadow ? 400 : 160, treeShadow ? 44 : 40, [](cairo_t* cr, double w, double h) {
                     cairo_save(cr);
                     cairo_translate(cr, w / 2, h / 2);
                     cairo_scale(cr, w / 2 - 2, h / 2 - 2);
