@@ -1142,6 +1142,20 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         return {200, 70, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
     if (has(item, "bar") || has(item, "label") || has(item, "texto_"))
         return {220, 44, [c](cairo_t* cr, double w, double h) { bar(cr, w, h, c, 14, false, false); }};
+    // The module cards' names are white with a dark green shadow: a green box carries them.
+    if (name == "menu/box_mod" || name == "menu/box_mod_desabilitado") {
+        Rgb bc = disabled ? mix(GREEN, GREY, 0.75) : darker(GREEN, 0.1);
+        return {200, 150, [bc](cairo_t* cr, double w, double h) {
+                    softShadow(cr, 0, 0, w, h, 16);
+                    roundedRect(cr, 1, 1, w - 2, h - 4, 16);
+                    fillVertical(cr, 0, h, lighter(bc, 0.15), bc);
+                    cairo_new_path(cr);
+                    roundedRect(cr, 2, 2, w - 4, h - 6, 15);
+                    cairo_set_line_width(cr, 2);
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+                    cairo_stroke(cr);
+                }};
+    }
     if (boxy)
         return {200, 150, [c](cairo_t* cr, double w, double h) {
                     panel(cr, w, h, mix(c, WHITE, 0.85), 16, true, c);
