@@ -484,11 +484,12 @@ void trunk(cairo_t* cr, double w, double h, bool twoBranches, bool blurred) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, w * 0.07);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_move_to(cr, w * 0.5, h * 0.55);
-    cairo_line_to(cr, w * 0.15, h * 0.3);
+    // The branches reach into the crowns, which stand above the trunk's first 120 pixels.
+    cairo_move_to(cr, w * 0.5, 130);
+    cairo_line_to(cr, w * 0.15, 60);
     if (twoBranches) {
-        cairo_move_to(cr, w * 0.5, h * 0.4);
-        cairo_line_to(cr, w * 0.85, h * 0.18);
+        cairo_move_to(cr, w * 0.5, 100);
+        cairo_line_to(cr, w * 0.85, 40);
     }
     cairo_stroke(cr);
     // The small board nailed to the trunk under the level's points and their title (the card puts
@@ -732,15 +733,19 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                 }};
     if (has(name, "menu/tree/caule")) {
         bool two = has(item, "2"), blur = has(item, "blur");
-        return {140, 220, [two, blur](cairo_t* cr, double w, double h) { trunk(cr, w, h, two, blur); }};
+        // Placed at (135, 140) of the 461-wide tree: 200 wide centres it under the crowns and the
+        // points, and 370 tall it reaches down to its shadow, whose bottom is at 520.
+        return {200, 370, [two, blur](cairo_t* cr, double w, double h) { trunk(cr, w, h, two, blur); }};
     }
     if (has(name, "menu/tree/copa")) {
         Rgb cc = has(item, "off") ? GREY : has(item, "blur") ? mix(GREEN, GREY, 0.6) : GREEN;
         // Tall enough that the axis icon (55 down) stands above the label (centred, 15 lower).
         return {220, 250, [cc](cairo_t* cr, double w, double h) { crown(cr, w, h, cc); }};
     }
+    // The tree's shadow stands at x 36 of the tree: 400 wide it is centred under the trunk.
+    const bool treeShadow = name == "menu/tree/sombra";
     if (has(item, "sombra") && need.kind == Slice::None)
-        return {160, 40, [](cairo_t* cr, double w, double h) {
+        return {treeShadow ? 400 : 160, treeShadow ? 44 : 40, [](cairo_t* cr, double w, double h) {
                     cairo_save(cr);
                     cairo_translate(cr, w / 2, h / 2);
                     cairo_scale(cr, w / 2 - 2, h / 2 - 2);
@@ -761,8 +766,15 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                 }};
     if (has(item, "moita"))
         return {160, 90, [](cairo_t* cr, double w, double h) { crown(cr, w, h * 1.3, hex(0x5FB34A)); }};
+    // The trail chart stands on the earth, ground height less 10, with its points 72 to 112 from its
+    // top and its band centred 15 above its middle: 224 puts the band behind the points and leaves
+    // room for the balloons above and below them.
     if (has(item, "terra"))
-        return {256, 80, [](cairo_t* cr, double w, double h) { ground(cr, w, h, hex(0xC89A66), hex(0x9C6E42)); }};
+        // Flat on top: the grass stands on its upper edge with nothing showing between them.
+        return {256, 224, [](cairo_t* cr, double w, double h) {
+                    cairo_rectangle(cr, 0, 0, w, h);
+                    fillVertical(cr, 0, h, hex(0xC89A66), hex(0x9C6E42));
+                }};
     if (has(item, "passarinho") || has(item, "indicacao_") || has(item, "icon_bird") || has(name, "animation/bird"))
         return {72, 64, [c](cairo_t* cr, double w, double h) { bird(cr, w, h, c); }};
     if (has(item, "corda"))
@@ -882,7 +894,16 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
     }
     if (item == "lock" || item == "lock_avancado")
         return {36, 44, [item](cairo_t* cr, double w, double h) {
-                    drawIcon(cr, 0xf023, w / 2, h / 2, h * 0.85, item == "lock" ? INK : PURPLE);
+                    drawIcon(cr, 0xf023, w / 2, h / 2, h * 0.85, item == "lock" ? hex(0xE6EAEE) : PURPLE);
+                }};
+    // The trail stretches its line pieces to the distance between two points plus half their own
+    // width: a short piece, so they end at the points' centres.
+    if (name.starts_with("apps/follow/screens/traco"))
+        return {6, 4, [c, item](cairo_t* cr, double w, double h) {
+                    Rgb lc = has(item, "cinza") ? GREY : darker(c, 0.1);
+                    cairo_rectangle(cr, 0, 0, w, h);
+                    cairo_set_source_rgb(cr, lc.r, lc.g, lc.b);
+                    cairo_fill(cr);
                 }};
     if (need.kind == Slice::None &&
         (has(item, "separador") || has(item, "separator") || has(item, "traco") || has(item, "linha")))
@@ -892,6 +913,10 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                     cairo_set_source_rgb(cr, lc.r, lc.g, lc.b);
                     cairo_fill(cr);
                 }};
+    // The trail's balloons stand over or under a 40-wide point and hold their icon 22 from their
+    // left edge and 22 (above) or 35 (below) from their top.
+    if (name.starts_with("apps/follow/screens/balao"))
+        return {44, 56, [c, item](cairo_t* cr, double w, double h) { balloon(cr, w, h, c, has(item, "baixo")); }};
     if (has(item, "balao"))
         return {120, 80, [c, item](cairo_t* cr, double w, double h) {
                     balloon(cr, w, h, has(item, "balao1") ? WHITE : c, has(item, "baixo"));
@@ -984,10 +1009,14 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
                         button(cr, w, h, c, pressed, disabled, std::min(cap, h / 2), std::nullopt, shine);
                     }};
         }
-        Rgb bc = has(item, "black_label") ? INK : has(item, "sombra_linha") ? hex(0xC9D2DC)
+        // The breadcrumb's labels are green and white: a dark bar carries both.
+        Rgb bc = has(item, "black_label") || has(item, "barra_navegacao") ? INK : has(item, "sombra_linha") ? hex(0xC9D2DC)
                : has(item, "label") || has(item, "tooltip") ? mix(c, WHITE, 0.1) : c;
         // The skill screen sets its 296-wide cards 274 apart, so the last 24 pixels of a card's right
         // cap stay clear and neighbours do not cover each other.
+        // A blocked card's name is light grey: it stands on a dark slate card, with a light lock.
+        if (has(name, "menu/module/module_lock"))
+            return {64, h, [cap](cairo_t* cr, double w, double h) { bar(cr, w - 24, h, hex(0x66707C), cap, false, false); }};
         if (has(name, "menu/module/module_") && !vertical)
             return {64, h, [bc, cap, disabled](cairo_t* cr, double w, double h) {
                         bar(cr, w - 24, h, bc, cap, false, disabled);
@@ -1074,7 +1103,10 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
             return {40, 40, [c, glyph, disabled](cairo_t* cr, double w, double h) {
                         drawIcon(cr, *glyph, w / 2, h / 2, h * 0.75, disabled ? GREY : darker(c, 0.1));
                     }};
-        int s = has(item, "logo") ? 80 : has(name, "menu/apps/") ? 46 : 56;  // app icons sit inside the 55-high bar buttons
+        // App icons sit inside the 55-high bar buttons; the trail's points fit its 40-wide cells and
+        // the icons of its balloons fit inside the balloons.
+        int s = has(item, "logo") ? 80 : has(name, "menu/apps/") ? 46 : name.starts_with("apps/follow/screens/") ? 32
+              : name.starts_with("menu/content/trilha/") ? 28 : 56;
         return {s, s, [c, glyph, disabled](cairo_t* cr, double w, double h) { badge(cr, w, h, c, *glyph, disabled); }};
     }
     if (item == "logo") return {320, 120, [](cairo_t* cr, double w, double h) { logo(cr, w, h); }};
@@ -1110,6 +1142,20 @@ Look lookFor(const std::string& name, const std::map<std::string, Picture>& shee
         return {200, 70, [c, disabled](cairo_t* cr, double w, double h) { plate(cr, w, h, c, 14, disabled); }};
     if (has(item, "bar") || has(item, "label") || has(item, "texto_"))
         return {220, 44, [c](cairo_t* cr, double w, double h) { bar(cr, w, h, c, 14, false, false); }};
+    // The module cards' names are white with a dark green shadow: a green box carries them.
+    if (name == "menu/box_mod" || name == "menu/box_mod_desabilitado") {
+        Rgb bc = disabled ? mix(GREEN, GREY, 0.75) : darker(GREEN, 0.1);
+        return {200, 150, [bc](cairo_t* cr, double w, double h) {
+                    softShadow(cr, 0, 0, w, h, 16);
+                    roundedRect(cr, 1, 1, w - 2, h - 4, 16);
+                    fillVertical(cr, 0, h, lighter(bc, 0.15), bc);
+                    cairo_new_path(cr);
+                    roundedRect(cr, 2, 2, w - 4, h - 6, 15);
+                    cairo_set_line_width(cr, 2);
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+                    cairo_stroke(cr);
+                }};
+    }
     if (boxy)
         return {200, 150, [c](cairo_t* cr, double w, double h) {
                     panel(cr, w, h, mix(c, WHITE, 0.85), 16, true, c);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AppsRig.h"
@@ -152,6 +153,42 @@ TEST_F(AcademyFixture, AnEmptyListSaysSoAndHidesTheArrows) {
     EXPECT_FALSE(app->prevButton()->visible());
     EXPECT_FALSE(app->nextButton()->visible());
     EXPECT_TRUE(rig.snapshot("practices_empty"));
+}
+
+TEST_F(AcademyFixture, NamesWrapAtWordsInsideTheirBox) {
+    struct Case { const char* name; bool skinSize; };
+    const std::vector<Case> cases = {
+        {"P1", true},
+        {"Prática de subtração", false},  // "subtração" alone is wider than the box at the skin's size
+        {"Prática de contagem de números naturais até cem", false},
+    };
+    std::vector<std::shared_ptr<PracticeVO>> items;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        items.push_back(practice(static_cast<int>(i)));
+        items.back()->Name = cases[i].name;
+    }
+    answer(1, items);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto* c = card(i);
+        ASSERT_NE(c, nullptr);
+        auto* name = c->nameLabel();
+        auto* text = name->textRenderer();
+        ASSERT_NE(text, nullptr);
+        const std::string words = cases[i].name;
+        const int wordCount = 1 + static_cast<int>(std::count(words.begin(), words.end(), ' '));
+        EXPECT_LE(text->numLines(), wordCount);  // no word broken across lines
+        EXPECT_EQ(name->textFormat().size == 52, cases[i].skinSize);
+        // Every line inside the box, measured in the card's own frame.
+        auto box = c->container()->childAt(0)->bounds(c);
+        auto lines = name->bounds(c);
+        EXPECT_GE(lines.x, box.x);
+        EXPECT_LE(lines.x + lines.width, box.x + box.width);
+        EXPECT_LE(text->textWidth(), name->actualWidth());
+        EXPECT_GE(lines.y, box.y);
+        EXPECT_LE(lines.y + lines.height, box.y + box.height);
+    }
+    EXPECT_TRUE(rig.snapshot("practices_long_names"));
 }
 
 TEST_F(AcademyFixture, DatesKeepTheDigitsAsSent) {

@@ -200,6 +200,18 @@ TEST_F(BreadcrumbBar, TapsOutsideItsPartsReachWhatLiesUnderTheStageWideBar) {
     EXPECT_EQ(bar->shade(), nullptr);
 }
 
+TEST_F(BreadcrumbBar, AnEmptyPathShowsNoBackground) {
+    addBar({});
+    ASSERT_NE(bar->background(), nullptr);
+    EXPECT_FALSE(bar->background()->visible());
+    bar->dataProvider()->addItem(slots.area);
+    h.advanceMs(32);
+    EXPECT_TRUE(bar->background()->visible());
+    bar->setDataProvider(nullptr);
+    h.advanceMs(32);
+    EXPECT_FALSE(bar->background()->visible());
+}
+
 TEST_F(BreadcrumbBar, HidesTheDetailForShortPathsAndEmptyDescriptions) {
     addBar({slots.area});
     EXPECT_EQ(buttonLabels(), (std::vector<std::string>{"Matemática"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -207,6 +208,26 @@ TEST_F(Kit, ShadowSitsAtTheOffsetBeneathEachGlyph) {
     auto& s = r.shadowBatch().entries()[1].corners[0];
     EXPECT_EQ(s.x, 8);
     EXPECT_EQ(s.alpha, 0.5);
+}
+
+TEST_F(Kit, AnOutlineShadowSurroundsEachGlyph) {
+    controls::text::DropShadowTextRenderer r;
+    r.setTextFormat(pd::BitmapTextFormat("sans"));
+    r.dropShadowOutline = 1;
+    r.setText("A");
+    r.settle();
+    ASSERT_EQ(r.shadowBatch().numQuads(), 8u);
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const auto& q : r.shadowBatch().entries()) {
+        minX = std::min(minX, q.corners[0].x);
+        maxX = std::max(maxX, q.corners[0].x);
+        minY = std::min(minY, q.corners[0].y);
+        maxY = std::max(maxY, q.corners[0].y);
+    }
+    const auto& glyph = r.shadowBatch().entries()[0].corners[0];  // left of the glyph
+    EXPECT_EQ(maxX - minX, 2);
+    EXPECT_EQ(maxY - minY, 2);
+    EXPECT_EQ(minY, glyph.y - 1);
 }
 
 TEST_F(Kit, TabRaisesBubblingTabAndKeepsTheFocus) {

@@ -40,14 +40,13 @@ std::unique_ptr<brevio::controls::text::DropShadowTextRenderer> Fonts::dropShado
 }
 
 void Fonts::versionLabelLook(platform::controls::Label& label) const {
-    // They stand on the green ground and over the apps bar: white with a dark edge reads on both,
-    // where the small grey text was lost.
+    // They stand on the green ground, over the apps bar and over the white app frames: white with
+    // a dark edge all round reads on each, where the small grey text was lost.
     label.setTextRendererFactory([this] {
         auto r = dropShadowRendererFactory();
-        r->dropShadowColor = 0x1F3A14;
-        r->dropShadowOffsetX = 1;
-        r->dropShadowOffsetY = 1;
-        r->dropShadowAlpha = 0.8;
+        r->dropShadowColor = 0x1F2A33;
+        r->dropShadowOutline = 1;
+        r->dropShadowAlpha = 0.85;
         return r;
     });
     label.setTextFormat(bitmapFont(MyriadProSemiBold, 14, 0xFFFFFF));

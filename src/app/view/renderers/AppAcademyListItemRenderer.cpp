@@ -1,10 +1,14 @@
 #include "app/view/renderers/AppAcademyListItemRenderer.h"
 
+#include <cmath>
+#include <vector>
+
 #include "app/apps/academy/AcademyEvents.h"
 #include "app/business/service/vo/apps/academy/PracticeRecords.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListCollection.h"
+#include "platform/display/BitmapTextRenderer.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
 #include "platform/display/Scale9Image.h"
@@ -26,6 +30,39 @@ const bool kIdentityRegistered = [] {
 std::shared_ptr<PracticeVO> practiceOf(const std::any& data) {
     if (auto* p = std::any_cast<std::shared_ptr<PracticeVO>>(&data)) return *p;
     return nullptr;
+}
+
+constexpr double kNamePadding = 14;  // px between the name and the box's sides
+constexpr double kMinNameSize = 20;
+
+// The largest size, at most the skin's, at which the name wraps at word breaks inside the box:
+// no single word wider than a line, and all lines within the box's height.
+double fittingNameSize(const std::string& name, platform::display::BitmapTextFormat format, double maxW, double maxH) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < name.size()) {
+        std::size_t end = name.find(' ', at);
+        if (end == std::string::npos) end = name.size();
+        if (end > at) words.push_back(name.substr(at, end - at));
+        at = end + 1;
+    }
+    const double base = std::isnan(format.size) ? 0 : format.size;
+    for (double size = base; size > kMinNameSize; size -= 2) {
+        format.size = size;
+        platform::display::BitmapTextRenderer probe;
+        probe.setTextFormat(format);
+        bool wordsFit = true;
+        for (const auto& w : words) {
+            probe.setText(w);
+            if (probe.textWidth() > maxW) { wordsFit = false; break; }
+        }
+        if (!wordsFit) continue;
+        probe.setWordWrap(true);
+        probe.setMaxWidth(maxW);
+        probe.setText(name);
+        if (probe.textHeight() <= maxH) return size;
+    }
+    return std::min(base, kMinNameSize);
 }
 }  // namespace
 
@@ -78,7 +115,18 @@ void AppAcademyListItemRenderer::draw() {
     if (dataInvalid) {
         if (auto practice = practiceOf(data_)) {
             if (icon_) icon_->setVisible(practice->isComplete());
-            name_->setText(practice->Name.value_or(std::string()));
+            const std::string name = practice->Name.value_or(std::string());
+            // Long names wrap inside the box; a word too wide for it at the skin's size takes a smaller one.
+            if (!nameFormat_) nameFormat_ = name_->textFormat();
+            auto format = *nameFormat_;
+            if (bg_ && !std::isnan(format.size)) {
+                format.size = fittingNameSize(name, format, bg_->width() - 2 * kNamePadding, bg_->height() - 2 * kNamePadding);
+            }
+            format.align = platform::display::TextAlign::Center;
+            name_->setWordWrap(true);
+            if (bg_) name_->setWidth(bg_->width() - 2 * kNamePadding);
+            name_->setTextFormat(format);
+            name_->setText(name);
             date_->setText(practice->displayDate());
         }
     }

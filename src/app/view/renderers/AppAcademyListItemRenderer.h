@@ -6,10 +6,12 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/brevio/core/BrevioControl.h"
 #include "platform/controls/ItemRenderer.h"
+#include "platform/display/BitmapTextFormat.h"
 #include "platform/events/Subscription.h"
 
 namespace vindel::platform::controls {
@@ -57,6 +59,7 @@ private:
     platform::display::DisplayObject* icon_ = nullptr;
     platform::controls::Label* name_ = nullptr;
     platform::controls::Label* date_ = nullptr;
+    std::optional<platform::display::BitmapTextFormat> nameFormat_;  // the skin's, before fitting
     platform::events::Subscription touchSub_;
 };
 

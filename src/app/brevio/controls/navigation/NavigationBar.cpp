@@ -192,7 +192,11 @@ void NavigationBar::commitData() {
 
 void NavigationBar::resize() {
     bar_->validate();
-    if (background_) background_->setWidth(bar_->actualWidth() + 2 * horizontalPadding);
+    if (background_) {
+        background_->setWidth(bar_->actualWidth() + 2 * horizontalPadding);
+        // Without a step there is nothing to stand behind: no empty pill over the screen.
+        background_->setVisible(data_ && data_->length() > 0);
+    }
     if (lblDetail_) {
         lblDetail_->validate();
         if (bkgDetail_) bkgDetail_->setWidth(std::ceil(lblDetail_->actualWidth() + 60));

@@ -17,6 +17,9 @@ public:
     double dropShadowOffsetY = 1;
     std::uint32_t dropShadowColor = 0x000000;
     double dropShadowAlpha = 1;
+    // With a value above 0 the shadow is drawn as an edge this wide all round each glyph instead
+    // of once at the offset.
+    double dropShadowOutline = 0;
 
     const platform::display::QuadBatch& shadowBatch() const { return _dropShadowCharacterBatch; }
     void settle();

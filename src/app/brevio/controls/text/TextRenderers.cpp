@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "platform/display/Utf8.h"
 
@@ -98,13 +99,21 @@ void DropShadowTextRenderer::placeGlyph(const pd::TexturePtr& glyph, char32_t co
 
 void DropShadowTextRenderer::addCharacterShadowToBatch(const pd::TexturePtr& glyph, double x, double y, double scale,
                                                        pd::Painter* target, double parentAlpha) {
-    pd::Rectangle r{x + dropShadowOffsetX, y + dropShadowOffsetY, glyph->width() * scale, glyph->height() * scale};
-    if (target) {
-        target->drawRect(glyph.get(), r, dropShadowColor, dropShadowAlpha * parentAlpha);
+    auto add = [&](double dx, double dy) {
+        pd::Rectangle r{x + dx, y + dy, glyph->width() * scale, glyph->height() * scale};
+        if (target) {
+            target->drawRect(glyph.get(), r, dropShadowColor, dropShadowAlpha * parentAlpha);
+            return;
+        }
+        _dropShadowCharacterBatch.setSmoothing(smoothing());
+        _dropShadowCharacterBatch.addQuad(glyph, r, dropShadowColor, dropShadowAlpha);
+    };
+    if (dropShadowOutline <= 0) {
+        add(dropShadowOffsetX, dropShadowOffsetY);
         return;
     }
-    _dropShadowCharacterBatch.setSmoothing(smoothing());
-    _dropShadowCharacterBatch.addQuad(glyph, r, dropShadowColor, dropShadowAlpha);
+    const double d = dropShadowOutline;
+    for (auto [dx, dy] : {std::pair{-d, 0.0}, {d, 0.0}, {0.0, -d}, {0.0, d}, {-d, -d}, {d, -d}, {-d, d}, {d, d}}) add(dx, dy);
 }
 
 void DropShadowTextRenderer::settle() {
