@@ -189,8 +189,8 @@ void Model::clearPendingLaunch() {
 
 // Kept: offlineEndpoints, serverRouter, connectivityPanel, guid, settings, selectedEndpoint,
 // serviceInformation, navigationData, allowRequests; rememberUser, stayConnected, isStudent;
-// indexLevelTree and reviewQuestionIndex (set again before they are read); loginUser (the
-// remembered name).
+// indexLevelTree and reviewQuestionIndex (set again before they are read); loginUser only when
+// the user is remembered.
 void Model::dispose() {
     // Objects, lists and dictionaries: null (the selections through their setters, which leave the
     // breadcrumb alone); the chart cache starts empty again.
@@ -225,8 +225,10 @@ void Model::dispose() {
     animateContentListIndication = false;
     menuContentViewerOpened = false;
 
-    // The typed password goes too: nothing reads it before the next login types it again.
+    // The typed password goes too: nothing reads it before the next login types it again. Without
+    // "remember user" the name goes as well, so the next pupil does not find it in the field.
     loginPassword.reset();
+    if (!rememberUser) loginUser.reset();
 
     // The pupil's own figures and launch data: none of it may reach the next pupil.
     validTasks = 0;

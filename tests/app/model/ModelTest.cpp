@@ -210,6 +210,16 @@ TEST(ModelLogin, LogoutThenDisposeClearsTheSessionAndKeepsTheConnection) {
     EXPECT_FALSE(model.loginPassword.has_value());
 }
 
+TEST(ModelLogin, WithoutRememberUserTheNameGoesAtLogout) {
+    for (const bool remembered : {false, true}) {
+        Model model;
+        model.loginUser = "ana";
+        model.rememberUser = remembered;
+        model.dispose();
+        EXPECT_EQ(model.loginUser.has_value(), remembered) << "remember user " << remembered;
+    }
+}
+
 // ---- createSettings: what the stored rows make of the four fields ------------------------------
 
 struct StoredCase {
