@@ -23,6 +23,9 @@ bool loginShown(const Shot& s) {
 }
 bool alertShown(const Shot& s) { return s.share(420, 240, 180, 120, 0x5CAAE2, 12) > 0.1; }
 bool settingsShown(const Shot& s) { return s.share(400, 160, 300, 30, 0x4DC5B5, 16) > 0.6; }
+bool sceneryAtStart(const Shot& s) {
+    return s.share(140, 295, 20, 10, 0x74C27D, 16) > 0.9 && s.share(890, 295, 20, 10, 0x74C27D, 16) > 0.9;
+}
 bool menuShown(const Shot& s) { return s.share(977, 40, 6, 6, 0xFFFFFF, 10) > 0.8 && !loginShown(s) && !alertShown(s); }
 bool levelsShown(const Shot& s) { return menuShown(s) && s.share(30, 744, 40, 8, 0xF5A445, 30) > 0.5; }
 bool skillShown(const Shot& s) { return menuShown(s) && s.share(100, 285, 60, 10, 0xF6A547, 30) > 0.6; }
@@ -79,6 +82,9 @@ protected:
         rig->click(456, 446);  // "Sim"
         ASSERT_TRUE(rig->waitForScreen(prefix() + name, loginShown));
         ASSERT_TRUE(rig->waitForStill(prefix() + name));
+        // Wherever the pupil left the menu, the scenery goes back to where the login starts: the
+        // ground at its first height, its green hills beside the login box.
+        ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-scenery", sceneryAtStart));
     }
     // Area, the first skill of the level in front, its first module: the module's contents.
     void walkToContents(const std::string& name) {

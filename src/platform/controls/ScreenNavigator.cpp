@@ -74,8 +74,28 @@ void ScreenNavigator::clearScreen() {
     active_ = nullptr;
     activeId_.clear();
     screenSubs_.clear();
-    finishTransition(old);
+    if (!transition_) {
+        finishTransition(old);
+        dispatchEventWith(ControlEvents::CHANGE);
+        return;
+    }
+    // The transition takes the old screen out as on a change to another (the menu's sends its
+    // scenery back to where it starts); "change" goes first, and no "transitionStart".
+    transitioning_ = true;
+    int serial = ++transitionSerial_;
+    events::WeakRef<display::DisplayObject> oldRef(old);
+    events::WeakRef<DisplayObject> self(this);
     dispatchEventWith(ControlEvents::CHANGE);
+    auto done = [this, self, oldRef, serial] {
+        if (!self) return;
+        if (auto* o = oldRef.get()) finishTransition(o);
+        if (serial == transitionSerial_) {
+            transitioning_ = false;
+            dispatchEventWith(ControlEvents::TRANSITION_COMPLETE);
+        }
+    };
+    auto transition = transition_;
+    transition(old, nullptr, done);
 }
 
 void ScreenNavigator::draw() {

@@ -82,14 +82,18 @@ TEST(MenuTransition, GoingDeeperPlaysBothScreensAndEndsOnce) {
 
 TEST(MenuTransition, ClearingExitsToTheBackAndRefusesNoScreens) {
     NavRig rig;
-    rig.show("S1");
+    rig.show("S3");  // the skills, over the menu's scenery
     rig.advance(2);
     rig.log.clear();
-    int done = 0;
-    rig.manager->transition(rig.nav->activeScreen(), nullptr, [&] { ++done; });
+    const int before = rig.completes;
+    platform::events::WeakRef<platform::display::DisplayObject> skills(rig.nav->activeScreen());
+    rig.nav->clearScreen();  // the logout
+    EXPECT_EQ(rig.nav->activeScreen(), nullptr);
     rig.advance(1);
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(rig.log, (std::vector<std::string>{"BG_SHOWLOGINBG", "BG_NAVIGATETO 1"}));
+    EXPECT_EQ(rig.completes, before + 1);
+    EXPECT_FALSE(skills) << "the old screen leaves once it has played out";
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"BG_SHOWLOGINBG", "BG_NAVIGATETO 1"}))
+        << "the scenery goes back to where the login starts";
     EXPECT_THROW(rig.manager->transition(nullptr, nullptr, [] {}), std::invalid_argument);
     EXPECT_THROW(view::menus::MenuTransitionManager(nullptr), std::invalid_argument);
 }
