@@ -40,20 +40,9 @@ display::DisplayObject* ScreenNavigator::showScreen(const std::string& id) {
         screenSubs_.push_back(shown.on(type, [this, target = target](events::Event&) { showScreen(target); }));
     for (auto& [type, fn] : it->second.calls) screenSubs_.push_back(shown.on(type, fn));
 
-    transitioning_ = true;
-    int serial = ++transitionSerial_;
-    events::WeakRef<display::DisplayObject> oldRef(old);
-    events::WeakRef<DisplayObject> self(this);
+    auto done = beginTransition(old);
     dispatchEventWith(ControlEvents::CHANGE);
     dispatchEventWith(ControlEvents::TRANSITION_START);
-    auto done = [this, self, oldRef, serial] {
-        if (!self) return;
-        if (auto* o = oldRef.get()) finishTransition(o);
-        if (serial == transitionSerial_) {
-            transitioning_ = false;
-            dispatchEventWith(ControlEvents::TRANSITION_COMPLETE);
-        }
-    };
     if (transition_) {
         auto transition = transition_;
         transition(old, &shown, done);
@@ -62,6 +51,21 @@ display::DisplayObject* ScreenNavigator::showScreen(const std::string& id) {
     }
     invalidate(INVALIDATION_FLAG_LAYOUT);
     return active_;
+}
+
+std::function<void()> ScreenNavigator::beginTransition(display::DisplayObject* old) {
+    transitioning_ = true;
+    const int serial = ++transitionSerial_;
+    events::WeakRef<display::DisplayObject> oldRef(old);
+    events::WeakRef<DisplayObject> self(this);
+    return [this, self, oldRef, serial] {
+        if (!self) return;
+        if (auto* o = oldRef.get()) finishTransition(o);
+        if (serial == transitionSerial_) {
+            transitioning_ = false;
+            dispatchEventWith(ControlEvents::TRANSITION_COMPLETE);
+        }
+    };
 }
 
 void ScreenNavigator::finishTransition(display::DisplayObject* old) {
@@ -81,19 +85,8 @@ void ScreenNavigator::clearScreen() {
     }
     // The transition takes the old screen out as on a change to another (the menu's sends its
     // scenery back to where it starts); "change" goes first, and no "transitionStart".
-    transitioning_ = true;
-    int serial = ++transitionSerial_;
-    events::WeakRef<display::DisplayObject> oldRef(old);
-    events::WeakRef<DisplayObject> self(this);
+    auto done = beginTransition(old);
     dispatchEventWith(ControlEvents::CHANGE);
-    auto done = [this, self, oldRef, serial] {
-        if (!self) return;
-        if (auto* o = oldRef.get()) finishTransition(o);
-        if (serial == transitionSerial_) {
-            transitioning_ = false;
-            dispatchEventWith(ControlEvents::TRANSITION_COMPLETE);
-        }
-    };
     auto transition = transition_;
     transition(old, nullptr, done);
 }

@@ -66,6 +66,8 @@ protected:
 
 private:
     void finishTransition(display::DisplayObject* old);
+    // Starts a transition away from old: what runs at its end (old removed, "transitionComplete").
+    std::function<void()> beginTransition(display::DisplayObject* old);
 
     std::map<std::string, ScreenNavigatorItem> screens_;
     std::string activeId_;
