@@ -404,5 +404,57 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     ASSERT_TRUE(rig->waitForScreen(prefix() + "16-closed", [](const Shot& s) { return menuShown(s) && !appShown(s); }));
 }
 
+// The first menu load fails after ana's login answer: she is told, the login screen works again,
+// and bruno's login and walk carry only his own session.
+TEST_F(Person, AFailedFirstMenuLoadEndsThatSessionAndTheNextPupilCarriesOnlyHisOwn) {
+    rig->server().setFault(R"({"route":"/api/Navigation/v1/navigation/tree","kind":"malformed","times":1})");
+    typeLogin("ana", "ana123");
+    ASSERT_TRUE(rig->waitForRequest("02-tree", [](const json& r) {
+        return r.value("path", "") == "/api/Navigation/v1/navigation/tree";
+    }));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-told", alertShown));
+    ASSERT_TRUE(rig->waitForStill("02-told"));
+    pressAlertButton();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-login", [](const Shot& s) { return !alertShown(s) && loginShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("03-login"));
+    rig->clearRequests();
+    rig->click(510, 252);
+    rig->key("ctrl+a");
+    rig->key("BackSpace");
+    rig->click(510, 307);
+    rig->key("ctrl+a");
+    rig->key("BackSpace");
+    logIn("04-bruno", "bruno", "prof123");
+    int carriedBruno = 0;
+    for (const json& r : rig->requests()) {
+        const std::string seen = r.dump();
+        for (const char* ana : {"sess-ana-7f3a", "content-ana-55e0", "refresh-ana-19c2"})
+            EXPECT_EQ(seen.find(ana), std::string::npos) << ana << " reached the server in " << seen;
+        if (isLogin(r, "bruno", "prof123")) EXPECT_EQ(headerOf(r, "Token"), "") << "the login carries no session";
+        if (headerOf(r, "Token") == "sess-bruno-0b71") ++carriedBruno;
+    }
+    EXPECT_GT(carriedBruno, 0);
+    closeAndExit();
+}
+
+// A 401 to the first menu load: the ended session is told, and the next ENTRAR is sent and works.
+TEST_F(Person, AnUnauthorizedFirstMenuLoadIsToldAndTheNextLoginWorks) {
+    rig->server().setFault(R"({"route":"/api/Navigation/v1/navigation/tree","kind":"status","status":401,"body":"","times":1})");
+    typeLogin("ana", "ana123");
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-told", alertShown));
+    ASSERT_TRUE(rig->waitForStill("02-told"));
+    pressAlertButton();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-login", [](const Shot& s) { return !alertShown(s) && loginShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("03-login"));
+    rig->clearRequests();
+    rig->click(510, 307);
+    rig->key("ctrl+a");
+    rig->type("ana123");
+    rig->click(560, 370);  // ENTRAR
+    ASSERT_TRUE(rig->waitForRequest("04-login-sent", [](const json& r) { return isLogin(r, "ana", "ana123"); }, 15000));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-menu", menuShown));
+    closeAndExit();
+}
+
 }  // namespace
 }  // namespace vindel::persontest

@@ -372,9 +372,12 @@ void LoginMediator::handOver() {
     if (dispatcher) dispatcher->dispatchEvent(e);
 }
 
+// The login command has already ended whatever session its answer began; a session-end code of
+// its later steps leaves nothing to log out, so the login screen takes the next ENTRAR at once.
 void LoginMediator::onLoginFault(const business::service::ServiceFault& fault) {
     removeBusy([this, fault] {
         loginPending_ = false;
+        Constants::NEEDED_LOGOUT = false;
         throw control::error::ServerError(fault);
     });
 }

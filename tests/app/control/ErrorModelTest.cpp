@@ -91,19 +91,17 @@ TEST_P(FaultDetails, ServerErrorReadsIdAndMessage) {
 INSTANTIATE_TEST_SUITE_P(Details, FaultDetails, ::testing::ValuesIn(kDetailCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ServerError, NoFaultOrEmptyDetailThrowsTheSilentReferenceError) {
+TEST(ServerError, NoFaultOrEmptyDetailIsAShownNoConnectionThatKeepsItsCallback) {
     for (const std::optional<ServiceFault>& fault :
          {std::optional<ServiceFault>(), std::optional(faultWith(std::nullopt)), std::optional(faultWith(""))}) {
-        try {
-            ServerError e(fault);
-            ADD_FAILURE() << "built from a fault without detail";
-        } catch (const ServerError&) {
-            ADD_FAILURE() << "threw the kind itself";
-        } catch (const VDLError& e) {
-            EXPECT_EQ(e.id, "30");
-            EXPECT_FALSE(e.show);
-            EXPECT_EQ(e.message, NO_DETAIL_MESSAGE);
-        }
+        int called = 0;
+        ServerError e(fault, [&] { ++called; });
+        EXPECT_EQ(e.id, "NoConection");
+        EXPECT_TRUE(e.show);
+        EXPECT_EQ(e.message, NO_DETAIL_MESSAGE);
+        ASSERT_TRUE(e.callbackHandler);
+        e.callbackHandler();
+        EXPECT_EQ(called, 1);
     }
 }
 

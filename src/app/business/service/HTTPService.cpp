@@ -14,6 +14,7 @@
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/ServiceResult.h"
 #include "app/business/service/UrlParts.h"
+#include "app/control/error/ErrorCodes.h"
 #include "app/control/util/Trace.h"
 #include "app/model/Constants.h"
 #include "platform/http/HttpClient.h"
@@ -57,6 +58,8 @@ const std::string kUnexpectedHtml = "UnexpectedHtml#Html no retorno do erro.";
 const std::string kNoMatchingRequest = "Não existe requisição compatível no serviço.(";
 const std::string kServerErrorKind = "Server Error";
 const std::string kSessionEnded = "004.2#Timeout";  // what a 401 answer becomes
+const std::string kLoginRefused = "100#Login recusado pelo servidor.";  // the texts of a wrong password
+constexpr std::size_t kMaxServerMessage = 200;      // bytes of the server's own words an alert shows
 
 bool containsNoCase(std::string_view text, std::string_view needle) {
     auto it = std::search(text.begin(), text.end(), needle.begin(), needle.end(), [](char a, char b) {
@@ -100,6 +103,49 @@ std::string memberText(const Json& object, const char* key) {
     if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
     if (v.is_null()) return "null";
     return v.dump();
+}
+
+// An online login's refusal names its kind ("tipo"), which selects its own texts.
+bool hasAuthenticationType(const std::string& body) {
+    auto decoded = platform::json::decode(body);
+    return decoded && decoded->is_object() && decoded->contains("tipo");
+}
+
+// The server's own words on its failure: a JSON object's message member, or a short plain text
+// body; one line, valid UTF-8, at most kMaxServerMessage bytes cut at a character. Anything else
+// (HTML pages, empty or binary bodies) gives "".
+std::string serverMessage(const std::string& body) {
+    std::string text;
+    if (HTTPService::isHtml(body)) return {};
+    if (auto decoded = platform::json::decode(body); decoded && decoded->is_object()) {
+        for (const char* key : {"Message", "message", "msg", "error", "ExceptionMessage"}) {
+            auto it = decoded->find(key);
+            if (it != decoded->end() && it->is_string() && !it->get<std::string>().empty()) {
+                text = it->get<std::string>();
+                break;
+            }
+        }
+    } else if (!decoded && !body.empty() && body.find_first_of("{}[]<>") == std::string::npos) {
+        text = body;
+        try {
+            (void)Json(text).dump();  // refuses text that is not UTF-8
+        } catch (const nlohmann::json::exception&) {
+            return {};
+        }
+    }
+    text = oneLine(std::move(text));
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    text.erase(0, first);
+    text.erase(text.find_last_not_of(" \t") + 1);
+    if (text.size() > kMaxServerMessage) {
+        std::size_t cut = kMaxServerMessage;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "…";
+    }
+    for (char& c : text)
+        if (c == '#' || static_cast<unsigned char>(c) < 0x20) c = ' ';  // the detail stays one coded message
+    return text;
 }
 
 // ---- One request ------------------------------------------------------------------------------
@@ -234,24 +280,20 @@ private:
             if (mapped.error) error = mapped.error;
             else value = std::move(mapped.value);
         }
+        // From any server, a school server on this machine too: an answer that cannot be read is
+        // no record, and passing an empty one on would open screens the pupil cannot use.
         if (error) {
-            if (!local) {
-                unreadable(*error, body);
-                return;
-            }
-            // A school server's unreadable answer counts as an empty one.
-            auto empty = answer_.decode(Json::object());
-            value = std::move(empty.value);
+            unreadable(*error, body);
+            return;
         }
-        succeedJson(std::move(value), local);
+        succeedJson(std::move(value));
     }
 
-    // An error raised by the responder's own result callback is answered too: a school server's
-    // answer is given again as an empty record (an error of that second call goes on to the
-    // loop), any other becomes a fault of the error's number and message. The server did answer:
-    // the fault is never one of sending, so it is not sent again only to fail the same way.
-    // Mapping faults of our own records (150001) are programming faults and go on to the loop unchanged.
-    void succeedJson(std::any value, bool local) {
+    // An error raised by the responder's own result callback becomes a fault of the error's
+    // number and message, once: the server did answer, so it is never a fault of sending, and
+    // the callback is not called again. Mapping faults of our own records (150001) are
+    // programming faults and go on to the loop unchanged.
+    void succeedJson(std::any value) {
         auto responder = finish();
         if (!responder) return;
         try {
@@ -259,10 +301,6 @@ private:
         } catch (...) {
             const auto error = platform::runtime::EventLoop::describeCurrentException();
             if (error.errorId == platform::json::kMappingErrorNumber) throw;
-            if (local) {
-                responder->callResult(ServiceResult{answer_.decode(Json::object()).value, call_});
-                return;
-            }
             failAnswered(error.typeName, error.message, error.errorId);
         }
     }
@@ -294,8 +332,16 @@ private:
     void onStatusFault(std::string body) {
         const int status = errorStatus_;
         errorStatus_ = 0;
-        if (!body.empty() && HTTPService::isHtml(body)) {
+        if (status >= HTTPService::HTTP_NOT_FOUND_500 && !CodedMessage::matches(body)) {
+            // The server answered with its own failure: told as such, with its words where it
+            // gave some, and never sent again as if it had not been reached.
+            failAnswered(kServerErrorKind, std::string(control::error::ErrorCodes::SERVER_FAILED) + "#" + serverMessage(body), status);
+        } else if (!body.empty() && HTTPService::isHtml(body)) {
             fail(kServerErrorKind, kUnexpectedHtml, status, body, false);
+        } else if (isLoginCall() && (status == HTTPService::HTTP_UNAUTHORIZED_FOUND_401 || status == kForbidden403) &&
+                   !CodedMessage::matches(body) && !hasAuthenticationType(body)) {
+            // Refused at the login itself: nobody was logged in, so no session can have ended.
+            failAnswered(kServerErrorKind, kLoginRefused, status);
         } else if (serviceName_ == "authV1") {
             auto decoded = platform::json::decode(body);
             const std::string text = decoded && decoded->is_object()
@@ -314,7 +360,7 @@ private:
         } else if (status == kForbidden403) {
             failAnswered(kServerErrorKind, kAccessDenied, status, body);
         } else {
-            fail(kServerErrorKind, kNoMatchingRequest + currentUrl_ + ")", status, body, false);
+            failAnswered(kServerErrorKind, kNoMatchingRequest + currentUrl_ + ")", status, body);
         }
     }
 

@@ -157,6 +157,12 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
     if (locale) texts = error::errorTexts(*locale, id, model::Constants::OFFLINE);
     std::string title = texts.title;
     std::string message = texts.message;
+    // A server's failure shows the server's own words, when its answer gave some.
+    if (locale && id == error::ErrorCodes::SERVER_FAILED && !error.message.empty()) {
+        std::string said = locale->getString(error::ERRORS_BUNDLE, std::string(error::ErrorCodes::SERVER_FAILED) + "Said_msg",
+                                             {error.message});
+        if (!said.empty()) message = std::move(said);
+    }
     if (isDebugger) {
         title += " [" + id + "]";
         message += " \n[" + shown.message + "]";

@@ -198,6 +198,9 @@ void LoginCommand::executeRequest() {
 
 void LoginCommand::login() {
     action_ = std::string(TrackerEvent::ACT_LOGIN);
+    // A login begins a session of its own: no gate an ended one left shut holds its requests.
+    model_->allowRequests = true;
+    Constants::NEEDED_LOGOUT = false;
     auto* e = eventAs<event::LoginEvent>();
     user::AuthorizationRequestVO descriptor;
     descriptor.Version = Constants::APP_VERSION_LABEL;
@@ -215,13 +218,20 @@ void LoginCommand::login() {
 
 void LoginCommand::logout() {
     action_ = std::string(TrackerEvent::ACT_LOGOUT);
+    endSession();
+    dispose();
+}
+
+// The session's tokens and flags go with it: the next pupil's pings and login carry none of them,
+// and nothing of this session blocks the next login's requests.
+void LoginCommand::endSession() {
+    sessionBegun_ = false;
     model_->allowRequests = true;
     model_->dispose();
-    // The session's tokens and flags go with it: the next pupil's pings and login carry none of them.
     Constants::TOKEN.clear();
     Constants::TKA.clear();
     model::Features::PACK_CODE.clear();
-    dispose();
+    Constants::NEEDED_LOGOUT = false;
 }
 
 // ---- Time-out -----------------------------------------------------------------------------------
@@ -273,6 +283,7 @@ void LoginCommand::result(const ServiceResult& answer) {
         }
         if (!login) throw error::VDLError(NO_RECORD_MESSAGE, error::ErrorCodes::REFERENCE);
 
+        sessionBegun_ = true;
         model_->loginData = login;
         SHOW_RANKING = login->showRakning();
         model_->hasManager = login->Gerenciador();
@@ -339,13 +350,17 @@ ServiceFault LoginCommand::handlerFault(const std::exception& e) {
 void LoginCommand::failWith(std::exception_ptr error) {
     stopTimeout();
     if (isDisposed()) return;
+    if (sessionBegun_) endSession();
     _onError(error);
     dispose();
 }
 
+// A login that does not reach the menu ends the session its answer began, before the caller
+// shows the failure: the next login starts from nothing of it.
 void LoginCommand::callerFault(const ServiceFault& f) {
     if (isDisposed()) return;
     stopTimeout();
+    if (sessionBegun_) endSession();
     ServiceResponderPtr caller = caller_;
     dispose();
     if (caller) caller->callFault(f);
@@ -415,13 +430,9 @@ void LoginCommand::requestDisciplines(const std::any& answer) {
     try {
         model_->apps = getAppInstances(apps, report);
     } catch (const std::exception& e) {
-        // As the transport takes up a result handler's error: a server on this machine answers
-        // again with an empty list, any other ends the login with the error as a fault.
-        if (!business::service::HTTPService::isLocalServerUrl(Constants::ENDPOINT)) {
-            callerFault(handlerFault(e));
-            return;
-        }
-        model_->apps = getAppInstances({}, report);
+        // A catalogue that cannot be read ends the login with the error, from any server.
+        callerFault(handlerFault(e));
+        return;
     }
     const bool indicated = model_->loginData && model_->loginData->isStudent();
     event::navigation::GetDisciplinesEvent e(indicated, step(&LoginCommand::onRequestDisciplinesResult));
@@ -429,8 +440,17 @@ void LoginCommand::requestDisciplines(const std::any& answer) {
 }
 
 void LoginCommand::onRequestDisciplinesResult(const std::any& answer) {
-    if (auto disciplines = recordOf<nav::NavigationResponseDisciplineVO>(answer))
-        model_->loginDisciplines = disciplines->NavigationsGetter();
+    auto disciplines = recordOf<nav::NavigationResponseDisciplineVO>(answer);
+    if (!disciplines || !disciplines->NavigationsGetter()) {
+        // An answer without the list of areas is no tree: the menu would open on nothing.
+        ServiceFault f;
+        f.faultString = business::service::HTTPService::SEND_SUCCESS;
+        f.faultDetail = std::string(NO_TREE_DETAIL);
+        f.message = *f.faultDetail;
+        callerFault(f);
+        return;
+    }
+    model_->loginDisciplines = disciplines->NavigationsGetter();
     ServiceResponderPtr caller = caller_;
     std::any loginData = model_->loginData;
     try {

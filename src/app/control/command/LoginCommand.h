@@ -5,13 +5,18 @@
 // answer into Model, Constants and Features, on a local server the three offline-cache requests,
 // the app catalogue, the disciplines, and only then one answer to the caller.
 //
-// Time-out (local server): ends the login with the fault "0#Timeout - authentication", whose alert
-// is the time-out's; the request is given up (no more retries, a late answer finds nobody), so the
-// pupil can log in again at once. A stream error of the local authentication ("2032", or the empty
-// fault of a server on this machine) ends the login the same way instead of being dropped.
+// Time-out: armed for every login whose chosen endpoint is not an online one (a school server, or
+// none chosen); it ends the login with the fault "0#Timeout - authentication", whose alert is the
+// time-out's, and gives the request up (a late answer finds nobody), so the pupil can log in again
+// at once. A stream error of the local authentication ("2032", or the empty fault of a server on
+// this machine) ends the login the same way.
 //
-// Logout resets the Model at once (it calls no service, so it passes no request gate) and clears the
-// session token, the content token and the feature flags.
+// A login that fails after its answer (the app catalogue, the disciplines) ends the session that
+// answer began, exactly as a logout does, before the caller hears of the failure.
+//
+// Logout ("VDL1.LOGOUT_EVENT") is handled in execute(), never through the request gate, since it
+// calls no service: it resets the Model and clears the session token, the content token, the
+// feature flags and the request gates.
 
 #include <any>
 #include <map>
@@ -50,6 +55,7 @@ public:
         "Dados do login estão com problema de referência (VOs podem estar desatualizados!)";
     static inline const std::string LOCAL_AUTH_OPERATION = "authentication/";
     static inline const std::string STREAM_ERROR_CODE = "2032";
+    static constexpr std::string_view NO_TREE_DETAIL = "UnreadableAnswer#A resposta do servidor não trouxe as áreas do aluno.";
 
     // Set when the performance app may show rankings (read by that app).
     static inline bool SHOW_RANKING = true;
@@ -86,6 +92,7 @@ private:
     void requestDisciplines(const std::any& answer);
     void onRequestDisciplinesResult(const std::any& answer);
     void callerFault(const business::service::ServiceFault& f);
+    void endSession();  // what a logout resets: Model, tokens, feature flags, the request gates
     void failWith(std::exception_ptr error);  // _onError to the caller, then the end of the command
     business::service::ServiceResponderPtr step(void (LoginCommand::*onResult)(const std::any&));
 
@@ -93,6 +100,7 @@ private:
     bool timeoutArmed_ = false;
     business::service::ServiceResponderPtr caller_;  // the event's responder, kept past dispose()
     bool answered_ = false;
+    bool sessionBegun_ = false;  // the login answer wrote the session; a later failure ends it
 };
 
 // The rows "VDL1.LOGIN_EVENT", "VDL1.LOGOUT_EVENT" (LoginCommand), "VDL1.VALIDATE_EVENT" and

@@ -161,7 +161,10 @@ void NavigationCommand::result(const ServiceResult& answer) {
 }
 
 void NavigationCommand::fault(const ServiceFault& f) {
-    if (!isDisposed() && f.faultDetail && f.faultDetail->rfind("004", 0) == 0) raiseInvalidSession(f);
+    // The disciplines are asked only on the login's road to the menu: that login hears the fault,
+    // ends the session it began and tells the pupil, so it is relayed like any other.
+    const bool loginRoad = eventAs<ev::GetDisciplinesEvent>() != nullptr;
+    if (!isDisposed() && !loginRoad && f.faultDetail && f.faultDetail->rfind("004", 0) == 0) raiseInvalidSession(f);
     AbstractCommand::fault(f);
 }
 

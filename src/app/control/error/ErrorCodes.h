@@ -25,6 +25,7 @@ struct ErrorCodes {
     static constexpr std::string_view INVALID_SESSION = "NoSession";
     static constexpr std::string_view NO_SERVER_CONNECTION = "NoConection";
     static constexpr std::string_view SERVER_TIMEOUT = "ServerTimeout";
+    static constexpr std::string_view SERVER_FAILED = "ServerError";  // a 5xx answer; its message is the server's own
     static constexpr std::string_view LOGIN_EMPTY = "LoginEmpty";
     static constexpr std::string_view OPEN_CONTENT = "OpenContent";
     static constexpr std::string_view LINK_REFUSED = "LinkRefused";  // a link of a scheme the app does not open

@@ -1,6 +1,7 @@
 #include "app/control/error/ServerError.h"
 
 #include "app/brevio/utils/Information.h"
+#include "app/control/error/ErrorCodes.h"
 
 namespace vindel::control::error {
 
@@ -8,8 +9,13 @@ using brevio::utils::Information;
 using business::service::ServiceFault;
 
 void readFaultDetail(const ServiceFault* fault, VDLError& error) {
-    if (fault == nullptr || !fault->faultDetail || fault->faultDetail->empty())
-        throw VDLError(NO_DETAIL_MESSAGE, 30, {}, false);
+    // A fault without a detail is a transfer that reached no server (a server on this machine
+    // fails so): the pupil is told, and the thrower's callback stays with the error.
+    if (fault == nullptr || !fault->faultDetail || fault->faultDetail->empty()) {
+        error.setId(std::string(ErrorCodes::NO_SERVER_CONNECTION));
+        error.message = NO_DETAIL_MESSAGE;
+        return;
+    }
     const std::string& detail = *fault->faultDetail;
     std::size_t hash = detail.find('#');
     if (hash == std::string::npos) {

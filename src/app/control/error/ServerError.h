@@ -2,7 +2,7 @@
 // The error kinds built from a service fault. Both read the fault detail, as a rule a
 // CodedMessage: "code#message[#dropped...]" gives id = code and message; a detail without "#"
 // gives id = the fault's error number as text and the whole detail as message. A missing fault
-// or an empty detail cannot build either kind: the constructor throws the silent VDLError 30.
+// or an empty detail is a server that could not be reached: id "NoConection", shown.
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ namespace vindel::control::error {
 inline constexpr const char* NO_DETAIL_MESSAGE =
     "[ServerError] Um erro sem descrição foi inexperadamente lançado pelo serviço Vindel.";
 
-// Fills id and message of `error` from the fault; throws the silent VDLError 30 without a detail.
+// Fills id and message of `error` from the fault ("NoConection" without a detail).
 void readFaultDetail(const business::service::ServiceFault* fault, VDLError& error);
 
 class ServerError : public VDLError {

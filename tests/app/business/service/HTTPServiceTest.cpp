@@ -261,17 +261,27 @@ const std::string kUnreadable = "UnreadableAnswer#A resposta do servidor não fo
 std::vector<FaultRow> faultRows() {
     return {
         {"CodedBodyOn500", "User", 500, "004.1#Sessao expirada", "LNX 6", "", "Send_Sucess", "004.1#Sessao expirada"},
-        {"PlainBodyOn500", "User", 500, "oops", "LNX 6", "500", "Send_Failed", "<URL>"},
+        // A 5xx is the server's own failure: answered (never sent again), with its own words.
+        {"PlainBodyOn500", "User", 500, "oops", "LNX 6", "500", "Send_Sucess", "ServerError#oops"},
+        {"JsonBodyOn500", "User", 500, R"({"Message":"Banco de dados fora do ar"})", "LNX 6", "500", "Send_Sucess",
+         "ServerError#Banco de dados fora do ar"},
+        {"HtmlBodyOn503", "User", 503, "<html><head><title>503</title></head><body>x</body></html>", "LNX 6", "503",
+         "Send_Sucess", "ServerError#"},
+        {"LongTextOn500", "User", 500, std::string(300, 'a') + "\nsecond line", "LNX 6", "500", "Send_Sucess",
+         "ServerError#" + std::string(200, 'a') + "…"},
         {"CodedBodyOn200", "User", 200, "004.1#Sessao expirada", "LNX 6", "", "Send_Sucess", "004.1#Sessao expirada"},
         {"HtmlWithAttribute", "User", 404, "<html>\n<body class=\"x\">no</body></html>", "LNX 6", "404", "Send_Sucess", "UnexpectedHtml#Html no retorno do erro."},
-        {"HtmlWithoutAttributes", "User", 404, "<html><body>no</body></html>", "LNX 6", "404", "Send_Failed", "<URL>"},
+        {"HtmlWithoutAttributes", "User", 404, "<html><body>no</body></html>", "LNX 6", "404", "Send_Sucess", "<URL>"},
         {"AuthJson", "authV1", 400, R"({"tipo":9,"msg":"Senha invalida"})", "LNX 6", "400", "Send_Sucess", "Auth9#Senha invalida"},
         {"AuthEmpty", "authV1", 400, "", "LNX 6", "400", "Send_Failed", "Authundefined#undefined"},
-        {"AuthUnauthorized401", "authV1", 401, "", "LNX 6", "401", "Send_Sucess", "Authundefined#undefined"},
-        {"AuthForbidden403", "authV1", 403, "", "LNX 6", "403", "Send_Sucess", "Authundefined#undefined"},
+        // A refusal at the login is a refused login, whatever the body lacks.
+        {"AuthUnauthorized401", "authV1", 401, "", "LNX 6", "401", "Send_Sucess", "100#Login recusado pelo servidor."},
+        {"AuthForbidden403", "authV1", 403, "", "LNX 6", "403", "Send_Sucess", "100#Login recusado pelo servidor."},
+        {"AuthUnauthorized401Typed", "authV1", 401, R"({"tipo":4,"msg":"Senha"})", "LNX 6", "401", "Send_Sucess", "Auth4#Senha"},
         {"Forbidden403", "User", 403, "nope", "LNX 6", "403", "Send_Sucess", "AccessDenied#O servidor recusou o acesso."},
         {"Forbidden403Empty", "User", 403, "", "LNX 6", "403", "Send_Sucess", "AccessDenied#O servidor recusou o acesso."},
-        {"AuthNotJson", "authV1", 502, "bad gateway", "LNX 6", "502", "Send_Sucess", "AuthUnreadable#Resposta de erro ilegível."},
+        {"AuthNotJson", "authV1", 400, "bad request", "LNX 6", "400", "Send_Sucess", "AuthUnreadable#Resposta de erro ilegível."},
+        {"AuthBadGateway", "authV1", 502, "bad gateway", "LNX 6", "502", "Send_Sucess", "ServerError#bad gateway"},
         {"Unauthorized401Tablet", "User", 401, "whatever", "AND 9", "", "Send_Sucess", "004.2#Timeout"},
         {"Unauthorized401Desktop", "User", 401, "denied", "LNX 6", "", "Send_Sucess", "004.2#Timeout"},
         {"Unauthorized401DesktopEmpty", "User", 401, "", "LNX 6", "", "Send_Sucess", "004.2#Timeout"},
@@ -363,8 +373,10 @@ TEST_F(HTTPServiceTest, LocalServerUrlsSilenceIOFailuresAndMarkTheServerLocal) {
     server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, "not json"});
     Heard heard;
     ASSERT_TRUE(answer(connector("User")->online(), heard));
-    ASSERT_EQ(heard.results.size(), 1u);  // a school server's unreadable answer counts as empty
-    EXPECT_TRUE(holds<OnlineResponseVO>(heard.results[0].result));
+    ASSERT_EQ(heard.faults.size(), 1u) << "an unreadable answer is no record, from a server on this machine too";
+    EXPECT_EQ(heard.results.size(), 0u);
+    EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");
+    EXPECT_TRUE(heard.faults[0].faultDetail.value_or("").starts_with("UnreadableAnswer#"));
     EXPECT_TRUE(model::Constants::SERVIDOR_LOCAL);
 
     model::Constants::ENDPOINT = "http://localhost:1";
@@ -436,9 +448,9 @@ TEST_F(HTTPServiceTest, ReplacedConnectorStillAnswersAndServicesReusesPerService
     EXPECT_EQ(connector("User"), kept);  // an unknown mode builds nothing
 }
 
-// An error raised by the responder's own result callback is answered once more: a fault with the
-// error's number and message from a remote server (answered, so never sent again), the empty record again from a school server on
-// this machine, and nothing (the loop's boundary has it) for a mapping fault of our own records.
+// An error raised by the responder's own result callback is answered once more, from any server: a
+// fault with the error's number and message (answered, so never sent again), and nothing (the
+// loop's boundary has it) for a mapping fault of our own records. The callback is never called twice.
 struct CallbackErrorCase {
     const char* name;
     bool local;
@@ -481,12 +493,8 @@ const CallbackErrorCase kCallbackErrors[] = {
     {"RemoteStandardError", false, [] { throw std::runtime_error("bad"); }, 0,
      {"result:9.1", "fault:0|Send_Sucess|bad"}},
     {"RemoteMappingFault", false, [] { throw control::error::VDLError("x", 150001); }, 1, {"result:9.1"}},
-    {"LocalServerGetsTheEmptyRecordAgain", true,
-     [once = std::make_shared<bool>(true)] {
-         if (std::exchange(*once, false)) throw std::runtime_error("first only");
-     },
-     0, {"result:9.1", "result:-"}},
-    {"LocalSecondErrorGoesOn", true, [] { throw std::runtime_error("always"); }, 1, {"result:9.1", "result:-"}},
+    {"LocalServerIsAnsweredOnceToo", true, [] { throw std::runtime_error("bad"); }, 0,
+     {"result:9.1", "fault:0|Send_Sucess|bad"}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ResultCallbackErrors, ::testing::ValuesIn(kCallbackErrors),
                          [](const auto& info) { return std::string(info.param.name); });
