@@ -11,6 +11,7 @@
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/apps/CountTaskEvent.h"
 #include "app/control/event/navigation/GetDisciplinesEvent.h"
+#include "app/control/event/navigation/GetIndexNavigationEvent.h"
 #include "app/model/Constants.h"
 
 namespace vindel::testing {
@@ -24,8 +25,10 @@ const std::string kTree = "/api/Navigation/v1/navigation/tree";
 const std::string kPing = "/api/Navigation/v1/online/";
 
 // A 503: a transport-kind failure ("Send_Failed") on every request of the route.
+// The connection closes mid-answer: a failure on the way, which is retried. (A 5xx is an
+// answer, told at once.)
 std::string unavailable(const std::string& route) {
-    return nlohmann::json{{"route", route}, {"kind", "status"}, {"status", 503}, {"body", "busy"}}.dump();
+    return nlohmann::json{{"route", route}, {"kind", "cut"}, {"afterBytes", 20}}.dump();
 }
 
 TEST(RequestGate, PingsAnUnconnectedServiceBeforeTheFirstSend) {
@@ -165,13 +168,28 @@ TEST(NavigationSession, Any004DetailGoesToTheGlobalHandlerInsteadOfTheCaller) {
     h.markAllConnected(true);
     h.server.setFault(nlohmann::json{{"route", kTree}, {"kind", "coded"}, {"code", "004.2"}, {"message", "Timeout"}}
                           .dump());
-    GetDisciplinesEvent e(false);
+    control::event::navigation::GetIndexNavigationEvent e(0, 3, "MAT", 1, 2);
     auto answers = h.request(e, 0);
     h.runUntil([&] { return !h.uncaught.empty(); }, 3000);
     EXPECT_EQ(answers->total(), 0);
     ASSERT_EQ(h.uncaught.size(), 1u);
     EXPECT_EQ(h.paths(), std::vector<std::string>{kTree});  // no retry
     EXPECT_EQ(h.analytics->count("event", "falha"), 0);
+}
+
+// The disciplines are the login's road to the menu: the login hears the ended session itself,
+// to end the session its answer began.
+TEST(NavigationSession, A004OnTheDisciplinesReachesTheLoginThatAskedForThem) {
+    CommandHarness h;
+    h.markAllConnected(true);
+    h.server.setFault(nlohmann::json{{"route", kTree}, {"kind", "coded"}, {"code", "004.2"}, {"message", "Timeout"}}
+                          .dump());
+    GetDisciplinesEvent e(false);
+    auto answers = h.request(e, 8000);
+    ASSERT_EQ(answers->faults.size(), 1u);
+    EXPECT_EQ(answers->faults[0].faultDetail, "004.2#Timeout");
+    EXPECT_TRUE(h.uncaught.empty());
+    EXPECT_EQ(h.paths(), std::vector<std::string>{kTree});
 }
 
 TEST(ResultRelay, AnErrorInTheCallersResultCallbackReachesItsFaultCallback) {

@@ -173,7 +173,7 @@ void PrintTo(const CatalogueCase& c, std::ostream* os) { *os << c.name; }
 
 class CatalogueFault : public ::testing::TestWithParam<CatalogueCase> {};
 
-TEST_P(CatalogueFault, ReachesTheCallerExceptOnThisMachine) {
+TEST_P(CatalogueFault, ReachesTheCallerFromAnyServerAndEndsTheSession) {
     const auto& c = GetParam();
     LoginRig rig({.endpoint = c.endpoint});
     nlohmann::json apps = {{"Apps",
@@ -202,6 +202,8 @@ TEST_P(CatalogueFault, ReachesTheCallerExceptOnThisMachine) {
         EXPECT_EQ(answers->faults[0].faultString, "Send_Failed");
         EXPECT_FALSE(answers->faults[0].faultDetail.value_or("").empty());
         EXPECT_EQ(rig.count(kDisciplines), 0);
+        EXPECT_EQ(Constants::TOKEN, "") << "the session the login answer began is over";
+        EXPECT_FALSE(rig.model->loginData);
     }
 }
 
@@ -209,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     Configurations, CatalogueFault,
     ::testing::Values(CatalogueCase{"ExternalNotJsonOnline", Endpoint::Online, "{scheme:", 3, false},
                       CatalogueCase{"ViewerWithoutAmazonUrlLocal", Endpoint::Local, R"({"cmIndex":"x"})", 2, false},
-                      CatalogueCase{"ViewerNotJsonOnThisMachine", Endpoint::ThisMachine, "not json", 2, true},
-                      CatalogueCase{"ViewerWithoutAmazonUrlOnThisMachine", Endpoint::ThisMachine, "{}", 2, true}),
+                      CatalogueCase{"ViewerNotJsonOnThisMachine", Endpoint::ThisMachine, "not json", 2, false},
+                      CatalogueCase{"ViewerWithoutAmazonUrlOnThisMachine", Endpoint::ThisMachine, "{}", 2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Logout ---------------------------------------------------------------------------------

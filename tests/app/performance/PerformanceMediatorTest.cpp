@@ -257,7 +257,9 @@ const FailureCase kFailures[] = {
     {"server_coded_error", nullptr, nullptr,
      {{"route", kCubeRoute}, {"kind", "coded"}, {"code", "Intelligence9"}, {"message", "Falhou"}}, "Intelligence9", 1, false},
     {"server_status_500", nullptr, nullptr, {{"route", kCubeRoute}, {"kind", "status"}, {"status", 500}, {"body", "x"}},
-     "ServerTimeout", 2, false},  // sent again once before giving up
+     "ServerError", 1, false},  // the server's own failure is an answer: not sent again
+    {"connection_cut", nullptr, nullptr, {{"route", kCubeRoute}, {"kind", "cut"}, {"afterBytes", 20}}, "ServerTimeout", 2,
+     false},  // sent again once before giving up
     {"malformed_body", nullptr, nullptr, {{"route", kCubeRoute}, {"kind", "malformed"}}, "UnreadableAnswer", 1,
      false},  // an answer that cannot be read is not sent again
 };
