@@ -35,5 +35,7 @@ function(vindel_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} vindel_testmain vindel_testsupport GTest::gmock GTest::gtest)
   vindel_warnings(${target})
   # The test main sets the headless defaults (offscreen video, dummy audio, the build dir).
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # A parameterised case is named by its row's name (or index), never by the printed bytes of its
+  # value: those hold addresses, and a name must stay the same from build to build.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
