@@ -23,10 +23,10 @@ function(vindel_library target)
   endif()
 endfunction()
 
-# vindel_test(<target> [DEPS <targets...>])
-# One GoogleTest binary from every .cpp of the calling folder.
+# vindel_test(<target> [DEPS <targets...>] [LABEL <label>])
+# One GoogleTest binary from every .cpp of the calling folder; LABEL marks its tests for ctest -L.
 function(vindel_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -35,5 +35,11 @@ function(vindel_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} vindel_testmain vindel_testsupport GTest::gmock GTest::gtest)
   vindel_warnings(${target})
   # The test main sets the headless defaults (offscreen video, dummy audio, the build dir).
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # A parameterised case is named by its row's name (or index), never by the printed bytes of its
+  # value: those hold addresses, and a name must stay the same from build to build.
+  set(props)
+  if(ARG_LABEL)
+    set(props PROPERTIES LABELS ${ARG_LABEL})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${props})
 endfunction()

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "MissingTool.h"
 #include "PersonRig.h"
 
 namespace vindel::persontest {
@@ -56,7 +57,7 @@ std::string headerOf(const json& r, const std::string& name) {
 class Person : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (auto why = PersonRig::unavailable(); !why.empty()) GTEST_SKIP() << why;
+        if (auto why = PersonRig::unavailable(); !why.empty()) VINDEL_SKIP_OR_FAIL_UNDER_CI(why);
         rig = std::make_unique<PersonRig>();
         rig->markInput();
         ASSERT_TRUE(rig->waitForScreen(prefix() + "01-login", loginShown, 60000)) << rig->appOutput();
@@ -107,11 +108,6 @@ protected:
         ASSERT_GT(buttonY, 0) << "no button found on the alert";
         rig->click(511, buttonY);
     }
-    void closeAndExit() {
-        rig->closeWindow();
-        EXPECT_EQ(rig->waitForExit(20000), 0) << rig->appOutput();
-    }
-
     std::unique_ptr<PersonRig> rig;
 };
 
@@ -129,7 +125,7 @@ TEST_F(Person, LogsInByKeyboardAndAfterALogoutWithTheButtonThenClosesTheWindow) 
     rig->click(560, 370);  // ENTRAR
     ASSERT_TRUE(rig->waitForRequest("04-button-login", [](const json& r) { return isLogin(r, "ana", "ana123"); }));
     ASSERT_TRUE(rig->waitForScreen(prefix() + "04-menu-again", menuShown));
-    closeAndExit();
+    rig->closeAndCheckExit();
 }
 
 // What the server sees after a logout: nothing of the previous pupil's session, in any header,
@@ -153,6 +149,7 @@ TEST_F(Person, TheNextPupilCarriesNothingOfThePreviousPupilsSession) {
         if (headerOf(r, "Token") == "sess-bruno-0b71") ++carriedBruno;
     }
     EXPECT_GT(carriedBruno, 0) << "the next pupil's requests carry his own session";
+    rig->closeAndCheckExit();
 }
 
 TEST_F(Person, AWrongPasswordShowsItsMessageAndThePupilTriesAgain) {
@@ -166,6 +163,7 @@ TEST_F(Person, AWrongPasswordShowsItsMessageAndThePupilTriesAgain) {
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-alert-closed", loginShown));
     ASSERT_TRUE(rig->waitForStill("03-alert-closed"));
     logIn("04-menu");
+    rig->closeAndCheckExit();
 }
 
 TEST_F(Person, TheGearOpensTheSettingsAndTheirCloseButtonClosesThem) {
@@ -175,13 +173,13 @@ TEST_F(Person, TheGearOpensTheSettingsAndTheirCloseButtonClosesThem) {
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-settings-closed", [](const Shot& s) {
         return !settingsShown(s) && loginShown(s);
     }));
+    rig->closeAndCheckExit();
 }
 
 // The stored server choice broken between two starts: the next start says so in a drawn alert,
 // finds the school server again, and the login works.
 TEST_F(Person, AServerChoiceBrokenBetweenTwoStartsIsToldAndTheLoginWorksAgain) {
-    rig->closeWindow();
-    ASSERT_GE(rig->waitForExit(20000), 0);
+    ASSERT_TRUE(rig->closeAndCheckExit());
     const auto choice = rig->appDir().parent_path() / "storage" / "ip.xml";
     ASSERT_TRUE(std::filesystem::exists(choice));
     std::ofstream(choice, std::ios::binary | std::ios::trunc) << "<?xml version=\"1.0\"?>\n<root>\n<ip>10.0.0.5</ip>\n<na";
@@ -203,6 +201,7 @@ TEST_F(Person, AServerChoiceBrokenBetweenTwoStartsIsToldAndTheLoginWorksAgain) {
     ASSERT_TRUE(rig->waitForScreen(prefix() + "06-login", [](const Shot& s) { return !settingsShown(s) && loginShown(s); }));
     ASSERT_TRUE(rig->waitForStill("06-login"));
     logIn("07-areas");
+    rig->closeAndCheckExit();
 }
 
 TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
@@ -269,6 +268,7 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     EXPECT_FALSE(moduleTitleShown(rig->screen())) << "the module's title stayed on the areas";
     EXPECT_LT(rig->screen().share(700, 50, 60, 16, 0xFFD661, 24), 0.2) << "the module's breadcrumb stayed on the areas";
     logOut("14-logged-out");
+    rig->closeAndCheckExit();
 }
 
 // On this desktop a module's evaluation runs in the family's viewer program (app 14 of the
@@ -321,6 +321,7 @@ TEST_F(Person, StartsTheEvaluationInTheViewerProgramAndComesBackWhenItEnds) {
     ASSERT_TRUE(rig->waitForStill("06-back-from-viewer", 0, 0, 780, 768));
     rig->click(120, 470);  // the screen answers again
     ASSERT_TRUE(rig->waitForScreen(prefix() + "07-skill", skillShown));
+    rig->closeAndCheckExit();
 }
 
 // Without the viewer program the pupil is told so and the contents screen answers again.
@@ -337,6 +338,7 @@ TEST_F(Person, AMissingViewerProgramIsReportedAndTheContentsStayUsable) {
     ASSERT_TRUE(rig->waitForScreen(prefix() + "06-skill", skillShown));
     ASSERT_TRUE(rig->waitForStill("06-skill"));
     logOut("07-logged-out");
+    rig->closeAndCheckExit();
 }
 
 // A module opened from the school's index, whose ancestry the server refuses: the alert says so,
@@ -371,6 +373,7 @@ TEST_F(Person, ADeepLinkToAModuleTheServerRefusesEndsInItsAlertAndTheMenuGoesOn)
     ASSERT_TRUE(levelsShown(rig->screen())) << "the pupil is back where they were";
     rig->click(420, 205);  // the menu answers again
     ASSERT_TRUE(rig->waitForScreen(prefix() + "08-skill", skillShown));
+    rig->closeAndCheckExit();
 }
 
 TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
@@ -402,6 +405,7 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     rig->save(prefix() + "15-app-6-settled");
     rig->click(996, 26);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "16-closed", [](const Shot& s) { return menuShown(s) && !appShown(s); }));
+    rig->closeAndCheckExit();
 }
 
 // The first menu load fails after ana's login answer: she is told, the login screen works again,

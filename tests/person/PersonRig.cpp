@@ -1,5 +1,7 @@
 #include "PersonRig.h"
 
+#include <gtest/gtest.h>  // before Xlib, whose None macro breaks it
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -45,6 +47,15 @@ void pollPause() { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
 fs::path vindelExecutable() {
     if (const char* e = std::getenv("VINDEL_EXECUTABLE"); e && *e) return e;
     return fs::path(VINDEL_PERSON_BUILD_DIR) / "src" / "app" / "vindel";
+}
+
+// From the first line of a sanitizer report in the app's output on; empty when there is none.
+std::string sanitizerReport(const std::string& output) {
+    std::size_t at = std::string::npos;
+    for (const char* mark : {"Sanitizer:", "runtime error:"}) at = std::min(at, output.find(mark));
+    if (at == std::string::npos) return {};
+    at = output.rfind('\n', at);
+    return output.substr(at == std::string::npos ? 0 : at + 1);
 }
 
 }  // namespace
@@ -120,6 +131,7 @@ void PersonRig::start(std::vector<std::string> serverArgs, int screenWidth, int 
 void PersonRig::startApp() {
     app_ = -1;
     exitCode_ = -1;
+    exitChecked_ = false;
 
     // The app sees this display and nothing of the test's own headless defaults.
     std::vector<std::string> env;
@@ -146,14 +158,54 @@ void PersonRig::startApp() {
 }
 
 PersonRig::~PersonRig() {
-    if (appRunning()) {
-        ::kill(app_, SIGTERM);
-        if (waitForExit(5000) < 0 && appRunning()) {
-            ::kill(app_, SIGKILL);
-            waitForExit(5000);
-        }
-    }
+    if (app_ >= 0 && !exitChecked_ && !::testing::Test::HasFailure() && !::testing::Test::IsSkipped())
+        ADD_FAILURE() << "the test ended without PersonRig::closeAndCheckExit(): how the app ended went unchecked";
+    stopApp();
     if (display_) XCloseDisplay(dpy(display_));
+}
+
+void PersonRig::stopApp() {
+    if (!appRunning()) return;
+    ::kill(app_, SIGTERM);
+    if (waitForExit(5000) < 0 && appRunning()) {
+        ::kill(app_, SIGKILL);
+        waitForExit(5000);
+    }
+}
+
+bool PersonRig::closeAndCheckExit(int timeoutMs) {
+    exitChecked_ = true;
+    if (app_ < 0) {
+        ADD_FAILURE() << "the app was not started";
+        return false;
+    }
+    if (appRunning()) {
+        if (!appWindow()) {
+            ADD_FAILURE() << "the app runs without its window on the screen; its output:\n" << appOutput();
+            stopApp();
+            return false;
+        }
+        closeWindow();
+    }
+    const int code = waitForExit(timeoutMs);
+    if (code < 0) {
+        ADD_FAILURE() << "the app still runs " << timeoutMs << " ms after its window was closed; its output:\n"
+                      << appOutput();
+        stopApp();
+        return false;
+    }
+    const std::string output = appOutput();
+    bool clean = true;
+    if (code != 0) {
+        ADD_FAILURE() << "the app exited with " << code << (code > 128 ? " (killed by a signal)" : "")
+                      << "; its output:\n" << output;
+        clean = false;
+    }
+    if (const std::string report = sanitizerReport(output); !report.empty()) {
+        ADD_FAILURE() << "the app's output holds a sanitizer report:\n" << report;
+        clean = false;
+    }
+    return clean;
 }
 
 bool PersonRig::appRunning() {

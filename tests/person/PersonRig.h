@@ -5,6 +5,17 @@
 // and the server see: screenshots of the screen and the server's request log.
 //
 // Every wait is for a sign (a screenshot predicate or a request in the log), bounded in time.
+//
+// Every test ends the app with closeAndCheckExit(): it closes the window as a person does and
+// fails the test unless the app exits with 0 and writes no sanitizer report. So a crash on the way
+// out, a leak or an undefined-behaviour report of the app's own process fails the test that caused
+// it. A test that ends without it (and has not failed already) fails as well:
+//
+//     TEST(MyRoad, ...) {
+//         PersonRig rig;
+//         ...                        // the road
+//         rig.closeAndCheckExit();   // always last (ASSERT_TRUE it before a startApp())
+//     }
 
 #include <sys/types.h>
 
@@ -45,7 +56,8 @@ struct Step {
 
 class PersonRig {
 public:
-    // Why the tier cannot run here (no app built, no xdotool or Xvfb); empty when it can.
+    // Why the tier cannot run here (no app built, no xdotool or Xvfb); empty when it can. A test
+    // hands it to VINDEL_SKIP_OR_FAIL_UNDER_CI (MissingTool.h): a skip here, a failure under CI.
     static std::string unavailable();
 
     // serverArgs go to the school server after the rig's own ("--announce" is always given, and
@@ -55,9 +67,15 @@ public:
     // On a screen of another size, with the window made as large as the screen once it shows (as a
     // window manager maximises it).
     PersonRig(int screenWidth, int screenHeight);
-    // Starts the app again (after it exited) on the same storage, server and display.
+    // Starts the app again (after closeAndCheckExit()) on the same storage, server and display.
     void startApp();
     ~PersonRig();
+
+    // ---- The end of every test ------------------------------------------------------------------
+    // Closes the window (unless the app has exited already), waits for the app to exit and checks
+    // how it did: exit code 0 and no sanitizer report in its output. Each fault is a test failure
+    // that shows the app's output; true when the app ended clean.
+    bool closeAndCheckExit(int timeoutMs = 20000);
 
     // ---- Input, as a person gives it ------------------------------------------------------------
     void click(int x, int y);
@@ -67,7 +85,8 @@ public:
     void key(const std::string& keysym);  // "Tab", "Return", "Escape", ...
     // The user field at (x, y), typing, Tab to the password, typing, Enter: as a pupil does at a keyboard.
     void typeLogin(int x, int y, const std::string& user, const std::string& password);
-    // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+    // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW). Only
+    // the input: a test ends with closeAndCheckExit().
     void closeWindow();
 
     // ---- What a person and the server see -------------------------------------------------------
@@ -110,6 +129,7 @@ private:
     void xdotool(std::vector<std::string> args);
     void moveTo(int x, int y);
     unsigned long appWindow();
+    void stopApp();
 
     testsupport::TempDir tmp_;
     std::unique_ptr<testsupport::Xvfb> x_;
@@ -117,6 +137,7 @@ private:
     std::optional<apptest::TestAppDir> appDir_;
     pid_t app_ = -1;
     int exitCode_ = -1;
+    bool exitChecked_ = false;  // closeAndCheckExit() saw this start of the app end
     void* display_ = nullptr;  // Display*
     double inputAt_ = 0;
     std::vector<Step> steps_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MissingTool.h"
 #include "PersonRig.h"
 
 namespace vindel::persontest {
@@ -23,7 +24,7 @@ bool barShown(const Shot& s) { return menuShown(s) && s.share(30, H - 24, 40, 8,
 bool appShown(const Shot& s) { return s.share(W - 36, 36, 16, 6, 0xEF6D5D, 30) > 0.5; }
 
 TEST(WideScreen, LoginSettingsMenuLevelsAndAnAppFitTheWiderScreen) {
-    if (auto why = PersonRig::unavailable(); !why.empty()) GTEST_SKIP() << why;
+    if (auto why = PersonRig::unavailable(); !why.empty()) VINDEL_SKIP_OR_FAIL_UNDER_CI(why);
     PersonRig rig(W, H);
     const std::string p = "Wide1280x800-";
     ASSERT_TRUE(rig.fillScreen()) << rig.appOutput();
@@ -57,6 +58,7 @@ TEST(WideScreen, LoginSettingsMenuLevelsAndAnAppFitTheWiderScreen) {
     ASSERT_TRUE(rig.waitForScreen(p + "07-closed", [](const Shot& s) { return barShown(s) && !appShown(s); }));
     ASSERT_TRUE(rig.waitForStill("w07-closed"));
     rig.save(p + "07-closed");
+    rig.closeAndCheckExit();
 }
 
 }  // namespace

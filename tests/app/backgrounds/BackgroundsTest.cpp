@@ -29,6 +29,7 @@
 #include "platform/ioc/Container.h"
 #include "platform/render/Renderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "MissingTool.h"
 
 namespace vindel {
 namespace {
@@ -251,7 +252,7 @@ TEST(LoginBackground, ADeviceResetRecachesTheGroundFiltersAndKeepsTheZoomedGroun
     ASSERT_NE(bg, nullptr);
     l.send(AppEvent::BG_NAVIGATETO, 3);
     l.scene.frames(0.5);
-    if (!l.scene.snapshot("ground-before-device-reset")) GTEST_SKIP() << "no headless renderer";
+    if (!l.scene.snapshot("ground-before-device-reset")) VINDEL_SKIP_OR_FAIL_UNDER_CI("no headless renderer");
     ASSERT_EQ(bg->grounds()->numChildren(), 2u);
     std::array<platform::display::Image*, 2> strips{};
     std::array<platform::display::TexturePtr, 2> cached{};
@@ -391,7 +392,7 @@ TEST_P(LoginScreenShots, WritesThePng) {
                 << corner[i].first << " overlaps " << corner[j].first;
         }
     }
-    if (!s.snapshot(GetParam().name)) GTEST_SKIP() << "no headless renderer";
+    if (!s.snapshot(GetParam().name)) VINDEL_SKIP_OR_FAIL_UNDER_CI("no headless renderer");
 }
 
 const ShotCase kShots[] = {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "app/control/util/Util.h"
 
 namespace vindel::control::util {
@@ -21,7 +24,14 @@ TEST_P(CheckVersion, AtLeastTheMinimum) {
     EXPECT_EQ(Util::checkVersion(c.version, c.major, c.minor, c.rev), c.expected)
         << c.version << " >= " << c.major << "." << c.minor << "." << c.rev;
 }
-INSTANTIATE_TEST_SUITE_P(Versions, CheckVersion, ::testing::ValuesIn(kVersionCases));
+// "4.3.1" against 4.4.0: v4_3_1_min4_4_0
+std::string versionCaseName(const ::testing::TestParamInfo<VersionCase>& info) {
+    std::string name = "v";
+    for (const char* c = info.param.version; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name + "_min" + std::to_string(info.param.major) + "_" + std::to_string(info.param.minor) + "_" +
+           std::to_string(info.param.rev);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, CheckVersion, ::testing::ValuesIn(kVersionCases), versionCaseName);
 
 struct ParamsCase {
     const char* name;

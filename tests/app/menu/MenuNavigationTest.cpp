@@ -1010,7 +1010,8 @@ TEST(MenuRules, ModulesPerRowFollowTheCardWidthAndGap) {
     EXPECT_EQ(mediator::MenuMediator::modulesPerRow(200), 0) << "0: every module in one row";
 }
 
-TEST(MenuRules, ContentsScrollPositionGoesToTheLastIndicatedCard) {
+// Only the figure: the contents list does not scroll across, so the screen leaves it at the top.
+TEST(MenuRules, ContentScrollPositionIsFiguredFromTheLastIndicatedCardOrTheListEnd) {
     auto cards = [](std::initializer_list<int> indicated) {
         std::vector<std::shared_ptr<nav::ConteudoVO>> list;
         for (int i = 1; i <= 8; ++i) {

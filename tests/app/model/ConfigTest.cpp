@@ -169,7 +169,9 @@ TEST_P(FeatureFlags, ByPosition) {
     EXPECT_EQ(Features::OPEN_CONTENT_NATIVE_ANDROID_VIDEO_1TO9(), GetParam().androidVideo);
     Features::PACK_CODE.clear();
 }
-INSTANTIATE_TEST_SUITE_P(PackCodes, FeatureFlags, ::testing::ValuesIn(kPackCases));
+INSTANTIATE_TEST_SUITE_P(PackCodes, FeatureFlags, ::testing::ValuesIn(kPackCases), [](const auto& info) {
+    return *info.param.code ? std::string("code") + info.param.code : std::string("noCode");
+});
 
 }  // namespace
 }  // namespace vindel::model

@@ -43,4 +43,8 @@ TEST_P(ScreenInches, OneDecimalHalvesUpNoTrailingZero) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, ScreenInches,
                          ::testing::Values(InchCase{2048, 1536, 264, "7.8x5.8"}, InchCase{960, 480, 96, "10x5"},
-                                           InchCase{1000, 500, 400, "2.5x1.3"}));
+                                           InchCase{1000, 500, 400, "2.5x1.3"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) + "at" +
+                                    std::to_string(info.param.dpi) + "dpi";
+                         });

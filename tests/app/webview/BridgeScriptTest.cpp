@@ -20,6 +20,7 @@
 #include "platform/runtime/NativeStage.h"
 #include "platform/webview/PercentDecode.h"
 #include "platform/webview/ProcessWebView.h"
+#include "MissingTool.h"
 
 using namespace vindel;
 using brevio::controls::QuestionWebView;
@@ -65,11 +66,11 @@ protected:
 
     void SetUp() override {
 #ifndef VINDEL_WEBVIEW_HELPER_BUILT
-        GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
+        VINDEL_SKIP_OR_FAIL_UNDER_CI("vindel-webview was not built (webkit2gtk-4.1 not found at configure time)");
 #endif
-        if (x_.name().empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
+        if (x_.name().empty()) VINDEL_SKIP_OR_FAIL_UNDER_CI("no X server: Xvfb could not be started and DISPLAY is not set");
         if (!std::filesystem::exists(platform::webview::ProcessWebView::defaultHelperPath()))
-            GTEST_SKIP() << "no helper at " << platform::webview::ProcessWebView::defaultHelperPath();
+            VINDEL_SKIP_OR_FAIL_UNDER_CI("no helper at " << platform::webview::ProcessWebView::defaultHelperPath());
         env_.emplace("DISPLAY", x_.name().c_str());
         platform::webview::WebView::resetFactory();  // the real helper, not a scripted page
         QuestionWebView::STAGE = &stage_;

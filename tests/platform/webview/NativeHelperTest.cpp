@@ -20,6 +20,7 @@
 #include "platform/runtime/NativeStage.h"
 #include "platform/runtime/Window.h"
 #include "platform/webview/ProcessWebView.h"
+#include "MissingTool.h"
 
 #ifdef VINDEL_TEST_X11
 #include <X11/Xlib.h>
@@ -40,11 +41,11 @@ protected:
 
     void SetUp() override {
 #ifndef VINDEL_WEBVIEW_HELPER_BUILT
-        GTEST_SKIP() << "vindel-webview was not built (webkit2gtk-4.1 not found at configure time)";
+        VINDEL_SKIP_OR_FAIL_UNDER_CI("vindel-webview was not built (webkit2gtk-4.1 not found at configure time)");
 #endif
-        if (x_.name().empty()) GTEST_SKIP() << "no X server: Xvfb could not be started and DISPLAY is not set";
+        if (x_.name().empty()) VINDEL_SKIP_OR_FAIL_UNDER_CI("no X server: Xvfb could not be started and DISPLAY is not set");
         if (!std::filesystem::exists(ProcessWebView::defaultHelperPath()))
-            GTEST_SKIP() << "no helper at " << ProcessWebView::defaultHelperPath();
+            VINDEL_SKIP_OR_FAIL_UNDER_CI("no helper at " << ProcessWebView::defaultHelperPath());
         env_.emplace("DISPLAY", x_.name().c_str());
         view_ = std::make_unique<ProcessWebView>();
         ASSERT_TRUE(view_->isRunning());
