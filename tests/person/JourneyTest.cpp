@@ -438,7 +438,7 @@ TEST_F(Person, AFailedFirstMenuLoadEndsThatSessionAndTheNextPupilCarriesOnlyHisO
         if (headerOf(r, "Token") == "sess-bruno-0b71") ++carriedBruno;
     }
     EXPECT_GT(carriedBruno, 0);
-    closeAndExit();
+    rig->closeAndCheckExit();
 }
 
 // A 401 to the first menu load: the ended session is told, and the next ENTRAR is sent and works.
@@ -457,7 +457,7 @@ TEST_F(Person, AnUnauthorizedFirstMenuLoadIsToldAndTheNextLoginWorks) {
     rig->click(560, 370);  // ENTRAR
     ASSERT_TRUE(rig->waitForRequest("04-login-sent", [](const json& r) { return isLogin(r, "ana", "ana123"); }, 15000));
     ASSERT_TRUE(rig->waitForScreen(prefix() + "05-menu", menuShown));
-    closeAndExit();
+    rig->closeAndCheckExit();
 }
 
 }  // namespace
