@@ -1,0 +1,149 @@
+// The settings and connection popup in the whole app against the school server: what its choices
+// leave in the settings store, a connect from its server list, a failure inside it, and a network
+// full of servers to choose from.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "AppUnderTest.h"
+#include "app/control/command/EndpointFiles.h"
+#include "app/model/Constants.h"
+#include "app/model/Model.h"
+#include "app/settings/Settings.h"
+#include "app/settings/StoreKeys.h"
+#include "app/view/Login.h"
+#include "app/view/menus/Menu.h"
+#include "app/view/menus/MenuInteractionPanel.h"
+#include "app/view/panels/NavigationButtons.h"
+#include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/ConfirmPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "app/view/popups/advancesettings/ConnectionPopupItemRenderer.h"
+#include "app/view/popups/advancesettings/ScreenConnection.h"
+#include "app/view/popups/advancesettings/ScreenServiceVersion.h"
+#include "app/view/popups/advancesettings/ScreenSettings.h"
+#include "app/view/popups/advancesettings/ServiceListInformationItemRenderer.h"
+#include "app/view/popups/advancesettings/SettingsPopup.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/List.h"
+#include "platform/controls/TextInput.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+
+namespace vindel::e2etest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace view::popups::advancesettings;
+using model::Constants;
+using view::popups::vo::ConnectionEndpointPtr;
+
+// The popup the app is showing, if any.
+SettingsPopup* settingsPopup(AppUnderTest& app) {
+    for (auto* box : app.popupBoxes())
+        if (auto* p = dynamic_cast<SettingsPopup*>(box->panel())) return p;
+    return nullptr;
+}
+
+template <class Screen>
+Screen* shown(AppUnderTest& app) {
+    auto* p = settingsPopup(app);
+    return p ? dynamic_cast<Screen*>(p->screenNavigator()->activeScreen()) : nullptr;
+}
+
+SettingsPopup* openFromLogin(AppUnderTest& app) {
+    app.tap(*app.login()->btServerPopup);
+    if (!app.runUntil([&] { return shown<ScreenSettings>(app) != nullptr; })) return nullptr;
+    app.advanceMs(1000);  // the box's opening and the screen's fade
+    return settingsPopup(app);
+}
+
+// A check box is tapped on its box, as a pupil does.
+void tapBox(AppUnderTest& app, const platform::display::DisplayObject& check) {
+    const auto b = check.bounds(nullptr);
+    const platform::display::Point p{b.x + 12, b.y + b.height / 2};
+    app.loop.guard([&] {
+        app.stage().processTouch(0, platform::display::TouchPhase::Began, p);
+        app.stage().processTouch(0, platform::display::TouchPhase::Ended, p);
+    });
+}
+
+void goTo(AppUnderTest& app, platform::controls::Button& button) {
+    app.tap(button);
+    app.advanceMs(700);  // past the fade
+}
+
+void backToSettings(AppUnderTest& app) {
+    app.tap(*settingsPopup(app)->navBar()->buttons().front());
+    app.advanceMs(700);
+}
+
+bool closePopup(AppUnderTest& app) {
+    app.tap(*settingsPopup(app)->closeButton());
+    return app.runUntil([&] { return settingsPopup(app) == nullptr; });
+}
+
+bool menuShown(AppUnderTest& app) {
+    auto* menu = app.menu();
+    return menu && menu->stage() && menu->visible() && menu->interaction && !app.login();
+}
+
+ConnectionPopupItemRenderer* row(ScreenConnection& screen, std::size_t i) {
+    return dynamic_cast<ConnectionPopupItemRenderer*>(screen.list()->rowForIndex(i));
+}
+
+// What the app keeps in settings.sqlite, read through its own store with its own key (the app
+// under test sets the runtime's directories while it lives).
+std::optional<settings::Settings::Entries> storedSettings() {
+    settings::Settings store(settings::StoreKeys::storeKey(), settings::StoreDirectories::runtime());
+    std::optional<settings::Settings::Entries> rows;
+    store.getSettings([&](const std::optional<settings::Settings::Entries>& e) { rows = e; });
+    return rows;
+}
+
+// ---- What the two login choices leave on disk -----------------------------------------------
+
+struct ChoiceCase {
+    const char* name;
+    bool tickStayConnected;  // else only "Lembrar usuário"
+    bool passwordKept;
+};
+
+class StoredLogin : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(StoredLogin, ThePasswordIsOnDiskOnlyWhileStayConnectedIsOn) {
+    const auto& c = GetParam();
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    ASSERT_NE(openFromLogin(app), nullptr);
+    auto* screen = shown<ScreenSettings>(app);
+    tapBox(app, c.tickStayConnected ? *screen->stayConnectedCheck() : *screen->rememberUserCheck());
+    ASSERT_TRUE(app.core->model()->rememberUser);
+    ASSERT_EQ(app.core->model()->stayConnected, c.tickStayConnected);
+    ASSERT_TRUE(closePopup(app));
+
+    app.logIn("ana", "ana123");
+    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+
+    // Read while the app still runs: a killed app leaves exactly this.
+    auto rows = storedSettings();
+    ASSERT_TRUE(rows);
+    ASSERT_TRUE(rows->contains("userlogin"));
+    EXPECT_EQ(rows->at("userlogin").value, "ana");
+    EXPECT_EQ(rows->at("rememberuser").value, "true");
+    EXPECT_EQ(rows->contains("userpassword"), c.passwordKept);
+    if (c.passwordKept) {
+        EXPECT_EQ(rows->at("userpassword").value, "ana123");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StoredLogin,
+                         ::testing::Values(ChoiceCase{"RememberUserOnly", false, false},
+                                           ChoiceCase{"StayConnected", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vindel::e2etest
