@@ -145,5 +145,45 @@ INSTANTIATE_TEST_SUITE_P(Choices, StoredLogin,
                                            ChoiceCase{"StayConnected", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- A failure inside the popup ----------------------------------------------------------
+
+TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    // The server list can no longer be written: a folder stands where the file goes.
+    const control::command::EndpointFiles files(app.tmp.path() / "storage");
+    fs::remove(files.serversFile());
+    fs::create_directory(files.serversFile());
+
+    ASSERT_NE(openFromLogin(app), nullptr);
+    goTo(app, *shown<ScreenSettings>(app)->serverListButton());
+    auto* servers = shown<ScreenConnection>(app);
+    ASSERT_NE(servers, nullptr);
+    app.type(*servers->ipInput(), "10.0.0.9");
+    app.tap(*servers->addButton());
+    ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty(); })) << "the failed write is reported";
+    app.closeAlert(*app.alerts().front());
+    ASSERT_TRUE(closePopup(app));
+    EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);
+
+    app.logIn("ana", "ana123");
+    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    app.advanceMs(2000);  // the menu's entry
+    app.tap(*app.menu()->interaction->btnQuit);
+    view::popups::ConfirmPopup* confirm = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* box : app.popupBoxes())
+            if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirm = c;
+        return confirm != nullptr;
+    }));
+    app.advanceMs(400);
+    app.tap(*confirm->buttons().front());
+
+    ASSERT_TRUE(app.reachLogin(/*enabled=*/true)) << "the next pupil can log in";
+    app.advanceMs(1000);
+    EXPECT_EQ(settingsPopup(app), nullptr) << "the popup does not open by itself";
+    EXPECT_TRUE(app.login()->inputUser->isEnabled());
+}
+
 }  // namespace
 }  // namespace vindel::e2etest

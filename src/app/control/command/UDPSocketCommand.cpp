@@ -693,7 +693,8 @@ void UDPSocketCommand::_onSelectionFailure(bool isRestoringConfig) {
 void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
     if (hasAnswered_) return;
     hasAnswered_ = true;
-    model::Model::SHOW_CONNECTION_ON_STARTUP = true;
+    // Only the start-up search answers a start-up: a popup's failure must not reopen it later.
+    if (onLoad_) model::Model::SHOW_CONNECTION_ON_STARTUP = true;
     if (responder_) responder_->callFault(ServiceFault{});  // "none": no endpoint could be chosen
 }
 
