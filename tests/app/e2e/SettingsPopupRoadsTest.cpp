@@ -145,6 +145,47 @@ INSTANTIATE_TEST_SUITE_P(Choices, StoredLogin,
                                            ChoiceCase{"StayConnected", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- A connect from the server list --------------------------------------------------------
+
+TEST(SettingsPopupRoads, AConnectAsksTheVersionsAgainAndTheVersionsScreenShowsTheNewOnes) {
+    AppUnderTest app(SchoolServer::Present);
+    ASSERT_TRUE(app.reachLogin());
+    auto model = app.core->model();
+    ASSERT_TRUE(app.runUntil([&] { return model->serviceInformation && model->serviceInformation->size() == 4; }));
+
+    // The school server was updated meanwhile: its user service answers another version.
+    ASSERT_NE(app.server->setFault(R"({"route": "/api/User/v1/online/", "kind": "status", "status": 200,
+        "contentType": "application/json",
+        "body": "{\"Version\": \"2.4.0\", \"Migration\": \"20250301\", \"Data\": \"User\"}"})"),
+              "");
+    ASSERT_NE(openFromLogin(app), nullptr);
+    goTo(app, *shown<ScreenSettings>(app)->serverListButton());
+    auto* servers = shown<ScreenConnection>(app);
+    ASSERT_NE(servers, nullptr);
+    ConnectionPopupItemRenderer* school = nullptr;
+    for (std::size_t i = 0; auto* r = row(*servers, i); ++i)
+        if (r->endpoint() && r->endpoint()->ip == "127.0.0.1") school = r;
+    ASSERT_NE(school, nullptr);
+    const int pingsBefore = app.asked("/api/User/v1/online/");
+    app.tap(*school->connectButton());
+    ASSERT_TRUE(app.runUntil([&] { return app.asked("/api/User/v1/online/") >= pingsBefore + 2; }))
+        << "the check and then the versions";
+    ASSERT_TRUE(app.runUntil([&] { return !app.overlayUp(); }));
+    app.advanceMs(300);
+
+    backToSettings(app);
+    goTo(app, *shown<ScreenSettings>(app)->infoButton());
+    auto* versions = shown<ScreenServiceVersion>(app);
+    ASSERT_NE(versions, nullptr);
+    auto* user = dynamic_cast<ServiceListInformationItemRenderer*>(versions->list()->rowForIndex(0));
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->item());
+    EXPECT_EQ(user->item()->name, "User");
+    EXPECT_EQ(user->serviceVersionLabel()->text(), "2.4.0");
+    EXPECT_EQ(versions->list()->dataProvider()->length(), 4u);
+    EXPECT_TRUE(app.snapshot("versions-after-connect"));
+}
+
 // ---- A failure inside the popup ----------------------------------------------------------
 
 TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) {

@@ -50,6 +50,7 @@ public:
     // config.xml, ms) and the most servers one search adds.
     static constexpr int DEFAULT_SEARCH_TIME = 15000;
     static constexpr int MAX_SEARCH_SERVERS = 32;
+    static constexpr double REFRESH_VERSIONS_DELAY = 0.5;  // s after a connect from the popup
     static inline const std::string APPLE_FILE = "appleValidation_vn.xml";
     static inline const std::string IP_FILE = EndpointFiles::IP_FILE;
     static inline const std::string CONFIG_FILE = "config.xml";
