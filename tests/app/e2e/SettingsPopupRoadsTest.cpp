@@ -226,5 +226,57 @@ TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) 
     EXPECT_TRUE(app.login()->inputUser->isEnabled());
 }
 
+// ---- Many servers on the network ---------------------------------------------------------------
+
+TEST(SettingsPopupRoads, WithAFullListThePopupAsksToChooseAndItsLastRowCanBePicked) {
+    // The school server and more senders than one search keeps.
+    AppUnderTest app(SchoolServer::Present, {}, {"--announce-flood", "40", "--announce-flood-interval-ms", "5"});
+    ASSERT_TRUE(app.reachLogin(/*enabled=*/false)) << "no server is chosen for the pupil";
+    ASSERT_TRUE(app.runUntil([&] { return shown<ScreenSettings>(app) != nullptr; }));
+    app.advanceMs(1000);
+
+    auto* settings = shown<ScreenSettings>(app);
+    EXPECT_FALSE(settings->notFoundLabel()->visible()) << "servers were found";
+    ASSERT_TRUE(settings->chooseServerLabel()->visible());
+    EXPECT_EQ(settings->chooseServerLabel()->text(), "Servidores encontrados: escolha um na lista.");
+    EXPECT_TRUE(app.snapshot("popup-with-many-servers"));
+
+    goTo(app, *settings->serverListButton());
+    auto* servers = shown<ScreenConnection>(app);
+    ASSERT_NE(servers, nullptr);
+    auto* list = servers->list();
+    const std::size_t count = list->dataProvider()->length();
+    ASSERT_GE(count, 32u);
+
+    // Dragged up until the last row shows, as a finger does.
+    const auto area = list->bounds(nullptr);
+    const platform::display::Point from{area.x + area.width / 2, area.bottom() - 10};
+    for (int drag = 0; drag < 40 && list->verticalScrollPosition() < list->maxVerticalScrollPosition(); ++drag) {
+        app.loop.guard([&] { app.stage().processTouch(0, platform::display::TouchPhase::Began, from); });
+        for (int step = 1; step <= 10; ++step) {
+            app.advanceMs(16);
+            app.loop.guard([&] {
+                app.stage().processTouch(0, platform::display::TouchPhase::Moved, {from.x, from.y - step * 30.0});
+            });
+        }
+        app.loop.guard([&] { app.stage().processTouch(0, platform::display::TouchPhase::Ended, {from.x, from.y - 300}); });
+        app.advanceMs(800);  // the throw settles
+    }
+    ASSERT_DOUBLE_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+    auto* last = row(*servers, count - 1);
+    ASSERT_NE(last, nullptr) << "the last row is drawn";
+    const auto lastBounds = last->connectButton()->bounds(nullptr);
+    EXPECT_GE(lastBounds.y, area.y);
+    EXPECT_LE(lastBounds.bottom(), area.bottom());
+    EXPECT_TRUE(app.snapshot("server-list-scrolled-to-the-end"));
+
+    const ConnectionEndpointPtr picked = last->endpoint();
+    ASSERT_TRUE(picked);
+    app.tap(*last->connectButton());
+    EXPECT_EQ(Constants::SERVICE_ADDRESS, picked->ip) << "the tap reached the last row";
+    ASSERT_TRUE(app.runUntil([&] { return picked->selected || picked->failed; }, 60'000));
+    EXPECT_NE(settingsPopup(app), nullptr) << "the popup stays for another choice";
+}
+
 }  // namespace
 }  // namespace vindel::e2etest
