@@ -275,7 +275,14 @@ TEST(SettingsPopupRoads, WithAFullListThePopupAsksToChooseAndItsLastRowCanBePick
     app.tap(*last->connectButton());
     EXPECT_EQ(Constants::SERVICE_ADDRESS, picked->ip) << "the tap reached the last row";
     ASSERT_TRUE(app.runUntil([&] { return picked->selected || picked->failed; }, 60'000));
-    EXPECT_NE(settingsPopup(app), nullptr) << "the popup stays for another choice";
+    app.advanceMs(300);
+    ASSERT_NE(settingsPopup(app), nullptr) << "the popup stays for another choice";
+    // The rows were made again for the answer; the one tried is still where the pupil left it.
+    EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+    auto* again = row(*servers, count - 1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->endpoint(), picked);
+    EXPECT_TRUE(app.snapshot("server-list-after-the-last-row-was-tried"));
 }
 
 }  // namespace
