@@ -335,8 +335,13 @@ void LoginMediator::onBtLoginTriggered() {
 
 void LoginMediator::onLoginResult(const std::any& answer, bool alertTimeShowed) {
     if (auto* v = view_.get()) model->loginUser = v->inputUser->text();
-    if (model->rememberUser && model->settings)
-        model->settings->saveUserInfo(model->loginUser.value_or(""), model->loginPassword.value_or(""));
+    if (model->rememberUser && model->settings) {
+        // The password is kept only for the automatic login of "stay connected".
+        if (model->stayConnected)
+            model->settings->saveUserInfo(model->loginUser.value_or(""), model->loginPassword.value_or(""));
+        else
+            model->settings->saveUserLogin(model->loginUser.value_or(""));
+    }
     const double server = Constants::SERVER_DATE;
     const double now = deviceTimeMs();
     const bool clockOff = std::isfinite(server) && server > 0 &&

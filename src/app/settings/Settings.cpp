@@ -52,6 +52,11 @@ void Settings::saveUserInfo(const std::string& login, const std::string& pass) {
     upsert({Setting(USER_LOGIN_SETTING, login), Setting(USER_PASS_SETTING, pass)});
 }
 
+void Settings::saveUserLogin(const std::string& login) {
+    statement(Delete).bind("name", USER_PASS_SETTING).run();
+    upsert({Setting(USER_LOGIN_SETTING, login)});
+}
+
 void Settings::saveRemeberUser(bool value) { upsert({Setting(REMEMBER_USER_SETTING, flag(value))}); }
 
 void Settings::saveStayConnected(bool value) {

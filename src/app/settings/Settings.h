@@ -34,6 +34,8 @@ public:
     explicit Settings(std::span<const std::uint8_t> key, const StoreDirectories& dirs = StoreDirectories::runtime());
 
     void saveUserInfo(const std::string& login, const std::string& pass);
+    // The login alone, for a remembered user who does not stay connected: any stored password goes.
+    void saveUserLogin(const std::string& login);
     void saveRemeberUser(bool value);
     void saveStayConnected(bool value);
     void getSettings(const Callback& callback);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "TempDir.h"
 #include "app/control/command/EndpointFiles.h"
@@ -110,6 +112,41 @@ TEST(EndpointFilesAbsent, MissingFilesReadAsAbsent) {
     EXPECT_EQ(EndpointFiles::loadChoice(files.ipFile()).status, FileRead::Absent);
     EXPECT_EQ(files.loadSavedList().status, FileRead::Absent);
     EXPECT_FALSE(files.readValidationCopy());
+}
+
+// Two copies of the app with one storage directory save their lists at the same moments while a
+// third reads: every save succeeds and every read finds one whole list, never a mix or a cut.
+TEST_F(EndpointFilesTest, TwoCopiesSavingAtOnceLeaveAWholeList) {
+    std::vector<ConnectionEndpointPtr> few{endpoint("10.0.0.5", std::nullopt, "ESCOLA A", "a")};
+    std::vector<ConnectionEndpointPtr> many;
+    for (int i = 0; i < 40; ++i) many.push_back(endpoint("10.1.0." + std::to_string(i), std::nullopt, "ESCOLA B", "b"));
+    ASSERT_TRUE(files.writeSavedList(few));
+
+    std::atomic<int> failedSaves = 0, badReads = 0, running = 2;
+    auto copy = [&](const std::vector<ConnectionEndpointPtr>& list) {
+        const EndpointFiles own(dir.path());
+        for (int i = 0; i < 300; ++i)
+            if (!own.writeSavedList(list)) ++failedSaves;
+        --running;
+    };
+    std::thread a(copy, std::cref(few)), b(copy, std::cref(many));
+    int reads = 0;
+    while (running > 0 || reads == 0) {
+        auto read = EndpointFiles(dir.path()).loadSavedList();
+        ++reads;
+        const bool whole = read.status == FileRead::Read &&
+                           (read.servers.size() == few.size() || read.servers.size() == many.size());
+        if (!whole) ++badReads;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(failedSaves, 0);
+    EXPECT_EQ(badReads, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(files.readSavedList());
+    // No temporary file is left beside the list.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.path() != files.serversFile();
+    EXPECT_EQ(entries, 0);
 }
 
 }  // namespace

@@ -51,14 +51,16 @@ T* findChild(const platform::display::DisplayObjectContainer& parent) {
 
 }  // namespace
 
-AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(const std::string&)> editConfig) {
+AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(const std::string&)> editConfig,
+                           std::vector<std::string> serverArgs) {
     const int udpIn = apptest::freeUdpPort();
     int udpOut = apptest::freeUdpPort();
     while (udpOut == udpIn) udpOut = apptest::freeUdpPort();
     int httpPort = 9;  // closed: nobody answers
     if (presence == SchoolServer::Present) {
-        server = std::make_unique<testsupport::SchoolServerProcess>(std::vector<std::string>{
-            "--announce", "127.0.0.1:" + std::to_string(udpIn), "--announce-interval-ms", "200"});
+        std::vector<std::string> args{"--announce", "127.0.0.1:" + std::to_string(udpIn), "--announce-interval-ms", "200"};
+        args.insert(args.end(), serverArgs.begin(), serverArgs.end());
+        server = std::make_unique<testsupport::SchoolServerProcess>(std::move(args));
         httpPort = server->port();
     }
 

@@ -32,8 +32,10 @@ enum class SchoolServer { Present, Absent };
 
 class AppUnderTest {
 public:
-    // editConfig, when given, changes the test's config.xml further (after the endpoints and ports).
-    explicit AppUnderTest(SchoolServer server, std::function<std::string(const std::string&)> editConfig = {});
+    // editConfig, when given, changes the test's config.xml further (after the endpoints and ports);
+    // serverArgs go to the school server after its own.
+    explicit AppUnderTest(SchoolServer server, std::function<std::string(const std::string&)> editConfig = {},
+                          std::vector<std::string> serverArgs = {});
     ~AppUnderTest();
 
     // Turns the loop until the login screen is shown and takes touches, with its button enabled or

@@ -165,6 +165,44 @@ const CouplingCase kCoupling[] = {
 INSTANTIATE_TEST_SUITE_P(Touches, CheckCoupling, ::testing::ValuesIn(kCoupling),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the settings screen says while no server is in use depends on what the server list offers.
+struct StateCase {
+    const char* name;
+    std::vector<bool> failed;  // one list entry each
+    bool connected;
+    const char* says;          // the visible state label's text, nullptr: neither shows
+};
+class ConnectionWords : public SettingsScreens, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ConnectionWords, SaysWhatTheListOffers) {
+    const auto& c = GetParam();
+    auto list = std::make_shared<std::vector<std::any>>();
+    for (std::size_t i = 0; i < c.failed.size(); ++i) {
+        auto e = endpoint("10.0.0." + std::to_string(i + 2), "ESCOLA " + std::to_string(i));
+        e->failed = c.failed[i];
+        list->push_back(e);
+    }
+    popup->setProvider(list);
+    popup->setSettings(std::make_shared<const ConnectionSettings>(
+        ConnectionSettings{c.connected ? std::optional<std::string>("ESCOLA 0") : std::nullopt, false, false}));
+    ui.frames(50);
+    auto& s = settingsScreen();
+    std::vector<std::string> visible;
+    for (auto* label : {s.notFoundLabel(), s.chooseServerLabel()})
+        if (label->visible()) visible.push_back(label->text());
+    EXPECT_EQ(visible, c.says ? std::vector<std::string>{c.says} : std::vector<std::string>{});
+    EXPECT_EQ(s.connectedLabel()->visible(), c.connected);
+}
+
+const StateCase kStates[] = {
+    {"EmptyList", {}, false, "Nenhum servidor encontrado na rede!"},
+    {"OnlyFailedServers", {true, true}, false, "Nenhum servidor encontrado na rede!"},
+    {"ServersToChoose", {false, true, false}, false, "Servidores encontrados: escolha um na lista."},
+    {"ConnectedSaysTheName", {false, false}, true, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(States, ConnectionWords, ::testing::ValuesIn(kStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsScreens, CrumbsFollowTheScreensAndTapsDuringAFadeDoNothing) {
     auto* listButton = settingsScreen().serverListButton();
     ui.tapCentreOf(*listButton);

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/runtime/Files.h"
+
 namespace vindel::control::command {
 
 namespace fs = std::filesystem;
@@ -132,22 +134,7 @@ std::string EndpointFiles::elementText(std::string_view text) {
 bool EndpointFiles::replace(const fs::path& path, const std::string& content) const {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    fs::path aside = path;
-    aside += ".tmp";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << content;
-        out.flush();
-        if (!out) {
-            out.close();
-            removeFile(aside);
-            return false;
-        }
-    }
-    fs::rename(aside, path, ec);
-    if (ec) removeFile(aside);
-    return !ec;
+    return platform::runtime::Files::write(path, content).ok();
 }
 
 bool EndpointFiles::hasStoredChoice() const { return present(ipFile()); }

@@ -3,7 +3,8 @@
 // "servers.xml" (the known endpoints). Written as UTF-8 with an XML declaration and one element per
 // line; "&", "<" and ">" are escaped and characters XML 1.0 cannot carry (C0 controls other than
 // tab, line feed and carriage return) are left out, so no name from the network or the keyboard
-// can make a file unreadable. Files are replaced whole (written aside, then renamed).
+// can make a file unreadable. Files are replaced whole through Files::write, so a reader, or a second
+// copy of the app writing at the same time, never meets half a file.
 //
 // Reading reports what it found (absent, unreadable, read) and deletes nothing: the search decides
 // which file goes and which failure follows. A damaged saved list can be repaired: the whole

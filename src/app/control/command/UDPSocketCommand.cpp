@@ -14,7 +14,6 @@
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
-#include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/FindEndpointEvent.h"
 #include "app/control/event/ShowConnectionPopupEvent.h"
 #include "app/control/event/UpdateServerStatusEvent.h"
@@ -24,6 +23,7 @@
 #include "app/settings/StoreFiles.h"
 #include "app/sockwire/events/ClientEvent.h"
 #include "app/sockwire/sockets/SocketError.h"
+#include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace vindel::control::command {
@@ -629,11 +629,10 @@ void UDPSocketCommand::result(const ServiceResult&) {
     cancelLoadingTimer();
     _selectEndpointInternally();
     if (std::exchange(model_->refreshServiceInfo, false)) {
+        // The versions of the server just chosen, on the display's frame clock like the popup's own delays.
         auto self = this->self<UDPSocketCommand>();
-        loop_->setTimeout(500, [self] {
-            self->dispatcher_->dispatchEvent(
-                event::CheckEndpointStatusEvent(event::CheckEndpointStatusEvent::GET_SERVICES_VERSION_INFO));
-        });
+        if (stage_) stage_->juggler().delayCall([self] { self->_popupAboutRefresh(); }, REFRESH_VERSIONS_DELAY);
+        else _popupAboutRefresh();
     }
 }
 
@@ -693,7 +692,8 @@ void UDPSocketCommand::_onSelectionFailure(bool isRestoringConfig) {
 void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
     if (hasAnswered_) return;
     hasAnswered_ = true;
-    model::Model::SHOW_CONNECTION_ON_STARTUP = true;
+    // Only the start-up search answers a start-up: a popup's failure must not reopen it later.
+    if (onLoad_) model::Model::SHOW_CONNECTION_ON_STARTUP = true;
     if (responder_) responder_->callFault(ServiceFault{});  // "none": no endpoint could be chosen
 }
 

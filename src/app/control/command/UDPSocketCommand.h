@@ -9,7 +9,8 @@
 //    dotted IPv4 address is dropped, and names go only into display texts and the stored files,
 //    never into a URL or a file path (the URL is made from the sender's address);
 //  - a failure that is raised to the error presenter first gives the requester its one answer, so
-//    start-up never hangs behind the alert;
+//    start-up never hangs behind the alert; only the start-up search marks the login screen to
+//    open the connection popup, so a failure in the popup does not come back after a logout;
 //  - the failure notice of a ping compares the whole address, not a substring;
 //  - a network search ends at the latest after "udp_search_time" and adds at most
 //    MAX_SEARCH_SERVERS servers, however many senders announce;
@@ -49,6 +50,7 @@ public:
     // config.xml, ms) and the most servers one search adds.
     static constexpr int DEFAULT_SEARCH_TIME = 15000;
     static constexpr int MAX_SEARCH_SERVERS = 32;
+    static constexpr double REFRESH_VERSIONS_DELAY = 0.5;  // s after a connect from the popup
     static inline const std::string APPLE_FILE = "appleValidation_vn.xml";
     static inline const std::string IP_FILE = EndpointFiles::IP_FILE;
     static inline const std::string CONFIG_FILE = "config.xml";

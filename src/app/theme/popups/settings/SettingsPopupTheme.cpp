@@ -187,6 +187,12 @@ void SettingsPopupTheme::postConstruct() {
             bitmapLabel(l, Fonts::MyriadProBold, 24, 0xE95D0E, "center");
         },
         ScreenSettings::NAME_NOT_FOUND_LABEL);
+    t.registerInitializer<controls::Label>(
+        [this, bitmapLabel](controls::Label& l) {
+            l.setText(text("popup_settings_choose_server"));
+            bitmapLabel(l, Fonts::MyriadProBold, 24, 0xE95D0E, "center");
+        },
+        ScreenSettings::NAME_CHOOSE_SERVER_LABEL);
     for (const char* name :
          {ScreenSettings::NAME_SERVER_LIST_BTN, ScreenSettings::NAME_RESTORE_CONFIG_BTN, ScreenSettings::NAME_INFO_BTN})
         t.registerInitializer<controls::Button>(generic, name);

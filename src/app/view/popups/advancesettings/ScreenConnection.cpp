@@ -77,15 +77,18 @@ void ScreenConnection::draw() {
 }
 
 // Every row is made anew from its item: the list is emptied and validated before the new data.
+// Each rebuild keeps the scroll position (a connect rebuilds once at the tap and again at the
+// check's answer), so the row just tried stays in view in a long list.
 void ScreenConnection::commitData() {
     if (!list_ || !provider_) return;
+    const double keep = SCROLLPOS_HELPER > 0 ? SCROLLPOS_HELPER : list_->verticalScrollPosition();
+    SCROLLPOS_HELPER = 0;
     list_->setDataProvider(std::make_shared<ListCollection>());
     list_->validate();
     list_->setDataProvider(std::make_shared<ListCollection>(std::make_shared<Array>(*provider_)));
-    if (SCROLLPOS_HELPER > 0) {
+    if (keep > 0) {
         list_->validate();
-        list_->setVerticalScrollPosition(SCROLLPOS_HELPER);
-        SCROLLPOS_HELPER = 0;
+        list_->setVerticalScrollPosition(keep);
     }
 }
 

@@ -21,6 +21,12 @@ void ScreenSettings::setProvider(ConnectionSettingsPtr settings) {
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
+void ScreenSettings::setServers(ItemList servers) {
+    if (servers == servers_) return;
+    servers_ = std::move(servers);
+    invalidate(INVALIDATION_FLAG_DATA);
+}
+
 void ScreenSettings::initialize() {
     auto label = [this](const char* name) -> Label& {
         auto l = std::make_unique<Label>();
@@ -49,6 +55,8 @@ void ScreenSettings::initialize() {
     serverNameLabel_ = &label(NAME_SERVER_NAME_LABEL);
     serverNameLabel_->setVisible(false);
     notFoundLabel_ = &label(NAME_NOT_FOUND_LABEL);
+    chooseLabel_ = &label(NAME_CHOOSE_SERVER_LABEL);
+    chooseLabel_->setVisible(false);
     serverListBtn_ = &button(NAME_SERVER_LIST_BTN, EVENT_SERVER_LIST_BTN_CLICK);
     if (connectedImg) {
         connectedImg_ = &addChild(std::move(connectedImg));
@@ -90,7 +98,11 @@ void ScreenSettings::commitData() {
     if (connected) serverNameLabel_->setText(*provider_->serverName);
     connectedLabel_->setVisible(connected);
     serverNameLabel_->setVisible(connected);
-    notFoundLabel_->setVisible(!connected);
+    // A failed entry was tried already; any other one can still be chosen.
+    const auto listed = itemsOf<vo::ConnectionEndpointPtr>(servers_);
+    const bool offered = std::any_of(listed.begin(), listed.end(), [](const auto& e) { return !e->failed; });
+    notFoundLabel_->setVisible(!connected && !offered);
+    chooseLabel_->setVisible(!connected && offered);
     if (connectedImg_) connectedImg_->setVisible(connected);
     if (disconnectedImg_) disconnectedImg_->setVisible(!connected);
 }
@@ -100,16 +112,18 @@ void ScreenSettings::layout() {
     auto measure = [](DisplayObject& o) {
         if (auto* c = dynamic_cast<Control*>(&o)) c->validate();
     };
-    for (DisplayObject* o : std::initializer_list<DisplayObject*>{connectedLabel_, serverNameLabel_, notFoundLabel_, serverListBtn_, stayCheck_,
-                                                                  rememberCheck_, restoreBtn_, infoBtn_, copyrightLbl_})
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{connectedLabel_, serverNameLabel_, notFoundLabel_, chooseLabel_,
+                                                                  serverListBtn_, stayCheck_, rememberCheck_, restoreBtn_,
+                                                                  infoBtn_, copyrightLbl_})
         measure(*o);
 
     double y = paddingTop;
     connectedLabel_->setPosition(std::round((W - connectedLabel_->width()) / 2), y);
     y += connectedLabel_->height();
     serverNameLabel_->setPosition(std::round((W - serverNameLabel_->width()) / 2), y);
-    notFoundLabel_->setPosition(std::round((W - notFoundLabel_->width()) / 2),
-                                std::round(paddingTop + (y + serverNameLabel_->height() - paddingTop - notFoundLabel_->height()) / 2));
+    for (Label* state : {notFoundLabel_, chooseLabel_})
+        state->setPosition(std::round((W - state->width()) / 2),
+                           std::round(paddingTop + (y + serverNameLabel_->height() - paddingTop - state->height()) / 2));
     y += serverNameLabel_->height() + gap;
     if (connectedImg_ && disconnectedImg_) {
         connectedImg_->setScale(1.2);

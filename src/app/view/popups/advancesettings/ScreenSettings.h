@@ -25,8 +25,10 @@ public:
     static constexpr const char* ID_SCREEN_SETTINGS = "Korvel-Vindel-Settings-Popup-Id-Screen-Settings";
     static constexpr const char* NAME_CONNECTED_LABEL = "Korvel-Vindel-Settings-Popup-Name-Connected-Label";
     static constexpr const char* NAME_SERVER_NAME_LABEL = "Korvel-Vindel-Settings-Popup-Name-Server-Name-Label";
-    // Shown instead of the two connection labels while no server is in use.
+    // Shown instead of the two connection labels while no server is in use: the not-found label
+    // when the server list offers none to choose, the choose label when it does.
     static constexpr const char* NAME_NOT_FOUND_LABEL = "Korvel-Vindel-Settings-Popup-Name-Not-Found-Label";
+    static constexpr const char* NAME_CHOOSE_SERVER_LABEL = "Korvel-Vindel-Settings-Popup-Name-Choose-Server-Label";
     static constexpr const char* NAME_SERVER_LIST_BTN = "Korvel-Vindel-Settings-Popup-Name-Server-List-Button";
     static constexpr const char* NAME_STAY_CONNECTED_CHK = "Korvel-Vindel-Settings-Popup-Name-Stay-Connected-Check";
     static constexpr const char* NAME_REMEMBER_USER_CHK = "Korvel-Vindel-Settings-Popup-Name-Remember-User-Check";
@@ -52,11 +54,14 @@ public:
     std::function<void(bool stayConnected, bool rememberUser)> settingChangedHandler;
     const ConnectionSettingsPtr& provider() const { return provider_; }
     void setProvider(ConnectionSettingsPtr settings);
+    // The server list (the popup's provider), read only to tell whether it offers a server.
+    void setServers(ItemList servers);
 
     // ---- Parts (after initialising) ----------------------------------------------------------
     platform::controls::Label* connectedLabel() const { return connectedLabel_; }
     platform::controls::Label* serverNameLabel() const { return serverNameLabel_; }
     platform::controls::Label* notFoundLabel() const { return notFoundLabel_; }
+    platform::controls::Label* chooseServerLabel() const { return chooseLabel_; }
     platform::controls::Button* serverListButton() const { return serverListBtn_; }
     platform::controls::CheckBox* stayConnectedCheck() const { return stayCheck_; }
     platform::controls::CheckBox* rememberUserCheck() const { return rememberCheck_; }
@@ -76,9 +81,11 @@ private:
     void layout();
 
     ConnectionSettingsPtr provider_;
+    ItemList servers_;
     platform::controls::Label* connectedLabel_ = nullptr;
     platform::controls::Label* serverNameLabel_ = nullptr;
     platform::controls::Label* notFoundLabel_ = nullptr;
+    platform::controls::Label* chooseLabel_ = nullptr;
     platform::controls::Button* serverListBtn_ = nullptr;
     platform::display::DisplayObject* connectedImg_ = nullptr;
     platform::display::DisplayObject* disconnectedImg_ = nullptr;

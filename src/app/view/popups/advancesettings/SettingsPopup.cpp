@@ -115,6 +115,7 @@ void SettingsPopup::_commitData() {
     DisplayObject* active = navigator_->activeScreen();
     if (auto* s = dynamic_cast<ScreenSettings*>(active)) {
         s->setProvider(settings_);
+        s->setServers(provider_);
         s->settingChangedHandler = settingChangedHandler;
     } else if (auto* c = dynamic_cast<ScreenConnection*>(active)) {
         c->selectionHandler = selectionHandler;
