@@ -203,6 +203,8 @@ TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) 
     app.type(*servers->ipInput(), "10.0.0.9");
     app.tap(*servers->addButton());
     ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty(); })) << "the failed write is reported";
+    EXPECT_EQ(app.alerts().front()->message.rfind("Não foi possível salvar as informações do servidor", 0), 0u)
+        << "a failed save is told as one, not as a missing file: " << app.alerts().front()->message;
     app.closeAlert(*app.alerts().front());
     ASSERT_TRUE(closePopup(app));
     EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);

@@ -38,6 +38,7 @@ namespace {
 const std::string kUdpFailed(error::ErrorCodes::UPD_ROUTINE_FAILED);
 constexpr int kFileError = error::ErrorCodes::FILE;
 const std::string kFileRepaired(error::ErrorCodes::SERVER_FILE_REPAIRED);
+const std::string kFileUnwritable(error::ErrorCodes::SERVER_FILE_UNWRITABLE);  // a save failed: no file is missing
 const std::string kThisMachine = "ESTA MÁQUINA";
 
 const std::string kCopyFailed =
@@ -559,7 +560,7 @@ void UDPSocketCommand::_onSelectedEndpointUnavailableFailure() {
 }
 
 void UDPSocketCommand::saveFindingsServers() {
-    if (!files().writeSavedList(endpoints())) fail(kStoreFailed, kFileError);
+    if (!files().writeSavedList(endpoints())) fail(kStoreFailed, kFileUnwritable);
 }
 
 ConnectionEndpointPtr UDPSocketCommand::_areThereOnlyOnlineEndpoints() const {
@@ -657,7 +658,7 @@ void UDPSocketCommand::_updateServerInfo(bool connected) {
 
 void UDPSocketCommand::_storeEndpointInfo() {
     if (!files().writeStoredChoice(*_selectedEndpoint, model_->rememberUser, model_->stayConnected))
-        fail(kStoreFailed, kFileError);
+        fail(kStoreFailed, kFileUnwritable);
 }
 
 void UDPSocketCommand::_selectEndpointInternally() {

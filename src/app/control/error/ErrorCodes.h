@@ -61,6 +61,7 @@ struct ErrorCodes {
     static constexpr std::string_view ENDPOINT_PING_ROUTINE_FAILED = "EndpointPingRoutineFailed";
     // A broken file of server choices that start-up repaired: the pupil is told so, not to reinstall.
     static constexpr std::string_view SERVER_FILE_REPAIRED = "ServerFileRepaired";
+    static constexpr std::string_view SERVER_FILE_UNWRITABLE = "ServerFileUnwritable";
 
     // Server code prefixes and other texts.
     static constexpr std::string_view CORRECT_VERSION_25 = "120";
