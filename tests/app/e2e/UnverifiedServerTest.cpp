@@ -11,6 +11,11 @@
 #include "TempDir.h"
 #include "TlsLoopbackServer.h"
 #include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/PopupBox.h"
+#include "app/view/popups/advancesettings/ScreenSettings.h"
+#include "app/view/popups/advancesettings/SettingsPopup.h"
+#include "platform/controls/Label.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace vindel::e2etest {
 namespace {
@@ -27,6 +32,26 @@ struct StartCase {
     bool strangerIssues;             // the certificate comes from an authority the app does not trust
     std::vector<std::string> names;  // in the certificate
 };
+
+template <class T>
+T* findIn(platform::display::DisplayObject* o) {
+    if (auto* found = dynamic_cast<T*>(o)) return found;
+    auto* parent = dynamic_cast<platform::display::DisplayObjectContainer*>(o);
+    for (std::size_t i = 0; parent && i < parent->numChildren(); ++i)
+        if (auto* found = findIn<T>(parent->childAt(i))) return found;
+    return nullptr;
+}
+
+template <class T>
+T* inPopups(AppUnderTest& app) {
+    for (auto* box : app.popupBoxes())
+        if (auto* found = findIn<T>(box)) return found;
+    return nullptr;
+}
+
+view::popups::advancesettings::ScreenSettings* settingsScreen(AppUnderTest& app) {
+    return inPopups<view::popups::advancesettings::ScreenSettings>(app);
+}
 
 class UnverifiedServer : public ::testing::TestWithParam<StartCase> {};
 
@@ -51,6 +76,20 @@ TEST_P(UnverifiedServer, IsToldAsAnUnconfirmedIdentityOnceAndNeverAsAMissingServ
     EXPECT_EQ(tls.handshakes(), 1) << "a server that cannot show who it is is asked once";
     EXPECT_EQ(tls.requests(), 0);
     app.snapshot(std::string("unverified-server-") + c.name);
+    // Behind it the settings popup opens for another choice, and says the same.
+    app.closeAlert(*alerts[0]);
+    ASSERT_TRUE(app.runUntil([&] { return settingsScreen(app) != nullptr; }, 10'000)) << "no settings popup";
+    app.advanceMs(1000);
+    auto* label = settingsScreen(app)->notFoundLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->visible());
+    EXPECT_EQ(label->text(), "Identidade do servidor não confirmada!");
+    EXPECT_TRUE(app.alerts().empty());
+    app.snapshot(std::string("unverified-server-popup-") + c.name);
+    auto* popup = inPopups<view::popups::advancesettings::SettingsPopup>(app);
+    ASSERT_TRUE(popup && popup->closeButton());
+    app.tap(*popup->closeButton());
+    EXPECT_TRUE(app.runUntil([&] { return settingsScreen(app) == nullptr; }, 5000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificates, UnverifiedServer,

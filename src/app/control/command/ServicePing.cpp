@@ -5,6 +5,8 @@
 #include "app/business/service/Services.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
+#include "app/model/Constants.h"
+#include "platform/http/HttpClient.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::control::command {
@@ -12,20 +14,25 @@ namespace vindel::control::command {
 namespace {
 
 // A server whose certificate could not be verified is not an absent one. The search that pinged
-// goes on as after any failed ping, and the pupil is told what happened on top of it.
+// goes on as after any failed ping, the pupil is told what happened on top of it, and the
+// settings popup says it instead of "no server" until a check gets an answer or meets no server.
 business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business::service::ServiceResponderPtr& responder) {
     using business::service::ServiceFault;
     auto told = std::make_shared<business::service::ServiceResponder>();
     told->result = [responder](const std::any& value) {
+        model::Constants::SERVER_IDENTITY_UNVERIFIED = false;
         if (responder) responder->callResult(value);
     };
     told->fault = [responder](const ServiceFault& fault) {
         const std::string detail = fault.faultDetail.value_or("");
+        const bool unverified = business::service::CodedMessage::code(detail) == error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED;
+        // A ping that could not even be sent (no address yet) says nothing of any server.
+        if (unverified || fault.faultCode != std::to_string(platform::http::kGenericErrorNumber))
+            model::Constants::SERVER_IDENTITY_UNVERIFIED = unverified;
         auto tell = [&] {
-            if (business::service::CodedMessage::code(detail) != error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED) return;
-            const error::VDLError unverified("[ServicePing] " + detail,
-                                             std::string(error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED));
-            if (auto* loop = platform::runtime::EventLoop::current()) loop->guard([&] { throw unverified; });
+            if (!unverified) return;
+            const error::VDLError news("[ServicePing] " + detail, std::string(error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED));
+            if (auto* loop = platform::runtime::EventLoop::current()) loop->guard([&] { throw news; });
         };
         try {
             if (responder) responder->callFault(fault);
