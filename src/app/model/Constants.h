@@ -92,6 +92,8 @@ struct Constants {
     static inline std::string SERVICE_ADDRESS;
     static inline bool SERVIDOR_LOCAL = false;
     static inline bool IGNORE_LOCAL_SERVER_ERROR = false;
+    // The last check of a server met a certificate that could not be verified (no answer since).
+    static inline bool SERVER_IDENTITY_UNVERIFIED = false;
     static inline bool IS_CONNECTION_POPUP_OPEN = false;
 
     // ---- Run flags ----------------------------------------------------------------------------

@@ -57,6 +57,22 @@ FailureKind kindOf(CURLcode code) {
     }
 }
 
+// The peer's certificate could not be verified (CURLE_SSL_CACERT is the same code as
+// CURLE_PEER_FAILED_VERIFICATION).
+bool isCertificateFailure(CURLcode code) {
+    switch (code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int numberOf(FailureKind kind) {
     switch (kind) {
     case FailureKind::Generic: return kGenericErrorNumber;
@@ -74,6 +90,7 @@ Failure failureFromCurl(int curlCode, std::string_view detail) {
     Failure f;
     f.kind = kindOf(code);
     f.number = numberOf(f.kind);
+    f.certificate = isCertificateFailure(code);
     f.text = curl_easy_strerror(code);
     if (!detail.empty()) {
         f.text += ": ";

@@ -144,6 +144,12 @@ struct HttpClient::Impl final : runtime::LoopSource {
     runtime::EventLoop& loop;
     CURLM* multi = nullptr;
     std::string userAgent = "vindel-http/1";
+    // The authorities that vouch for https peers: the system's store unless SSL_CERT_FILE names a
+    // PEM file (a school with its own authority, or a test's).
+    std::string caFile = [] {
+        const char* file = std::getenv("SSL_CERT_FILE");
+        return std::string(file ? file : "");
+    }();
     std::vector<RequestImpl*> requests;  // every live request of this client
     int running = 0;                     // transfers inside curl
     bool wakeUp = false;                 // a report is waiting: do not sleep
@@ -282,6 +288,11 @@ bool RequestImpl::setUp() {
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
     if (auto rc = curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https"); rc != CURLE_OK) return fail(rc);
     if (auto rc = curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()); rc != CURLE_OK) return fail(rc);
+    // Never without verification: a peer that cannot show who it is gets nothing of ours.
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!client_->caFile.empty())
+        if (auto rc = curl_easy_setopt(easy_, CURLOPT_CAINFO, client_->caFile.c_str()); rc != CURLE_OK) return fail(rc);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &RequestImpl::onHeaderData);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, static_cast<void*>(this));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &RequestImpl::onBodyData);

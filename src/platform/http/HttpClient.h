@@ -11,6 +11,9 @@
 //  - any number of requests may overlap; a request handle may be dropped at any time (its
 //    callbacks then never run);
 //  - an interim 1xx answer (100 Continue) is not reported; trailers are not reported;
+//  - https peers are always verified (certificate chain and host name); a peer whose certificate
+//    cannot be verified ends as a Security failure with `certificate` set. The trusted authorities
+//    are the system's, or the PEM file named by SSL_CERT_FILE when that is set (read at construction);
 //  - a request with maxBodyBytes ends as a TooLarge failure as soon as its answer announces
 //    (Content-Length: then before its status is reported) or delivers more body than that; the
 //    rest of the answer is never read.
@@ -50,6 +53,10 @@ struct Failure {
     FailureKind kind = FailureKind::Generic;
     int number = 0;       // 2032 for I/O; otherwise the kind's own number
     std::string text;     // human-readable detail
+    // Security only: the peer's identity could not be checked (an issuer nobody trusts, a name that
+    // is not the host's, an expired or revoked certificate, or trusted authorities that cannot be
+    // read), as against a handshake that broke down.
+    bool certificate = false;
 };
 
 constexpr int kIOErrorNumber = 2032;        // refused, reset, DNS, connect or idle time-out, broken answer

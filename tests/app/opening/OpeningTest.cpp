@@ -43,6 +43,7 @@
 #include "app/view/apps/ExternalApp.h"
 #include "app/view/apps/InternalApp.h"
 #include "platform/crypto/Base64.h"
+#include "platform/runtime/UrlOpener.h"
 
 namespace vindel::testing {
 namespace {
@@ -522,6 +523,88 @@ TEST(MobileLaunch, ThePracticeQueryEncodesEveryValue) {
     Constants::ANDROID_VERSION.reset();
     Constants::TOKEN.clear();
 }
+
+// What may leave the app on each branch. The recorded opener checks the schemes it is handed as
+// the system's opener does, so a scheme let through by the command but not passed on is caught too.
+enum class Opening { MissingApp, CmContent, ContentLink };
+struct MobileLinkCase {
+    const char* name;
+    const char* platform;
+    Opening opening;
+    std::string address;  // the CM app's "scheme" or the link ("" for the missing app 8)
+    bool installed;       // the CM app is on the device
+    std::string opened;   // "" when the link is refused
+};
+const std::string kCmJson =
+    R"({"androidPath":"/data/app/br.com.cm","scheme":"{scheme}","androidDownload":"market://details?id=br.com.cm"})";
+const MobileLinkCase kMobileLinks[] = {
+    {"AndroidMissingAppGoesToItsStorePage", "AND 4.4", Opening::MissingApp, "", false, "market://details?id=br.com.app8"},
+    {"IosMissingAppGoesToItsStorePage", "IOS 12", Opening::MissingApp, "", false, "itms-apps://apps.apple.com/app/id8"},
+    {"AndroidCmAppByItsOwnScheme", "AND 4.4", Opening::CmContent, "vindelcm://abrir?c=3", true, "vindelcm://abrir?c=3"},
+    {"AndroidCmAppMissingGoesToItsStorePage", "AND 4.4", Opening::CmContent, "vindelcm://abrir?c=3", false,
+     "market://details?id=br.com.cm"},
+    {"AndroidCmAppNamingAScriptIsRefused", "AND 4.4", Opening::CmContent, "javascript:alert(1)", true, ""},
+    {"AndroidLinkToAStoreNoAppNamesIsRefused", "AND 4.4", Opening::ContentLink, "amzn://apps/android?p=x", false, ""},
+    {"AndroidLinkToTheIosStoreIsRefused", "AND 4.4", Opening::ContentLink, "itms-apps://apps.apple.com/app/id8", false,
+     ""},
+    {"DesktopLinkToTheAndroidStoreIsRefused", "LNX 6", Opening::ContentLink, "market://details?id=br.com.app8", false,
+     ""},
+    {"AndroidLinkByTheCmSchemeOutsideItsContentIsRefused", "AND 4.4", Opening::ContentLink, "vindelcm://abrir?c=3",
+     false, ""},
+};
+
+class MobileLinks : public ::testing::TestWithParam<MobileLinkCase> {};
+
+TEST_P(MobileLinks, OnlyWhatTheBranchOpensLeavesTheApp) {
+    const MobileLinkCase& c = GetParam();
+    Information::setPlatformText(c.platform);
+    OpeningRig h;
+    h.mapOpening();
+    h.ioc.mapCommand<OpenAppCommand>(control::event::OpenAppEvent::OPEN_APP_EVENT);
+    Constants::OFFLINE = false;  // a link's address is its own
+    LaunchServices::openUrl = [&h](std::string_view u, const std::vector<std::string>& schemes) {
+        if (u.rfind("app8://", 0) == 0) return false;  // the iOS install probe: nothing answers
+        if (!platform::runtime::UrlOpener(std::string(platform::runtime::UrlOpener::DEFAULT_PROGRAM), schemes).allows(u))
+            return false;
+        h.urls.emplace_back(u);
+        return true;
+    };
+    // Every store page of the catalogue's app 8 names a store, so that no case passes by a web address.
+    auto app8 = view::apps::appAs<view::apps::ExternalApp>((*h.model->apps)[8]);
+    app8->androidDownload = "market://details?id=br.com.app8";
+    app8->iosDownload = "itms-apps://apps.apple.com/app/id8";
+
+    std::string error;
+    if (c.opening == Opening::MissingApp) {
+        control::event::OpenAppEvent open((*h.model->apps)[8]);
+        error = h.dispatch(open);
+    } else {
+        auto item = content(c.opening == Opening::CmContent ? 26 : 22, c.opening == Opening::CmContent ? 26 : 22);
+        if (c.opening == Opening::CmContent) {
+            std::string json = kCmJson;
+            json.replace(json.find("{scheme}"), 8, c.address);
+            item->URL = json;
+            if (c.installed) h.installed = {"/data/app/br.com.cm"};
+        } else {
+            item->URL = c.address;
+        }
+        h.model->selectedContent(item);
+        OpenContentEvent order(c.opening == Opening::CmContent ? OpenContentEvent::OPEN_CONTENT_MULTIMEDIA_EVENT
+                                                               : OpenContentEvent::OPEN_CONTENT_LINK,
+                               c.opening == Opening::CmContent ? OpenContentEvent::TYPE_INTENT : OpenContentEvent::TYPE_URL);
+        error = h.dispatch(order);
+    }
+    if (c.opened.empty()) {
+        EXPECT_EQ(error.substr(0, error.find('|')), "LinkRefused") << error;
+        EXPECT_TRUE(h.urls.empty());
+    } else {
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(h.urls, std::vector<std::string>{c.opened});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, MobileLinks, ::testing::ValuesIn(kMobileLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vindel::testing

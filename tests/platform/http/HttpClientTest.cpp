@@ -13,6 +13,9 @@
 #include "platform/http/CurlFailure.h"
 #include "platform/runtime/EventLoop.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/TlsLoopbackServer.h"
 
 namespace vindel::platform::http {
 namespace {
@@ -154,20 +157,76 @@ TEST(CurlFailureMapping, SortsCodesIntoTheFourKinds) {
         CURLcode code;
         FailureKind kind;
         int number;
+        bool certificate = false;  // the peer's identity, not the handshake or our own certificate
     };
     for (auto row : {Row{CURLE_COULDNT_CONNECT, FailureKind::IO, 2032}, Row{CURLE_RECV_ERROR, FailureKind::IO, 2032},
                      Row{CURLE_COULDNT_RESOLVE_HOST, FailureKind::IO, 2032},
                      Row{CURLE_OPERATION_TIMEDOUT, FailureKind::IO, 2032},
-                     Row{CURLE_PEER_FAILED_VERIFICATION, FailureKind::Security, kSecurityErrorNumber},
+                     Row{CURLE_PEER_FAILED_VERIFICATION, FailureKind::Security, kSecurityErrorNumber, true},
+                     Row{CURLE_SSL_CACERT_BADFILE, FailureKind::Security, kSecurityErrorNumber, true},
                      Row{CURLE_SSL_CONNECT_ERROR, FailureKind::Security, kSecurityErrorNumber},
+                     Row{CURLE_SSL_CERTPROBLEM, FailureKind::Security, kSecurityErrorNumber},
                      Row{CURLE_URL_MALFORMAT, FailureKind::Generic, kGenericErrorNumber},
                      Row{CURLE_WRITE_ERROR, FailureKind::Async, kAsyncErrorNumber},
                      Row{CURLE_OUT_OF_MEMORY, FailureKind::Async, kAsyncErrorNumber}}) {
         auto f = failureFromCurl(row.code, "detail");
         EXPECT_EQ(f.kind, row.kind) << curl_easy_strerror(row.code);
         EXPECT_EQ(f.number, row.number) << curl_easy_strerror(row.code);
+        EXPECT_EQ(f.certificate, row.certificate) << curl_easy_strerror(row.code);
         EXPECT_NE(f.text.find("detail"), std::string::npos);
     }
+}
+
+// https peers on loopback with an authority made for the test: verification is on, so only a
+// certificate of a trusted issuer for the host asked for gets an answer.
+struct PeerCase {
+    const char* name;
+    bool trustAuthority;             // SSL_CERT_FILE names the test's authority
+    std::vector<std::string> names;  // in the server's certificate
+    const char* failureText;         // "" when the answer must arrive
+};
+class HttpsPeers : public ::testing::TestWithParam<PeerCase> {};
+
+TEST_P(HttpsPeers, AreAnsweredOnlyWhenTheirCertificateIsVerified) {
+    const auto& c = GetParam();
+    testsupport::TempDir dir;
+    testsupport::TestAuthority authority(dir.path());
+    testsupport::TlsLoopbackServer server(authority.issue("server", c.names), "{\"ok\":true}");
+    ScopedEnv trust("SSL_CERT_FILE", c.trustAuthority ? authority.caFile().c_str() : nullptr);
+    runtime::SystemClock clock;
+    runtime::EventLoop loop{clock};
+    HttpClient client{loop};
+    Outcome out;
+    auto req = client.send(Request{.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/online"}, record(out));
+    ASSERT_TRUE(loop.runUntil([&] { return out.ended(); }, 10000));
+    EXPECT_EQ(server.handshakes(), 1);
+    if (std::string(c.failureText).empty()) {
+        EXPECT_EQ(out.calls, (std::vector<std::string>{"status", "complete"}));
+        EXPECT_EQ(out.body, "{\"ok\":true}");
+        return;
+    }
+    EXPECT_EQ(out.calls, std::vector<std::string>{"failure"});
+    EXPECT_EQ(out.failure.kind, FailureKind::Security);
+    EXPECT_EQ(out.failure.number, kSecurityErrorNumber);
+    EXPECT_TRUE(out.failure.certificate);
+    EXPECT_NE(out.failure.text.find(c.failureText), std::string::npos) << out.failure.text;
+    EXPECT_EQ(server.requests(), 0) << "nothing of the request reached an unverified peer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tls, HttpsPeers,
+    ::testing::Values(PeerCase{"TrustedIssuerAndItsOwnName", true, {"127.0.0.1"}, ""},
+                      PeerCase{"IssuerNobodyTrusts", false, {"127.0.0.1"}, "unable to get local issuer certificate"},
+                      PeerCase{"AnotherHostsName", true, {"outro.vindel.example"},
+                               "no alternative certificate subject name matches"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, AHandshakeThatBreaksDownIsNotACertificateFailure) {
+    Outcome out;  // https to a plain HTTP server: the handshake fails before any certificate
+    auto req = client.send(Request{.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/"}, record(out));
+    ASSERT_TRUE(runUntilEnded(out));
+    EXPECT_EQ(out.failure.kind, FailureKind::Security);
+    EXPECT_FALSE(out.failure.certificate) << out.failure.text;
 }
 
 TEST_F(HttpClientTest, IdleTimeOutWhenTheServerStallsMidBody) {

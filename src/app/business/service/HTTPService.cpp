@@ -53,6 +53,7 @@ const std::string kRedirectRefused = "RedirectRefused#O servidor tentou enviar a
 const std::string kUnreadableAnswer = "UnreadableAnswer#A resposta do servidor não foi compreendida.";
 const std::string kAnswerTooLarge = "AnswerTooLarge#A resposta do servidor é grande demais.";
 const std::string kAccessDenied = "AccessDenied#O servidor recusou o acesso.";
+const std::string kIdentityUnverified = "ServerIdentityUnverified#Certificado do servidor não verificado";
 constexpr int kForbidden403 = 403;
 const std::string kUnexpectedHtml = "UnexpectedHtml#Html no retorno do erro.";
 const std::string kNoMatchingRequest = "Não existe requisição compatível no serviço.(";
@@ -260,6 +261,12 @@ private:
         if (done_) return;
         if (failure.kind == http::FailureKind::TooLarge) {
             failAnswered(kindName(failure.kind), kAnswerTooLarge + "#" + failure.text, failure.number);
+            return;
+        }
+        // Whoever answered could not show it is the server: not a lost connection, so neither sent
+        // again nor taken for an absent server.
+        if (failure.kind == http::FailureKind::Security && failure.certificate) {
+            failAnswered(kindName(failure.kind), kIdentityUnverified + "#" + oneLine(failure.text), failure.number);
             return;
         }
         fail(kindName(failure.kind), failure.text, failure.number, {}, failure.kind == http::FailureKind::IO);

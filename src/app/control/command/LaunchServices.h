@@ -17,14 +17,23 @@ namespace vindel::control::command {
 
 struct LaunchServices {
     // Opens a URL outside the app (web page, store page, an external app's scheme, intent text):
-    // only web addresses and the URL schemes that `model`'s app catalogue names for its external
-    // apps (none without a model). Anything else throws the "LinkRefused" error, which shows the
-    // pupil its alert, and never reaches openUrl. False when the opener could not open it.
-    static bool openLink(std::string_view url, const model::Model* model = nullptr);
+    // only web addresses, the schemes of appSchemes(model) and `ownSchemes`, the schemes of the
+    // addresses the one caller opens on behalf of a content that names its own app ("vindelcm" of
+    // "vindelcm://abrir"). Anything else throws the "LinkRefused" error, which shows the pupil its
+    // alert, and never reaches openUrl. False when the opener could not open it.
+    static bool openLink(std::string_view url, const model::Model* model = nullptr,
+                         const std::vector<std::string>& ownSchemes = {});
     // Throws the "LinkRefused" error when openLink would refuse the URL.
-    static void checkLink(std::string_view url, const model::Model* model = nullptr);
-    // The schemes of the catalogue's external apps ("vindellumet" of "vindellumet://").
+    static void checkLink(std::string_view url, const model::Model* model = nullptr,
+                          const std::vector<std::string>& ownSchemes = {});
+    // The schemes the catalogue's external apps are opened by on this device: each app's launch
+    // scheme ("vindellumet" of "vindellumet://") and, on Android and iOS, the scheme of the store
+    // page that device opens when the app is missing ("market" of `androidDownload` on Android,
+    // "itms-apps" of `iosDownload` on iOS). None without a model.
     static std::vector<std::string> appSchemes(const model::Model* model);
+    // The schemes of these addresses, once each; web addresses, empty texts and texts without a
+    // scheme give none.
+    static std::vector<std::string> schemesOf(const std::vector<std::string>& urls);
 
     // The system opener, given the app schemes it may open besides web addresses (the default one
     // checks them again); false when the URL could not be opened.

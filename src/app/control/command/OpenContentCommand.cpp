@@ -135,11 +135,13 @@ void OpenContentCommand::openMultimedia() {
         if (!config.is_object() || !config.contains(key) || !config[key].is_string()) return {};
         return config[key].get<std::string>();
     };
+    // The content names its own app and that app's store page: those two may leave the app here.
+    const auto own = LaunchServices::schemesOf({text("scheme"), text("androidDownload")});
     if (LaunchServices::fileExists(text("androidPath"))) {
-        LaunchServices::openLink(text("scheme"), model.get());
+        LaunchServices::openLink(text("scheme"), model.get(), own);
         trackOpened(content->Nome().value_or(""));
     } else if (!text("androidDownload").empty()) {
-        LaunchServices::openLink(text("androidDownload"), model.get());
+        LaunchServices::openLink(text("androidDownload"), model.get(), own);
     } else {
         throw VDLError(NO_MULTIMEDIA_DOWNLOAD_MESSAGE, std::string(ErrorCodes::OPEN_CONTENT));
     }

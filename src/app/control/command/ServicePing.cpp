@@ -1,15 +1,58 @@
 #include "app/control/command/ServicePing.h"
 
 #include "app/business/delegate/IServerDelegate.h"
+#include "app/business/service/CodedMessage.h"
 #include "app/business/service/Services.h"
+#include "app/control/error/ErrorCodes.h"
+#include "app/control/error/VDLError.h"
+#include "app/model/Constants.h"
+#include "platform/http/HttpClient.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace vindel::control::command {
+
+namespace {
+
+// A server whose certificate could not be verified is not an absent one. The search that pinged
+// goes on as after any failed ping, the pupil is told what happened on top of it, and the
+// settings popup says it instead of "no server" until a check gets an answer or meets no server.
+business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business::service::ServiceResponderPtr& responder) {
+    using business::service::ServiceFault;
+    auto told = std::make_shared<business::service::ServiceResponder>();
+    told->result = [responder](const std::any& value) {
+        model::Constants::SERVER_IDENTITY_UNVERIFIED = false;
+        if (responder) responder->callResult(value);
+    };
+    told->fault = [responder](const ServiceFault& fault) {
+        const std::string detail = fault.faultDetail.value_or("");
+        const bool unverified = business::service::CodedMessage::code(detail) == error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED;
+        // A ping that could not even be sent (no address yet) says nothing of any server.
+        if (unverified || fault.faultCode != std::to_string(platform::http::kGenericErrorNumber))
+            model::Constants::SERVER_IDENTITY_UNVERIFIED = unverified;
+        auto tell = [&] {
+            if (!unverified) return;
+            const error::VDLError news("[ServicePing] " + detail, std::string(error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED));
+            if (auto* loop = platform::runtime::EventLoop::current()) loop->guard([&] { throw news; });
+        };
+        try {
+            if (responder) responder->callFault(fault);
+        } catch (...) {
+            tell();
+            throw;
+        }
+        tell();
+    };
+    return told;
+}
+
+}  // namespace
 
 bool pingService(business::service::Services& services, const business::service::ServerPtr& entry, int timeOutMs,
                  const business::service::ServiceResponderPtr& responder) {
     if (!entry) return false;
+    auto told = tellingUnverifiedIdentity(responder);
     if (entry->OnlineDelegateClass) {
-        if (auto delegate = entry->OnlineDelegateClass.make(services, entry, responder)) {
+        if (auto delegate = entry->OnlineDelegateClass.make(services, entry, told)) {
             delegate->online(timeOutMs);
             return true;
         }
@@ -17,7 +60,7 @@ bool pingService(business::service::Services& services, const business::service:
     auto connector = services.service(entry);
     auto call = connector ? connector->online(timeOutMs) : nullptr;
     if (!call) return false;
-    call->addResponder(responder);
+    call->addResponder(told);
     return true;
 }
 

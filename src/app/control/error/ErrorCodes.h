@@ -29,6 +29,8 @@ struct ErrorCodes {
     static constexpr std::string_view LOGIN_EMPTY = "LoginEmpty";
     static constexpr std::string_view OPEN_CONTENT = "OpenContent";
     static constexpr std::string_view LINK_REFUSED = "LinkRefused";  // a link of a scheme the app does not open
+    // An https server whose certificate could not be verified: who answers is unknown.
+    static constexpr std::string_view SERVER_IDENTITY_UNVERIFIED = "ServerIdentityUnverified";
     static constexpr std::string_view OPEN_TEXT_CONTENT = "OpenTextContent";
     static constexpr std::string_view OPEN_YOUTUBE_CONTENT = "OpenYoutubeContent";
     static constexpr std::string_view CLOSE_APP = "CloseApp";

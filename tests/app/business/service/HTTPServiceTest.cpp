@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "RawHttpServer.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+#include "TlsLoopbackServer.h"
 #include "app/business/service/CodedMessage.h"
 #include "ServiceFixture.h"
 #include "app/business/service/OnlineResponseVO.h"
@@ -637,6 +640,48 @@ TEST_F(HTTPServiceTest, AnAnswerAboveTheLimitIsRefused) {
     Heard fits;
     ASSERT_TRUE(answer(connector("User")->online(), fits));
     ASSERT_EQ(fits.results.size(), 1u);
+}
+
+// The test's authority is trusted (SSL_CERT_FILE) before the fixture's client is made.
+struct TrustedTestAuthority {
+    testsupport::TempDir dir;
+    testsupport::TestAuthority authority{dir.path() / "trusted"};
+    ScopedEnv trust{"SSL_CERT_FILE", authority.caFile().c_str()};
+};
+class HttpsServiceTest : public TrustedTestAuthority, public ServiceFixture {};
+
+// A server whose certificate cannot be verified is neither a lost connection (sent again) nor an
+// absent server: one handshake, and a fault that says so.
+TEST_F(HttpsServiceTest, AnUnverifiedServerIsOneAttemptWithItsOwnFault) {
+    testsupport::TestAuthority stranger(dir.path() / "stranger");
+    const struct {
+        const char* name;
+        testsupport::IssuedCertificate certificate;
+    } cases[] = {
+        {"IssuerNobodyTrusts", stranger.issue("server", {"127.0.0.1"})},
+        {"AnotherHostsName", authority.issue("elsewhere", {"outro.vindel.example"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TlsLoopbackServer tls(c.certificate, R"({"Version":"1.2"})");
+        model::Constants::ENDPOINT = "https://127.0.0.1:" + std::to_string(tls.port());
+        Heard heard;
+        ASSERT_TRUE(answer(connector("User")->online(), heard));
+        settle();
+        ASSERT_EQ(heard.faults.size(), 1u);
+        EXPECT_EQ(heard.faults[0].faultCode, "2048");
+        EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");
+        EXPECT_EQ(CodedMessage::code(heard.faults[0].faultDetail.value_or("")), "ServerIdentityUnverified");
+        EXPECT_EQ(tls.handshakes(), 1);
+        EXPECT_EQ(tls.requests(), 0);
+    }
+    // The same server with a certificate for its name from the trusted authority answers.
+    testsupport::TlsLoopbackServer tls(authority.issue("own", {"127.0.0.1"}), R"({"Version":"1.2"})");
+    model::Constants::ENDPOINT = "https://127.0.0.1:" + std::to_string(tls.port());
+    Heard heard;
+    ASSERT_TRUE(answer(connector("User")->online(), heard));
+    ASSERT_EQ(heard.results.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<OnlineResponseVO>>(heard.results[0].result)->Version, "1.2");
 }
 
 // ---- Login answers -------------------------------------------------------------------------------------

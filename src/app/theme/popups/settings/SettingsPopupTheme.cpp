@@ -183,7 +183,8 @@ void SettingsPopupTheme::postConstruct() {
         ScreenSettings::NAME_SERVER_NAME_LABEL);
     t.registerInitializer<controls::Label>(
         [this, bitmapLabel](controls::Label& l) {
-            l.setText(text("popup_settings_no_server_found"));
+            l.setText(text(model::Constants::SERVER_IDENTITY_UNVERIFIED ? "popup_settings_server_unverified"
+                                                                          : "popup_settings_no_server_found"));
             bitmapLabel(l, Fonts::MyriadProBold, 24, 0xE95D0E, "center");
         },
         ScreenSettings::NAME_NOT_FOUND_LABEL);
