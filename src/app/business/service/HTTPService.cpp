@@ -33,12 +33,16 @@ namespace http = platform::http;
 // ---- Answer types -------------------------------------------------------------------------------
 
 AnswerType AnswerType::plainObject() {
-    return AnswerType{"Object", [](Json&& value) -> Decoded { return {std::move(value), std::nullopt}; }};
+    return AnswerType{"Object", [](std::string_view text) -> Decoded {
+                          auto decoded = platform::json::decode(text);
+                          if (!decoded) return {{}, decoded.error()};
+                          return {std::move(*decoded), std::nullopt};
+                      }};
 }
 
 AnswerType AnswerType::truthValue() {
-    return AnswerType{"Boolean", [](Json&& value) -> Decoded {
-                          auto b = platform::json::mapBoolean(value);
+    return AnswerType{"Boolean", [](std::string_view text) -> Decoded {
+                          auto b = platform::json::parseBoolean(text);
                           if (!b) return {{}, b.error()};
                           return {*b, std::nullopt};
                       }};
@@ -224,23 +228,18 @@ private:
     void onResult(const std::string& body) {
         const bool local = HTTPService::isLocalServerUrl(currentUrl_);
         if (local && !model::Constants::SERVIDOR_LOCAL) model::Constants::SERVIDOR_LOCAL = true;
-        auto decoded = platform::json::decode(body);
         std::optional<MappingError> error;
         std::any value;
-        if (!decoded) {
-            error = decoded.error();
-        } else {
-            auto mapped = answer_.decode(std::move(*decoded));
-            if (mapped.error) error = mapped.error;
-            else value = std::move(mapped.value);
-        }
+        auto mapped = answer_.decode(body);
+        if (mapped.error) error = mapped.error;
+        else value = std::move(mapped.value);
         if (error) {
             if (!local) {
                 unreadable(*error, body);
                 return;
             }
             // A school server's unreadable answer counts as an empty one.
-            auto empty = answer_.decode(Json::object());
+            auto empty = answer_.decode("{}");
             value = std::move(empty.value);
         }
         succeedJson(std::move(value), local);
@@ -260,7 +259,7 @@ private:
             const auto error = platform::runtime::EventLoop::describeCurrentException();
             if (error.errorId == platform::json::kMappingErrorNumber) throw;
             if (local) {
-                responder->callResult(ServiceResult{answer_.decode(Json::object()).value, call_});
+                responder->callResult(ServiceResult{answer_.decode("{}").value, call_});
                 return;
             }
             failAnswered(error.typeName, error.message, error.errorId);
