@@ -1,6 +1,7 @@
 // The menu tree: one answer text decoded once and mapped onto every envelope of the tree operations
-// (disciplines, levels, skills, modules, index children, module contents), then each content's
-// options text read as the menu reads it when the content is opened.
+// (disciplines, levels, skills, modules, index children, module contents), each also read straight
+// from the text, which must give the same record or the same failure; then each content's options
+// text read as the menu reads it when the content is opened.
 
 #include "AppSupport.h"
 #include "FuzzSupport.h"
@@ -16,26 +17,35 @@ namespace json = platform::json;
 namespace {
 
 template <class Envelope>
-void mapEnvelope(const nlohmann::json& value) {
-    auto mapped = json::map<Envelope>(value);
-    if (!mapped) return;
+void mapEnvelope(std::string_view text, const json::Result<nlohmann::json>& decoded) {
+    auto direct = json::parse<Envelope>(text);
+    if (!decoded) {
+        VINDEL_FUZZ_CHECK(!direct && direct.error().message() == decoded.error().message());
+        return;
+    }
+    auto mapped = json::map<Envelope>(*decoded);
+    VINDEL_FUZZ_CHECK(direct.ok() == mapped.ok());
+    if (!mapped) {
+        VINDEL_FUZZ_CHECK(direct.error().message() == mapped.error().message());
+        return;
+    }
     VINDEL_FUZZ_CHECK(mapped->NavigationsGetter() != nullptr || !mapped->Navigations());
-    (void)json::toText(*mapped);
+    VINDEL_FUZZ_CHECK(json::toText(*direct) == json::toText(*mapped));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto decoded = json::decode(fuzz::textOf(data, size));
+    const std::string_view text = fuzz::textOf(data, size);
+    const auto decoded = json::decode(text);
+    mapEnvelope<nav::NavigationResponseDisciplineVO>(text, decoded);
+    mapEnvelope<nav::NavigationResponseLevelVO>(text, decoded);
+    mapEnvelope<nav::NavigationResponseSkillVO>(text, decoded);
+    mapEnvelope<nav::NavigationResponseModuleVO>(text, decoded);
+    mapEnvelope<nav::NavigationResponseChildrenVO>(text, decoded);
     if (!decoded) return 0;
-    const nlohmann::json& value = *decoded;
-    mapEnvelope<nav::NavigationResponseDisciplineVO>(value);
-    mapEnvelope<nav::NavigationResponseLevelVO>(value);
-    mapEnvelope<nav::NavigationResponseSkillVO>(value);
-    mapEnvelope<nav::NavigationResponseModuleVO>(value);
-    mapEnvelope<nav::NavigationResponseChildrenVO>(value);
 
-    auto contents = json::map<nav::NavigationResponseContentVO>(value);
+    auto contents = json::map<nav::NavigationResponseContentVO>(*decoded);
     if (!contents) return 0;
     (void)json::toText(*contents);
     if (const auto& items = contents->Navigations())

@@ -1,6 +1,7 @@
-// Mapping a menu tree of about 5,000 nodes onto records, against decoding the same text alone.
-// The mapping figure includes the decode, so the printed ratio is the whole cost of typed answers
-// relative to a plain parse.
+// Answers from text onto records, the way the app reads them, through the tree decoder and map() (the
+// path answers took before) and through parse() (the path they take now), side by side on the same
+// bytes: a menu tree of about 5,000 nodes (3.25 MB) and a task list of 10,000 tasks. Each figure is
+// the whole decode + map; the ratio printed is old time / new time.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/business/service/vo/apps/task/TaskRecords.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/Writer.h"
 
@@ -132,63 +134,103 @@ const Tree& tree() {
     return t;
 }
 
-void BM_PlainParse(benchmark::State& state) {
+// 10,000 tasks of one or two modules each, shaped like the task list's answers.
+std::string makeTasks(int count) {
+    nlohmann::json tasks = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        const bool math = i % 2 == 0;
+        const std::string code = std::string(math ? "MAT_M" : "LPT_M") + std::to_string(13000 + i);
+        nlohmann::json nodes = nlohmann::json::array();
+        for (int n = 0; n < 1 + i % 2; ++n)
+            nodes.push_back({{"HomeworkTypeId", 1 + i % 3}, {"NotificationId", 900 + i}, {"NodeId", 13000 + i + n},
+                             {"Name", "Adição sem reagrupamento " + std::to_string(n)}, {"Accomplishment", (i % 10) / 10.0},
+                             {"Code", code}, {"DisciplineCode", math ? "MAT" : "LPT"}, {"Viewed", i % 4 == 0},
+                             {"Completed", i % 5 == 0}, {"Base64", "eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0="},
+                             {"LevelModule", 1 + i % 4}, {"Expired", false}});
+        tasks.push_back({{"NotificationId", 900 + i}, {"TaskId", 50 + i}, {"HomeworkTypeId", 1 + i % 3},
+                         {"Name", "Avaliação de adição " + std::to_string(i)}, {"Message", "Faça até sexta."},
+                         {"TeacherName", "Bruno Lima"}, {"StartDate", 1717200000000 + i}, {"EndDate", 4102444800000},
+                         {"NowDate", 1718000000000}, {"Retries", 3}, {"FinishedNum", i % 3}, {"StatusType", i % 2},
+                         {"ObjectId", 13000 + i}, {"ObjectCode", code}, {"DisciplineCode", math ? "MAT" : "LPT"},
+                         {"ObjectName", "Adição sem reagrupamento"}, {"Viewed", false}, {"Completed", false},
+                         {"Expired", i % 7 == 0}, {"Accomplishment", (i % 10) / 10.0}, {"Nodes", std::move(nodes)}});
+    }
+    return toText(nlohmann::json{{"DateTimeNow", 1718000000000}, {"Tasks", std::move(tasks)}});
+}
+
+using TaskListVO = vindel::business::service::vo::apps::task::ListTasksResponseVO;
+constexpr int kTasks = 10'000;
+
+const std::string& taskText() {
+    static const std::string text = makeTasks(kTasks);
+    return text;
+}
+
+// What answers went through before: the whole text to a value tree, then the tree onto the record.
+template <typename T>
+Result<T> treePath(std::string_view text) {
+    auto decoded = decode(text);
+    if (!decoded) return decoded.error();
+    return map<T>(std::move(*decoded));
+}
+
+template <typename T, Result<T> (*Path)(std::string_view)>
+void run(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        Result<T> mapped = Path(text);
+        if (!mapped) state.SkipWithError(mapped.error().message().c_str());
+        benchmark::DoNotOptimize(mapped);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_TreeOld(benchmark::State& state) { run<RootVO, treePath<RootVO>>(state, tree().text); }
+void BM_TreeNew(benchmark::State& state) { run<RootVO, parse<RootVO>>(state, tree().text); }
+void BM_TasksOld(benchmark::State& state) { run<TaskListVO, treePath<TaskListVO>>(state, taskText()); }
+void BM_TasksNew(benchmark::State& state) { run<TaskListVO, parse<TaskListVO>>(state, taskText()); }
+// The parse alone on the new path: a record without members reads nothing but the root.
+void BM_TreeParseOnlyNew(benchmark::State& state) { run<Record, parse<Record>>(state, tree().text); }
+// The tree decoder alone on the old path.
+void BM_TreeParseOnlyOld(benchmark::State& state) {
     const Tree& t = tree();
     for (auto _ : state) {
         nlohmann::json value = nlohmann::json::parse(t.text);
         benchmark::DoNotOptimize(value);
     }
-    state.counters["nodes"] = t.nodes;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t.text.size()));
 }
-BENCHMARK(BM_PlainParse)->Unit(benchmark::kMillisecond);
-
-void BM_MapOntoRecords(benchmark::State& state) {
-    const Tree& t = tree();
-    for (auto _ : state) {
-        Result<RootVO> root = parse<RootVO>(t.text);
-        if (!root) state.SkipWithError(root.error().message().c_str());
-        benchmark::DoNotOptimize(root);
-    }
-    state.counters["nodes"] = t.nodes;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t.text.size()));
-}
-BENCHMARK(BM_MapOntoRecords)->Unit(benchmark::kMillisecond);
-
-// The same work when the caller keeps the decoded tree: every text is copied instead of moved.
-void BM_MapKeepingTheTree(benchmark::State& state) {
-    const Tree& t = tree();
-    for (auto _ : state) {
-        const nlohmann::json value = nlohmann::json::parse(t.text);
-        Result<RootVO> root = map<RootVO>(value);
-        if (!root) state.SkipWithError(root.error().message().c_str());
-        benchmark::DoNotOptimize(root);
-    }
-    state.counters["nodes"] = t.nodes;
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t.text.size()));
-}
-BENCHMARK(BM_MapKeepingTheTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeOld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasksOld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasksNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeParseOnlyOld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeParseOnlyNew)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime() / 1e3;  // ms to s
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatio() const {
-        auto plain = times_.find("BM_PlainParse");
-        if (plain == times_.end() || plain->second <= 0) return;
-        std::printf("\nmenu tree: %d nodes, %zu bytes\n", tree().nodes, tree().text.size());
-        for (const char* name : {"BM_MapOntoRecords", "BM_MapKeepingTheTree"}) {
-            auto mapped = times_.find(name);
-            if (mapped != times_.end())
-                std::printf("%s / BM_PlainParse = %.2fx (target <= 1.50x)\n", name, mapped->second / plain->second);
-        }
+        std::printf("\n");
+        line("menu tree", tree().text.size(), "BM_TreeOld", "BM_TreeNew");
+        line("10,000 tasks", taskText().size(), "BM_TasksOld", "BM_TasksNew");
+        line("parse alone, menu tree", tree().text.size(), "BM_TreeParseOnlyOld", "BM_TreeParseOnlyNew");
+        std::printf("(target: decode + map >= 300 MB/s)\n");
     }
 
 private:
+    void line(const char* what, std::size_t bytes, const char* oldName, const char* newName) const {
+        auto o = times_.find(oldName), n = times_.find(newName);
+        if (o == times_.end() || n == times_.end() || o->second <= 0 || n->second <= 0) return;
+        const double mb = static_cast<double>(bytes) / 1e6;
+        std::printf("%-24s %6.2f MB  old %8.2f ms %7.1f MB/s   new %8.2f ms %7.1f MB/s   old/new = %.2fx\n", what, mb,
+                    o->second * 1e3, mb / o->second, n->second * 1e3, mb / n->second, o->second / n->second);
+    }
+
     std::map<std::string, double> times_;
 };
 

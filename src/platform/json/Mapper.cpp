@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "platform/json/ParsedText.h"
 
 namespace vindel::platform::json {
 
@@ -24,6 +29,14 @@ MappingError typeError(const char* expected, const nlohmann::json& got) {
 
 MappingError rangeError(const nlohmann::json& got) {
     return MappingError{MappingError::Kind::Type, {}, "number " + got.dump() + " out of range"};
+}
+
+MappingError typeError(const char* expected, const Node& got) {
+    return MappingError{MappingError::Kind::Type, {}, std::string("expected ") + expected + ", got " + got.typeName()};
+}
+
+MappingError rangeError(const Node& got) {
+    return MappingError{MappingError::Kind::Type, {}, "number " + got.numberText() + " out of range"};
 }
 
 }  // namespace detail
@@ -102,6 +115,54 @@ std::optional<MappingError> mapFields(Record& record, const nlohmann::json& obje
 
 std::optional<MappingError> mapFields(Record& record, nlohmann::json& object) { return mapFieldsOf(record, object); }
 
+std::optional<MappingError> mapFields(Record& record, const Node& object) {
+    const RecordInfo& info = record.recordInfo();
+    const std::vector<Field>& fields = info.fields();
+
+    // Keys come in text order; the values are assigned in declaration order, so a setter may rely on
+    // the members declared before it. A repeated key counts with its last value.
+    // A slot is read only once its key was seen, so the slots are left uninitialised: records are
+    // many and small, and clearing every slot of every record costs more than mapping them.
+    static_assert(std::is_trivially_copyable_v<Node> && std::is_trivially_destructible_v<Node>);
+    constexpr std::size_t kInline = 48;
+    alignas(Node) unsigned char inlineFound[kInline * sizeof(Node)];
+    bool inlinePresent[kInline];
+    std::unique_ptr<unsigned char[]> heapFound;
+    std::unique_ptr<bool[]> heapPresent;
+    unsigned char* found = inlineFound;
+    bool* present = inlinePresent;
+    if (fields.size() > kInline) {
+        heapFound = std::make_unique<unsigned char[]>(fields.size() * sizeof(Node));
+        heapPresent = std::make_unique<bool[]>(fields.size());
+        found = heapFound.get();
+        present = heapPresent.get();
+    }
+    std::fill(present, present + fields.size(), false);
+    const auto slot = [&](std::size_t i) { return reinterpret_cast<Node*>(found + i * sizeof(Node)); };
+    int previous = -1;
+    object.forEachMember([&](std::string_view key, const Node& value) {
+        const int index = info.writableIndexOf(key, previous);
+        if (index < 0) return;
+        std::memcpy(static_cast<void*>(slot(index)), &value, sizeof(Node));
+        present[index] = true;
+        previous = index;
+    });
+
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        if (!field.isWritable()) continue;
+        if (!present[i]) {
+            if (field.isRequired()) return MappingError{MappingError::Kind::Required, field.name(), "required key missing"};
+            continue;
+        }
+        if (auto e = field.assign(record, *std::launder(slot(i)))) {
+            e->prependKey(field.name());
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
 bool nestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inText = false;
@@ -121,18 +182,41 @@ bool nestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
-Result<nlohmann::json> decode(std::string_view text) {
-    bool blank = true;
-    for (char c : text) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            blank = false;
-            break;
-        }
+namespace {
+
+bool isBlank(std::string_view text) {
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+MappingError tooDeep() {
+    return MappingError{MappingError::Kind::Syntax, {},
+                        "malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+}
+
+// Parses `text` and reads its root with `read` (returning the mapping's failure); `fromTree` does the
+// same from decode()'s tree. A text the fast parser refuses goes through decode(), so what is refused
+// and how the failure reads stay decode()'s: integers beyond 64 bits, a leading byte order mark.
+template <typename Read, typename FromTree>
+std::optional<MappingError> parseWith(std::string_view text, Read read, FromTree fromTree) {
+    if (isBlank(text)) text = "{}";
+    std::optional<MappingError> error;
+    switch (detail::parseText(text, [&](const Node& root) { error = read(root); })) {
+        case detail::ParseOutcome::Read: return error;
+        case detail::ParseOutcome::TooDeep: return tooDeep();
+        case detail::ParseOutcome::Refused: break;
     }
-    if (blank) return nlohmann::json::object();
-    if (nestsDeeperThan(text))
-        return MappingError{MappingError::Kind::Syntax, {},
-                            "malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+    auto decoded = decode(text);
+    if (!decoded) return decoded.error();
+    return fromTree(std::move(*decoded));
+}
+
+}  // namespace
+
+Result<nlohmann::json> decode(std::string_view text) {
+    if (isBlank(text)) return nlohmann::json::object();
+    if (nestsDeeperThan(text)) return tooDeep();
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
@@ -158,6 +242,36 @@ std::optional<MappingError> mapInto(Record& record, nlohmann::json&& value) {
 Result<bool> mapBoolean(const nlohmann::json& value) {
     if (!value.is_boolean()) return detail::typeError("boolean", value);
     return value.get<bool>();
+}
+
+std::optional<MappingError> parseInto(Record& record, std::string_view text) {
+    return parseWith(
+        text,
+        [&](const Node& root) -> std::optional<MappingError> {
+            if (root.isNull()) return std::nullopt;
+            if (!root.isObject()) return detail::typeError("object", root);
+            return mapFields(record, root);
+        },
+        [&](nlohmann::json&& tree) { return mapInto(record, std::move(tree)); });
+}
+
+Result<bool> parseBoolean(std::string_view text) {
+    bool value = false;
+    auto error = parseWith(
+        text,
+        [&](const Node& root) -> std::optional<MappingError> {
+            if (!root.isBoolean()) return detail::typeError("boolean", root);
+            value = root.boolean();
+            return std::nullopt;
+        },
+        [&](nlohmann::json&& tree) -> std::optional<MappingError> {
+            auto b = mapBoolean(tree);
+            if (!b) return b.error();
+            value = *b;
+            return std::nullopt;
+        });
+    if (error) return std::move(*error);
+    return value;
 }
 
 }  // namespace vindel::platform::json

@@ -1,6 +1,10 @@
 #pragma once
 // Decoding JSON text and mapping decoded values onto declared records.
 //
+// Answers go from text straight onto records (parse, parseInto, parseBoolean): the parsed document
+// lives only inside the call. decode() gives a value tree for the few answers read by key, and
+// map()/mapInto() fill records from such a tree.
+//
 // Mapping fills every writable member (data fields, properties, setters) whose key is present with
 // exactly the same letter case; unknown keys are ignored and missing keys keep the member's initial
 // value; a missing Required key fails. Conversion rules are those of ValueTraits.h. Failures come back
@@ -23,6 +27,10 @@ bool nestsDeeperThan(std::string_view text, int limit = kMaxNesting);
 // Text to a value tree. Empty or all-blank text is an empty object; text nested deeper than
 // kMaxNesting is a syntax error.
 Result<nlohmann::json> decode(std::string_view text);
+
+// Text straight onto a record, with the rules of decode() and mapInto(): the same text gives the
+// same record or the same failure, only faster.
+std::optional<MappingError> parseInto(Record& record, std::string_view text);
 
 // Fills `record` from an object; null leaves it as it is, any other kind of value fails.
 std::optional<MappingError> mapInto(Record& record, const nlohmann::json& value);
@@ -47,12 +55,14 @@ Result<T> map(nlohmann::json&& value) {
 
 template <typename T>
 Result<T> parse(std::string_view text) {
-    auto decoded = decode(text);
-    if (!decoded) return decoded.error();
-    return map<T>(std::move(*decoded));
+    static_assert(std::is_base_of_v<Record, T>, "parse<T> makes a declared record");
+    T record{};
+    if (auto e = parseInto(record, text)) return std::move(*e);
+    return record;
 }
 
 // Answers whose type is the truth value: the decoded value must be true or false.
 Result<bool> mapBoolean(const nlohmann::json& value);
+Result<bool> parseBoolean(std::string_view text);
 
 }  // namespace vindel::platform::json

@@ -47,6 +47,9 @@ public:
     std::optional<MappingError> assign(Record& owner, nlohmann::json& value) const override {
         return ValueTraits<T>::read(static_cast<C&>(owner).*member_, value);
     }
+    std::optional<MappingError> assign(Record& owner, const Node& value) const override {
+        return ValueTraits<T>::read(static_cast<C&>(owner).*member_, value);
+    }
 
 private:
     T C::*member_;
@@ -70,12 +73,15 @@ public:
     std::optional<MappingError> assign(Record& owner, nlohmann::json& value) const override {
         return assignFrom(owner, value);
     }
+    std::optional<MappingError> assign(Record& owner, const Node& value) const override {
+        return assignFrom(owner, value);
+    }
 
 private:
     template <typename J>
     std::optional<MappingError> assignFrom(Record& owner, J& value) const {
         if constexpr (!std::is_same_v<Set, std::nullptr_t>) {
-            if (value.is_null() && !kIsNullable<T>) return std::nullopt;
+            if (detail::isNull(value) && !kIsNullable<T>) return std::nullopt;
             T converted{};
             if (auto e = ValueTraits<T>::read(converted, value)) return e;
             (static_cast<C&>(owner).*set_)(std::move(converted));

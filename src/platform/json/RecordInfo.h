@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/MappingError.h"
+#include "platform/json/Node.h"
 
 namespace vindel::platform::json {
 
@@ -78,6 +79,7 @@ public:
     virtual void visit(const Record& owner, ValueVisitor& visitor) const = 0;
     virtual std::optional<MappingError> assign(Record& owner, const nlohmann::json& value) const = 0;
     virtual std::optional<MappingError> assign(Record& owner, nlohmann::json& value) const = 0;  // may move from it
+    virtual std::optional<MappingError> assign(Record& owner, const Node& value) const = 0;
 };
 
 class Field {
@@ -106,6 +108,8 @@ public:
     std::optional<MappingError> assign(Record& owner, nlohmann::json& value) const {
         return access_->assign(owner, value);
     }
+    // The same from a parsed answer.
+    std::optional<MappingError> assign(Record& owner, const Node& value) const { return access_->assign(owner, value); }
 
 private:
     std::string name_;
@@ -128,6 +132,10 @@ public:
     // Positions in fields() of the writable members, ordered by key bytes (the order of a decoded
     // object's keys), so the mapper can walk both in one pass.
     const std::vector<std::size_t>& writableByKey() const { return writableByKey_; }
+    // The position in fields() of the writable member with exactly this key, or -1. `previous`, the
+    // position the key before it matched, is a hint: objects mostly come with their keys in
+    // declaration or in key order.
+    int writableIndexOf(std::string_view key, int previous = -1) const;
 
 private:
     std::string name_;
@@ -135,6 +143,8 @@ private:
     std::vector<Field> own_;
     std::vector<Field> all_;
     std::vector<std::size_t> writableByKey_;
+    std::vector<int> keySlots_;  // open addressing over the writable keys: position + 1, 0 for free
+    std::vector<std::pair<int, int>> nextKeys_;  // per position: the next writable one in declaration and in key order
 };
 
 // Base of every declared record. Records are copyable values; a subclass extends its base's table.

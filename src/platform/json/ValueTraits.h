@@ -22,19 +22,69 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/json/Node.h"
 #include "platform/json/RecordInfo.h"
 
 namespace vindel::platform::json {
 
 // Fills a record's writable members from a JSON object (defined in Mapper.cpp). The second form
-// may move values out of `object`.
+// may move values out of `object`; the third reads a parsed answer.
 std::optional<MappingError> mapFields(Record& record, const nlohmann::json& object);
 std::optional<MappingError> mapFields(Record& record, nlohmann::json& object);
+std::optional<MappingError> mapFields(Record& record, const Node& object);
 
 namespace detail {
 
 MappingError typeError(const char* expected, const nlohmann::json& got);
+MappingError typeError(const char* expected, const Node& got);
 MappingError rangeError(const nlohmann::json& got);
+MappingError rangeError(const Node& got);
+
+// The few questions the conversions ask of a value, for both kinds of value they read.
+inline bool isNull(const nlohmann::json& v) { return v.is_null(); }
+inline bool isBoolean(const nlohmann::json& v) { return v.is_boolean(); }
+inline bool isNumber(const nlohmann::json& v) { return v.is_number(); }
+inline bool isText(const nlohmann::json& v) { return v.is_string(); }
+inline bool isList(const nlohmann::json& v) { return v.is_array(); }
+inline bool isObject(const nlohmann::json& v) { return v.is_object(); }
+inline bool booleanOf(const nlohmann::json& v) { return v.get<bool>(); }
+template <typename T>
+T numberOf(const nlohmann::json& v) {
+    return v.get<T>();
+}
+inline void readText(std::string& out, const nlohmann::json& v) { out = v.get_ref<const std::string&>(); }
+inline void readText(std::string& out, nlohmann::json& v) { out = std::move(v.get_ref<std::string&>()); }
+inline void readFree(nlohmann::json& out, const nlohmann::json& v) { out = v; }
+inline void readFree(nlohmann::json& out, nlohmann::json& v) { out = std::move(v); }
+inline std::size_t sizeOf(const nlohmann::json& v) { return v.size(); }
+// Calls each(index, element) in order while it returns true; false if it stopped.
+template <typename J, typename F>
+    requires std::is_same_v<std::remove_const_t<J>, nlohmann::json>
+bool forEachElement(J& v, F&& each) {
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!each(i, v[i])) return false;
+    return true;
+}
+
+inline bool isNull(const Node& v) { return v.isNull(); }
+inline bool isBoolean(const Node& v) { return v.isBoolean(); }
+inline bool isNumber(const Node& v) { return v.isNumber(); }
+inline bool isText(const Node& v) { return v.isText(); }
+inline bool isList(const Node& v) { return v.isList(); }
+inline bool isObject(const Node& v) { return v.isObject(); }
+inline bool booleanOf(const Node& v) { return v.boolean(); }
+template <typename T>
+T numberOf(const Node& v) {
+    return static_cast<T>(v.number());
+}
+inline void readText(std::string& out, const Node& v) { out.assign(v.text()); }
+inline void readFree(nlohmann::json& out, const Node& v) { out = v.toJson(); }
+inline std::size_t sizeOf(const Node& v) { return v.size(); }
+template <typename F>
+bool forEachElement(const Node& v, F&& each) {
+    std::size_t i = 0;
+    return v.forEachElement([&](const Node& item) { return each(i++, item); });
+}
 
 template <typename T>
 std::optional<MappingError> readInteger(T& out, const nlohmann::json& v) {
@@ -67,6 +117,40 @@ std::optional<MappingError> readInteger(T& out, const nlohmann::json& v) {
     return typeError("number", v);
 }
 
+// The same rules for a parsed answer's number.
+template <typename T>
+std::optional<MappingError> readInteger(T& out, const Node& v) {
+    using Limits = std::numeric_limits<T>;
+    switch (v.kind()) {
+        case Node::Kind::Integer: {
+            const std::int64_t n = v.integer();
+            if constexpr (std::is_signed_v<T>) {
+                if (n < static_cast<std::int64_t>(Limits::min()) || n > static_cast<std::int64_t>(Limits::max()))
+                    return rangeError(v);
+            } else {
+                if (n < 0 || static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(Limits::max()))
+                    return rangeError(v);
+            }
+            out = static_cast<T>(n);
+            return std::nullopt;
+        }
+        case Node::Kind::Unsigned: {
+            const std::uint64_t n = v.unsignedInteger();
+            if (n > static_cast<std::uint64_t>(Limits::max())) return rangeError(v);
+            out = static_cast<T>(n);
+            return std::nullopt;
+        }
+        case Node::Kind::Number: {
+            const double d = std::trunc(v.number());
+            if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0))
+                return rangeError(v);
+            out = static_cast<T>(d);
+            return std::nullopt;
+        }
+        default: return typeError("number", v);
+    }
+}
+
 template <typename T>
 class VectorView final : public ListView {
 public:
@@ -89,9 +173,9 @@ struct ValueTraits<bool> {
     static void visit(const bool& v, ValueVisitor& out) { out.boolean(v); }
     template <typename J>
     static std::optional<MappingError> read(bool& out, J& v) {
-        if (v.is_null()) return std::nullopt;
-        if (!v.is_boolean()) return detail::typeError("boolean", v);
-        out = v.template get<bool>();
+        if (detail::isNull(v)) return std::nullopt;
+        if (!detail::isBoolean(v)) return detail::typeError("boolean", v);
+        out = detail::booleanOf(v);
         return std::nullopt;
     }
 };
@@ -107,7 +191,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     }
     template <typename J>
     static std::optional<MappingError> read(T& out, J& v) {
-        if (v.is_null()) return std::nullopt;
+        if (detail::isNull(v)) return std::nullopt;
         return detail::readInteger(out, v);
     }
 };
@@ -119,7 +203,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void visit(const T& v, ValueVisitor& out) { out.integer(static_cast<std::int64_t>(v)); }
     template <typename J>
     static std::optional<MappingError> read(T& out, J& v) {
-        if (v.is_null()) return std::nullopt;
+        if (detail::isNull(v)) return std::nullopt;
         Under n{};
         if (auto e = detail::readInteger(n, v)) return e;
         out = static_cast<T>(n);
@@ -133,9 +217,9 @@ struct ValueTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void visit(const T& v, ValueVisitor& out) { out.number(static_cast<double>(v)); }
     template <typename J>
     static std::optional<MappingError> read(T& out, J& v) {
-        if (v.is_null()) return std::nullopt;
-        if (!v.is_number()) return detail::typeError("number", v);
-        out = v.template get<T>();
+        if (detail::isNull(v)) return std::nullopt;
+        if (!detail::isNumber(v)) return detail::typeError("number", v);
+        out = detail::numberOf<T>(v);
         return std::nullopt;
     }
 };
@@ -146,10 +230,9 @@ struct ValueTraits<std::string> {
     static void visit(const std::string& v, ValueVisitor& out) { out.text(v); }
     template <typename J>
     static std::optional<MappingError> read(std::string& out, J& v) {
-        if (v.is_null()) return std::nullopt;
-        if (!v.is_string()) return detail::typeError("string", v);
-        if constexpr (std::is_const_v<J>) out = v.template get_ref<const std::string&>();
-        else out = std::move(v.template get_ref<std::string&>());  // the caller owns the document
+        if (detail::isNull(v)) return std::nullopt;
+        if (!detail::isText(v)) return detail::typeError("string", v);
+        detail::readText(out, v);  // moves out of a tree the caller gave up
         return std::nullopt;
     }
 };
@@ -160,8 +243,7 @@ struct ValueTraits<nlohmann::json> {
     static void visit(const nlohmann::json& v, ValueVisitor& out);  // Mapper.cpp
     template <typename J>
     static std::optional<MappingError> read(nlohmann::json& out, J& v) {
-        if constexpr (std::is_const_v<J>) out = v;
-        else out = std::move(v);
+        detail::readFree(out, v);
         return std::nullopt;
     }
 };
@@ -172,8 +254,8 @@ struct ValueTraits<R, std::enable_if_t<std::is_base_of_v<Record, R>>> {
     static void visit(const R& v, ValueVisitor& out) { out.record(v); }
     template <typename J>
     static std::optional<MappingError> read(R& out, J& v) {
-        if (v.is_null()) return std::nullopt;
-        if (!v.is_object()) return detail::typeError("object", v);
+        if (detail::isNull(v)) return std::nullopt;
+        if (!detail::isObject(v)) return detail::typeError("object", v);
         return mapFields(out, v);
     }
 };
@@ -184,24 +266,23 @@ struct ValueTraits<std::vector<T>> {
     static void visit(const std::vector<T>& v, ValueVisitor& out) { out.list(detail::VectorView<T>(v)); }
     template <typename J>
     static std::optional<MappingError> read(std::vector<T>& out, J& v) {
-        if (v.is_null()) return std::nullopt;
-        if (!v.is_array()) return detail::typeError("array", v);
+        if (detail::isNull(v)) return std::nullopt;
+        if (!detail::isList(v)) return detail::typeError("array", v);
         std::vector<T> items;
-        items.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            std::optional<MappingError> e;
+        items.reserve(detail::sizeOf(v));
+        std::optional<MappingError> e;
+        detail::forEachElement(v, [&](std::size_t i, auto& element) {
             if constexpr (std::is_same_v<T, bool>) {
                 bool item = false;
-                e = ValueTraits<bool>::read(item, v[i]);
+                e = ValueTraits<bool>::read(item, element);
                 items.push_back(item);
             } else {
-                e = ValueTraits<T>::read(items.emplace_back(), v[i]);  // in place: records are large
+                e = ValueTraits<T>::read(items.emplace_back(), element);  // in place: records are large
             }
-            if (e) {
-                e->prependIndex(i);
-                return e;
-            }
-        }
+            if (e) e->prependIndex(i);
+            return !e;
+        });
+        if (e) return e;
         out = std::move(items);
         return std::nullopt;
     }
@@ -216,7 +297,7 @@ struct ValueTraits<std::optional<T>> {
     }
     template <typename J>
     static std::optional<MappingError> read(std::optional<T>& out, J& v) {
-        if (v.is_null()) {
+        if (detail::isNull(v)) {
             out.reset();
             return std::nullopt;
         }
@@ -239,11 +320,11 @@ struct ValueTraits<std::shared_ptr<T>> {
     template <typename J>
     static std::optional<MappingError> read(std::shared_ptr<T>& out, J& v) {
         if constexpr (isRecord) {
-            if (v.is_null()) {
+            if (detail::isNull(v)) {
                 out.reset();
                 return std::nullopt;
             }
-            if (!v.is_object()) return detail::typeError("object", v);
+            if (!detail::isObject(v)) return detail::typeError("object", v);
             // A fresh object: the old one may be shared with other records.
             auto made = std::make_shared<std::remove_const_t<T>>();
             if (auto e = mapFields(*made, v)) return e;

@@ -34,12 +34,16 @@ namespace http = platform::http;
 // ---- Answer types -------------------------------------------------------------------------------
 
 AnswerType AnswerType::plainObject() {
-    return AnswerType{"Object", [](Json&& value) -> Decoded { return {std::move(value), std::nullopt}; }};
+    return AnswerType{"Object", [](std::string_view text) -> Decoded {
+                          auto decoded = platform::json::decode(text);
+                          if (!decoded) return {{}, decoded.error()};
+                          return {std::move(*decoded), std::nullopt};
+                      }};
 }
 
 AnswerType AnswerType::truthValue() {
-    return AnswerType{"Boolean", [](Json&& value) -> Decoded {
-                          auto b = platform::json::mapBoolean(value);
+    return AnswerType{"Boolean", [](std::string_view text) -> Decoded {
+                          auto b = platform::json::parseBoolean(text);
                           if (!b) return {{}, b.error()};
                           return {*b, std::nullopt};
                       }};
@@ -277,23 +281,14 @@ private:
     void onResult(const std::string& body) {
         const bool local = HTTPService::isLocalServerUrl(currentUrl_);
         if (local && !model::Constants::SERVIDOR_LOCAL) model::Constants::SERVIDOR_LOCAL = true;
-        auto decoded = platform::json::decode(body);
-        std::optional<MappingError> error;
-        std::any value;
-        if (!decoded) {
-            error = decoded.error();
-        } else {
-            auto mapped = answer_.decode(std::move(*decoded));
-            if (mapped.error) error = mapped.error;
-            else value = std::move(mapped.value);
-        }
+        auto mapped = answer_.decode(body);
         // From any server, a school server on this machine too: an answer that cannot be read is
         // no record, and passing an empty one on would open screens the pupil cannot use.
-        if (error) {
-            unreadable(*error, body);
+        if (mapped.error) {
+            unreadable(*mapped.error, body);
             return;
         }
-        succeedJson(std::move(value));
+        succeedJson(std::move(mapped.value));
     }
 
     // An error raised by the responder's own result callback becomes a fault of the error's

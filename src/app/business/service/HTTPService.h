@@ -36,14 +36,15 @@ namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::business::service {
 
-// What an operation's answer becomes: a decoded JSON value turned into the result value.
+// What an operation's answer becomes: the answer's text turned into the result value ("{}" gives
+// the empty answer).
 struct AnswerType {
     struct Decoded {
         std::any value;
         std::optional<platform::json::MappingError> error;
     };
     std::string name;  // the record type's name, "Object", "Boolean"
-    std::function<Decoded(nlohmann::json&&)> decode;
+    std::function<Decoded(std::string_view text)> decode;
 
     template <class T>
     static AnswerType record();

@@ -31,8 +31,8 @@ namespace vindel::business::service {
 
 template <class T>
 AnswerType AnswerType::record() {
-    return AnswerType{T::describe().name(), [](nlohmann::json&& value) -> Decoded {
-                          auto mapped = platform::json::map<T>(std::move(value));
+    return AnswerType{T::describe().name(), [](std::string_view text) -> Decoded {
+                          auto mapped = platform::json::parse<T>(text);
                           if (!mapped) return {{}, mapped.error()};
                           return {std::make_shared<T>(std::move(mapped).value()), std::nullopt};
                       }};

@@ -30,8 +30,9 @@ struct ValueTraits<std::shared_ptr<std::vector<T>>> {
         if (!v) out.null();
         else ValueTraits<std::vector<T>>::visit(*v, out);
     }
-    static std::optional<MappingError> read(std::shared_ptr<std::vector<T>>& out, const nlohmann::json& v) {
-        if (v.is_null()) {
+    template <typename J>
+    static std::optional<MappingError> read(std::shared_ptr<std::vector<T>>& out, J& v) {
+        if (detail::isNull(v)) {
             out.reset();
             return std::nullopt;
         }
