@@ -485,6 +485,10 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         auto module = model->selectedModule();
         if (!module || !prepared)
             throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered]" + kNull, ErrorCodes::REFERENCE);
+        // Only the selected module's own evaluation item starts: a board still holding another
+        // module's item must not open that one under this module.
+        const auto* card = std::any_cast<std::shared_ptr<nav::ConteudoVO>>(&prepared->data);
+        if (!card || !*card || *card != module->AvaliacaoConteudo) return;
         model->vindelQuilloType = module->IdNivel() > 2 ? 1 : 0;
         model->quilloData = model->currentEvalQuilloData;
         const bool mustOpen = module->DeveAbrirAvaliacao &&
