@@ -206,7 +206,12 @@ void storeAchievements(nav::ModuloVO& module, const ach::ModuleAchievementRespon
 void MenuMediator::requestOpenModule(bool forced) {
     auto module = model->selectedModule();
     if (!module) throw MenuError("[MenuMediator._requestOpenModule]" + kNull, ErrorCodes::REFERENCE);
-    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
+    auto fault = [this, forced](const ServiceFault& f) {
+        // A link refused on its way in leaves the pupil on the screen she came from (an app's
+        // frame may have closed over it): that screen gets its apps bar back.
+        if (forced) verifyAppPanelDataProvider();
+        onContentFault(f);
+    };
     auto finish = [this, forced] {
         if (forced) {
             auto discipline = model->selectedDiscipline();
