@@ -65,11 +65,6 @@ void park(Stage& stage) {
     shared.parked.reset(static_cast<BusyPanel*>(back.release()));
 }
 
-template <class T>
-std::shared_ptr<T> orNew(const std::shared_ptr<T>& current) {
-    return current ? current : std::make_shared<T>();
-}
-
 nav::NodeVO& childNodeOf(nav::NavigationNodeResponseVO& node) {
     if (!node.Navigation) node.Navigation = std::make_shared<nav::NavigationVO>();
     if (!node.Navigation->ChildNode) node.Navigation->ChildNode = std::make_shared<nav::NodeVO>();
@@ -313,11 +308,14 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
             auto answer = answerAs<nav::ParentNodeByNodeCodeResponseVO>(value);
             if (!answer) throw control::error::VDLError("VO de retorno está nulo", 30);
             before->emplace(*m);
-            auto module = orNew(m->selectedModule());
-            auto skill = orNew(m->selectedSkill());
-            auto axis = orNew(m->selectedAxis());
-            auto level = orNew(m->selectedLevel());
-            auto discipline = orNew(m->selectedDiscipline());
+            // New records for the linked path: writing it into the selected ones would rename the
+            // records of the screens the pupil came from (an axis of the shown skill screen would
+            // take the linked module's axis name), and a refused link would leave them so.
+            auto module = std::make_shared<nav::ModuloVO>();
+            auto skill = std::make_shared<nav::HabilidadeVO>();
+            auto axis = std::make_shared<nav::DisciplinaSerieEixoVO>();
+            auto level = std::make_shared<nav::DisciplinaSerieVO>();
+            auto discipline = std::make_shared<nav::DisciplinaVO>();
 
             nav::NodeVO& mn = childNodeOf(*module);
             mn.NodeId = answer->ModuleNodeId;

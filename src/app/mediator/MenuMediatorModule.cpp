@@ -206,7 +206,12 @@ void storeAchievements(nav::ModuloVO& module, const ach::ModuleAchievementRespon
 void MenuMediator::requestOpenModule(bool forced) {
     auto module = model->selectedModule();
     if (!module) throw MenuError("[MenuMediator._requestOpenModule]" + kNull, ErrorCodes::REFERENCE);
-    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
+    auto fault = [this, forced](const ServiceFault& f) {
+        // A link refused on its way in leaves the pupil on the screen she came from (an app's
+        // frame may have closed over it): that screen gets its apps bar back.
+        if (forced) verifyAppPanelDataProvider();
+        onContentFault(f);
+    };
     auto finish = [this, forced] {
         if (forced) {
             auto discipline = model->selectedDiscipline();
@@ -485,6 +490,10 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         auto module = model->selectedModule();
         if (!module || !prepared)
             throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered]" + kNull, ErrorCodes::REFERENCE);
+        // Only the selected module's own evaluation item starts: a board still holding another
+        // module's item must not open that one under this module.
+        const auto* card = std::any_cast<std::shared_ptr<nav::ConteudoVO>>(&prepared->data);
+        if (!card || !*card || *card != module->AvaliacaoConteudo) return;
         model->vindelQuilloType = module->IdNivel() > 2 ? 1 : 0;
         model->quilloData = model->currentEvalQuilloData;
         const bool mustOpen = module->DeveAbrirAvaliacao &&

@@ -63,6 +63,16 @@ std::shared_ptr<nav::NavigationVO> navigationOf(const std::any& value) {
     if (auto* p = std::any_cast<std::shared_ptr<nav::NavigationVO>>(&value)) return *p;
     return nullptr;
 }
+
+// The level screen's page of the level with this id among the discipline's levels; -1 when none.
+int levelPageOf(const model::Model& model, int levelId) {
+    auto discipline = model.selectedDiscipline();
+    if (!discipline || !discipline->DisciplinaSeries || levelId < 0) return -1;
+    for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
+        if ((*discipline->DisciplinaSeries)[i] && (*discipline->DisciplinaSeries)[i]->IdNivel() == levelId)
+            return static_cast<int>(i);
+    return -1;
+}
 }  // namespace
 
 // ---- Activation ---------------------------------------------------------------------------------
@@ -364,6 +374,7 @@ void MenuMediator::onMenuTransitionStart() {
     lock();
     auto* old = current_.get();
     if (!isBackNavigation) {
+        const bool resuming = recoverMode;
         if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || recoverMode) {
             if (recoverMode) removeTimeout();  // the resume's safety net
             recoverMode = false;
@@ -375,16 +386,16 @@ void MenuMediator::onMenuTransitionStart() {
             };
             if (auto* s = stage()) menuReady_ = s->juggler().delayCall(ready, kMenuReadyDelaySeconds);
             else ready();
-        } else if (menu->navigator->activeScreenID() == AbstractMenu::MENU_LEVEL) {
-            int found = -1;
-            auto discipline = model->selectedDiscipline();
-            const int own = model->loginData ? model->loginData->IdNivel() : -1;
-            if (discipline && discipline->DisciplinaSeries)
-                for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
-                    if ((*discipline->DisciplinaSeries)[i] && (*discipline->DisciplinaSeries)[i]->IdNivel() == own) {
-                        found = static_cast<int>(i);
-                        break;
-                    }
+        }
+        const std::string& next = menu->navigator->activeScreenID();
+        if (next == AbstractMenu::MENU_LEVEL) {
+            // The level screen opens on the pupil's own level, also when a resume leads there.
+            const int found = levelPageOf(*model, model->loginData ? model->loginData->IdNivel() : -1);
+            if (found >= 0) menuProperties[AbstractMenu::MENU_LEVEL] = found;
+        } else if ((resuming || !old) && !menuProperties.count(AbstractMenu::MENU_LEVEL) && model->selectedLevel()) {
+            // A resume or a deep link lands past the level screen without passing it: its crumb
+            // goes back to the level the pupil is in.
+            const int found = levelPageOf(*model, model->selectedLevel()->IdNivel());
             if (found >= 0) menuProperties[AbstractMenu::MENU_LEVEL] = found;
         }
         if (old && menu->interaction && menu->interaction->pageIndicator && !currentId_.empty())
@@ -445,6 +456,12 @@ void MenuMediator::onMenuTransitionComplete() {
     currentId_ = menu->navigator->activeScreenID();
     active->activate();
 
+    if (currentId_ == AbstractMenu::MENU_LEVEL && !menuProperties.count(currentId_)) {
+        // No page remembered (a rebuilt path forgets them): the level the pupil is in, else her own.
+        int found = model->selectedLevel() ? levelPageOf(*model, model->selectedLevel()->IdNivel()) : -1;
+        if (found < 0) found = levelPageOf(*model, model->loginData ? model->loginData->IdNivel() : -1);
+        if (found >= 0) menuProperties[currentId_] = found;
+    }
     bool restored = false;
     if (auto it = menuProperties.find(currentId_); it != menuProperties.end()) {
         active->setScrollIndex(it->second);

@@ -156,12 +156,13 @@ TEST_F(AcademyFixture, AnEmptyListSaysSoAndHidesTheArrows) {
 }
 
 TEST_F(AcademyFixture, NamesWrapAtWordsInsideTheirBox) {
-    struct Case { const char* name; bool skinSize; };
+    struct Case { const char* name; };
     const std::vector<Case> cases = {
-        {"P1", true},
-        {"Prática de subtração", false},  // "subtração" alone is wider than the box at the skin's size
-        {"Prática de contagem de números naturais até cem", false},
+        {"P1"},
+        {"Prática de subtração"},  // "subtração" alone is wider than the box at the skin's size
+        {"Prática de contagem de números naturais até cem"},
     };
+    std::vector<double> sizes;
     std::vector<std::shared_ptr<PracticeVO>> items;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         items.push_back(practice(static_cast<int>(i)));
@@ -178,7 +179,7 @@ TEST_F(AcademyFixture, NamesWrapAtWordsInsideTheirBox) {
         const std::string words = cases[i].name;
         const int wordCount = 1 + static_cast<int>(std::count(words.begin(), words.end(), ' '));
         EXPECT_LE(text->numLines(), wordCount);  // no word broken across lines
-        EXPECT_EQ(name->textFormat().size == 52, cases[i].skinSize);
+        sizes.push_back(name->textFormat().size);
         // Every line inside the box, measured in the card's own frame.
         auto box = c->container()->childAt(0)->bounds(c);
         auto lines = name->bounds(c);
@@ -188,6 +189,10 @@ TEST_F(AcademyFixture, NamesWrapAtWordsInsideTheirBox) {
         EXPECT_GE(lines.y, box.y);
         EXPECT_LE(lines.y + lines.height, box.y + box.height);
     }
+    // One size on every card: the one the longest name needs, below the skin's.
+    ASSERT_EQ(sizes.size(), cases.size());
+    for (double size : sizes) EXPECT_DOUBLE_EQ(size, sizes.front()) << "the cards mix font sizes";
+    EXPECT_LT(sizes.front(), 52);
     EXPECT_TRUE(rig.snapshot("practices_long_names"));
 }
 

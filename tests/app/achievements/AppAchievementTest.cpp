@@ -334,5 +334,33 @@ TEST_F(AppFixture, WrongDataRaisesTheTypeErrorEveryTime) {
     EXPECT_FALSE(AppAchievementItemRenderer::ERROR_ISSHOWING);
 }
 
+// A level with a single achievement has one tile, both first and last ("tipo_ab"): it stands on
+// its branch with the bird, or the egg and its "i" button, inside the tile and the list.
+TEST_F(AppFixture, ALevelsOnlyAchievementSitsOnItsBranchInsideItsTile) {
+    for (const int state : {3, 1}) {
+        SCOPED_TRACE(state == 3 ? "an egg" : "a bird");
+        auto array = std::make_shared<platform::controls::Array>();
+        array->push_back(std::any(level("L1", "3º ano", state == 3 ? 0 : 1, {bird(13, state)})));
+        activate();
+        answer("L1", std::make_shared<brevio::data::AListCollection>(std::any(array)));
+        rig.advanceMs(1500);
+        auto* t = tile(0);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->currentBGType(), AppAchievementItemRenderer::BG_TYPE_A_FINAL);
+        ASSERT_NE(t->branch(), nullptr);
+        EXPECT_TRUE(t->branch()->visible() && t->branch()->texture()) << "no branch is drawn";
+        const auto box = t->bounds(nullptr), list = app->list()->bounds(nullptr);
+        platform::display::DisplayObject* shown = state == 3 ? t->egg() : static_cast<platform::display::DisplayObject*>(t->bird());
+        ASSERT_NE(shown, nullptr);
+        for (auto* part : {shown, static_cast<platform::display::DisplayObject*>(t->infoButton())}) {
+            const auto b = part->bounds(nullptr);
+            EXPECT_GE(b.x, box.x) << "cut at the tile's left edge";
+            EXPECT_GE(b.x, list.x) << "cut at the list's left edge";
+            EXPECT_LE(b.right(), box.right());
+        }
+        EXPECT_TRUE(rig.snapshot(std::string("achievements_single_") + (state == 3 ? "egg" : "bird")));
+    }
+}
+
 }  // namespace
 }  // namespace vindel::achievementstest

@@ -97,7 +97,7 @@ TEST_F(AppsBar, ShowsOneSkinnedButtonPerAppAndReportsAnUnknownId) {
 
     std::vector<std::string> labels;
     for (std::size_t i = 0; i < 5; ++i) labels.push_back(button(i).button()->label());
-    EXPECT_EQ(labels, (std::vector<std::string>{"Pontuação", "Conquistas", "Tarefas", "Índice", "Visualizador"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Pontuação", "Conquistas", "Tarefas", "Escola", "Visualizador"}));
     EXPECT_DOUBLE_EQ(button(0).actualWidth(), 180);
     // Only the task button carries the badge; the unknown app 14 gets the grey skin and one report.
     EXPECT_TRUE(button(2).button()->hasStyleName(AppListItemRenderer::taskBtnID));
@@ -108,6 +108,43 @@ TEST_F(AppsBar, ShowsOneSkinnedButtonPerAppAndReportsAnUnknownId) {
     EXPECT_FALSE(known);
     EXPECT_EQ(exceptions(), std::vector<std::string>{"[AppListItemRenderer.commitData] App ID:'14', nome:'Visualizador' desconhecido!"});
     EXPECT_TRUE(h.snapshot("apps-bar"));
+}
+
+// The school's catalogue at the narrowest stage: six buttons, two of them indexes whose titles
+// share their first word. Each button tells its app apart, and all of them sit inside the bar,
+// clear of the version label's corner, each title inside its button.
+TEST_F(AppsBar, TheWholeCatalogueFitsTheNarrowStageAndTheIndexesDiffer) {
+    model.validTasks = 2;
+    auto& b = addBar({descriptor(3, "Desempenho"), descriptor(4, "Conquistas"), descriptor(5, "Tarefas"),
+                      descriptor(10, "Índice da escola"), descriptor(11, "Índice Vindel"), descriptor(16, "Práticas")});
+    b.setVisibility(true);
+    h.advanceMs(500);
+    ASSERT_EQ(b.list()->dataProvider()->length(), 6u);
+    EXPECT_EQ(button(3).button()->label(), "Escola");
+    EXPECT_EQ(button(4).button()->label(), "Vindel");
+    const double reserve = b.rightReserve;
+    ASSERT_GT(reserve, 0);
+    for (std::size_t i = 0; i < 6; ++i) {
+        auto& r = button(i);
+        SCOPED_TRACE(r.button()->label());
+        const auto whole = r.bounds(nullptr);
+        EXPECT_GE(whole.x, 0);
+        EXPECT_LE(whole.right(), 1024 - reserve) << "cut at the right edge or under the version label";
+        const auto text = r.button()->labelRenderer()->bounds(&r), inner = r.button()->bounds(&r);
+        EXPECT_LE(text.right(), inner.right() - 2) << "the title runs over the button's end";
+        if (auto* icon = r.button()->currentIcon()) {
+            EXPECT_GE(text.x, icon->bounds(&r).right()) << "the title runs into the icon";
+            EXPECT_GE(icon->bounds(nullptr).x, 0) << "the icon is cut at the left edge";
+        }
+        if (r.badge() && r.badge()->visible()) EXPECT_LE(text.right(), r.badge()->bounds(&r).x) << "the badge covers the title";
+    }
+    EXPECT_TRUE(h.snapshot("apps-bar-1024"));
+
+    // A wide stage gives the buttons their whole width back.
+    b.setWidth(1280);
+    h.advanceMs(100);
+    EXPECT_DOUBLE_EQ(button(0).actualWidth(), 180);
+    EXPECT_LE(button(5).bounds(nullptr).right(), 1280 - reserve);
 }
 
 struct BadgeCase {

@@ -338,10 +338,42 @@ TEST(QuestionBoardTap, StartsTheEvaluationWithThePreparedOpeningFromTheButtonCen
     EXPECT_DOUBLE_EQ(origin.point->x, b->actualWidth() / 2);
     EXPECT_DOUBLE_EQ(origin.point->y, 10 + b->actualHeight() / 2);
 
+}
+
+// The screen is kept from one module to the next: a module without an evaluation item must not
+// inherit the board, the label or the item of the module shown before it.
+TEST(QuestionBoardTap, AModuleWithoutAnEvaluationEmptiesTheBoardAndStartsNothing) {
+    ContentsRig rig;
+    auto a = module(29);
+    a->DeveAbrirAvaliacao = true;
+    auto& screen = showModule(rig, a);
+    auto* board = screen.questionsPanel;
+    ASSERT_TRUE(board->questionBtn()->visible());
+    const auto buttonAt = board->questionBtn()->bounds(nullptr);
+
+    auto b = module(29);
+    b->AvaliacaoConteudo = nullptr;
+    rig.model->selectedModule(b);
+    board->setData(b->AvaliacaoConteudo);
+    rig.advanceMs(50);
+    EXPECT_EQ(board->data(), nullptr);
+    EXPECT_EQ(board->boardType(), MenuContentQuestionAreaPanel::TYPE_BLOCK_EVALUATION);
+    EXPECT_EQ(board->board()->texture(), rig.texture("menu/content/placa_01_disabled"));
+    EXPECT_FALSE(board->questionBtn()->visible());
+    EXPECT_FALSE(board->challengeBtn()->visible());
+    EXPECT_EQ(board->questionBtn()->label(), "");
+    EXPECT_TRUE(rig.snapshot("board-NoEvaluation"));
+
     rig.log.clear();
-    board->setData(nullptr);  // keeps the previous look
-    rig.advanceMs(20);
-    EXPECT_EQ(board->data(), m->AvaliacaoConteudo);
+    rig.tap({buttonAt.x + buttonAt.width / 2, buttonAt.y + buttonAt.height / 2});
+    EXPECT_TRUE(rig.heard(MenuEvent::CONTENT_EVALUATION_START).empty()) << "A's item was sent under B";
+
+    // Back to a module with an item: the board comes back with its button.
+    rig.model->selectedModule(a);
+    board->setData(a->AvaliacaoConteudo);
+    rig.advanceMs(50);
+    EXPECT_TRUE(board->questionBtn()->visible());
+    EXPECT_EQ(board->questionBtn()->label(), apptest::sharedLocale().getString("locale", "menu_content_begin_evaluation"));
 }
 
 TEST(QuestionBoardTap, ChallengeButtonSendsNothing) {

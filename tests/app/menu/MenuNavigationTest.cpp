@@ -361,6 +361,54 @@ TEST_F(MenuNav, SavedPathResumesAtTheNextStartOnlyForItsOwnPupil) {
     EXPECT_TRUE(again.uncaught.empty()) << again.uncaught.front();
 }
 
+// The level screen a resume leads to shows the level the pupil is in: her own on a resume to the
+// level screen, the resumed module's on the level crumb after a resume to a module.
+TEST_F(MenuNav, AResumeShowsTheLevelThePupilIsIn) {
+    struct Case {
+        const char* name;
+        bool leftOnContents;
+    };
+    for (const Case c : {Case{"left on the level screen", false}, Case{"left on a module, then the level crumb", true}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir home;
+        const settings::StoreDirectories stores{home.path() / "storage", home.path() / "install"};
+        {
+            NavRig first;
+            toAreas(first, stores);
+            if (c.leftOnContents) {
+                walkToContents(first);
+                ASSERT_EQ(first.activeScreen(), AbstractMenu::MENU_CONTENT);
+            } else {
+                first.select(MenuEvent::DISCIPLINESELECTED, std::any(byCode(first.model->loginDisciplines, "MAT")));
+                ASSERT_EQ(first.activeScreen(), AbstractMenu::MENU_LEVEL);
+                first.settle(300);
+            }
+        }  // closed without a logout
+
+        NavRig again;
+        again.start(stores);
+        ASSERT_TRUE(again.logIn("ana", "ana123"));
+        const auto target = c.leftOnContents ? AbstractMenu::MENU_CONTENT : AbstractMenu::MENU_LEVEL;
+        ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == target && again.idle(); }));
+        if (c.leftOnContents) {
+            again.settle(300);
+            again.model->navigationData->at(1)->callback();
+            ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_LEVEL && again.idle(); }));
+        }
+        again.settle(600);
+        auto discipline = again.model->selectedDiscipline();
+        ASSERT_TRUE(discipline && discipline->DisciplinaSeries);
+        int third = -1;
+        for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
+            if ((*discipline->DisciplinaSeries)[i]->Codigo() == "MAT_N3") third = static_cast<int>(i);
+        ASSERT_GT(third, 0) << "the fixture's 3rd year is not the first page";
+        auto* screen = dynamic_cast<AbstractMenu*>(again.menu->navigator->activeScreen());
+        ASSERT_TRUE(screen && screen->menuPaging());
+        EXPECT_EQ(screen->menuPaging()->horizontalPageIndex(), third) << "the level screen opened on another year";
+        EXPECT_TRUE(again.uncaught.empty()) << again.uncaught.front();
+    }
+}
+
 // ---- Content opening ----------------------------------------------------------------------------
 
 TEST_F(MenuNav, ContentTapSendsTheOpeningAndANoticeContentWaitsForItsCountdown) {
@@ -730,6 +778,31 @@ TEST_F(MenuNav, EvaluationStartOpensOnTheServerFirstOnlyWhenAsked) {
         EXPECT_EQ(rig.model->vindelQuilloType, 1) << "level 3 starts the quillo app's type 1";
         rig.mediator->unblockAndUnlock();
         rig.runUntil([&] { return rig.idle(); }, 3000);
+    }
+}
+
+// A start that carries another module's item (a board left over from the module shown before)
+// opens nothing under the selected module: no session on the server, no item opened.
+TEST_F(MenuNav, AnEvaluationStartWithAnotherModulesItemOpensNothing) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    auto w = walkToContents(rig);
+    ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
+    int starts = 0;
+    auto watch = rig.container.dispatcher().on(MenuEvent::CONTENTSELECTED, [&](platform::events::Event&) { ++starts; });
+    auto otherItem = std::make_shared<nav::ConteudoVO>();
+    otherItem->ContentType = nav::ConteudoVO::CONTENT_EVALUATION;
+    for (bool mustOpen : {false, true}) {
+        SCOPED_TRACE(mustOpen ? "must open" : "open at once");
+        w.module->DeveAbrirAvaliacao = mustOpen;
+        rig.server.clearLog();
+        MenuEvent start(MenuEvent::CONTENT_EVALUATION_START);
+        start.extra = std::make_shared<MenuEvent>(MenuEvent::CONTENTSELECTED, false, std::any(otherItem));
+        rig.dispatch(start);
+        rig.settle(300);
+        EXPECT_EQ(starts, 0);
+        EXPECT_EQ(countOf(rig.paths(), kOpen), 0);
+        EXPECT_EQ(w.module->DeveAbrirAvaliacao, mustOpen);
     }
 }
 

@@ -90,7 +90,7 @@ apps::performance::RankingProvider ranking() {
     json answer = {{"Items",
                     {{{"YAxisStringKey", "class"}, {"GroupBy", classGroups}},
                      {{"YAxisStringKey", "school"},
-                      {"GroupBy", {{{"GroupBy", {pupil("Ana Souza", 9999, 290, 1)}}}, {{"GroupBy", {pupil("Gil", 10000, 280, 0)}}}}}},
+                      {"GroupBy", {{{"GroupBy", {pupil("Ana Souza", 1530, 290, 1)}}}, {{"GroupBy", {pupil("Gil", 10000, 280, 0)}}}}}},
                      {{"YAxisStringKey", "nacional"}, {"GroupBy", {{{"GroupBy", {pupil("Ana Souza", 1530, 290, 1)}}}}}}}}};
     business::service::vo::bi::BICustomCubeResponseVO vo;
     EXPECT_FALSE(platform::json::mapInto(vo, answer));
@@ -288,10 +288,17 @@ TEST(WeeklyRanking, TabsSelectTheListAndThePupilsRowIsHighlighted) {
     EXPECT_EQ(own.nameLbl()->textFormat().color, 0x1D3456u);
     EXPECT_EQ(own.nameLbl()->textFormat().size, 22);
     EXPECT_EQ(own.scoreLbl()->textFormat().color, 0x1D3456u);
-    // Five digits take a font 2 smaller.
-    EXPECT_EQ(own.positionLbl()->textFormat().size, 16);
-    EXPECT_EQ(far.positionLbl()->textFormat().size, 14);
+    // Five digits take a smaller font, as small as it takes to stay inside the disc.
+    EXPECT_LE(own.positionLbl()->textFormat().size, 16);
+    EXPECT_LE(far.positionLbl()->textFormat().size, 14);
+    EXPECT_EQ(own.positionLbl()->text(), "1530º");
     EXPECT_EQ(far.positionLbl()->text(), "10000º");
+    for (auto* row : {&own, &far}) {
+        SCOPED_TRACE(row->positionLbl()->text());
+        const auto disc = row->positionImage()->bounds(nullptr), place = row->positionLbl()->bounds(nullptr);
+        EXPECT_GE(place.x, disc.x) << "the place spills out of its disc";
+        EXPECT_LE(place.right(), disc.right()) << "the place spills out of its disc";
+    }
     s.png("ranking_school");
 }
 

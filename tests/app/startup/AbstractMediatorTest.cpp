@@ -242,7 +242,9 @@ struct DeepLinkRig : MediatorRig {
 
 }  // namespace
 
-TEST(DeepLink, ByCodeRebuildsTheSelectionsInPlaceAndShowsTheModule) {
+// The link's path goes into new records: the records the pupil came from (the shown screens'
+// items) keep their own names and codes, whatever becomes of the link.
+TEST(DeepLink, ByCodeBuildsTheLinkedPathInNewRecordsAndShowsTheModule) {
     DeepLinkRig rig;
     auto selected = std::make_shared<nav::ModuloVO>();
     rig.model->selectedModule(selected);
@@ -257,11 +259,7 @@ TEST(DeepLink, ByCodeRebuildsTheSelectionsInPlaceAndShowsTheModule) {
     rig.ancestryResponder->callResult(std::any(DeepLinkRig::ancestry()));
     ASSERT_EQ(rig.requests.size(), 2u);
     EXPECT_EQ(rig.requests[1], GetLevelsEvent::ID);
-    // Before the levels answer the selected module was already rewritten in place.
-    ASSERT_TRUE(selected->Navigation && selected->Navigation->ChildNode);
-    EXPECT_EQ(selected->Navigation->ChildNode->NodeId, 77);
-    EXPECT_EQ(selected->Navigation->ChildNode->Code, "MOD-77");
-    EXPECT_EQ(selected->Navigation->Level, 5);
+    EXPECT_EQ(selected->Navigation, nullptr) << "the record the pupil came from was rewritten";
     auto discipline = rig.model->selectedDiscipline();
     ASSERT_TRUE(discipline && discipline->Navigation && discipline->Navigation->ChildNode);
     EXPECT_EQ(discipline->Navigation->ChildNode->NodeId, -1);
@@ -271,8 +269,13 @@ TEST(DeepLink, ByCodeRebuildsTheSelectionsInPlaceAndShowsTheModule) {
     auto levels = std::make_shared<nav::NavigationResponseLevelVO>();
     levels->setNavigations(std::vector<std::shared_ptr<nav::DisciplinaSerieVO>>{level});
     rig.levelsResponder->callResult(std::any(levels));
-    EXPECT_EQ(rig.shownModule, selected);
-    EXPECT_EQ(rig.model->selectedModule(), selected);
+    ASSERT_TRUE(rig.shownModule);
+    EXPECT_NE(rig.shownModule, selected);
+    EXPECT_EQ(rig.model->selectedModule(), rig.shownModule);
+    ASSERT_TRUE(rig.shownModule->Navigation && rig.shownModule->Navigation->ChildNode);
+    EXPECT_EQ(rig.shownModule->Navigation->ChildNode->NodeId, 77);
+    EXPECT_EQ(rig.shownModule->Navigation->ChildNode->Code, "MOD-77");
+    EXPECT_EQ(rig.shownModule->Navigation->Level, 5);
     EXPECT_TRUE(rig.link.mustRecover);
     EXPECT_EQ(rig.model->wonAchievementIdLevel, "MAT_N5");
     EXPECT_EQ(deactivated, 1);

@@ -6,6 +6,9 @@
 
 #include "AppRig.h"
 #include "app/Main.h"
+#include "app/control/command/ErrorCommand.h"
+#include "app/control/util/Trace.h"
+#include "platform/sql/SqlError.h"
 #include "app/control/error/ServerError.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
@@ -90,7 +93,7 @@ TEST_F(UncaughtErrors, AThrowInABusHandlerBecomesOneAlertAndTheAppGoesOn) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0]->title, "Aviso!");
     EXPECT_EQ(alerts[0]->message.rfind(kUnexpectedMsg, 0), 0u) << alerts[0]->message;
-    EXPECT_NE(alerts[0]->message.find("out_of_range"), std::string::npos) << "the id names the error: " << alerts[0]->message;
+    EXPECT_EQ(alerts[0]->message, kUnexpectedMsg + "Error]") << "no C++ type name reaches the pupil";
     EXPECT_EQ(removeBusy, 1);
     EXPECT_EQ(appErrors, 1);  // converted errors tell the app host about their alert
     auto reported = exceptions();
@@ -184,4 +187,57 @@ TEST_F(UncaughtErrors, ShowFalseReportsAndRemovesTheBusyOverlayButShowsNothing) 
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[0].label, "VDL1Error::30 - calado");
     EXPECT_EQ(reported[1].label, "UncaughtError::String - solto");
+}
+
+// ---- The id a thrown value gets -------------------------------------------------------------------
+
+namespace {
+
+struct NumberedError : std::runtime_error, platform::runtime::TracedError {
+    NumberedError() : std::runtime_error("null") {}
+    int errorId() const override { return 1009; }
+    const std::string& stackTrace() const override { return trace; }
+    std::string trace = "\tat vindel::app::Menu/onResult()[Menu.cpp:120]";
+};
+struct Plain {};
+
+struct IdCase {
+    const char* name;
+    std::exception_ptr thrown;
+    std::string typeName;
+    std::string what;
+    int number;
+    std::string id;
+};
+
+}  // namespace
+
+// The id ends up in brackets in the alert the pupil reads: it names the kind of failure as the
+// school team knows it, never the C++ type, which goes to the trace.
+TEST(UncaughtErrorIds, NameTheFailureWithoutItsCppType) {
+    const IdCase cases[] = {
+        {"store error without a number", std::make_exception_ptr(platform::sql::SqlError(5, "step", "database is locked")),
+         "vindel::platform::sql::SqlError", "step: database is locked", 0, "Error"},
+        {"error with its own number", std::make_exception_ptr(NumberedError()), "NumberedError", "null", 1009, "1009"},
+        {"error without a message", std::make_exception_ptr(std::runtime_error("")), "std::runtime_error", "", 0,
+         "Error (0)"},
+        {"text value", std::make_exception_ptr(std::string("solto")), "std::__cxx11::basic_string<char>", "solto", 0,
+         "String"},
+        {"number value", std::make_exception_ptr(7), "int", "7", 0, "Number"},
+        {"other value", std::make_exception_ptr(Plain{}), "(anonymous namespace)::Plain", "", 0, "Object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> traced;
+        control::util::ScopedTraceSink sink([&](std::string_view line) { traced.emplace_back(line); });
+        auto out = control::command::ErrorCommand::convert(c.thrown, c.typeName, c.what, "", c.number);
+        ASSERT_TRUE(out.error);
+        EXPECT_EQ(out.error->id, c.id);
+        EXPECT_TRUE(out.converted);
+        if (c.id != "String") {
+            bool named = false;
+            for (const auto& line : traced) named = named || line.find(c.typeName) != std::string::npos;
+            EXPECT_TRUE(named) << "the trace keeps the type";
+        }
+    }
 }

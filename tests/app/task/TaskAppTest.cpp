@@ -257,6 +257,35 @@ TEST(TaskSorting, HeadersShareOneDirectionFlagTextsSortByCharacterCodeAndScoresB
     ASSERT_TRUE(t.s.snapshot("task-sorted"));
 }
 
+// Every header shows its sort arrow clear of its title, the narrow "Período" column included.
+TEST(TaskSorting, TheArrowNeverTouchesItsHeadersTitle) {
+    TaskApp t;
+    TaskFields a;
+    a.name = "banana";
+    t.answer({task(a)});
+    auto& screen = t.screen();
+    struct Header {
+        platform::controls::Button* button;
+        const std::string* field;
+    };
+    for (const Header h : {Header{screen.btnPeriod(), &screen.orderDateField}, Header{screen.btnTitle(), &screen.orderTitleField},
+                           Header{screen.btnTeacher(), &screen.orderTeacherField},
+                           Header{screen.btnScore(), &screen.orderScoreField}}) {
+        SCOPED_TRACE(h.button->label());
+        screen.sortBy(*h.button, *h.field);
+        t.s.advanceMs(32);
+        auto* icon = h.button->currentIcon();
+        ASSERT_NE(icon, nullptr);
+        const auto title = h.button->labelRenderer()->bounds(h.button), arrow = icon->bounds(h.button);
+        EXPECT_LE(title.right() + 3, arrow.x) << "the arrow touches the title";
+        EXPECT_GE(title.x, 0) << "the title leaves its column";
+        EXPECT_LE(arrow.right(), h.button->actualWidth() + 0.5);
+        if (h.button == screen.btnPeriod()) {
+            ASSERT_TRUE(t.s.snapshot("task-sorted-by-period"));
+        }
+    }
+}
+
 ItemRenderTask* rowOf(TaskApp& t, std::size_t i) { return dynamic_cast<ItemRenderTask*>(t.screen().list()->rowForIndex(i)); }
 ItemRenderTaskGrouped* moduleRowOf(ItemRenderTask& row, std::size_t i) {
     return dynamic_cast<ItemRenderTaskGrouped*>(row.modulesList()->rowForIndex(i));

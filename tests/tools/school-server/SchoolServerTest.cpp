@@ -504,7 +504,7 @@ TEST(SchoolServerQuestionPages, EveryFixtureQuestionIsServedByIdentifierAndByNum
             ++served;
         }
     }
-    EXPECT_EQ(served, 11);
+    EXPECT_EQ(served, 17);
 
     // The question record of the reports points at the page of its own question.
     auto found = post(*client, kEval + "question/find", {{"idQuestion", 5001}});

@@ -219,6 +219,27 @@ void ScreenTasks::resize() {
         c->validate();
 }
 
+// The sort arrow stands at the header's right end; a title that would reach it moves left, so the
+// two never touch.
+void ScreenTasks::placeSortArrow(Button& header) {
+    auto* icon = header.currentIcon();
+    auto* title = header.labelRenderer();
+    double offset = 0;
+    if (icon && title) {
+        header.validate();
+        const double natural = title->x() - header.labelOffsetX;
+        const double room = header.actualWidth() - icon->width() - kSortArrowGap;
+        offset = std::min(0.0, room - (natural + title->width()));
+    }
+    if (offset != header.labelOffsetX) {
+        header.labelOffsetX = offset;
+        header.invalidate(INVALIDATION_FLAG_LAYOUT);
+    }
+    header.validate();
+    if (icon = header.currentIcon(); icon)
+        icon->setPosition(header.actualWidth() - icon->width(), (header.actualHeight() - icon->height()) / 2);
+}
+
 void ScreenTasks::layout() {
     const double barMid = navBarReference.y + navBarReference.height / 2;
     const double gap = titleHorizontalGap;
@@ -250,7 +271,7 @@ void ScreenTasks::layout() {
     for (int i = 0; i < 5; ++i) {
         auto* b = headers_[i];
         b->setPosition(x, rowTop);
-        if (auto* icon = b->currentIcon()) icon->setPosition(b->actualWidth() - icon->width(), (b->actualHeight() - icon->height()) / 2);
+        placeSortArrow(*b);
         x += b->actualWidth();
         if (i < 4) {
             separators_[i]->setPosition(x, rowTop + (headerHeight - std::floor(headerHeight * 0.7)) / 2);

@@ -97,6 +97,8 @@ protected:
 
 private:
     void layout();
+    void placeSortArrow(platform::controls::Button& header);
+    static constexpr double kSortArrowGap = 6;
     void showAlert(const char* titleKey, const char* messageKey);
     std::string text(const char* key) const;
 

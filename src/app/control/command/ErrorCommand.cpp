@@ -29,12 +29,20 @@ namespace {
 
 std::string formatDescription(const VDLError& e) { return e.name + "::" + e.id + " - " + e.message; }
 
-// The class name a thrown non-error value reports.
+// What a pupil may read of a thrown value's kind: the name of the platform's error for an error
+// object, or the value's kind for anything else. C++ type names stay in the trace.
+const std::string kErrorName = "Error";
+
 std::string valueClassName(const std::string& typeName) {
-    if (typeName.find("basic_string") != std::string::npos || typeName == "char const*" || typeName == "char*" ||
-        typeName == "const char*")
+    if (typeName.find("basic_string") != std::string::npos || typeName.find("string_view") != std::string::npos ||
+        typeName == "char const*" || typeName == "char*" || typeName == "const char*")
         return "String";
-    return typeName;
+    static const char* const numbers[] = {"int", "unsigned int", "long", "unsigned long", "long long",
+                                           "unsigned long long", "short", "unsigned short", "double", "float",
+                                           "long double", "char", "signed char", "unsigned char", "bool"};
+    for (const char* n : numbers)
+        if (typeName == n) return "Number";
+    return "Object";
 }
 
 }  // namespace
@@ -90,14 +98,15 @@ ErrorCommand::Converted ErrorCommand::convert(const std::exception_ptr& thrown, 
             std::string message = frame ? "[fnc: " + frame->method + ", cls: " + frame->className + ":" +
                                               frame->number + "]"
                                         : NO_TRACE_MESSAGE;
-            // Our exceptions mostly carry no number; id 0 would pick the texts of error "0" (no
-            // connection to the server), so a number-less error is named by its type instead.
+            // Most C++ errors carry no number; id 0 would pick the texts of error "0" (no connection
+            // to the server), which would tell the pupil the wrong failure.
             out.error = errorNumber != 0 ? std::make_unique<error::UncaughtError>(std::move(message), errorNumber)
-                                         : std::make_unique<error::UncaughtError>(std::move(message), typeName);
+                                         : std::make_unique<error::UncaughtError>(std::move(message), kErrorName);
         } else {
             out.error = std::make_unique<error::UncaughtError>(
-                std::string(e.what()), typeName + " (" + std::to_string(errorNumber) + ")");
+                std::string(e.what()), kErrorName + " (" + std::to_string(errorNumber) + ")");
         }
+        control::util::trace("ErrorCommand.convert", typeName + ": " + std::string(e.what()));
         out.converted = true;
         return out;
     } catch (const std::string& value) {
@@ -109,6 +118,7 @@ ErrorCommand::Converted ErrorCommand::convert(const std::exception_ptr& thrown, 
         out.converted = true;
         return out;
     } catch (...) {
+        control::util::trace("ErrorCommand.convert", typeName + ": " + what);
         out.error = std::make_unique<error::UncaughtError>(what, valueClassName(typeName));
         out.converted = true;
         return out;

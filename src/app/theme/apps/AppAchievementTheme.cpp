@@ -161,9 +161,11 @@ void AppAchievementTheme::postConstruct() {
         r.gap = 40;
         r.achievementBlockedDisplay = picture(T::APPS_ACHIEVEMENT_OVO_LISTA);
         r.achievementNewDisplay = picture(T::APPS_ACHIEVEMENT_NOVO);
-        // "tipo_a" takes the picture of "tipo_e"; "tipo_ab" (a single tile) has none.
+        // "tipo_a" takes the picture of "tipo_e"; "tipo_ab" (a level's only tile) the end of that
+        // branch, with its bird where that branch holds it.
         const Branch branches[] = {
             {&AppAchievementItemRenderer::BG_TYPE_A, &T::APPS_ACHIEVEMENT_GALHO5, {83, 78}},
+            {&AppAchievementItemRenderer::BG_TYPE_A_FINAL, &T::APPS_ACHIEVEMENT_GALHO5B, {103, 104}},
             {&AppAchievementItemRenderer::BG_TYPE_B, &T::APPS_ACHIEVEMENT_GALHO2, {77, 176}},
             {&AppAchievementItemRenderer::BG_TYPE_B_FINAL, &T::APPS_ACHIEVEMENT_GALHO2B, {77, 176}},
             {&AppAchievementItemRenderer::BG_TYPE_C, &T::APPS_ACHIEVEMENT_GALHO3, {78, 70}},

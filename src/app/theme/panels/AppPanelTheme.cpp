@@ -49,11 +49,16 @@ void AppPanelTheme::postConstruct() {
         bar.layout = std::move(layout);
         bar.itemRendererType = [] { return std::make_unique<AppListItemRenderer>(); };
         bar.itensHeight = 55;
+        bar.rightReserve = 72;  // the version label's corner
+        bar.minGap = 8;
     });
 
     t->registerInitializer<AppListItemRenderer>([this, t, texture](AppListItemRenderer& r) {
         r.preferredWidth = 180;
         r.setWidth(180);
+        r.titleFormat = [t](double size) { return t->fonts.bitmapFont(Fonts::MyriadProSemiBold, size, 0xFFFFFF); };
+        r.titleSize = 22;
+        r.minTitleSize = 16;
         const auto& x = t->textures;
         r.backgroundTexture1 = x.appButtonTexture1;
         r.backgroundTexture2 = x.appButtonTexture2;

@@ -1,8 +1,12 @@
 #include "app/view/panels/AppPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/model/Model.h"
 #include "app/view/renderers/AppListItemRenderer.h"
 #include "platform/display/Stage.h"
+#include "platform/controls/VerticalLayout.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::view::panels {
@@ -37,12 +41,45 @@ void AppPanel::initialize() {
     setVisible(false);
 }
 
+// Every button is reachable without a drag: when the row is wider than the bar, the gaps close
+// up and the buttons share the bar's width, clear of the version label's corner.
+void AppPanel::fitButtons() {
+    auto* row = dynamic_cast<platform::controls::HorizontalLayout*>(&list_->layout());
+    if (!row) return;
+    if (baseGap_ < 0) {
+        baseGap_ = row->gap;
+        baseRight_ = row->paddingRight;
+    }
+    row->paddingRight = std::max(baseRight_, rightReserve);
+    const std::size_t n = data_ ? data_->length() : 0;
+    if (n == 0) return;
+    double natural = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (auto* r = dynamic_cast<renderers::AppListItemRenderer*>(list_->rowForIndex(i))) natural = std::max(natural, r->preferredWidth);
+    if (natural <= 0) return;
+    const double room = actualWidth() - row->paddingLeft - row->paddingRight;
+    double gap = baseGap_, width = natural;
+    if (n * natural + (n - 1) * baseGap_ > room) {
+        gap = std::min(baseGap_, minGap);
+        width = std::floor(std::min(natural, (room - (n - 1) * gap) / n));
+    }
+    row->gap = gap;
+    for (std::size_t i = 0; i < n; ++i)
+        if (auto* r = list_->rowForIndex(i)) r->setWidth(width);
+    list_->invalidate(INVALIDATION_FLAG_LAYOUT);
+    list_->validate();
+}
+
 void AppPanel::draw() {
-    if (isInvalid(INVALIDATION_FLAG_DATA)) list_->setDataProvider(data_);
+    const bool dataChanged = isInvalid(INVALIDATION_FLAG_DATA);
+    if (dataChanged) list_->setDataProvider(data_);
     const bool sized = isInvalid(INVALIDATION_FLAG_SIZE);
-    if (sized) {
+    if (sized || dataChanged) {
         list_->setSize(actualWidth(), itensHeight);
         list_->validate();
+        fitButtons();
+    }
+    if (sized) {
         if (background_) background_->setWidth(actualWidth());
         double h = std::max(actualHeight(), list_->actualHeight());
         if (background_) h = std::max(h, background_->height());

@@ -24,6 +24,10 @@ public:
     std::unique_ptr<platform::controls::Layout> layout;
     platform::controls::List::RowFactory itemRendererType;
     int itensHeight = 0;  // the list's height (spelled so)
+    // Room kept free at the bar's right end, where the version label stands over it.
+    double rightReserve = 0;
+    // Narrowest gap between buttons when the row has to close up to fit the bar.
+    double minGap = 8;
 
     void inject(platform::ioc::Container& c) override;
 
@@ -45,7 +49,10 @@ protected:
     void draw() override;
 
 private:
+    void fitButtons();
+
     platform::display::DisplayObject* background_ = nullptr;
+    double baseGap_ = -1, baseRight_ = 0;  // the theme's layout, read once
     platform::controls::List* list_ = nullptr;
     std::shared_ptr<platform::controls::ListCollection> data_;
     bool shown_ = false;

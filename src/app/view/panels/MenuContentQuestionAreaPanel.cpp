@@ -22,7 +22,7 @@ void MenuContentQuestionAreaPanel::inject(platform::ioc::Container& container) {
 }
 
 void MenuContentQuestionAreaPanel::setData(Item item) {
-    if (!item || item == data_) return;
+    if (item == data_) return;
     data_ = std::move(item);
     invalidate(INVALIDATION_FLAG_DATA);
 }
@@ -43,12 +43,24 @@ void MenuContentQuestionAreaPanel::initialize() {
 
 void MenuContentQuestionAreaPanel::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
-    if (data && data_) refreshBoard();
+    if (data) refreshBoard();
     if ((data || size) && board_) setSizeInternal(board_->width(), board_->height(), false);
     if (data || size || isInvalid(INVALIDATION_FLAG_LAYOUT)) placeButtons();
 }
 
 void MenuContentQuestionAreaPanel::refreshBoard() {
+    if (!data_) {
+        boardType_ = TYPE_BLOCK_EVALUATION;
+        topPadding_ = defaultTopPadding;
+        questionBtn_->setVisible(false);
+        challengeBtn_->setVisible(false);
+        questionBtn_->setLabel("");
+        if (board_ && board1DisabledTexture) {
+            board_->setTexture(board1DisabledTexture);
+            board_->readjustSize();
+        }
+        return;
+    }
     const auto module = model ? model->selectedModule() : nullptr;
     const int type = data_->IdTipoConteudo();
     const int proficiency = module ? module->NodeProficiency : 0;
@@ -91,7 +103,7 @@ void MenuContentQuestionAreaPanel::placeButtons() {
 }
 
 void MenuContentQuestionAreaPanel::onEvaluationTriggered() {
-    if (!data_) return;
+    if (!data_ || !questionBtn_->visible()) return;
     auto* bus = dispatcher ? dispatcher : model::Model::DISPATCHER;
     if (!bus) return;
     // The button turns about its centre, so its position is its centre.

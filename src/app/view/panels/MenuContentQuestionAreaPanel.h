@@ -38,7 +38,9 @@ public:
     std::shared_ptr<model::Model> model;                      // injected; read for the selected module
 
     const Item& data() const { return data_; }
-    void setData(Item item);  // null or the same item changes nothing
+    // The same item changes nothing; null (a module without an evaluation) empties the board, so
+    // nothing of the module shown before stays on it or can be started from it.
+    void setData(Item item);
 
     // ---- Skin ---------------------------------------------------------------------------------
     std::unique_ptr<platform::display::Image> backgroundQuestion;  // handed to the board at initialize

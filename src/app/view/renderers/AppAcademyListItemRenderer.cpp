@@ -7,6 +7,7 @@
 #include "app/business/service/vo/apps/academy/PracticeRecords.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/List.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/display/BitmapTextRenderer.h"
 #include "platform/display/DisplayEvents.h"
@@ -120,7 +121,14 @@ void AppAcademyListItemRenderer::draw() {
             if (!nameFormat_) nameFormat_ = name_->textFormat();
             auto format = *nameFormat_;
             if (bg_ && !std::isnan(format.size)) {
-                format.size = fittingNameSize(name, format, bg_->width() - 2 * kNamePadding, bg_->height() - 2 * kNamePadding);
+                // One size for every card of the list: the one at which the longest name still fits.
+                const double maxW = bg_->width() - 2 * kNamePadding, maxH = bg_->height() - 2 * kNamePadding;
+                double size = fittingNameSize(name, format, maxW, maxH);
+                if (owner_ && owner_->dataProvider())
+                    for (std::size_t i = 0; i < owner_->dataProvider()->length(); ++i)
+                        if (auto other = practiceOf(owner_->dataProvider()->getItemAt(i)); other && other != practice)
+                            size = std::min(size, fittingNameSize(other->Name.value_or(std::string()), format, maxW, maxH));
+                format.size = size;
             }
             format.align = platform::display::TextAlign::Center;
             name_->setWordWrap(true);

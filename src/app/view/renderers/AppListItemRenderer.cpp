@@ -52,8 +52,15 @@ const Scale3Textures& AppListItemRenderer::skinFor(int appId, bool* known) const
 }
 
 std::string AppListItemRenderer::labelFor(int appId, const std::string& title) {
-    if (appId == 10 || appId == 11) return title.substr(0, title.find(' '));
-    return title;
+    if (appId != 10 && appId != 11) return title;
+    // Both index titles begin with the same word ("Índice da escola", "Índice Vindel"): the last
+    // word is the one that tells them apart.
+    const auto end = title.find_last_not_of(' ');
+    if (end == std::string::npos) return title;
+    const auto start = title.find_last_of(' ', end);
+    std::string word = title.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
 }
 
 void AppListItemRenderer::initialize() {
@@ -166,15 +173,44 @@ void AppListItemRenderer::draw() {
         setSizeInternal(needsWidth() ? preferredWidth : explicitWidth(), h, false);
     }
     if (data || isInvalid(INVALIDATION_FLAG_SIZE)) {
+        if (titleFormat && preferredWidth > 0) {
+            const double scale = std::min(1.0, actualWidth() / preferredWidth);
+            const double size = std::max(minTitleSize, std::floor(titleSize * scale));
+            if (size != shownTitleSize_) {
+                shownTitleSize_ = size;
+                button_->setDefaultLabelFormat(titleFormat(size));
+            }
+        }
         button_->setPosition(paddingLeft(), paddingTop());
         button_->setSize(actualWidth() - paddingLeft() - paddingRight(), actualHeight() - paddingTop() - paddingBottom());
         button_->validate();
     }
     if (data || isInvalid(INVALIDATION_FLAG_SIZE) || isInvalid(INVALIDATION_FLAG_LAYOUT)) {
         auto descriptor = app();
-        if (descriptor && descriptor->id == kTaskAppId) layoutTaskButton();
-        else keepLabelInside();
+        const bool task = descriptor && descriptor->id == kTaskAppId;
+        auto place = [this, task] {
+            if (task) layoutTaskButton();
+            else keepLabelInside();
+        };
+        place();
+        // A narrowed button whose title still does not fit takes the next smaller size.
+        while (titleFormat && shownTitleSize_ > minTitleSize && !titleFits()) {
+            shownTitleSize_ -= 1;
+            button_->setDefaultLabelFormat(titleFormat(shownTitleSize_));
+            place();
+        }
     }
+}
+
+bool AppListItemRenderer::titleFits() {
+    auto* label = button_->labelRenderer();
+    if (!label || button_->label().empty()) return true;
+    button_->validate();
+    const auto text = label->bounds(button_);
+    double end = button_->actualWidth() - 2;
+    if (badge_ && badge_->visible()) end = std::min(end, badge_->bounds(button_).x);
+    const double iconRight = button_->currentIcon() ? button_->currentIcon()->bounds(button_).right() : 0;
+    return text.right() <= end && text.x >= iconRight;
 }
 
 void AppListItemRenderer::keepLabelInside() {

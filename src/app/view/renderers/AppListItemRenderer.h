@@ -4,6 +4,7 @@
 
 #include <any>
 #include <functional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ public:
     std::function<platform::display::TexturePtr(const platform::display::TexturePtr&)> pressedTexture;
     // The pending-task count (the bar hands its model's in).
     std::function<int()> validTasks;
+    // The title's look at a font size; a button narrower than preferredWidth takes a smaller size.
+    std::function<platform::display::BitmapTextFormat(double size)> titleFormat;
+    double titleSize = 22, minTitleSize = 16;
 
     // List-row contract.
     void setData(std::any data) override;
@@ -51,7 +55,7 @@ public:
 
     // The skin of an app id, and whether the id is one the bar knows.
     const platform::display::Scale3Textures& skinFor(int appId, bool* known = nullptr) const;
-    // The button text: the first word of the title for the two index apps, else the whole title.
+    // The button text: the last word of the title for the two index apps, else the whole title.
     static std::string labelFor(int appId, const std::string& title);
 
 protected:
@@ -59,9 +63,11 @@ protected:
     void draw() override;
 
 private:
+    double shownTitleSize_ = 0;
     void commitData();
     void layoutTaskButton();
     void keepLabelInside();
+    bool titleFits();
 
     platform::controls::Button* button_ = nullptr;
     platform::display::Image* badge_ = nullptr;

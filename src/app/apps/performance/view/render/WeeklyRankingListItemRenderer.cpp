@@ -9,6 +9,11 @@ namespace vindel::apps::performance::view::render {
 
 using platform::controls::Label;
 
+namespace {
+constexpr double kPositionRoom = 0.8;  // of the disc's width: the rim stays clear
+constexpr int kMinPositionFontSize = 9;
+}  // namespace
+
 WeeklyRankingListItemRenderer::Record WeeklyRankingListItemRenderer::record() const {
     if (const auto* r = std::any_cast<Record>(&data_)) return *r;
     return nullptr;
@@ -86,6 +91,16 @@ void WeeklyRankingListItemRenderer::draw() {
         bg_->setHeight(actualHeight());
         if (positionBg_) positionBg_->setPivot(positionBg_->width() / 2, positionBg_->height() / 2);
         positionLbl_->validate();
+        if (positionBg_) {
+            // A long place ("1530º") takes a smaller font until it sits inside its disc.
+            const double room = positionBg_->width() * kPositionRoom;
+            auto format = positionLbl_->textFormat();
+            while (positionLbl_->actualWidth() > room && format.size > kMinPositionFontSize) {
+                format.size -= 1;
+                positionLbl_->setTextFormat(format);
+                positionLbl_->validate();
+            }
+        }
         positionLbl_->setPivot(positionLbl_->actualWidth() / 2, positionLbl_->actualHeight() / 2);
         scoreLbl_->validate();
         scoreLbl_->setWidth(70);
