@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/model/Constants.h"
+
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"
@@ -100,7 +102,9 @@ void ScreenSettings::commitData() {
     serverNameLabel_->setVisible(connected);
     // A failed entry was tried already; any other one can still be chosen.
     const auto listed = itemsOf<vo::ConnectionEndpointPtr>(servers_);
-    const bool offered = std::any_of(listed.begin(), listed.end(), [](const auto& e) { return !e->failed; });
+    // A server that could not show who it is is told first: choosing it again would fail the same way.
+    const bool offered = !model::Constants::SERVER_IDENTITY_UNVERIFIED &&
+                         std::any_of(listed.begin(), listed.end(), [](const auto& e) { return !e->failed; });
     notFoundLabel_->setVisible(!connected && !offered);
     chooseLabel_->setVisible(!connected && offered);
     if (connectedImg_) connectedImg_->setVisible(connected);
