@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,8 +43,8 @@ std::optional<ClipRect> intersect(const std::optional<ClipRect>& a, const std::o
 
 bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
-// Pixel edge a rasteriser sampling at pixel centres puts at coordinate v.
-int pixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+// Pixel edge the software rasteriser puts at coordinate v >= 0: it drops the fraction.
+int pixelEdge(float v) { return static_cast<int>(std::floor(v)); }
 }  // namespace
 
 struct Renderer::Impl {
@@ -77,6 +78,7 @@ struct Renderer::Impl {
     int drawCalls = 0;
     int fastCalls = 0;
     bool fastPaths = true;
+    bool wholeFrames = false;  // never keeps the last frame
     std::optional<bool> software;  // of the current SDL renderer
 
     // Frames kept between frames.
@@ -318,6 +320,9 @@ struct Renderer::Impl {
         if (!near(tl.y, tr.y, kEdge) || !near(bl.y, br.y, kEdge) || !near(tl.x, bl.x, kEdge) ||
             !near(tr.x, br.x, kEdge) || !(tr.x > tl.x) || !(bl.y > tl.y))
             return false;
+        // Left of or above the origin the rasteriser drops fractions towards zero and squeezes the
+        // texture by a pixel: geometry keeps that look.
+        if (tl.x < 0 || tl.y < 0) return false;
         for (const Vertex& v : q)
             if (v.r != tl.r || v.g != tl.g || v.b != tl.b || v.a != tl.a) return false;
         SDL_Rect dst{pixelEdge(tl.x), pixelEdge(tl.y), 0, 0};
@@ -382,6 +387,10 @@ struct Renderer::Impl {
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     SDL_AddEventWatch(&Impl::watch, impl_.get());
+    if (const char* whole = std::getenv("VINDEL_WHOLE_FRAMES"); whole && std::string_view(whole) == "1") {
+        impl_->wholeFrames = true;
+        impl_->fastPaths = false;
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -467,7 +476,7 @@ void Renderer::beginFrame(std::uint32_t clearRgb, float clearAlpha) {
 
 bool Renderer::beginPartialFrame() {
     auto& im = *impl_;
-    if (im.lost || !im.lastFrameKept) return false;
+    if (im.lost || !im.lastFrameKept || im.wholeFrames) return false;
     int w = 0, h = 0;
     im.windowOutputSize(w, h);
     if (w != im.keptWidth || h != im.keptHeight || im.wantsFrameTexture() != (im.frameTexture != nullptr)) return false;

@@ -12,6 +12,9 @@
 // drawn again. Software targets keep their memory between frames; accelerated ones draw each frame
 // into a texture kept for that and copy it to the window (a window's back buffer does not keep).
 //
+// VINDEL_WHOLE_FRAMES=1 in the environment draws as before both: every frame whole, every quad as
+// geometry (for measuring the app against its old self).
+//
 // A lost graphics context (device or targets reset) is noticed through an SDL event watch or told by
 // handleDeviceReset(); at the next beginFrame() every texture is dropped (and re-uploaded on use) and
 // the listeners of onContextRestored() run. Everything runs on the loop thread.
