@@ -323,11 +323,36 @@ struct Renderer::Impl {
         // Left of or above the origin the rasteriser drops fractions towards zero and squeezes the
         // texture by a pixel: geometry keeps that look.
         if (tl.x < 0 || tl.y < 0) return false;
-        for (const Vertex& v : q)
-            if (v.r != tl.r || v.g != tl.g || v.b != tl.b || v.a != tl.a) return false;
+        auto sameColour = [](const Vertex& a, const Vertex& b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        };
         SDL_Rect dst{pixelEdge(tl.x), pixelEdge(tl.y), 0, 0};
         dst.w = pixelEdge(tr.x) - dst.x;
         dst.h = pixelEdge(bl.y) - dst.y;
+        // A solid quad shaded top to bottom (a sky's gradient): one fill a row.
+        if (!source && sameColour(tl, tr) && sameColour(bl, br) && !sameColour(tl, bl)) {
+            flush();
+            if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+            auto area = intersect(clip, damage);
+            int y0 = dst.y, y1 = dst.y + dst.h;
+            if (area) y0 = std::max(y0, area->y), y1 = std::min(y1, area->y + area->height);
+            SDL_SetRenderDrawBlendMode(sdl, toSdl(blend));
+            const float span = bl.y - tl.y;
+            auto mix = [](std::uint8_t a, std::uint8_t b, float t) {
+                return static_cast<Uint8>(std::lround(float(a) + (float(b) - float(a)) * t));
+            };
+            for (int row = y0; row < y1; ++row) {
+                const float t = std::clamp((float(row) + 0.5f - tl.y) / span, 0.0f, 1.0f);
+                SDL_SetRenderDrawColor(sdl, mix(tl.r, bl.r, t), mix(tl.g, bl.g, t), mix(tl.b, bl.b, t), mix(tl.a, bl.a, t));
+                SDL_Rect line{dst.x, row, dst.w, 1};
+                SDL_RenderFillRect(sdl, &line);
+            }
+            ++drawCalls;
+            ++fastCalls;
+            return true;
+        }
+        for (const Vertex& v : q)
+            if (!sameColour(v, tl)) return false;
         if (!source) {
             flush();
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
