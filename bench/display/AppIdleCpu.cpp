@@ -101,7 +101,7 @@ double headlessLogin(bool wholeFrames, double seconds) {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string exe = (fs::path(VINDEL_PERSON_BUILD_DIR) / "vindel").string();
+    std::string exe = (fs::path(VINDEL_PERSON_BUILD_DIR) / "src" / "app" / "vindel").string();
     std::string shots = (tmp.path() / "shots").string();
     std::vector<std::string> args{exe, "--headless", "--seconds", "600", "--screenshots", shots};
     std::vector<char*> argv;
