@@ -2,13 +2,18 @@
 // renderer (offscreen window; falls back to software without a GPU) and on the software renderer,
 // next to an empty frame; and a static frame: the same stage when nothing changed since the last
 // frame, as the app's engine runs it (clock advanced, drawn only when needed).
+// Side by side, with their ratios printed at the end: the software frame with its fast paths
+// (copies and fills) against all geometry, and a frame where one image moves drawn partially
+// against the same frame drawn whole, on both renderers.
 // Run: SDL_VIDEODRIVER=offscreen ./bench_display
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "platform/display/BitmapFont.h"
@@ -62,15 +67,24 @@ struct Scene {
     }
 };
 
-void frame(benchmark::State& state, render::Backend backend, bool populated) {
+// Milliseconds per frame by benchmark, for the ratios.
+std::map<std::string, double> msPerFrame;
+
+void frame(benchmark::State& state, render::Backend backend, bool populated, bool fastPaths = true,
+           const char* key = "") {
     auto renderer = render::Renderer::createHeadless(1024, 768, backend);
     if (!renderer) {
         state.SkipWithError("no renderer");
         return;
     }
+    renderer->setFastPaths(fastPaths);
     Scene scene(populated);
+    scene.stage.setPartialFrames(false);  // whole frames: what drawing the whole stage costs
     scene.stage.renderFrame(*renderer);  // uploads and lays out once
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) scene.stage.renderFrame(*renderer);
+    msPerFrame[key] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / double(state.iterations());
     state.SetLabel(renderer->backendName() + ", draw calls " + std::to_string(renderer->drawCallCount()) +
                    ", triangles " + std::to_string(renderer->triangleCount()));
 }
@@ -95,12 +109,42 @@ void staticFrame(benchmark::State& state, render::Backend backend) {
     state.SetLabel(renderer->backendName() + ", frames drawn " + std::to_string(drawn));
 }
 
+// One image moves a pixel every frame; the rest stays.
+void movingFrame(benchmark::State& state, render::Backend backend, bool partial, const char* key) {
+    auto renderer = render::Renderer::createHeadless(1024, 768, backend);
+    if (!renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    Scene scene(true);
+    scene.stage.setPartialFrames(partial);
+    auto* mover = scene.stage.childAt(250);
+    scene.stage.renderFrame(*renderer);
+    double pixels = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        mover->setX(mover->x() > 900 ? 100 : mover->x() + 1);
+        scene.stage.renderFrame(*renderer);
+        for (const auto& r : scene.stage.lastDrawnAreas()) pixels += double(r.width) * r.height;
+    }
+    msPerFrame[key] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / double(state.iterations());
+    state.SetLabel(renderer->backendName() + ", px drawn/frame " +
+                   std::to_string(static_cast<long long>(pixels / double(state.iterations()))));
+}
+
+void BM_FrameSoftwareAllGeometry(benchmark::State& s) { frame(s, render::Backend::Software, true, false, "BM_FrameSoftwareAllGeometry"); }
+void BM_MovingFrameSoftwareWhole(benchmark::State& s) { movingFrame(s, render::Backend::Software, false, "BM_MovingFrameSoftwareWhole"); }
+void BM_MovingFrameSoftwarePartial(benchmark::State& s) { movingFrame(s, render::Backend::Software, true, "BM_MovingFrameSoftwarePartial"); }
+void BM_MovingFrameAcceleratedWhole(benchmark::State& s) { movingFrame(s, render::Backend::Accelerated, false, "BM_MovingFrameAcceleratedWhole"); }
+void BM_MovingFrameAcceleratedPartial(benchmark::State& s) { movingFrame(s, render::Backend::Accelerated, true, "BM_MovingFrameAcceleratedPartial"); }
+
 void BM_StaticFrameAccelerated(benchmark::State& s) { staticFrame(s, render::Backend::Accelerated); }
 void BM_StaticFrameSoftware(benchmark::State& s) { staticFrame(s, render::Backend::Software); }
 
 void BM_FrameAccelerated(benchmark::State& s) { frame(s, render::Backend::Accelerated, true); }
 void BM_EmptyFrameAccelerated(benchmark::State& s) { frame(s, render::Backend::Accelerated, false); }
-void BM_FrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software, true); }
+void BM_FrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software, true, true, "BM_FrameSoftware"); }
 void BM_EmptyFrameSoftware(benchmark::State& s) { frame(s, render::Backend::Software, false); }
 
 BENCHMARK(BM_EmptyFrameAccelerated)->Unit(benchmark::kMillisecond);
@@ -109,6 +153,17 @@ BENCHMARK(BM_StaticFrameAccelerated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaticFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftwareAllGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingFrameSoftwareWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingFrameSoftwarePartial)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingFrameAcceleratedWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingFrameAcceleratedPartial)->Unit(benchmark::kMillisecond);
+
+void ratio(const char* what, const char* before, const char* after) {
+    auto b = msPerFrame.find(before), a = msPerFrame.find(after);
+    if (b == msPerFrame.end() || a == msPerFrame.end() || a->second <= 0) return;
+    std::printf("%-44s %8.3f ms -> %8.3f ms  %6.1fx\n", what, b->second, a->second, b->second / a->second);
+}
 
 }  // namespace
 
@@ -116,6 +171,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    std::printf("\nSide by side (ms per frame):\n");
+    ratio("software frame: all geometry -> fast paths", "BM_FrameSoftwareAllGeometry", "BM_FrameSoftware");
+    ratio("one image moves, software: whole -> partial", "BM_MovingFrameSoftwareWhole", "BM_MovingFrameSoftwarePartial");
+    ratio("one image moves, accelerated: whole -> partial", "BM_MovingFrameAcceleratedWhole",
+          "BM_MovingFrameAcceleratedPartial");
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/display/FrameRecord.h"
 #include "platform/render/Renderer.h"
 
 namespace vindel::platform::display {
@@ -13,9 +14,13 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 std::uint8_t channel(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); }
 }  // namespace
 
-Painter::Painter(render::Renderer& renderer, Matrix root) : renderer_(renderer) {
+Painter::Painter(render::Renderer& renderer, Matrix root, FrameRecord* record) : renderer_(renderer), record_(record) {
     state_.matrix = root;
-    state_.clip = renderer.clip();
+    if (!record_) state_.clip = renderer.clip();
+}
+
+void Painter::setRendererClip() {
+    if (!record_) renderer_.setClip(state_.clip);
 }
 
 void Painter::push() { stack_.push_back(state_); }
@@ -25,7 +30,7 @@ void Painter::pop() {
     bool clipChanged = !(stack_.back().clip == state_.clip);
     state_ = stack_.back();
     stack_.pop_back();
-    if (clipChanged) renderer_.setClip(state_.clip);
+    if (clipChanged) setRendererClip();
 }
 
 void Painter::prependMatrix(const Matrix& local) { state_.matrix = state_.matrix * local; }
@@ -42,12 +47,12 @@ bool Painter::clipTo(const Rectangle& local) {
     }
     render::ClipRect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     state_.clip = clip;
-    renderer_.setClip(clip);
+    setRendererClip();
     return clip.width > 0 && clip.height > 0;
 }
 
 void Painter::drawQuad(const Texture* texture, const MeshVertex (&corners)[4], double alpha) {
-    emit(texture, std::span<const MeshVertex>(corners, 4), kQuadIndices, alpha);
+    emit(texture, std::span<const MeshVertex>(corners, 4), kQuadIndices, alpha, true);
 }
 
 void Painter::drawRect(const Texture* texture, const Rectangle& r, std::uint32_t color, double alpha) {
@@ -60,11 +65,11 @@ void Painter::drawRect(const Texture* texture, const Rectangle& r, std::uint32_t
 
 void Painter::drawTriangles(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
                             double alpha) {
-    emit(texture, vertices, indices, alpha);
+    emit(texture, vertices, indices, alpha, false);
 }
 
 void Painter::emit(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                   double alpha) {
+                   double alpha, bool quad) {
     if (vertices.empty() || alpha <= 0) return;
     scratch_.resize(vertices.size());
     const Matrix& m = state_.matrix;
@@ -85,9 +90,19 @@ void Painter::emit(const Texture* texture, std::span<const MeshVertex> vertices,
             o.u = o.v = 0;
         }
     }
-    renderer_.draw(texture ? texture->source().get() : nullptr, state_.smoothing, state_.blend, scratch_, indices);
+    const render::TextureSource* source = texture ? texture->source().get() : nullptr;
+    if (record_) {
+        record_->add(source ? texture->source() : nullptr, state_.smoothing, state_.blend, state_.clip, scratch_, indices,
+                     quad);
+    } else if (quad) {
+        renderer_.drawQuad(source, state_.smoothing, state_.blend, std::span<const render::Vertex, 4>(scratch_.data(), 4));
+    } else {
+        renderer_.draw(source, state_.smoothing, state_.blend, scratch_, indices);
+    }
 }
 
-void Painter::flush() { renderer_.flush(); }
+void Painter::flush() {
+    if (!record_) renderer_.flush();
+}
 
 }  // namespace vindel::platform::display

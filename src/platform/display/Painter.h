@@ -5,6 +5,7 @@
 // is walked, turns local geometry into output vertices and hands them to the renderer's batch.
 // Custom display objects (skeletons, particles) override DisplayObject::render() and call
 // drawQuad()/drawTriangles(); containers push each child's transform around the child's render().
+// A painter given a FrameRecord fills it instead of drawing (the stage plays it back).
 
 #include <cstdint>
 #include <optional>
@@ -29,9 +30,11 @@ struct MeshVertex {
     double alpha = 1.0;              // multiplied with the painter's alpha argument
 };
 
+class FrameRecord;
+
 class Painter {
 public:
-    explicit Painter(render::Renderer& renderer, Matrix root = {});
+    explicit Painter(render::Renderer& renderer, Matrix root = {}, FrameRecord* record = nullptr);
 
     render::Renderer& renderer() { return renderer_; }
 
@@ -66,9 +69,12 @@ private:
         bool smoothing = true;
         std::optional<render::ClipRect> clip;
     };
-    void emit(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices, double alpha);
+    void emit(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices, double alpha,
+              bool quad);
+    void setRendererClip();
 
     render::Renderer& renderer_;
+    FrameRecord* record_;
     State state_;
     std::vector<State> stack_;
     std::vector<render::Vertex> scratch_;

@@ -119,17 +119,43 @@ void Stage::renderFrame(render::Renderer& renderer, Present present) {
     watch(renderer);
     if (!viewportSet_) setViewport(renderer.outputWidth(), renderer.outputHeight());
     // Taken before drawing: what changes while drawing (validation) shows in the next frame.
+    const bool whole = forced_ || restoredPending_ || !partialFrames_ || marksFor_ != &renderer ||
+                       marksFrame_ != renderer.presentedFrameCount();
     forced_ = false;
     drawnRevision_ = revision();
     drawnTextures_ = render::TextureSource::contentRevision();
-    renderer.beginFrame(color_);
+    const bool partial = !whole && renderer.beginPartialFrame();
+    if (!partial) renderer.beginFrame(color_);
     if (restoredPending_) {
         restoredPending_ = false;
         dispatchEventWith(DisplayEvents::TEXTURES_RESTORED);
     }
-    Painter painter(renderer, view_);
-    render(painter, 1.0);
-    painter.flush();
+    const int w = renderer.outputWidth(), h = renderer.outputHeight();
+    record_.clear(w, h);
+    {
+        Painter painter(renderer, view_, &record_);
+        render(painter, 1.0);
+    }
+    std::optional<std::vector<render::ClipRect>> areas;
+    if (partial) areas = changedAreas(lastMarks_, record_.marks(), w, h);
+    if (areas) {
+        for (const auto& area : *areas) {
+            renderer.setDamageClip(area);
+            renderer.clearRect(area, color_);
+            record_.play(renderer);
+        }
+        renderer.setDamageClip(std::nullopt);
+        drawnAreas_ = std::move(*areas);
+    } else {
+        if (partial) renderer.clearRect({0, 0, w, h}, color_);
+        record_.play(renderer);
+        drawnAreas_.assign(1, render::ClipRect{0, 0, w, h});
+    }
+    renderer.flush();
+    lastMarks_ = record_.marks();
+    marksFor_ = &renderer;
+    // A frame not presented here is presented by the caller (snapshot) before the next one.
+    marksFrame_ = renderer.presentedFrameCount() + 1;
     if (present == Present::Yes) renderer.endFrame();
 }
 

@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FrameRecord.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Touch.h"
 #include "platform/events/Subscription.h"
@@ -63,8 +65,10 @@ public:
     DisplayObject* hitTestStage(Point stagePoint);
 
     // ---- Rendering --------------------------------------------------------------------------
-    // Draws the whole stage into the renderer's current frame (clears with the stage colour) and
-    // flushes. Sends "texturesRestored" first if the renderer lost its context since the last call.
+    // Draws the stage into the renderer's current frame and flushes. Only what changed since the
+    // last frame is drawn again (its areas cleared with the stage colour first) when the renderer
+    // still holds that frame; otherwise, and after invalidate() or a new size, viewport or colour,
+    // the whole stage. Sends "texturesRestored" first if the renderer lost its context since the last call.
     // Presents the frame unless Present::No (snapshots read the pixels before presenting). A stage
     // without a viewport takes the renderer's output size with ScaleMode::ShowAll.
     enum class Present { No, Yes };
@@ -73,8 +77,12 @@ public:
     // animation, touch or texture changed since, and nothing asked for a frame. A loop may then
     // skip drawing and presenting.
     bool needsRender() const;
-    // The next frame draws whatever changed: the window's contents were lost (exposed, resized).
+    // The next frame draws the whole stage: the window's contents were lost (exposed, resized).
     void invalidate() { forced_ = true; }
+    // Off: every frame draws the whole stage (a reference for the partial frames).
+    void setPartialFrames(bool on) { partialFrames_ = on; }
+    // Output areas the last frame drew (the whole output for a whole frame; empty when nothing).
+    const std::vector<render::ClipRect>& lastDrawnAreas() const { return drawnAreas_; }
     // Renders one frame offscreen-style and writes what the renderer holds to a PNG.
     bool snapshot(render::Renderer& renderer, const std::filesystem::path& pngFile);
 
@@ -98,6 +106,12 @@ private:
     bool forced_ = true;
     std::uint64_t drawnRevision_ = 0;
     std::uint64_t drawnTextures_ = 0;
+    bool partialFrames_ = true;
+    FrameRecord record_;
+    std::vector<DrawMark> lastMarks_;
+    const render::Renderer* marksFor_ = nullptr;  // the renderer and frame the marks were drawn into
+    std::int64_t marksFrame_ = -1;
+    std::vector<render::ClipRect> drawnAreas_;
 };
 
 }  // namespace vindel::platform::display

@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,19 @@ SDL_BlendMode toSdl(BlendMode mode) {
     }
     return SDL_BLENDMODE_BLEND;
 }
+
+std::optional<ClipRect> intersect(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
+    if (!a) return b;
+    if (!b) return a;
+    int x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
+    int x1 = std::min(a->x + a->width, b->x + b->width), y1 = std::min(a->y + a->height, b->y + b->height);
+    return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// Pixel edge the software rasteriser puts at coordinate v >= 0: it drops the fraction.
+int pixelEdge(float v) { return static_cast<int>(std::floor(v)); }
 }  // namespace
 
 struct Renderer::Impl {
@@ -57,9 +71,22 @@ struct Renderer::Impl {
     BlendMode batchBlend = BlendMode::Normal;
     bool batchOpen = false;
     std::optional<ClipRect> clip;
+    std::optional<ClipRect> damage;  // narrows clip for partial frames
+    bool clipEmpty = false;          // clip and damage leave nothing: drawing is dropped
     int intoWidth = 0, intoHeight = 0;  // size of the renderInto() target; 0 = the output
 
     int drawCalls = 0;
+    int fastCalls = 0;
+    bool fastPaths = true;
+    bool wholeFrames = false;  // never keeps the last frame
+    std::optional<bool> software;  // of the current SDL renderer
+
+    // Frames kept between frames.
+    std::optional<bool> frameTextureSetting;
+    SDL_Texture* frameTexture = nullptr;
+    int frameTextureWidth = 0, frameTextureHeight = 0;
+    bool lastFrameKept = false;
+    int keptWidth = 0, keptHeight = 0;
     std::int64_t presented = 0;
     int triangles = 0;
 
@@ -76,6 +103,7 @@ struct Renderer::Impl {
     ~Impl() {
         SDL_DelEventWatch(&Impl::watch, this);
         dropTextures();
+        dropFrameTexture();
         if (sdl) SDL_DestroyRenderer(sdl);
         if (surface) SDL_FreeSurface(surface);
         if (window && ownsWindow) SDL_DestroyWindow(window);
@@ -90,6 +118,60 @@ struct Renderer::Impl {
             if (event->type == SDL_RENDER_DEVICE_RESET) impl->deviceLost = true;
         }
         return 0;
+    }
+
+    void dropFrameTexture() {
+        if (frameTexture) SDL_DestroyTexture(frameTexture);
+        frameTexture = nullptr;
+        frameTextureWidth = frameTextureHeight = 0;
+        lastFrameKept = false;
+    }
+
+    bool wantsFrameTexture() { return frameTextureSetting.value_or(!isSoftware()); }
+
+    // The output's size, whatever the current target.
+    void windowOutputSize(int& w, int& h) {
+        SDL_Texture* target = SDL_GetRenderTarget(sdl);
+        if (target) SDL_SetRenderTarget(sdl, nullptr);
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        if (target) SDL_SetRenderTarget(sdl, target);
+    }
+
+    // Common start of every frame; draws go to the frame texture when one is used.
+    void startFrame() {
+        restoreIfLost();
+        ++frame;
+        if (frame % 60 == 0) {
+            for (auto it = cache.begin(); it != cache.end();) {
+                // A texture holding its source's only pixels stays while the source lives.
+                if (frame - it->second.lastFrame > kEvictAfterFrames && it->second.lentBy.expired()) {
+                    release(it->second);
+                    it = cache.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        drawCalls = 0;
+        fastCalls = 0;
+        triangles = 0;
+        clip.reset();
+        damage.reset();
+        if (wantsFrameTexture()) {
+            int w = 0, h = 0;
+            windowOutputSize(w, h);
+            if (!frameTexture || frameTextureWidth != w || frameTextureHeight != h) {
+                dropFrameTexture();
+                frameTexture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+                frameTextureWidth = w;
+                frameTextureHeight = h;
+            }
+            if (frameTexture) SDL_SetRenderTarget(sdl, frameTexture);
+        } else if (frameTexture) {
+            SDL_SetRenderTarget(sdl, nullptr);
+            dropFrameTexture();
+        }
+        applyClip();
     }
 
     void dropTextures() {
@@ -172,7 +254,7 @@ struct Renderer::Impl {
     }
 
     void flush() {
-        if (!batchOpen || indices.empty()) {
+        if (!batchOpen || indices.empty() || clipEmpty) {
             vertices.clear();
             indices.clear();
             batchOpen = false;
@@ -211,26 +293,115 @@ struct Renderer::Impl {
         batchOpen = false;
     }
 
-    bool isSoftware() const {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    bool isSoftware() {
+        if (!software) {
+            SDL_RendererInfo info;
+            software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        }
+        return *software;
     }
 
     void applyClip() {
-        if (clip) {
-            SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+        auto effective = intersect(clip, damage);
+        // An empty rectangle would turn SDL's clipping off: such draws are dropped instead.
+        clipEmpty = effective && (effective->width <= 0 || effective->height <= 0);
+        if (effective && !clipEmpty) {
+            SDL_Rect r{effective->x, effective->y, effective->width, effective->height};
             SDL_RenderSetClipRect(sdl, &r);
         } else {
             SDL_RenderSetClipRect(sdl, nullptr);
         }
     }
 
+    // A copy or a fill for a plain quad on the software renderer; false when it is not plain.
+    bool drawPlainQuad(const TextureSource* source, BlendMode blend, std::span<const Vertex, 4> q) {
+        constexpr float kEdge = 1e-3f;
+        const Vertex &tl = q[0], &tr = q[1], &bl = q[2], &br = q[3];
+        if (!near(tl.y, tr.y, kEdge) || !near(bl.y, br.y, kEdge) || !near(tl.x, bl.x, kEdge) ||
+            !near(tr.x, br.x, kEdge) || !(tr.x > tl.x) || !(bl.y > tl.y))
+            return false;
+        // Left of or above the origin the rasteriser drops fractions towards zero and squeezes the
+        // texture by a pixel: geometry keeps that look.
+        if (tl.x < 0 || tl.y < 0) return false;
+        auto sameColour = [](const Vertex& a, const Vertex& b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        };
+        SDL_Rect dst{pixelEdge(tl.x), pixelEdge(tl.y), 0, 0};
+        dst.w = pixelEdge(tr.x) - dst.x;
+        dst.h = pixelEdge(bl.y) - dst.y;
+        // A solid quad shaded top to bottom (a sky's gradient): one fill a row.
+        if (!source && sameColour(tl, tr) && sameColour(bl, br) && !sameColour(tl, bl)) {
+            flush();
+            if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+            auto area = intersect(clip, damage);
+            int y0 = dst.y, y1 = dst.y + dst.h;
+            if (area) y0 = std::max(y0, area->y), y1 = std::min(y1, area->y + area->height);
+            SDL_SetRenderDrawBlendMode(sdl, toSdl(blend));
+            const float span = bl.y - tl.y;
+            auto mix = [](std::uint8_t a, std::uint8_t b, float t) {
+                return static_cast<Uint8>(std::lround(float(a) + (float(b) - float(a)) * t));
+            };
+            for (int row = y0; row < y1; ++row) {
+                const float t = std::clamp((float(row) + 0.5f - tl.y) / span, 0.0f, 1.0f);
+                SDL_SetRenderDrawColor(sdl, mix(tl.r, bl.r, t), mix(tl.g, bl.g, t), mix(tl.b, bl.b, t), mix(tl.a, bl.a, t));
+                SDL_Rect line{dst.x, row, dst.w, 1};
+                SDL_RenderFillRect(sdl, &line);
+            }
+            ++drawCalls;
+            ++fastCalls;
+            return true;
+        }
+        for (const Vertex& v : q)
+            if (!sameColour(v, tl)) return false;
+        if (!source) {
+            flush();
+            if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+            SDL_SetRenderDrawBlendMode(sdl, toSdl(blend));
+            SDL_SetRenderDrawColor(sdl, tl.r, tl.g, tl.b, tl.a);
+            SDL_RenderFillRect(sdl, &dst);
+            ++drawCalls;
+            ++fastCalls;
+            return true;
+        }
+        // Textured: 1:1 over whole texels, not mirrored.
+        if (!near(tl.u, bl.u, 1e-6f) || !near(tr.u, br.u, 1e-6f) || !near(tl.v, tr.v, 1e-6f) ||
+            !near(bl.v, br.v, 1e-6f))
+            return false;
+        const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+        const float u0 = tl.u * tw, u1 = tr.u * tw, v0 = tl.v * th, v1 = bl.v * th;
+        constexpr float kTexel = 1e-2f;
+        if (!near(u0, std::round(u0), kTexel) || !near(u1, std::round(u1), kTexel) ||
+            !near(v0, std::round(v0), kTexel) || !near(v1, std::round(v1), kTexel) ||
+            !near(u1 - u0, tr.x - tl.x, kTexel) || !near(v1 - v0, bl.y - tl.y, kTexel))
+            return false;
+        SDL_Rect src{static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)), 0, 0};
+        src.w = static_cast<int>(std::round(u1)) - src.x;
+        src.h = static_cast<int>(std::round(v1)) - src.y;
+        if (src.w != dst.w || src.h != dst.h) return false;
+        SDL_Texture* texture = textureFor(*source);
+        if (!texture) return true;
+        flush();
+        if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+        SDL_SetTextureBlendMode(texture, toSdl(blend));
+        SDL_SetTextureColorMod(texture, tl.r, tl.g, tl.b);
+        SDL_SetTextureAlphaMod(texture, tl.a);
+        SDL_RenderCopy(sdl, texture, &src, &dst);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ++drawCalls;
+        ++fastCalls;
+        return true;
+    }
+
     void restoreIfLost() {
         if (!lost) return;
         dropTextures();
+        if (SDL_GetRenderTarget(sdl)) SDL_SetRenderTarget(sdl, nullptr);
+        dropFrameTexture();
         if (deviceLost) {
             if (sdl) SDL_DestroyRenderer(sdl);
             sdl = nullptr;
+            software.reset();
             createSdlRenderer(true);
         }
         lost = deviceLost = false;
@@ -241,6 +412,10 @@ struct Renderer::Impl {
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     SDL_AddEventWatch(&Impl::watch, impl_.get());
+    if (const char* whole = std::getenv("VINDEL_WHOLE_FRAMES"); whole && std::string_view(whole) == "1") {
+        impl_->wholeFrames = true;
+        impl_->fastPaths = false;
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -317,33 +492,79 @@ std::string Renderer::backendName() const {
 }
 
 void Renderer::beginFrame(std::uint32_t clearRgb, float clearAlpha) {
-    impl_->restoreIfLost();
-    ++impl_->frame;
-    if (impl_->frame % 60 == 0) {
-        for (auto it = impl_->cache.begin(); it != impl_->cache.end();) {
-            // A texture holding its source's only pixels stays while the source lives.
-            if (impl_->frame - it->second.lastFrame > kEvictAfterFrames && it->second.lentBy.expired()) {
-                impl_->release(it->second);
-                it = impl_->cache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    impl_->drawCalls = 0;
-    impl_->triangles = 0;
-    impl_->clip.reset();
-    impl_->applyClip();
+    impl_->startFrame();
     SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(impl_->sdl, (clearRgb >> 16) & 0xff, (clearRgb >> 8) & 0xff, clearRgb & 0xff,
                            static_cast<Uint8>(std::clamp(clearAlpha, 0.0f, 1.0f) * 255.0f + 0.5f));
     SDL_RenderClear(impl_->sdl);
 }
 
+bool Renderer::beginPartialFrame() {
+    auto& im = *impl_;
+    if (im.lost || !im.lastFrameKept || im.wholeFrames) return false;
+    int w = 0, h = 0;
+    im.windowOutputSize(w, h);
+    if (w != im.keptWidth || h != im.keptHeight || im.wantsFrameTexture() != (im.frameTexture != nullptr)) return false;
+    im.startFrame();
+    return true;
+}
+
 void Renderer::endFrame() {
+    auto& im = *impl_;
+    im.flush();
+    im.clip.reset();
+    im.damage.reset();
+    im.applyClip();
+    bool kept = true;
+    if (im.frameTexture && SDL_GetRenderTarget(im.sdl) == im.frameTexture) {
+        SDL_SetRenderTarget(im.sdl, nullptr);
+        SDL_RenderSetClipRect(im.sdl, nullptr);
+        SDL_SetTextureBlendMode(im.frameTexture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(im.frameTexture, SDL_ScaleModeNearest);
+        SDL_RenderCopy(im.sdl, im.frameTexture, nullptr, nullptr);
+    } else if (!im.isSoftware()) {
+        kept = false;  // a window's back buffer is undefined after presenting
+    }
+    SDL_RenderPresent(im.sdl);
+    ++im.presented;
+    im.lastFrameKept = kept;
+    im.windowOutputSize(im.keptWidth, im.keptHeight);
+}
+
+void Renderer::clearRect(const ClipRect& area, std::uint32_t rgb, float alpha) {
+    auto& im = *impl_;
+    im.flush();
+    SDL_Rect r{area.x, area.y, area.width, area.height};
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_RenderSetClipRect(im.sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(im.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(im.sdl, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff,
+                           static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
+    SDL_RenderFillRect(im.sdl, &r);
+    im.applyClip();
+}
+
+void Renderer::setDamageClip(std::optional<ClipRect> area) {
+    if (area == impl_->damage) return;
     impl_->flush();
-    SDL_RenderPresent(impl_->sdl);
-    ++impl_->presented;
+    impl_->damage = area;
+    impl_->applyClip();
+}
+
+void Renderer::setFrameTexture(bool on) {
+    impl_->frameTextureSetting = on;
+    impl_->lastFrameKept = false;
+}
+
+bool Renderer::usesFrameTexture() const { return impl_->wantsFrameTexture(); }
+
+void Renderer::setFastPaths(bool on) { impl_->fastPaths = on; }
+
+void Renderer::drawQuad(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex, 4> corners) {
+    auto& im = *impl_;
+    if (im.fastPaths && im.isSoftware() && !im.lost && im.drawPlainQuad(source, blend, corners)) return;
+    static constexpr int kQuad[6] = {0, 1, 2, 1, 3, 2};
+    draw(source, smoothing, blend, corners, kQuad);
 }
 
 void Renderer::flush() { impl_->flush(); }
@@ -390,9 +611,11 @@ void Renderer::renderInto(TextureSource& target, const std::function<void()>& dr
     im.flush();
     SDL_Texture* previous = SDL_GetRenderTarget(im.sdl);
     auto savedClip = im.clip;
+    auto savedDamage = im.damage;
     SDL_Texture* texture =
         SDL_CreateTexture(im.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.width(), target.height());
     if (!texture) return;
+    im.damage.reset();
     SDL_SetRenderTarget(im.sdl, texture);
     SDL_SetRenderDrawBlendMode(im.sdl, SDL_BLENDMODE_NONE);
     // Start from the current content so repeated draws accumulate.
@@ -415,6 +638,7 @@ void Renderer::renderInto(TextureSource& target, const std::function<void()>& dr
     SDL_SetRenderTarget(im.sdl, previous);
     SDL_DestroyTexture(texture);
     im.clip = savedClip;
+    im.damage = savedDamage;
     im.applyClip();
     target.replacePixels(std::move(out));
 }
@@ -433,6 +657,7 @@ Bitmap Renderer::readPixels() {
 }
 
 int Renderer::drawCallCount() const { return impl_->drawCalls; }
+int Renderer::fastPathCount() const { return impl_->fastCalls; }
 int Renderer::triangleCount() const { return impl_->triangles; }
 std::int64_t Renderer::presentedFrameCount() const { return impl_->presented; }
 

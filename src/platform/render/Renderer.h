@@ -5,6 +5,16 @@
 // mode and clip rectangle go out as one geometry call when anything changes or on flush(). Textures
 // are uploaded on first use from their TextureSource and cached while the source lives.
 //
+// On the software renderer a plain quad (axis-aligned, one colour; textured ones 1:1 on whole texels)
+// goes out as a copy or a fill: far cheaper than rasterising its two triangles.
+//
+// Frames can be partial: the target keeps the last frame and only the changed areas are cleared and
+// drawn again. Software targets keep their memory between frames; accelerated ones draw each frame
+// into a texture kept for that and copy it to the window (a window's back buffer does not keep).
+//
+// VINDEL_WHOLE_FRAMES=1 in the environment draws as before both: every frame whole, every quad as
+// geometry (for measuring the app against its old self).
+//
 // A lost graphics context (device or targets reset) is noticed through an SDL event watch or told by
 // handleDeviceReset(); at the next beginFrame() every texture is dropped (and re-uploaded on use) and
 // the listeners of onContextRestored() run. Everything runs on the loop thread.
@@ -43,13 +53,31 @@ public:
 
     // ---- Frames ------------------------------------------------------------------------------
     void beginFrame(std::uint32_t clearRgb = 0x000000, float clearAlpha = 1.0f);
+    // Starts a frame over the last one, clearing nothing. False (and nothing started) when the last
+    // frame is gone: none yet, a new output size, a lost context; draw a whole frame then.
+    bool beginPartialFrame();
     void endFrame();  // flush and present
     void flush();
+    // Fills an area of the target with a colour, replacing what is there (for partial frames).
+    void clearRect(const ClipRect& area, std::uint32_t rgb, float alpha = 1.0f);
+    // Narrows every draw to `area` on top of setClip() without splitting batches otherwise; reset by
+    // beginFrame(). nullopt = none.
+    void setDamageClip(std::optional<ClipRect> area);
+
+    // Frames drawn into a texture kept between frames, then copied to the output. On by itself for
+    // accelerated renderers; tests turn it on for the software one.
+    void setFrameTexture(bool on);
+    bool usesFrameTexture() const;
+    // Copies and fills for plain quads on the software renderer (on by default). Off: every quad
+    // is geometry, as a reference for how the fast paths look.
+    void setFastPaths(bool on);
 
     // Adds triangles to the batch. source may be null for untextured (solid) geometry.
     // indices: three per triangle into vertices; empty means vertices are already a triangle list.
     void draw(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices = {});
+    // A quad: corners top-left, top-right, bottom-left, bottom-right. Plain ones take a fast path.
+    void drawQuad(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex, 4> corners);
     // Creates the source's texture now, so the first frame that draws it does not wait for it.
     void upload(const TextureSource& source);
     void setClip(std::optional<ClipRect> clip);  // nullopt = whole target
@@ -63,7 +91,8 @@ public:
     Bitmap readPixels();
 
     // ---- Statistics (per frame, reset by beginFrame) ----------------------------------------
-    int drawCallCount() const;       // geometry calls sent
+    int drawCallCount() const;       // geometry calls, copies and fills sent
+    int fastPathCount() const;       // of them, copies and fills
     int triangleCount() const;
     std::int64_t presentedFrameCount() const;  // endFrame() calls since creation
 
