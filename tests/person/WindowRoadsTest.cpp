@@ -124,3 +124,112 @@ TEST_F(WindowRoads, AResizedWindowShowsTheWholeStageAndItsControlsTakeClicks) {
 
 }  // namespace
 }  // namespace vindel::persontest
+
+namespace vindel::persontest {
+namespace {
+
+// ---- Signs at 1024 x 768 (see JourneyTest) -------------------------------------------------------
+
+bool loginAt1024(const Shot& s) {
+    return s.share(340, 200, 240, 20, 0xFFFDF8) > 0.85 && s.share(370, 368, 50, 10, 0x80CA63, 30) > 0.5;
+}
+bool settingsAt1024(const Shot& s) { return s.share(400, 160, 300, 30, 0x4DC5B5, 16) > 0.6; }
+bool alertAt1024(const Shot& s) { return s.share(420, 240, 180, 120, 0x5CAAE2, 12) > 0.1; }
+bool menuAt1024(const Shot& s) { return s.share(977, 40, 6, 6, 0xFFFFFF, 10) > 0.8 && !loginAt1024(s) && !alertAt1024(s); }
+bool levelsAt1024(const Shot& s) { return menuAt1024(s) && s.share(30, 744, 40, 8, 0xF5A445, 30) > 0.5; }
+bool appAt1024(const Shot& s) { return s.share(988, 36, 16, 6, 0xEF6D5D, 30) > 0.5; }
+
+class BackKey : public WindowRoads {
+protected:
+    void start() {
+        rig = std::make_unique<PersonRig>();
+        ASSERT_TRUE(wait("01-login", loginAt1024, 60000)) << rig->appOutput();
+    }
+    bool wait(const std::string& name, const std::function<bool(const Shot&)>& sign, int timeoutMs = 30000) {
+        return rig->waitForScreen(prefix() + name, sign, timeoutMs) && rig->waitForStill(prefix() + name + "-still");
+    }
+    void logInToLevels() {
+        rig->typeLogin(510, 252, "ana", "ana123");
+        ASSERT_TRUE(wait("02-areas", menuAt1024));
+        rig->click(504, 265);  // MATEMÁTICA
+        ASSERT_TRUE(wait("03-levels", levelsAt1024));
+    }
+};
+
+// The settings popup over the login: Escape closes it, and the login stays.
+TEST_F(BackKey, ClosesTheSettingsPopup) {
+    start();
+    rig->click(967, 690);  // the gear
+    ASSERT_TRUE(wait("02-settings", settingsAt1024));
+    rig->key("Escape");
+    ASSERT_TRUE(wait("03-closed", [](const Shot& s) { return loginAt1024(s) && !settingsAt1024(s); }));
+    closeAndExit();
+}
+
+// An error alert over the performance app: Escape takes the alert first. Whatever the alert's own
+// button then does, no alert is left over the menu once the app is gone.
+TEST_F(BackKey, ClosesTheAlertOverAnAppBeforeTheApp) {
+    start();
+    logInToLevels();
+    // The app's first requests fail on the server.
+    const std::string answer =
+        rig->server().setFault(R"({"route": "*", "kind": "status", "status": 500, "times": 5})");
+    ASSERT_EQ(answer.find("error"), std::string::npos) << answer;
+    rig->click(110, 732);  // Desempenho
+    ASSERT_TRUE(wait("04-alert", alertAt1024));
+    rig->key("Escape");
+    ASSERT_TRUE(wait("05-alert-closed", [](const Shot& s) { return !alertAt1024(s); }));
+    if (appAt1024(rig->screen())) {
+        rig->key("Escape");
+        ASSERT_TRUE(wait("06-app-closed", [](const Shot& s) { return !appAt1024(s); }));
+    }
+    ASSERT_TRUE(wait("07-levels", levelsAt1024)) << "an alert outlived the app, or the menu is not back";
+    rig->save(prefix() + "07-levels");
+    closeAndExit();
+}
+
+// The tie popup of the ranking (the magnifier of a shared place): Escape closes it and leaves the
+// app open; a second Escape closes the app, with no popup left over the menu.
+TEST_F(BackKey, ClosesTheTiePopupBeforeTheApp) {
+    start();
+    logInToLevels();
+    rig->click(110, 732);  // Desempenho
+    ASSERT_TRUE(wait("04-app", appAt1024));
+    const Shot app = rig->screen();
+    rig->click(909, 493);  // the magnifier of the 2nd place, shared by two pupils
+    // The popup's veil darkens the whole app, its header included.
+    ASSERT_TRUE(wait("05-tie-popup", [&](const Shot& s) { return s.changed(app, 100, 0, 800, 50) > 0.9; }));
+    rig->save(prefix() + "05-tie-popup");
+    rig->key("Escape");
+    ASSERT_TRUE(wait("06-popup-closed", [&](const Shot& s) { return appAt1024(s) && s.changed(app, 100, 0, 800, 50) < 0.01; }));
+    rig->key("Escape");
+    // The menu's white logout button would be grey under a popup's veil.
+    ASSERT_TRUE(wait("07-levels", levelsAt1024)) << "the tie popup outlived the app";
+    closeAndExit();
+}
+
+// Two copies on one storage, both at the login, closed together: both exit, with status 0 (each
+// writes its settings as it closes; the store is shared).
+class TwoCopies : public BackKey {};
+
+TEST_F(TwoCopies, OnOneStorageBothExitWhenClosedTogether) {
+    start();
+    const pid_t second = rig->startSecondCopy();
+    // The second window opens over the first: its splash, then its login.
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-second-splash", [](const Shot& s) { return !loginAt1024(s); }, 60000))
+        << rig->secondOutput();
+    ASSERT_TRUE(wait("03-second-login", loginAt1024, 60000)) << rig->secondOutput();
+    rig->click(967, 690);  // the second copy's gear
+    ASSERT_TRUE(wait("04-second-settings", settingsAt1024));
+    rig->save(prefix() + "04-second-settings");
+    rig->key("Escape");
+    ASSERT_TRUE(wait("05-second-login", [](const Shot& s) { return loginAt1024(s) && !settingsAt1024(s); }));
+
+    rig->closeWindowOf(second);
+    rig->closeWindow();
+    EXPECT_EQ(rig->waitForExitOf(second, 20000), 0) << rig->secondOutput();
+    EXPECT_EQ(rig->waitForExit(20000), 0) << rig->appOutput();
+}
+
+}  // namespace
+}  // namespace vindel::persontest
