@@ -162,12 +162,14 @@ void SettingsPopupTheme::postConstruct() {
                                             SettingsPopup::BTN_CLOSE);
 
     // ---- Settings screen ---------------------------------------------------------------------
-    t.registerInitializer<ScreenSettings>([image](ScreenSettings& s) {
+    t.registerInitializer<ScreenSettings>([this, image](ScreenSettings& s) {
         s.paddingTop = 25;
         s.paddingLeft = 5;
         s.paddingRight = 5;
         s.paddingBottom = 25;
         s.gap = 20;
+        s.notFoundText = text("popup_settings_no_server_found");
+        s.portInUseText = text("popup_settings_discovery_port_in_use");
         s.connectedImg = image(T::ALERT_ICONE_SERVIDOR_ON);
         s.disconnectedImg = image(T::ALERT_ICONE_NAO_CONECTADO);
         s.copyrightIcon = image(T::ALERT_COPYRIGHT_ICON, 0.7);

@@ -91,6 +91,9 @@ void ScreenSettings::commitData() {
     connectedLabel_->setVisible(connected);
     serverNameLabel_->setVisible(connected);
     notFoundLabel_->setVisible(!connected);
+    // No server found, or none could be heard: the pupil reads which.
+    if (const auto& why = provider_->discoveryPortInUse ? portInUseText : notFoundText; !why.empty())
+        notFoundLabel_->setText(why);
     if (connectedImg_) connectedImg_->setVisible(connected);
     if (disconnectedImg_) disconnectedImg_->setVisible(!connected);
 }
