@@ -84,6 +84,11 @@ TEST_F(WindowRoads, AResizedWindowShowsTheWholeStageAndItsControlsTakeClicks) {
     ASSERT_TRUE(rig->fillScreen()) << rig->appOutput();
     const View full;
     ASSERT_TRUE(waitFor("01-login", full, loginShown, 60000)) << rig->appOutput();
+    const Shot empty = rig->screen();
+    rig->click(W / 2 - 2, H / 4 + 60);
+    rig->type("maria.eduarda.dos.santos.oliveira.pereira.silva");
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "01-long-name", [&](const Shot& s) { return s.changed(empty, W / 2 + 90, 244, 60, 30) > 0.02; }));
+    EXPECT_LT(rig->screen().changed(empty, W / 2 + 154, 234, 120, 40), 0.002) << "the text runs past the field";
     rig->typeLogin(W / 2 - 2, H / 4 + 60, "ana", "ana123");
     ASSERT_TRUE(waitFor("02-areas", full, menuShown));
     rig->click(W / 2 - 8, 273);  // MATEMÁTICA
@@ -163,6 +168,20 @@ TEST_F(BackKey, ClosesTheSettingsPopup) {
     ASSERT_TRUE(wait("02-settings", settingsAt1024));
     rig->key("Escape");
     ASSERT_TRUE(wait("03-closed", [](const Shot& s) { return loginAt1024(s) && !settingsAt1024(s); }));
+    closeAndExit();
+}
+
+// A long name typed in the user field stays inside the field: nothing of it reaches the panel's
+// edge or the sky beside it, and the field shows the end being typed.
+TEST_F(BackKey, ALongLoginNameStaysInsideItsField) {
+    start();
+    const Shot before = rig->screen();
+    rig->click(510, 252);
+    rig->type("maria.eduarda.dos.santos.oliveira.pereira.silva");  // 47 characters
+    ASSERT_TRUE(wait("02-typed", [&](const Shot& s) { return s.changed(before, 600, 236, 60, 30) > 0.02; }));
+    rig->save(prefix() + "02-typed");
+    const Shot typed = rig->screen();
+    EXPECT_LT(typed.changed(before, 666, 226, 120, 40), 0.002) << "the text runs past the field";
     closeAndExit();
 }
 
