@@ -368,15 +368,10 @@ void AppMediator::keyDown(platform::events::Event& event) {
         key.stopImmediatePropagation();
         return;
     }
-    // Popups closed meanwhile by their own buttons are no longer there to close.
-    while (!popupStack.empty() && !popupStack.back().get()) popupStack.pop_back();
     if (popupStack.empty()) return;
     platform::events::WeakRef<view::popups::PopupBox> box = popupStack.back();
     popupStack.pop_back();
     if (auto* b = box.get(); b && stage()) platform::controls::PopUpManager::forStage(*stage()).removePopUp(*b);
-    // The popup was the newest thing on top: the app behind it stays open.
-    key.preventDefault();
-    key.stopImmediatePropagation();
 }
 
 void AppMediator::onAndroidBackButtonTriggered() {
