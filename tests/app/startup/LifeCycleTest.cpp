@@ -192,6 +192,9 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
         rig.loop.guard([&] { rig.window->stage().dispatchEvent(key); });
         return key.isDefaultPrevented();
     };
+    // Start-up without a server leaves its alert up, and the newest popup takes the key first.
+    if (!rig.messagePopups().empty()) EXPECT_TRUE(pressBack()) << "a popup on top let the key through";
+    rig.closeAllPopups();
     EXPECT_FALSE(pressBack()) << "nothing holds the key";
     host->isBusy = true;  // an answer in flight
     EXPECT_TRUE(pressBack()) << "the host swallows the window's key";
