@@ -32,6 +32,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/Window.h"
+#include "platform/sql/SqlError.h"
 
 namespace vindel {
 
@@ -239,8 +240,17 @@ void Core::onActivate() {
 
 void Core::onResize(int width, int height) {
     if (!engine_ || width <= 0 || height <= 0) return;
-    engine_->stage().setStageSize(width, height);
-    engine_->stage().setViewport(width, height, platform::display::ScaleMode::None);
+    auto& stage = engine_->stage();
+    // The window's contents are gone: the next frame draws the whole stage.
+    stage.invalidate();
+    if (main_ && main_->hasStarted()) {
+        // The screens are laid out for the stage's size: a later window shows that whole stage,
+        // scaled uniformly and centred, so every control stays on screen and under the pointer.
+        stage.setViewport(width, height, platform::display::ScaleMode::ShowAll);
+        return;
+    }
+    stage.setStageSize(width, height);
+    stage.setViewport(width, height, platform::display::ScaleMode::None);
     if (auto dense = highDensityStage(brevio::utils::Information::isAndroid(), capabilities_.screenDpi,
                                       Constants::FULL_STAGE_WIDTH, Constants::FULL_STAGE_HEIGHT)) {
         Constants::isRetina = true;
@@ -255,8 +265,13 @@ void Core::onClosing() {
     auto m = model();
     if (!engine_ || !m) return;
     m->stayConnected = false;
-    // Saving stay-connected off also forgets the stored password.
-    if (m->settings) m->settings->saveStayConnected(false);
+    // Saving stay-connected off also forgets the stored password. A store another copy keeps
+    // locked past the busy wait is given up: closing the window always closes the app.
+    try {
+        if (m->settings) m->settings->saveStayConnected(false);
+    } catch (const platform::sql::SqlError& e) {
+        trace("Core: settings not saved at closing:", e.code(), e.operation(), e.message());
+    }
 }
 
 void Core::onUncaughtError(const platform::runtime::UncaughtError& error) {

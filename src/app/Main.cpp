@@ -19,6 +19,7 @@
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/view/ShellViews.h"
 #include "app/view/panels/MainLoadingPanel.h"
+#include "app/view/popups/PopupBox.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
@@ -38,6 +39,7 @@ namespace ev = control::event;
 namespace {
 
 constexpr std::uint32_t kSkyColour = 0x7EC8F0;  // the splash when no splash image is given
+constexpr int kBackKeyPriority = 1000;          // above the relay (0) and every view's own key handler
 
 template <class T>
 std::shared_ptr<T> unowned(T& object) {
@@ -67,6 +69,19 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
     // Every native key-down goes again on the root view as "keydown" (not bubbling).
     if (auto* native = context_.nativeStage) {
         platform::events::WeakRef<Main> self(this);
+        // Before anything else: the back key closes the newest popup on top first, and nothing
+        // under a popup hears it.
+        subs_.push_back(native->on(
+            platform::runtime::NativeKeyboardEvent::KEY_DOWN,
+            [self](platform::events::Event& e) {
+                auto* key = dynamic_cast<platform::runtime::NativeKeyboardEvent*>(&e);
+                auto* m = self.get();
+                if (!m || !key || key->keyCode != platform::runtime::Keys::BACK || !m->context_.stage) return;
+                if (!view::popups::popupTakesBackKey(*m->context_.stage)) return;
+                key->preventDefault();
+                key->stopImmediatePropagation();
+            },
+            kBackKeyPriority));
         subs_.push_back(native->on(platform::runtime::NativeKeyboardEvent::KEY_DOWN, [self](platform::events::Event& e) {
             // The handlers read the key from the payload as the keyboard event it is.
             auto* key = dynamic_cast<platform::runtime::NativeKeyboardEvent*>(&e);

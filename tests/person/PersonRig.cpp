@@ -132,7 +132,10 @@ void PersonRig::startApp() {
     app_ = -1;
     exitCode_ = -1;
     exitChecked_ = false;
+    app_ = spawnApp(tmp_.path() / "vindel.out");
+}
 
+pid_t PersonRig::spawnApp(const fs::path& out) {
     // The app sees this display and nothing of the test's own headless defaults.
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -147,19 +150,56 @@ void PersonRig::startApp() {
 
     std::string exe = vindelExecutable().string();
     std::vector<char*> argv{exe.data(), nullptr};
-    const fs::path out = tmp_.path() / "vindel.out";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    const int rc = posix_spawn(&app_, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) throw std::runtime_error("cannot start " + exe + ": " + std::strerror(rc));
+    return pid;
+}
+
+pid_t PersonRig::startSecondCopy() {
+    second_ = spawnApp(tmp_.path() / "vindel-2.out");
+    secondExit_ = -1;
+    return second_;
+}
+
+std::string PersonRig::secondOutput() const {
+    std::ifstream in(tmp_.path() / "vindel-2.out");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int PersonRig::waitForExitOf(pid_t pid, int timeoutMs) {
+    if (pid == app_) return waitForExit(timeoutMs);
+    if (pid != second_) return -1;
+    const double end = nowMs() + timeoutMs;
+    while (secondExit_ < 0) {
+        int status = 0;
+        if (::waitpid(second_, &status, WNOHANG) == second_) {
+            secondExit_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (nowMs() >= end) break;
+        pollPause();
+    }
+    return secondExit_;
 }
 
 PersonRig::~PersonRig() {
     if (app_ >= 0 && !exitChecked_ && !::testing::Test::HasFailure() && !::testing::Test::IsSkipped())
         ADD_FAILURE() << "the test ended without PersonRig::closeAndCheckExit(): how the app ended went unchecked";
+    if (second_ > 0 && secondExit_ < 0 && waitForExitOf(second_, 0) < 0) {
+        ::kill(second_, SIGTERM);
+        if (waitForExitOf(second_, 5000) < 0) {
+            ::kill(second_, SIGKILL);
+            waitForExitOf(second_, 5000);
+        }
+    }
     stopApp();
     if (display_) XCloseDisplay(dpy(display_));
 }
@@ -305,7 +345,7 @@ void PersonRig::typeLogin(int x, int y, const std::string& user, const std::stri
     key("Return");
 }
 
-unsigned long PersonRig::appWindow() {
+unsigned long PersonRig::windowOf(pid_t pid) {
     // The app's top-level window: the one child of the root that names its process.
     Display* d = dpy(display_);
     Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
@@ -320,7 +360,7 @@ unsigned long PersonRig::appWindow() {
             unsigned char* data = nullptr;
             if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
                                    &data) == Success && data) {
-                if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == app_) {
+                if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
                     XTextProperty name;
                     if (XGetWMName(d, children[i], &name) && name.value &&
                         std::string(reinterpret_cast<char*>(name.value)) == "Vindel")
@@ -360,10 +400,19 @@ bool PersonRig::fillScreen(int timeoutMs) {
     return false;
 }
 
-void PersonRig::closeWindow() {
+void PersonRig::resizeWindow(int width, int height) {
+    markInput();
+    const unsigned long window = appWindow();
+    if (!window) throw std::runtime_error("the app's window is not on the screen");
+    xdotool({"windowsize", "--sync", std::to_string(window), std::to_string(width), std::to_string(height)});
+}
+
+void PersonRig::closeWindow() { closeWindowOf(app_); }
+
+void PersonRig::closeWindowOf(pid_t pid) {
     markInput();
     Display* d = dpy(display_);
-    const unsigned long window = appWindow();
+    const unsigned long window = windowOf(pid);
     if (!window) throw std::runtime_error("the app's window is not on the screen");
     XEvent e{};
     e.xclient.type = ClientMessage;

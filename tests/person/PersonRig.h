@@ -88,6 +88,14 @@ public:
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW). Only
     // the input: a test ends with closeAndCheckExit().
     void closeWindow();
+    // Gives the app's window another size, as a person dragging its border does.
+    void resizeWindow(int width, int height);
+
+    // ---- A second copy of the app: same storage, server and display ------------------------------
+    pid_t startSecondCopy();  // its output goes to secondOutput()
+    void closeWindowOf(pid_t pid);
+    int waitForExitOf(pid_t pid, int timeoutMs);  // its exit code; -1 when it still runs
+    std::string secondOutput() const;
 
     // ---- What a person and the server see -------------------------------------------------------
     Shot screen() const;
@@ -128,7 +136,9 @@ private:
     void start(std::vector<std::string> serverArgs, int screenWidth, int screenHeight);
     void xdotool(std::vector<std::string> args);
     void moveTo(int x, int y);
-    unsigned long appWindow();
+    unsigned long appWindow() { return windowOf(app_); }
+    unsigned long windowOf(pid_t pid);
+    pid_t spawnApp(const std::filesystem::path& out);
     void stopApp();
 
     testsupport::TempDir tmp_;
@@ -142,6 +152,8 @@ private:
     double inputAt_ = 0;
     std::vector<Step> steps_;
     int fillWidth_ = 0, fillHeight_ = 0;  // the window is made this large when it shows; 0: left as opened
+    pid_t second_ = -1;
+    int secondExit_ = -1;
 };
 
 }  // namespace vindel::persontest

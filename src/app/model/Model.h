@@ -132,6 +132,7 @@ public:
     std::any selectedEndpoint;                                // a ConnectionEndpointVO
     std::shared_ptr<std::vector<std::any>> serviceInformation;  // ServiceVersionVO records
     bool refreshServiceInfo = false;
+    bool discoveryPortInUse = false;  // the last server search could not listen: another copy (or program) holds the port
 
     // ---- Launches of the external apps ------------------------------------------------------
     int vindelQuilloType = 0;

@@ -71,6 +71,12 @@ bool PopUpManager::isPopUp(const display::DisplayObject* object) const {
     return object && std::any_of(popUps_.begin(), popUps_.end(), [&](const Entry& e) { return e.popUp.get() == object; });
 }
 
+display::DisplayObject* PopUpManager::topModalPopUp() const {
+    for (auto it = popUps_.rbegin(); it != popUps_.rend(); ++it)
+        if (auto* p = it->popUp.get(); p && it->overlay.get()) return p;
+    return nullptr;
+}
+
 bool PopUpManager::isTopLevelPopUp(const display::DisplayObject* object) const {
     for (auto it = popUps_.rbegin(); it != popUps_.rend(); ++it) {
         if (it->popUp.get() == object) return true;

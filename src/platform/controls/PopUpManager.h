@@ -39,6 +39,8 @@ public:
     bool isTopLevelPopUp(const display::DisplayObject* object) const;
     void centerPopUp(display::DisplayObject& popUp);
     std::size_t popUpCount() const { return popUps_.size(); }
+    // The newest modal popup still shown (what a person sees on top); nullptr when none.
+    display::DisplayObject* topModalPopUp() const;
 
     void setOverlayFactory(OverlayFactory factory) { overlayFactory_ = std::move(factory); }
     display::DisplayObjectContainer& layer() { return *layer_; }

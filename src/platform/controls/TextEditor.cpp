@@ -186,13 +186,22 @@ void TextEditor::refreshView() {
         return probe.textWidth();
     };
     double x0 = prefixWidth(selBegin_), x1 = selEnd_ == selBegin_ ? x0 : prefixWidth(selEnd_);
+    // Text wider than the field scrolls so that the caret stays inside it, and the end of the text
+    // is not left short of the field's right edge while anything is hidden on the left.
+    const double room = std::max(1.0, width_ - 1);  // the caret's pixel stays inside
+    if (x1 - scrollX_ > room) scrollX_ = x1 - room;
+    if (x1 < scrollX_) scrollX_ = x1;
+    scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, view_->textWidth() - room));
+    view_->setX(-scrollX_);
     caret_->setSize(1, h);
-    caret_->setPosition(x1, view_->y());
+    caret_->setPosition(x1 - scrollX_, view_->y());
     caret_->setColor(textFormat.color);
     caret_->setVisible(focused_ && selBegin_ == selEnd_);
     selection_->setSize(x1 - x0, h);
-    selection_->setPosition(x0, view_->y());
+    selection_->setPosition(x0 - scrollX_, view_->y());
     selection_->setVisible(focused_ && selEnd_ > selBegin_);
+    // Nothing of the text draws outside the field.
+    setClipRect(display::Rectangle{0, std::min(0.0, view_->y()), width_, std::max(height_, view_->y() + h)});
 }
 
 void TextEditor::render(display::Painter& painter, double parentAlpha) {

@@ -67,6 +67,7 @@ private:
     std::size_t selBegin_ = 0, selEnd_ = 0;
     bool focused_ = false;
     double width_ = 100, height_ = 20;
+    double scrollX_ = 0;  // px of the text hidden left of the field
     display::BitmapTextRenderer* view_ = nullptr;
     display::Quad* caret_ = nullptr;
     display::Quad* selection_ = nullptr;

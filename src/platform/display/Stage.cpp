@@ -13,14 +13,15 @@ Stage::Stage(double width, double height, std::uint32_t color) : width_(width), 
 Stage::~Stage() = default;
 
 void Stage::setStageSize(double width, double height) {
-    forced_ = true;
+    // Every pixel may move: the next frame is a whole one.
+    invalidate();
     width_ = width;
     height_ = height;
 }
 
 void Stage::setViewport(int outputWidth, int outputHeight, ScaleMode mode) {
     viewportSet_ = true;
-    forced_ = true;
+    invalidate();  // the whole output, bands included
     double ow = outputWidth, oh = outputHeight;
     switch (mode) {
         case ScaleMode::ShowAll: {

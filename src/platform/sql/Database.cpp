@@ -55,6 +55,8 @@ Database Database::openWith(const std::filesystem::path& path, std::span<const s
         throw SqlError(code, "open", message + ": " + path.string());
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another copy of the program may hold the file for a moment (both writing as they close).
+    sqlite3_busy_timeout(db, options.busyTimeoutMs);
 
     if (encrypted) {
         // A raw key ("x'<hex>'") is used as the cipher key itself, without a password derivation.

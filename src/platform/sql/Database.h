@@ -36,6 +36,7 @@ struct OpenOptions {
     int pageSize = 1024;       // bytes; takes effect for new files (and must match for encrypted ones)
     bool autoCompact = false;  // SQLite's auto_vacuum; takes effect for new files
     bool readDamaged = false;  // open a file cut short too (for reading what is left of it)
+    int busyTimeoutMs = 2000;  // a file another connection holds locked is retried this long, then SQLITE_BUSY
 };
 
 class Database {

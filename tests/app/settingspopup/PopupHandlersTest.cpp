@@ -17,6 +17,8 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TextInput.h"
+#include "platform/net/UdpSocket.h"
+#include "AppResources.h"
 
 namespace vindel::discoverytest {
 namespace {
@@ -213,6 +215,32 @@ TEST_F(PopupHandlers, RefreshSearchesTheNetworkAndTheVersionsComeFromThePings) {
     ui.frames(50);
     EXPECT_EQ(versions->list()->dataProvider()->length(), 4u);
     EXPECT_TRUE(ui.snapshot("service-versions-from-pings"));
+}
+
+// Another copy of the app holds the discovery port: the refresh cannot listen, and the settings say
+// the app is open elsewhere instead of "no server found". Once the port is free, the refresh is
+// the way out again.
+TEST_F(PopupHandlers, APortHeldByAnotherCopyIsSaidAndARefreshAfterItsReleaseListensAgain) {
+    Constants::IGNORE_LOCAL_SERVER_ERROR = true;  // the offer of this machine's server is another road
+    const int savedPort = Constants::UDP_PORT_IN;
+    auto holder = std::make_unique<platform::net::UdpSocket>(loop);
+    const int port = apptest::freeUdpPort();
+    ASSERT_TRUE(holder->bind(static_cast<std::uint16_t>(port), {.reuseAddress = false}).ok());
+    Constants::UDP_PORT_IN = port;
+    auto refreshThenSettings = [&] {
+        goToServers();
+        tap(*servers().refreshButton());
+        loop.advance(cmd::UDPSocketCommand::TIMER_TIMEOUT + 100, 50);
+        tap(*ui.popup()->navBar()->buttons().front());
+        ui.frames(600);
+        return ui.activeScreen<ScreenSettings>()->notFoundLabel()->text();
+    };
+    open();
+    EXPECT_EQ(refreshThenSettings(), "O Vindel já está aberto em outra janela!");
+    EXPECT_TRUE(ui.snapshot("settings-discovery-port-in-use"));
+    holder.reset();
+    EXPECT_EQ(refreshThenSettings(), "Nenhum servidor encontrado na rede!");
+    Constants::UDP_PORT_IN = savedPort;
 }
 
 TEST_F(PopupHandlers, RestoreDefaultsDeletesTheFilesAndClearsTheChecks) {

@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -9,6 +15,7 @@
 #include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
+#include "app/control/util/Trace.h"
 #include "TempDir.h"
 #include "app/Core.h"
 #include "platform/display/Quad.h"
@@ -93,6 +100,52 @@ TEST_F(LifeCycle, ClosingTheWindowTurnsStayConnectedOffAndForgetsTheStoredPasswo
     EXPECT_EQ(stored->at(settings::Settings::USER_LOGIN_SETTING).value, "ana");
 }
 
+// Another copy keeps the settings store locked while this one closes: the save is given up after
+// the store's short wait, with a trace line, instead of raising the store's error (which kept the
+// window open).
+TEST_F(LifeCycle, ClosingWithTheStoreLockedByAnotherCopyGivesTheSaveUpWithATraceLine) {
+    auto model = app().core->model();
+    ASSERT_TRUE(model && model->settings);
+    model->stayConnected = true;
+    const std::filesystem::path file = app().tmp.path() / "storage" / std::string(settings::Settings::FILE_NAME);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        // The other copy: a reader's lock on the store's shared bytes, as the database takes it,
+        // held until the test closes its end of the pipe.
+        ::close(release[1]);
+        const int fd = ::open(file.c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000000 + 2;
+        lock.l_len = 510;
+        char c = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+        (void)!::write(locked[1], &c, 1);
+        (void)!::read(release[0], &c, 1);
+        ::_exit(0);
+    }
+    ASSERT_GT(other, 0);
+    char c = 0;
+    ASSERT_EQ(::read(locked[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    std::vector<std::string> lines;
+    {
+        control::util::ScopedTraceSink sink([&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_NO_THROW(app().core->onClosing());
+    }
+    ::close(release[1]);
+    ::waitpid(other, nullptr, 0);
+    for (int fd : {locked[0], locked[1], release[0]}) ::close(fd);
+    EXPECT_FALSE(model->stayConnected);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("settings not saved at closing") != std::string::npos; }))
+        << "no trace line says the save was given up";
+}
+
 TEST_F(LifeCycle, StartUpSetsTheAmbientAudioModeAndHandsTheConfiguredRenderModeToTheEngine) {
     ASSERT_NE(app().core->sounds(), nullptr);
     EXPECT_EQ(app().core->sounds()->audioPlaybackMode(), platform::runtime::AudioPlaybackMode::Ambient);
@@ -139,6 +192,9 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
         rig.loop.guard([&] { rig.window->stage().dispatchEvent(key); });
         return key.isDefaultPrevented();
     };
+    // Start-up without a server leaves its alert up, and the newest popup takes the key first.
+    if (!rig.messagePopups().empty()) EXPECT_TRUE(pressBack()) << "a popup on top let the key through";
+    rig.closeAllPopups();
     EXPECT_FALSE(pressBack()) << "nothing holds the key";
     host->isBusy = true;  // an answer in flight
     EXPECT_TRUE(pressBack()) << "the host swallows the window's key";

@@ -163,6 +163,31 @@ TEST(ConfirmPopup, CancelRunsOnlyCancelAndOpenerSizeKeepsWidthButMeasuresHeight)
     EXPECT_EQ(cancel, 1);
 }
 
+// The back key over two popups: the newer one takes it and makes its way-out choice ("Não" of a
+// confirmation), the older one stays until the next press (its "OK"); with none left the key
+// goes on to the screens.
+TEST(PopupBackKey, TheNewestPopupTakesItAndMakesItsWayOutChoice) {
+    ViewHarness h;
+    std::vector<std::string> chosen;
+    openPopup(h.stage, alert("Aviso!", "Mensagem", [&] { chosen.push_back("alert ok"); }));
+    auto confirm = std::make_unique<ConfirmPopup>();
+    confirm->okCallback = [&] { chosen.push_back("sim"); };
+    confirm->cancelCallback = [&] { chosen.push_back("não"); };
+    openPopup(h.stage, std::move(confirm));
+    h.advanceMs(400);
+
+    EXPECT_TRUE(popupTakesBackKey(h.stage));
+    EXPECT_TRUE(popupTakesBackKey(h.stage)) << "a closing popup still holds the key";
+    h.advanceMs(400);
+    EXPECT_EQ(chosen, std::vector<std::string>{"não"});
+    EXPECT_EQ(h.popups().popUpCount(), 1u);
+
+    EXPECT_TRUE(popupTakesBackKey(h.stage));
+    h.advanceMs(400);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"não", "alert ok"}));
+    EXPECT_FALSE(popupTakesBackKey(h.stage));
+}
+
 TEST(RestartModuleConfirmPopup, IsStyledWiderThanTheConfirmation) {
     ViewHarness h;
     auto c = std::make_unique<RestartModuleConfirmPopup>();

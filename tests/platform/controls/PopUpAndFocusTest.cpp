@@ -6,6 +6,7 @@
 #include "platform/controls/PopUpManager.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/controls/TextInput.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/NativeEvents.h"
 
 using namespace vindel::controls_test;
@@ -144,6 +145,58 @@ TEST_F(Inputs, PasswordDisplayMasksAndPromptShowsOnlyWhileEmpty) {
     frame();
     EXPECT_FALSE(in.promptRenderer()->visible());
     EXPECT_EQ(in.text(), "abc");
+}
+
+// Text longer than the field: nothing of it draws outside the field, and the caret stays inside it
+// at the end of the text, after Home at its start, and after deleting back to a short text.
+TEST_F(Inputs, LongTextIsClippedToTheFieldAndTheCaretStaysInView) {
+    auto& field = input(10);  // (10, 10), 120 x 20
+    auto renderer = vindel::platform::render::Renderer::createHeadless(320, 240);
+    ASSERT_NE(renderer, nullptr);
+    field.setFocus();
+    const std::string text = "maria.eduarda.dos.santos.oliveira.pereira.silva";  // 47 characters
+    focus().handleTextInput(text);
+    ASSERT_EQ(field.text(), text);
+
+    auto drawn = [&] {
+        frame();
+        stage.renderFrame(*renderer, pd::Stage::Present::No);
+        return renderer->readPixels();
+    };
+    auto caretX = [&] {
+        auto* editor = field.editor();
+        for (std::size_t i = 0; i < editor->numChildren(); ++i)
+            if (auto* q = dynamic_cast<pd::Quad*>(editor->childAt(i)); q && q->visible() && q->width() == 1)
+                return editor->localToGlobal({q->x(), 0}).x;
+        return -1.0;
+    };
+    auto inkBetween = [](const vindel::platform::render::Bitmap& b, int x0, int x1) {
+        int ink = 0;
+        for (int y = 10; y < 30; ++y)
+            for (int x = x0; x < x1; ++x) ink += (b.pixel(x, y) >> 8) == 0x000000;
+        return ink;
+    };
+
+    auto atEnd = drawn();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 130; x < 320; ++x)
+            ASSERT_EQ(atEnd.pixel(x, y) >> 8, 0x202020u) << "text drawn past the field at (" << x << ", " << y << ")";
+    EXPECT_GE(caretX(), 10);
+    EXPECT_LT(caretX(), 130);
+    EXPECT_GT(inkBetween(atEnd, 100, 130), 0) << "the end of the text, where the caret is, is not shown";
+
+    key(rt::Keys::HOME);
+    auto atStart = drawn();
+    EXPECT_NEAR(caretX(), 10, 1);
+    EXPECT_GT(inkBetween(atStart, 10, 20), 0) << "the start of the text is not shown";
+    for (int x = 130; x < 320; ++x) ASSERT_EQ(atStart.pixel(x, 20) >> 8, 0x202020u);
+
+    key(rt::Keys::END);
+    for (int i = 0; i < 43; ++i) key(rt::Keys::BACKSPACE);
+    ASSERT_EQ(field.text(), "mari");
+    auto shortText = drawn();
+    EXPECT_GT(inkBetween(shortText, 10, 20), 0) << "a short text stays scrolled away";
+    EXPECT_LT(caretX(), 60);
 }
 
 TEST_F(Inputs, KeysGoNowhereWithoutFocus) {

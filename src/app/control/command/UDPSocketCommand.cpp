@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <cstdlib>
 
@@ -475,10 +476,13 @@ void UDPSocketCommand::_broadcastSearch(int portIn, int portOut) {
                                     [this](platform::events::Event&) { _onEnpointSearchTimeOut(); });
     if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
     _client = std::make_unique<sockwire::Client>(socket_.get());
+    model_->discoveryPortInUse = false;
     try {
         _client->startSocket();
-    } catch (const sockwire::sockets::SocketError&) {
+    } catch (const sockwire::sockets::SocketError& e) {
         openLocalServerErrorPopup = true;  // deaf for the quiet time
+        // Another copy of the app (or another program) listens there: the settings say so.
+        model_->discoveryPortInUse = e.errorCode() == EADDRINUSE;
     }
 }
 

@@ -88,7 +88,7 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
     popup->setServerVersions(model_->serviceInformation);
     auto record = [this](std::optional<std::string> name) {
         return std::make_shared<const ConnectionSettings>(
-            ConnectionSettings{std::move(name), model_->stayConnected, model_->rememberUser});
+            ConnectionSettings{std::move(name), model_->stayConnected, model_->rememberUser, model_->discoveryPortInUse});
     };
     if (_selectedEndpoint && _selectedEndpoint->selected && !_selectedEndpoint->failed) {
         popup->setSettings(record(nameOf(_selectedEndpoint)));
@@ -143,7 +143,7 @@ void UDPSocketCommand::_refreshPopupSettings() {
     const bool working = chosen && chosen->selected && !chosen->failed;
     popup->selected = working ? chosen : nullptr;
     popup->setSettings(std::make_shared<const ConnectionSettings>(ConnectionSettings{
-        working ? nameOf(chosen) : std::nullopt, model_->stayConnected, model_->rememberUser}));
+        working ? nameOf(chosen) : std::nullopt, model_->stayConnected, model_->rememberUser, model_->discoveryPortInUse}));
 }
 
 void UDPSocketCommand::_refreshPopupAboutList() {
@@ -205,6 +205,7 @@ void UDPSocketCommand::_popupBroadcastSearch() {
         if (std::exchange(self->openLocalServerErrorPopup, false) && !Constants::IGNORE_LOCAL_SERVER_ERROR)
             self->_showLocalServerErrorPopup();
         self->_refreshEndpointList();
+        self->_refreshPopupSettings();  // the port may have been freed, or taken
     };
     _broadcastSearch(Constants::UDP_PORT_IN, Constants::UDP_PORT_OUT);
 }

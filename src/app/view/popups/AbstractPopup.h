@@ -12,6 +12,9 @@
 namespace vindel::platform::events {
 class Event;
 }
+namespace vindel::platform::controls {
+class Button;
+}
 
 namespace vindel::view::popups {
 
@@ -25,6 +28,10 @@ public:
     void setOwner(PopupBox* box);  // set by the box when it initialises
 
     void dispose() override;
+
+    // The button the back key presses while this popup is on top (its close button or its last
+    // choice); nullptr: the key does nothing here, and still reaches nothing below.
+    virtual platform::controls::Button* backButton() const { return nullptr; }
 
 protected:
     // Checks the owner (VDLError id 10 without one) and subscribes to its transitions; subclasses

@@ -85,6 +85,7 @@ public:
     const std::string& currentState() const { return currentState_; }
     const std::string& currentSkinName() const { return currentSkinName_; }
     platform::controls::Button* closeButton() const { return closeButton_; }
+    platform::controls::Button* backButton() const override { return closeButton_; }
     platform::controls::Button* audioButton() const { return audioButton_; }
     platform::controls::Label* titleLabel() const { return title_; }
     platform::controls::Label* descriptionLabel() const { return description_; }

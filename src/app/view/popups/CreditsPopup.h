@@ -24,6 +24,7 @@ public:
     void setBackground(std::unique_ptr<platform::display::DisplayObject> background);  // set by the theme
     platform::display::DisplayObject* background() const { return background_; }
     platform::controls::Button* btnClose() const { return btnClose_; }
+    platform::controls::Button* backButton() const override { return btnClose_; }
     WebView* webView() const { return webView_; }
     bool isWatchdogRunning() const { return watchdog_ != 0; }
 

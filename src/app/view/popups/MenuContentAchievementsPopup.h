@@ -47,6 +47,7 @@ public:
     platform::controls::List* list() const { return list_; }
     platform::controls::Label* warning() const { return warning_; }
     platform::controls::Button* closeButton() const { return btnClose_; }
+    platform::controls::Button* backButton() const override { return btnClose_; }
     platform::display::DisplayObject* separatorAfterTryImage() const { return separators_[0]; }
     platform::display::DisplayObject* separatorAfterQuestion() const { return separators_[1]; }
     platform::display::DisplayObject* separatorAfterProficiency() const { return separators_[2]; }

@@ -33,6 +33,8 @@ public:
     platform::controls::Label* titleLabel() const { return titleLabel_; }
     platform::controls::Label* messageLabel() const { return messageLabel_; }
     const std::vector<platform::controls::Button*>& buttons() const { return buttons_; }
+    // The last button: "OK", "Não" or "Voltar".
+    platform::controls::Button* backButton() const override { return buttons_.empty() ? nullptr : buttons_.back(); }
 
 protected:
     void initialize() override;

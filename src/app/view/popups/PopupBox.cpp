@@ -5,6 +5,8 @@
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/AbstractPopup.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ControlEvents.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -123,6 +125,15 @@ PopupBox& openPopup(platform::display::Stage& stage, std::unique_ptr<brevio::cor
     box->setPanel(std::move(popup));
     box->animationDuraction = animationDuraction;
     return platform::controls::PopUpManager::forStage(stage).addPopUp(std::move(box), true, true);
+}
+
+bool popupTakesBackKey(platform::display::Stage& stage) {
+    auto* box = dynamic_cast<PopupBox*>(platform::controls::PopUpManager::forStage(stage).topModalPopUp());
+    if (!box) return false;
+    auto* popup = dynamic_cast<AbstractPopup*>(box->panel());
+    if (auto* button = popup ? popup->backButton() : nullptr; button && popup->touchable() && button->isEnabled())
+        button->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED, true);  // as a press would
+    return true;
 }
 
 }  // namespace vindel::view::popups

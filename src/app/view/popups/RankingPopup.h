@@ -45,6 +45,7 @@ public:
     const Record& record() const { return record_; }
     platform::display::DisplayObject* backgroundImage() const { return background_; }
     platform::controls::Button* btnClose() const { return btnClose_; }
+    platform::controls::Button* backButton() const override { return btnClose_; }
     platform::controls::Label* positionLbl() const { return positionLbl_; }
     platform::controls::Label* scoreLbl() const { return scoreLbl_; }
     platform::controls::List* studentsList() const { return studentsList_; }

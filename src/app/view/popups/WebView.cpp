@@ -85,8 +85,11 @@ void WebView::hidePage() {
 
 void WebView::place() {
     if (!native_ || !onStage_) return;
-    const auto topLeft = localToGlobal({0, 0});
-    const auto bottomRight = localToGlobal({actualWidth(), actualHeight()});
+    // The native page lies over the window: stage points go through the window's scaling.
+    auto* s = stage();
+    auto toWindow = [s](platform::display::Point p) { return s ? s->stageToOutput().apply(p) : p; };
+    const auto topLeft = toWindow(localToGlobal({0, 0}));
+    const auto bottomRight = toWindow(localToGlobal({actualWidth(), actualHeight()}));
     pw::Viewport next{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                       static_cast<int>(std::lround(std::max(0.0, bottomRight.x - topLeft.x))),
                       static_cast<int>(std::lround(std::max(0.0, bottomRight.y - topLeft.y)))};

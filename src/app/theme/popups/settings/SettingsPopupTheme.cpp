@@ -162,12 +162,15 @@ void SettingsPopupTheme::postConstruct() {
                                             SettingsPopup::BTN_CLOSE);
 
     // ---- Settings screen ---------------------------------------------------------------------
-    t.registerInitializer<ScreenSettings>([image](ScreenSettings& s) {
+    t.registerInitializer<ScreenSettings>([this, image](ScreenSettings& s) {
         s.paddingTop = 25;
         s.paddingLeft = 5;
         s.paddingRight = 5;
         s.paddingBottom = 25;
         s.gap = 20;
+        s.notFoundText = text("popup_settings_no_server_found");
+        s.portInUseText = text("popup_settings_discovery_port_in_use");
+        s.unverifiedText = text("popup_settings_server_unverified");
         s.connectedImg = image(T::ALERT_ICONE_SERVIDOR_ON);
         s.disconnectedImg = image(T::ALERT_ICONE_NAO_CONECTADO);
         s.copyrightIcon = image(T::ALERT_COPYRIGHT_ICON, 0.7);
@@ -183,8 +186,7 @@ void SettingsPopupTheme::postConstruct() {
         ScreenSettings::NAME_SERVER_NAME_LABEL);
     t.registerInitializer<controls::Label>(
         [this, bitmapLabel](controls::Label& l) {
-            l.setText(text(model::Constants::SERVER_IDENTITY_UNVERIFIED ? "popup_settings_server_unverified"
-                                                                          : "popup_settings_no_server_found"));
+            l.setText(text("popup_settings_no_server_found"));
             bitmapLabel(l, Fonts::MyriadProBold, 24, 0xE95D0E, "center");
         },
         ScreenSettings::NAME_NOT_FOUND_LABEL);

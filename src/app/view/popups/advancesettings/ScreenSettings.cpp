@@ -100,13 +100,18 @@ void ScreenSettings::commitData() {
     if (connected) serverNameLabel_->setText(*provider_->serverName);
     connectedLabel_->setVisible(connected);
     serverNameLabel_->setVisible(connected);
-    // A failed entry was tried already; any other one can still be chosen.
+    // Why no server is in use, when the pupil cannot simply pick one of the list: another copy holds
+    // the discovery port, or a server could not show who it is (choosing it again would fail the
+    // same way). A failed entry was tried already; any other one can still be chosen.
+    const bool portInUse = provider_->discoveryPortInUse;
+    const bool unverified = model::Constants::SERVER_IDENTITY_UNVERIFIED;
     const auto listed = itemsOf<vo::ConnectionEndpointPtr>(servers_);
-    // A server that could not show who it is is told first: choosing it again would fail the same way.
-    const bool offered = !model::Constants::SERVER_IDENTITY_UNVERIFIED &&
+    const bool offered = !portInUse && !unverified &&
                          std::any_of(listed.begin(), listed.end(), [](const auto& e) { return !e->failed; });
     notFoundLabel_->setVisible(!connected && !offered);
     chooseLabel_->setVisible(!connected && offered);
+    if (const auto& why = portInUse ? portInUseText : unverified ? unverifiedText : notFoundText; !why.empty())
+        notFoundLabel_->setText(why);
     if (connectedImg_) connectedImg_->setVisible(connected);
     if (disconnectedImg_) disconnectedImg_->setVisible(!connected);
 }

@@ -47,6 +47,8 @@ public:
     double paddingTop = 0, paddingLeft = 0, paddingRight = 0, paddingBottom = 0, gap = 0;
     std::unique_ptr<platform::display::DisplayObject> connectedImg;
     std::unique_ptr<platform::display::DisplayObject> disconnectedImg;
+    // The not-connected line, by cause (set by the theme; empty: the label keeps its text).
+    std::string notFoundText, portInUseText, unverifiedText;
     std::unique_ptr<platform::display::DisplayObject> copyrightIcon;
     std::unique_ptr<platform::controls::Label> copyrightLbl;  // made by the screen when none
 

@@ -66,6 +66,7 @@ public:
     panels::NavigationButtons* navBar() const { return navBar_; }
     SettingsScreenNavigator* screenNavigator() const { return navigator_; }
     platform::controls::Button* closeButton() const { return closeButton_; }
+    platform::controls::Button* backButton() const override { return closeButton_; }
     const std::vector<platform::controls::ButtonGroupItem>& navProvider() const { return navProvider_; }
 
     // What the close button does: untouchable, closeHandler, and 0.1 s later the box closes.

@@ -17,6 +17,7 @@ struct ConnectionSettings {
     std::optional<std::string> serverName;  // none or empty: not connected
     bool stayConnected = false;
     bool rememberUser = false;
+    bool discoveryPortInUse = false;  // not connected because the search could not listen
 };
 using ConnectionSettingsPtr = std::shared_ptr<const ConnectionSettings>;
 

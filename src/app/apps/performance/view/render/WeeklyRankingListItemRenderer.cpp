@@ -3,6 +3,8 @@
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/RankingPopup.h"
 #include "platform/controls/ControlEvents.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 
 namespace vindel::apps::performance::view::render {
@@ -58,6 +60,12 @@ void WeeklyRankingListItemRenderer::initialize() {
     detailsSub_ = detailsBtn_->on(platform::controls::ControlEvents::TRIGGERED,
                                   [this](platform::events::Event&) { openDetails(); });
 }
+
+WeeklyRankingListItemRenderer::WeeklyRankingListItemRenderer() : BasicListItemRenderer(UNPLACED) {
+    removedSub_ = on(platform::display::DisplayEvents::REMOVED_FROM_STAGE, [this](platform::events::Event&) { closeDetails(); });
+}
+
+WeeklyRankingListItemRenderer::~WeeklyRankingListItemRenderer() = default;
 
 void WeeklyRankingListItemRenderer::commitData() {
     const Record r = record();
@@ -127,8 +135,18 @@ void WeeklyRankingListItemRenderer::openDetails() {
     const Record r = record();
     auto* s = stage();
     if (!r || !s) return;
-    // Not on the host's popup stack: the back key leaves it open.
-    vindel::view::popups::openPopup(*s, std::make_unique<vindel::view::popups::RankingPopup>(r), 0.3);
+    closeDetails();
+    // Not on the host's popup stack: the back key closes it as the newest popup on top.
+    details_ = platform::events::WeakRef<vindel::view::popups::PopupBox>(
+        &vindel::view::popups::openPopup(*s, std::make_unique<vindel::view::popups::RankingPopup>(r), 0.3));
+}
+
+void WeeklyRankingListItemRenderer::closeDetails() {
+    auto* box = details_.get();
+    details_.reset();
+    if (!box) return;
+    if (auto* s = box->stage(); s && platform::controls::PopUpManager::forStage(*s).isPopUp(box))
+        platform::controls::PopUpManager::forStage(*s).removePopUp(*box, platform::display::Dispose::Yes);
 }
 
 }  // namespace vindel::apps::performance::view::render

@@ -14,6 +14,9 @@
 #include "platform/controls/Label.h"
 #include "platform/display/Quad.h"
 #include "platform/events/Subscription.h"
+#include "platform/events/WeakRef.h"
+
+namespace vindel::view::popups { class PopupBox; }
 
 namespace vindel::apps::performance::view::render {
 
@@ -32,7 +35,8 @@ public:
     static constexpr double NAME_WIDTH = 230;               // without the magnifier
     static constexpr double NAME_WIDTH_WITH_DETAILS = 200;  // beside it
 
-    WeeklyRankingListItemRenderer() : BasicListItemRenderer(UNPLACED) {}
+    WeeklyRankingListItemRenderer();
+    ~WeeklyRankingListItemRenderer() override;
 
     // Skin, set by the theme before initialisation.
     std::unique_ptr<platform::display::DisplayObject> positionBg;
@@ -61,12 +65,14 @@ protected:
 private:
     void commitData();
     void openDetails();
+    void closeDetails();  // the tie popup goes with the row's screen
 
     platform::display::Quad* bg_ = nullptr;
     platform::display::DisplayObject* positionBg_ = nullptr;
     platform::controls::Label *positionLbl_ = nullptr, *scoreLbl_ = nullptr, *nameLbl_ = nullptr;
     platform::controls::Button* detailsBtn_ = nullptr;
-    platform::events::Subscription detailsSub_;
+    platform::events::Subscription detailsSub_, removedSub_;
+    platform::events::WeakRef<vindel::view::popups::PopupBox> details_;
 };
 
 }  // namespace vindel::apps::performance::view::render
