@@ -118,7 +118,7 @@ int EventLoop::waitBudgetMs(int maxWaitMs) const {
     for (const auto& [id, t] : timers_) budget = std::min(budget, std::max<std::int64_t>(0, t.dueMs - now));
     if (frame_) {
         std::int64_t due = lastFrameMs_ + frameIntervalMs_;
-        if (frameHeldForAnswer(now)) due += kFrameHoldMs;
+        if (frameHeldForAnswer(now)) due = std::max(due, lastFrameEndMs_) + kFrameHoldMs;
         budget = std::min<std::int64_t>(budget, std::max<std::int64_t>(0, due - now));
     }
     return static_cast<int>(budget);
@@ -147,7 +147,10 @@ void EventLoop::runDueTimers() {
 }
 
 bool EventLoop::frameHeldForAnswer(std::int64_t now) const {
-    if (clock_.isManual() || now - lastFrameMs_ >= frameIntervalMs_ + kFrameHoldMs) return false;
+    // The hold counts from the frame's due time, or from the end of the last frame when that ran
+    // past it (a slow frame would otherwise leave no room at all).
+    if (clock_.isManual() || now >= std::max(lastFrameMs_ + frameIntervalMs_, lastFrameEndMs_) + kFrameHoldMs)
+        return false;
     return std::any_of(sources_.begin(), sources_.end(), [](const LoopSource* s) { return s && s->awaitsAnswer(); });
 }
 
@@ -160,6 +163,7 @@ void EventLoop::maybeRunFrame() {
     lastFrameMs_ = now;
     auto fn = frame_;
     guard([&] { fn(dt); });
+    lastFrameEndMs_ = clock_.nowMs();
 }
 
 void EventLoop::serveSources(int timeout) {

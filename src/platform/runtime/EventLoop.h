@@ -111,7 +111,8 @@ private:
     std::vector<LoopSource*> sources_;
     std::function<void(double)> frame_;
     int frameIntervalMs_ = 16;
-    std::int64_t lastFrameMs_ = 0;
+    std::int64_t lastFrameMs_ = 0;     // when the last frame started
+    std::int64_t lastFrameEndMs_ = 0;  // and when it ended
     std::function<void(const UncaughtError&)> uncaught_;
     bool quit_ = false;
     EventLoop* previous_ = nullptr;
