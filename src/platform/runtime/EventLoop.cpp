@@ -204,11 +204,8 @@ void EventLoop::runOnce(int maxWaitMs) {
     // What the callbacks just set going (the next request of a chain, most often) is served before
     // the frame: a frame can take longer than the answer. Bounded, so a source that always has
     // work cannot hold the frames off.
-    for (int round = 0; round < kMaxRoundsBeforeFrame && sourcesWantTurn(); ++round) {
-        serveSources(0);
-        runDeferred();
-        runDueTimers();
-    }
+    // Only the sources: deferred calls and timers keep their one run per turn.
+    for (int round = 0; round < kMaxRoundsBeforeFrame && sourcesWantTurn(); ++round) serveSources(0);
     maybeRunFrame();
 }
 
