@@ -170,6 +170,7 @@ void Core::startEngine() {
         width = options_.window->width();
         height = options_.window->height();
         const auto backend = rendererBackendFor(Constants::RENDER_MODE, platform::runtime::Window::isHeadless());
+        if (backend == platform::render::Backend::Software) platform::runtime::Window::drawWithoutGl();
         renderer = platform::render::Renderer::createForWindow(options_.window->nativeHandle(), backend);
     } else {
         renderer = platform::render::Renderer::createHeadless(width, height);

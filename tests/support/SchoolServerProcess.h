@@ -23,6 +23,7 @@ public:
     SchoolServerProcess& operator=(const SchoolServerProcess&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     std::string baseUrl() const { return baseUrl_; }  // "http://127.0.0.1:<port>", the app's ENDPOINT
     bool isRunning();
     void stop();

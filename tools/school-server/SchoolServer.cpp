@@ -114,6 +114,9 @@ SchoolServer::SchoolServer(Options options) : options_(std::move(options)) {
     // Stalled answers hold a worker each; leave room for the requests that come meanwhile.
     http_->new_task_queue = [] { return new httplib::ThreadPool(64); };
     http_->set_keep_alive_timeout(30);
+    // An answer goes out in more than one write; without this the second waits for the client's
+    // delayed acknowledgement (about 40 ms) on every reused connection.
+    http_->set_tcp_nodelay(true);
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
     http_->Get(".*", handler);
     http_->Post(".*", handler);

@@ -2,9 +2,9 @@
 
 #include <curl/curl.h>
 #include <strings.h>
-#include <sys/select.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +32,15 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
+}
+
+// How long after its start a request that heard nothing yet counts as about to be answered.
+constexpr std::int64_t kAnswerSoonMs = 20;
+
+// curl keeps its time-outs on real time, whatever clock the loop runs on.
+std::int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void initCurlOnce() {
@@ -74,6 +83,10 @@ public:
     // Ends the transfer as an idle time-out when it passed; answers the ms until it would (-1: none).
     std::int64_t checkIdle(std::int64_t nowMs);
     CURL* easy() const { return easy_; }
+    // Sent a moment ago and nothing came back yet: on a near server the answer is about to come.
+    bool awaitsFirstByte(std::int64_t steadyNowMs) const {
+        return phase_ == Phase::Running && !receivedAny_ && steadyNowMs - startedSteadyMs_ < kAnswerSoonMs;
+    }
 
 private:
     enum class Phase { Idle, Running, Finished, Done };
@@ -108,6 +121,8 @@ private:
     bool statusReported_ = false;
     std::string body_;
     std::int64_t lastByteMs_ = 0;
+    std::int64_t startedSteadyMs_ = 0;
+    bool receivedAny_ = false;
     curl_off_t lastDlNow_ = 0;
     bool idleAbort_ = false;
     std::int64_t bodyBytes_ = 0;  // received so far, streamed pieces included
@@ -122,6 +137,12 @@ struct HttpClient::Impl final : runtime::LoopSource {
         initCurlOnce();
         multi = curl_multi_init();
         assert(multi);
+        // curl names the sockets it waits on and when it wants to be called: the loop waits on
+        // exactly those, so an answer wakes it as it comes.
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onTimer);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
         loop.addSource(this);
     }
     ~Impl() override {
@@ -136,6 +157,15 @@ struct HttpClient::Impl final : runtime::LoopSource {
 
     void prepare(std::vector<pollfd>& fds, int& timeoutMs) override;
     void dispatch(std::span<const pollfd> fds) override;
+    bool wantsTurn() const override { return wakeUp || (timerDueMs >= 0 && timerDueMs <= steadyMs()); }
+    bool awaitsAnswer() const override {
+        const auto now = steadyMs();
+        return std::any_of(requests.begin(), requests.end(), [&](const RequestImpl* r) { return r->awaitsFirstByte(now); });
+    }
+
+    static int onSocket(CURL*, curl_socket_t fd, int what, void* self, void*);
+    static int onTimer(CURLM*, long timeoutMs, void* self);
+    void collectFinished();
 
     void attach(RequestImpl* r) { requests.push_back(r); }
     void detach(RequestImpl* r) { std::erase(requests, r); }
@@ -151,33 +181,40 @@ struct HttpClient::Impl final : runtime::LoopSource {
         return std::string(file ? file : "");
     }();
     std::vector<RequestImpl*> requests;  // every live request of this client
+    std::vector<pollfd> sockets;         // what curl waits on
+    std::int64_t timerDueMs = -1;        // when curl wants to be called, on steadyMs() (-1: never)
     int running = 0;                     // transfers inside curl
     bool wakeUp = false;                 // a report is waiting: do not sleep
 };
 
+int HttpClient::Impl::onSocket(CURL*, curl_socket_t fd, int what, void* self, void*) {
+    auto* impl = static_cast<Impl*>(self);
+    auto it = std::find_if(impl->sockets.begin(), impl->sockets.end(), [&](const pollfd& p) { return p.fd == fd; });
+    if (what == CURL_POLL_REMOVE) {
+        if (it != impl->sockets.end()) impl->sockets.erase(it);
+        return 0;
+    }
+    short events = 0;
+    if (what & CURL_POLL_IN) events |= POLLIN;
+    if (what & CURL_POLL_OUT) events |= POLLOUT;
+    if (it == impl->sockets.end()) impl->sockets.push_back(pollfd{fd, events, 0});
+    else it->events = events;
+    return 0;
+}
+
+int HttpClient::Impl::onTimer(CURLM*, long timeoutMs, void* self) {
+    auto* impl = static_cast<Impl*>(self);
+    impl->timerDueMs = timeoutMs < 0 ? -1 : steadyMs() + timeoutMs;
+    return 0;
+}
+
 void HttpClient::Impl::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
-    if (wakeUp) {
+    for (const auto& p : sockets) fds.push_back(pollfd{p.fd, p.events, 0});
+    if (wantsTurn()) {
         timeoutMs = 0;
         return;
     }
-    fd_set readSet, writeSet, errorSet;
-    FD_ZERO(&readSet);
-    FD_ZERO(&writeSet);
-    FD_ZERO(&errorSet);
-    int maxFd = -1;
-    curl_multi_fdset(multi, &readSet, &writeSet, &errorSet, &maxFd);
-    for (int fd = 0; fd <= maxFd; ++fd) {
-        short events = 0;
-        if (FD_ISSET(fd, &readSet)) events |= POLLIN;
-        if (FD_ISSET(fd, &writeSet)) events |= POLLOUT;
-        if (FD_ISSET(fd, &errorSet)) events |= POLLPRI;
-        if (events) fds.push_back(pollfd{fd, events, 0});
-    }
-
-    long curlTimeout = -1;
-    curl_multi_timeout(multi, &curlTimeout);
-    std::int64_t wait = curlTimeout;
-    if (running > 0 && maxFd < 0) wait = wait < 0 ? 50 : std::min<std::int64_t>(wait, 50);  // curl waits on nothing we can poll
+    std::int64_t wait = timerDueMs < 0 ? -1 : std::max<std::int64_t>(0, timerDueMs - steadyMs());
     auto now = loop.nowMs();
     for (auto* r : requests) {
         auto idle = r->checkIdle(now);
@@ -186,17 +223,32 @@ void HttpClient::Impl::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
     timeoutMs = static_cast<int>(std::min<std::int64_t>(wait, 60'000));
 }
 
-void HttpClient::Impl::dispatch(std::span<const pollfd>) {
+void HttpClient::Impl::collectFinished() {
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        void* owner = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+        if (owner) static_cast<RequestImpl*>(owner)->finish(msg->data.result);
+    }
+}
+
+void HttpClient::Impl::dispatch(std::span<const pollfd> fds) {
     wakeUp = false;
-    if (running > 0 || !requests.empty()) {
-        curl_multi_perform(multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            void* owner = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
-            if (owner) static_cast<RequestImpl*>(owner)->finish(msg->data.result);
-        }
+    for (const auto& p : fds) {
+        if (p.revents == 0) continue;
+        int mask = 0;
+        if (p.revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
+        if (p.revents & POLLOUT) mask |= CURL_CSELECT_OUT;
+        if (p.revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+        curl_multi_socket_action(multi, p.fd, mask, &running);
+    }
+    if (timerDueMs >= 0 && timerDueMs <= steadyMs()) {
+        timerDueMs = -1;  // curl sets the next one from inside the call
+        curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    }
+    collectFinished();
+    if (!requests.empty()) {
         auto now = loop.nowMs();
         for (auto* r : requests) r->checkIdle(now);
     }
@@ -266,6 +318,8 @@ void RequestImpl::start() {
         return;
     }
     lastByteMs_ = client_->loop.nowMs();
+    startedSteadyMs_ = steadyMs();
+    receivedAny_ = false;
     phase_ = Phase::Running;
     if (!setUp()) {
         releaseTransfer();
@@ -413,6 +467,7 @@ int RequestImpl::onProgress(void* self, curl_off_t, curl_off_t dlNow, curl_off_t
 }
 
 void RequestImpl::markReceived() {
+    receivedAny_ = true;
     if (client_) lastByteMs_ = client_->loop.nowMs();
 }
 

@@ -116,7 +116,11 @@ int EventLoop::waitBudgetMs(int maxWaitMs) const {
     std::int64_t budget = maxWaitMs;
     auto now = clock_.nowMs();
     for (const auto& [id, t] : timers_) budget = std::min(budget, std::max<std::int64_t>(0, t.dueMs - now));
-    if (frame_) budget = std::min<std::int64_t>(budget, std::max<std::int64_t>(0, lastFrameMs_ + frameIntervalMs_ - now));
+    if (frame_) {
+        std::int64_t due = lastFrameMs_ + frameIntervalMs_;
+        if (frameHeldForAnswer(now)) due = std::max(due, lastFrameEndMs_) + kFrameHoldMs;
+        budget = std::min<std::int64_t>(budget, std::max<std::int64_t>(0, due - now));
+    }
     return static_cast<int>(budget);
 }
 
@@ -142,21 +146,30 @@ void EventLoop::runDueTimers() {
     }
 }
 
+bool EventLoop::frameHeldForAnswer(std::int64_t now) const {
+    // The hold counts from the frame's due time, or from the end of the last frame when that ran
+    // past it (a slow frame would otherwise leave no room at all).
+    if (clock_.isManual() || now >= std::max(lastFrameMs_ + frameIntervalMs_, lastFrameEndMs_) + kFrameHoldMs)
+        return false;
+    return std::any_of(sources_.begin(), sources_.end(), [](const LoopSource* s) { return s && s->awaitsAnswer(); });
+}
+
 void EventLoop::maybeRunFrame() {
     if (!frame_) return;
     auto now = clock_.nowMs();
     if (now - lastFrameMs_ < frameIntervalMs_) return;
+    if (frameHeldForAnswer(now)) return;
     double dt = static_cast<double>(now - lastFrameMs_) / 1000.0;
     lastFrameMs_ = now;
     auto fn = frame_;
     guard([&] { fn(dt); });
+    lastFrameEndMs_ = clock_.nowMs();
 }
 
-void EventLoop::runOnce(int maxWaitMs) {
+void EventLoop::serveSources(int timeout) {
     std::erase(sources_, nullptr);
     std::vector<pollfd> fds;
     std::vector<std::size_t> counts;
-    int timeout = waitBudgetMs(maxWaitMs);
     auto sources = sources_;
     for (auto* s : sources) {
         auto before = fds.size();
@@ -178,8 +191,21 @@ void EventLoop::runOnce(int maxWaitMs) {
         if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) continue;  // removed meanwhile
         guard([&] { s->dispatch(mine); });
     }
+}
+
+bool EventLoop::sourcesWantTurn() const {
+    return std::any_of(sources_.begin(), sources_.end(), [](const LoopSource* s) { return s && s->wantsTurn(); });
+}
+
+void EventLoop::runOnce(int maxWaitMs) {
+    serveSources(waitBudgetMs(maxWaitMs));
     runDeferred();
     runDueTimers();
+    // What the callbacks just set going (the next request of a chain, most often) is served before
+    // the frame: a frame can take longer than the answer. Bounded, so a source that always has
+    // work cannot hold the frames off.
+    // Only the sources: deferred calls and timers keep their one run per turn.
+    for (int round = 0; round < kMaxRoundsBeforeFrame && sourcesWantTurn(); ++round) serveSources(0);
     maybeRunFrame();
 }
 

@@ -3,7 +3,9 @@
 //
 // One turn: poll the registered sources (sockets, HTTP transfers, window events) for at most the
 // time until the next timer or frame, dispatch them, run deferred calls, run the runtime timers that
-// are due, then the frame callback when a frame is due. Nothing here is thread-safe: everything,
+// are due; serve the sources again while one of them has work to do at once; then the frame
+// callback when a frame is due. A due frame waits a few ms more while a source awaits an answer
+// that is about to come (a request just sent to a near server). Nothing here is thread-safe: everything,
 // including every callback, runs on the thread that calls run()/runOnce().
 //
 // Runtime timers are one-shot and cancellable; they run on the loop's clock and keep running while
@@ -95,6 +97,12 @@ private:
     void runDeferred();
     void maybeRunFrame();
     int waitBudgetMs(int maxWaitMs) const;
+    void serveSources(int timeoutMs);
+    bool sourcesWantTurn() const;
+    bool frameHeldForAnswer(std::int64_t now) const;
+    static constexpr int kMaxRoundsBeforeFrame = 16;
+    // The most a due frame is held back for an answer about to come (real clocks only).
+    static constexpr std::int64_t kFrameHoldMs = 12;
 
     Clock& clock_;
     std::map<TimerId, Timer> timers_;
@@ -103,7 +111,8 @@ private:
     std::vector<LoopSource*> sources_;
     std::function<void(double)> frame_;
     int frameIntervalMs_ = 16;
-    std::int64_t lastFrameMs_ = 0;
+    std::int64_t lastFrameMs_ = 0;     // when the last frame started
+    std::int64_t lastFrameEndMs_ = 0;  // and when it ended
     std::function<void(const UncaughtError&)> uncaught_;
     bool quit_ = false;
     EventLoop* previous_ = nullptr;

@@ -5,6 +5,11 @@
 // dispatch() runs after the wait with the poll results of its own descriptors (revents filled in).
 // dispatch() is called every turn, also when none of its descriptors is ready, so a source
 // with internal time-outs can act on them.
+// wantsTurn(): the source has work it can do now (a request just made, a report waiting); the loop
+// then serves the sources again before it draws a frame, so that work does not wait for one.
+// awaitsAnswer(): something it sent a moment ago is about to be answered (a request to a near
+// server); the loop may hold a due frame back a few ms for it, so a chain of requests is not paced
+// by the frames.
 
 #include <poll.h>
 
@@ -18,6 +23,8 @@ public:
     virtual ~LoopSource() = default;
     virtual void prepare(std::vector<pollfd>& fds, int& timeoutMs) = 0;
     virtual void dispatch(std::span<const pollfd> fds) = 0;
+    virtual bool wantsTurn() const { return false; }
+    virtual bool awaitsAnswer() const { return false; }
 };
 
 }  // namespace vindel::platform::runtime

@@ -28,9 +28,8 @@ Result<std::unique_ptr<Window>> Window::open(EventLoop& loop, const WindowOption
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return R::failure(std::string("cannot start video: ") + SDL_GetError());
-    // Without a display the window's pixels stay in memory: a GL-backed framebuffer would only
-    // load the GL driver (tens of MB) for nothing.
-    if (isHeadless()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without a display the window's pixels stay in memory.
+    if (isHeadless()) drawWithoutGl();
 
     Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -122,6 +121,8 @@ std::string Window::videoDriver() {
     const char* env = std::getenv("SDL_VIDEODRIVER");
     return env != nullptr ? env : "";
 }
+
+void Window::drawWithoutGl() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
 bool Window::isHeadless() {
     std::string driver = videoDriver();

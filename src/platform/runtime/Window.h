@@ -62,6 +62,9 @@ public:
     static std::string videoDriver();
     // The driver draws nowhere a person sees ("offscreen" or "dummy").
     static bool isHeadless();
+    // Before a software renderer is made for the window: its pixels go to the window as they are,
+    // not through a GL texture (which would load the GL driver, tens of MB, for nothing).
+    static void drawWithoutGl();
 
 private:
     friend class SdlEventSource;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -442,6 +443,52 @@ TEST_F(HttpClientTest, AThrowingCallbackGoesToTheLoopBoundaryAndOthersStillRun) 
     ASSERT_TRUE(runUntilEnded(out));
     loop.advance(50);
     EXPECT_EQ(errors, std::vector<std::string>{"boom"});
+}
+
+// Answers wake the loop themselves: with no frame due for an hour, a chain of requests, each sent
+// from the previous one's answer, runs to its end within turns that each wait up to a minute.
+TEST_F(HttpClientTest, AChainOfAnswersIsHandledWithoutAFrame) {
+    server.answer("GET", "/step", ScriptedAnswer{.body = "ok"});
+    int frames = 0;
+    loop.setFrameIntervalMs(3'600'000);
+    loop.setFrameCallback([&](double) { ++frames; });
+    int answered = 0;
+    std::shared_ptr<HttpRequest> current;
+    std::function<void()> next = [&] {
+        current = client.send(get("/step"), Callbacks{.onComplete = [&](const std::string&) {
+                                                           if (++answered < 4) next();
+                                                       }});
+    };
+    next();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (answered < 4 && std::chrono::steady_clock::now() < deadline) loop.runOnce(60'000);
+    EXPECT_EQ(answered, 4);
+    EXPECT_EQ(frames, 0);
+}
+
+// A request made in an answer's handler is on the wire before the frame that follows: the frame
+// may take longer than the answer does.
+TEST_F(HttpClientTest, ARequestMadeInAHandlerGoesOutBeforeTheNextFrame) {
+    server.answer("GET", "/first", ScriptedAnswer{.body = "1"});
+    server.answer("GET", "/second", ScriptedAnswer{.body = "2"});
+    loop.setFrameIntervalMs(0);  // a frame is due every turn
+    std::shared_ptr<HttpRequest> first, second;
+    bool secondSent = false, checked = false, reachedServer = false;
+    loop.setFrameCallback([&](double) {
+        if (!secondSent || checked) return;
+        checked = true;
+        // Waits for the server to see it: it can only if the client wrote it before this frame.
+        reachedServer = server.waitForRequests(2, 3000);
+    });
+    Outcome out;
+    first = client.send(get("/first"), Callbacks{.onComplete = [&](const std::string&) {
+                                           second = client.send(get("/second"), record(out));
+                                           secondSent = true;
+                                       }});
+    ASSERT_TRUE(runUntilEnded(out));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(reachedServer);
+    EXPECT_EQ(out.body, "2");
 }
 
 TEST(FindHeader, IsCaseInsensitiveAndTakesTheLastOccurrence) {

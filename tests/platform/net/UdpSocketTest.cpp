@@ -173,3 +173,19 @@ TEST_F(Udp, RefusesAddressesThatAreNotIpv4) {
     }
     EXPECT_FALSE(s.isOpen());
 }
+
+// A datagram wakes the loop itself: with no frame due for an hour, one turn that may wait a minute
+// hands it over as it comes.
+TEST_F(Udp, ADatagramIsHandledWithoutAFrame) {
+    std::vector<Datagram> got;
+    auto server = receiver(got);
+    int frames = 0;
+    loop_.setFrameIntervalMs(3'600'000);
+    loop_.setFrameCallback([&](double) { ++frames; });
+    UdpSocket sender(loop_);
+    ASSERT_TRUE(sender.send("127.0.0.1", server->localPort(), "ping").ok());
+    loop_.runOnce(60'000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text(), "ping");
+    EXPECT_EQ(frames, 0);
+}

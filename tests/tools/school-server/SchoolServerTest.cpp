@@ -11,12 +11,15 @@
 #include <arpa/inet.h>
 #include <set>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/syscall.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -758,6 +761,54 @@ TEST(SchoolServerFaults, WildcardCoversEveryRouteAndDelayStillAnswers) {
 // ---------------------------------------------------------------------------------------------
 // Request log
 // ---------------------------------------------------------------------------------------------
+
+// The server's end of a kept-alive connection sends without waiting to fill a segment: an answer
+// written in two pieces would otherwise wait for the client's delayed acknowledgement on every
+// reused connection. Looked at on the server's own socket, borrowed from the running process.
+TEST(SchoolServerConnections, AnswerWithoutWaitingForAFullSegment) {
+    SchoolServerProcess server;
+    // A plain socket of our own, so its local port names the server's end of it.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string get = "GET /__control/log HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    ASSERT_EQ(::send(fd, get.data(), get.size(), 0), static_cast<ssize_t>(get.size()));
+    char buf[4096];
+    ASSERT_GT(::recv(fd, buf, sizeof buf, 0), 0);  // answered: the server holds the connection now
+    sockaddr_in mine{};
+    socklen_t len = sizeof mine;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&mine), &len);
+
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, server.pid(), 0));
+    if (pidfd < 0) GTEST_SKIP() << "cannot reach the server's sockets here: " << std::strerror(errno);
+    bool found = false;
+    int noDelay = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(server.pid()) + "/fd")) {
+        const int remote = std::atoi(entry.path().filename().c_str());
+        const int local = static_cast<int>(::syscall(SYS_pidfd_getfd, pidfd, remote, 0));
+        if (local < 0) {
+            if (errno == EPERM || errno == ENOSYS) GTEST_SKIP() << "cannot borrow the server's sockets here";
+            continue;
+        }
+        sockaddr_in peer{};
+        socklen_t peerLen = sizeof peer;
+        if (::getpeername(local, reinterpret_cast<sockaddr*>(&peer), &peerLen) == 0 && peer.sin_family == AF_INET &&
+            peer.sin_port == mine.sin_port) {
+            socklen_t optLen = sizeof noDelay;
+            found = ::getsockopt(local, IPPROTO_TCP, TCP_NODELAY, &noDelay, &optLen) == 0;
+        }
+        ::close(local);
+        if (found) break;
+    }
+    ::close(pidfd);
+    ::close(fd);
+    ASSERT_TRUE(found) << "no server socket connected to our port";
+    EXPECT_NE(noDelay, 0);
+}
 
 TEST(SchoolServerLog, RecordsMethodPathHeadersAndBodyButNotControlRoutes) {
     vindel::testsupport::TempDir dir;
