@@ -19,6 +19,7 @@
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
 #include "app/mediator/AbstractMediator.h"
+#include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/panels/BusyPanel.h"
@@ -53,6 +54,10 @@ T* findChild(const platform::display::DisplayObjectContainer& parent) {
 
 AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(const std::string&)> editConfig,
                            std::vector<std::string> serverArgs) {
+    // Every app starts as a new process would: nothing an earlier app of this process set carries over.
+    model::Constants::reset();
+    model::Model::SHOW_CONNECTION_ON_STARTUP = false;
+    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
     const int udpIn = apptest::freeUdpPort();
     int udpOut = apptest::freeUdpPort();
     while (udpOut == udpIn) udpOut = apptest::freeUdpPort();
