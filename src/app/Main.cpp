@@ -112,15 +112,9 @@ void Main::loading() {
     // The view package: the shell views whose mediators are told when they are added.
     c.registerViewClass<Main>();
     c.registerViewClass<view::AppView>();
-#ifdef VINDEL_HAS_BACKGROUND_VIEW
     c.registerViewClass<view::BackgroundView>();
-#endif
-#ifdef VINDEL_HAS_MENU_VIEW
     c.registerViewClass<view::MenuView>();
-#endif
-#ifdef VINDEL_HAS_LOGIN_VIEW
     c.registerViewClass<view::LoginView>();
-#endif
 
     c.addBean(locale_);
     c.addBean(assets_);
