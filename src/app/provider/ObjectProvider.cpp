@@ -39,8 +39,7 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     auto background = std::make_shared<mediator::BackgroundMediator>();
     c.addBean(background);
     mediator::BackgroundMediator::wire(c, background.get());
-    if (!MENU_MEDIATOR_FACTORY) MENU_MEDIATOR_FACTORY = &mediator::MenuMediator::install;
-    if (MENU_MEDIATOR_FACTORY) MENU_MEDIATOR_FACTORY(c);
+    mediator::MenuMediator::install(c);
     // Logout puts the login view back.
     if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
     auto host = std::make_shared<mediator::AppMediator>();
