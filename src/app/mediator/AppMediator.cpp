@@ -16,7 +16,6 @@
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/control/command/AchievementCommand.h"
-#include "app/control/command/EvaluationCommand.h"
 #include "app/control/error/ServerError.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
@@ -63,7 +62,6 @@ AppMediator::~AppMediator() {
         if (view::popups::AchievementInfoPopup::popupStack == &popupStack)
             view::popups::AchievementInfoPopup::popupStack = nullptr;
         control::command::AchievementCommand::showInfoPopup = nullptr;
-        control::command::EvaluationCommand::setAppBusy = nullptr;
     }
 }
 
@@ -85,8 +83,6 @@ void AppMediator::inject(platform::ioc::Container& c) {
                 showAchievementInfoPopup(p.styleName, p.data, p.allowModuleNavigation, p.callback,
                                          p.animationDuraction);
             };
-        // An answer in flight keeps the back key from leaving the question session.
-        control::command::EvaluationCommand::setAppBusy = [this](bool busy) { isBusy = busy; };
     }
     c.mapHandler(this, AppEvent::KEYDOWN, [this](platform::events::Event& e) { keyDown(e); });
     c.mapHandler(this, MenuEvent::INVALID_SESSION_INTERNAL_APP, [this](platform::events::Event&) { onInvalidSession(); });

@@ -44,6 +44,8 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
     auto host = std::make_shared<mediator::AppMediator>();
     c.addBean(host);
+    // An answer in flight keeps the back key from leaving the question session.
+    c.addBean(std::shared_ptr<control::command::AppBusy>(host));
     mediator::AppMediator::wire(c, host.get());
     c.addBean(std::make_shared<control::AppController>());
     // The singleton lives for the run; the container only refers to it.
