@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/control/command/AchievementInfoHost.h"
 #include "app/control/command/AppBusy.h"
 #include "app/mediator/AbstractMediator.h"
 #include "platform/events/WeakRef.h"
@@ -44,7 +45,8 @@ namespace vindel::mediator {
 
 class AppPerformanceMediator;
 
-class AppMediator : public AbstractMediator, public control::command::AppBusy {
+class AppMediator : public AbstractMediator, public control::command::AppBusy,
+                    public control::command::AchievementInfoHost {
 public:
     static constexpr const char* INVALIDATION_FLAG_APP_ACTIVATE = "app-activate";
     static constexpr int BACK_KEY = 16777238;
@@ -58,6 +60,8 @@ public:
 
     void inject(platform::ioc::Container& container) override;
     void setAppBusy(bool busy) override { isBusy = busy; }
+    // Shows the box and pushes it on popupStack.
+    void showAchievementInfo(const control::command::AchievementInfoPopup& popup) override;
 
     // ---- View hooks ---------------------------------------------------------------------------
     void viewAdded(view::App& frame);

@@ -46,6 +46,7 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     c.addBean(host);
     // An answer in flight keeps the back key from leaving the question session.
     c.addBean(std::shared_ptr<control::command::AppBusy>(host));
+    c.addBean(std::shared_ptr<control::command::AchievementInfoHost>(host));
     mediator::AppMediator::wire(c, host.get());
     c.addBean(std::make_shared<control::AppController>());
     // The singleton lives for the run; the container only refers to it.

@@ -5,6 +5,7 @@
 
 #include "AppRig.h"
 #include "app/Main.h"
+#include "app/control/event/AchievementInfoEvent.h"
 #include "app/control/event/AppEvent.h"
 #include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
@@ -13,6 +14,7 @@
 #include "app/Core.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/SoundSystem.h"
 #include "platform/runtime/NativeEvents.h"
@@ -123,6 +125,21 @@ TEST_F(LifeCycle, EachRecreatedGraphicsContextIsReportedOnce) {
     app().core->engine()->renderer()->handleDeviceReset();
     app().advanceMs(200);
     EXPECT_EQ(contextEvents(), before + 2);
+}
+
+// The command reaches the host through the container the app built: the box opens on the stage.
+TEST_F(LifeCycle, AnAchievementInfoEventOpensItsBoxOnTheAppHostsPopupStack) {
+    auto* host = mediator::AppMediator::instance();
+    ASSERT_TRUE(host);
+    auto* c = app().core->root()->container();
+    ASSERT_TRUE(c);
+    const auto before = host->popupStack.size();
+    control::event::AchievementInfoEvent info;
+    app().loop.guard([&] { c->dispatcher().dispatchEvent(info); });
+    ASSERT_TRUE(app().runUntil([&] { return host->popupStack.size() > before; }));
+    ASSERT_EQ(host->popupStack.size(), before + 1);
+    EXPECT_TRUE(host->popupStack.back().get()) << "the box is on the stage";
+    app().closeAllPopups();
 }
 
 TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
