@@ -107,11 +107,6 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     business::cache::installLegacyConnectors(*services_, *http_, loop);
     sounds_ = std::make_unique<platform::runtime::SoundSystem>(loop);
     platform::http::installSoundStreams(*http_, sounds_.get());
-    control::command::InitApplicationCommand::setAudioPlaybackMode =
-        [sounds = platform::events::WeakRef<platform::runtime::SoundSystem>(sounds_.get())](const std::string& mode) {
-            auto parsed = platform::runtime::audioPlaybackModeFromText(mode);
-            if (auto* s = sounds.get(); s && parsed) s->setAudioPlaybackMode(*parsed);
-        };
 
     startEngine();
 
@@ -203,6 +198,7 @@ void Core::rootCreated() {
     context.nativeStage = options_.window ? &options_.window->stage() : nullptr;
     context.engine = engine_.get();
     context.services = services_;
+    context.sounds = sounds_.get();
     context.appDir = options_.appDir;
     context.isDebugger = capabilities_.isDebugger;
     context.osName = capabilities_.os;

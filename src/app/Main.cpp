@@ -28,6 +28,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/NativeStage.h"
+#include "platform/runtime/SoundSystem.h"
 
 namespace vindel {
 
@@ -124,6 +125,7 @@ void Main::loading() {
     // The engine object, under its id: the menu waits on it for the app's return to the foreground.
     if (context_.engine) c.addBean("engine", unowned(*context_.engine));
     if (context_.services) c.addBean(context_.services);
+    if (context_.sounds) c.addBean(unowned(*context_.sounds));
 
     provider::ObjectProvider objects(&context_.loop->clock(), context_.nativeStage, context_.isDebugger);
     c.addProvider(objects);
