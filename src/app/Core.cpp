@@ -26,7 +26,6 @@
 #include "platform/http/HttpSoundStream.h"
 #include "platform/runtime/SoundSystem.h"
 #include "platform/ioc/Container.h"
-#include "app/brevio/controls/QuestionWebView.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Vertex.h"
 #include "platform/runtime/EventLoop.h"
@@ -175,9 +174,6 @@ void Core::startEngine() {
     control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::loop = options_.loop;
-    control::command::InitApplicationCommand::setWebViewStage = [](platform::runtime::NativeStage* stage) {
-        brevio::controls::QuestionWebView::STAGE = stage;
-    };
     // The views' own key handlers (the back key) listen to the window's keys.
     if (options_.window) brevio::core::Canvas::setKeySource(&options_.window->stage());
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));

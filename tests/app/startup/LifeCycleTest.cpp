@@ -5,6 +5,7 @@
 
 #include "AppRig.h"
 #include "app/Main.h"
+#include "app/brevio/controls/QuestionWebView.h"
 #include "app/control/event/AchievementInfoEvent.h"
 #include "app/control/event/AppEvent.h"
 #include "app/mediator/AppMediator.h"
@@ -160,6 +161,17 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
     host->isBusy = true;  // an answer in flight
     EXPECT_TRUE(pressBack()) << "the host swallows the window's key";
     host->isBusy = false;
+}
+
+TEST(WindowStage, TheQuestionWebViewGetsTheWindowsNativeStageAtStartUp) {
+    brevio::controls::QuestionWebView::STAGE = nullptr;
+    AppRig::Options options;
+    options.window = platform::runtime::WindowOptions{};
+    AppRig rig(options);
+    ASSERT_TRUE(rig.window) << "no window under the offscreen driver";
+    ASSERT_TRUE(rig.start());
+    EXPECT_EQ(brevio::controls::QuestionWebView::STAGE, &rig.window->stage());
+    brevio::controls::QuestionWebView::STAGE = nullptr;
 }
 
 TEST(EngineFrames, AStillStageIsNeitherDrawnNorPresentedWhileTheClockGoesOn) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/brevio/controls/QuestionWebView.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
@@ -40,7 +41,7 @@ std::string InitApplicationCommand::screenInches(int widthPx, int heightPx, int 
 
 void InitApplicationCommand::execute(platform::events::Event&) {
     trackInitialData();
-    if (setWebViewStage) setWebViewStage(nativeStage);
+    brevio::controls::QuestionWebView::STAGE = nativeStage;
     if (sounds) sounds->setAudioPlaybackMode(platform::runtime::AudioPlaybackMode::Ambient);
 }
 

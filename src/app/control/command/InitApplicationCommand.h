@@ -3,7 +3,6 @@
 // four device capabilities to analytics, then the native stage for the question web view and the
 // "ambient" audio mode on the container's sound system.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +21,6 @@ public:
     static inline platform::runtime::Capabilities capabilities;
     static inline std::string driverInfo;  // the graphics driver's description
     static inline platform::runtime::NativeStage* nativeStage = nullptr;
-    // Where the native stage goes (the question web view's STAGE); left empty until that part exists.
-    static inline std::function<void(platform::runtime::NativeStage*)> setWebViewStage;
 
     void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
