@@ -26,7 +26,6 @@
 #include "platform/http/HttpSoundStream.h"
 #include "platform/runtime/SoundSystem.h"
 #include "platform/ioc/Container.h"
-#include "app/brevio/controls/QuestionWebView.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Vertex.h"
 #include "platform/runtime/EventLoop.h"
@@ -108,11 +107,6 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     business::cache::installLegacyConnectors(*services_, *http_, loop);
     sounds_ = std::make_unique<platform::runtime::SoundSystem>(loop);
     platform::http::installSoundStreams(*http_, sounds_.get());
-    control::command::InitApplicationCommand::setAudioPlaybackMode =
-        [sounds = platform::events::WeakRef<platform::runtime::SoundSystem>(sounds_.get())](const std::string& mode) {
-            auto parsed = platform::runtime::audioPlaybackModeFromText(mode);
-            if (auto* s = sounds.get(); s && parsed) s->setAudioPlaybackMode(*parsed);
-        };
 
     startEngine();
 
@@ -182,9 +176,6 @@ void Core::startEngine() {
     control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::nativeStage = options_.window ? &options_.window->stage() : nullptr;
     control::util::ios::CheckAppInstall::loop = options_.loop;
-    control::command::InitApplicationCommand::setWebViewStage = [](platform::runtime::NativeStage* stage) {
-        brevio::controls::QuestionWebView::STAGE = stage;
-    };
     // The views' own key handlers (the back key) listen to the window's keys.
     if (options_.window) brevio::core::Canvas::setKeySource(&options_.window->stage());
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
@@ -205,6 +196,7 @@ void Core::rootCreated() {
     context.nativeStage = options_.window ? &options_.window->stage() : nullptr;
     context.engine = engine_.get();
     context.services = services_;
+    context.sounds = sounds_.get();
     context.appDir = options_.appDir;
     context.isDebugger = capabilities_.isDebugger;
     context.osName = capabilities_.os;

@@ -29,6 +29,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/NativeStage.h"
+#include "platform/runtime/SoundSystem.h"
 
 namespace vindel {
 
@@ -127,15 +128,9 @@ void Main::loading() {
     // The view package: the shell views whose mediators are told when they are added.
     c.registerViewClass<Main>();
     c.registerViewClass<view::AppView>();
-#ifdef VINDEL_HAS_BACKGROUND_VIEW
     c.registerViewClass<view::BackgroundView>();
-#endif
-#ifdef VINDEL_HAS_MENU_VIEW
     c.registerViewClass<view::MenuView>();
-#endif
-#ifdef VINDEL_HAS_LOGIN_VIEW
     c.registerViewClass<view::LoginView>();
-#endif
 
     c.addBean(locale_);
     c.addBean(assets_);
@@ -145,6 +140,7 @@ void Main::loading() {
     // The engine object, under its id: the menu waits on it for the app's return to the foreground.
     if (context_.engine) c.addBean("engine", unowned(*context_.engine));
     if (context_.services) c.addBean(context_.services);
+    if (context_.sounds) c.addBean(unowned(*context_.sounds));
 
     provider::ObjectProvider objects(&context_.loop->clock(), context_.nativeStage, context_.isDebugger);
     c.addProvider(objects);

@@ -17,7 +17,7 @@
 namespace vindel::platform::display { class AssetManager; class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::platform::ioc { class Container; }
-namespace vindel::platform::runtime { class EventLoop; class NativeStage; }
+namespace vindel::platform::runtime { class EventLoop; class NativeStage; class SoundSystem; }
 namespace vindel::business::service { class Services; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view::panels { class MainLoadingPanel; }
@@ -32,6 +32,7 @@ struct MainContext {
     platform::runtime::NativeStage* nativeStage = nullptr;  // null without a window
     platform::events::EventDispatcher* engine = nullptr;    // sends "engine.DEACTIVATE" and "engine.REACTIVATE"
     std::shared_ptr<business::service::Services> services;
+    platform::runtime::SoundSystem* sounds = nullptr;  // where streamed contents play
     std::filesystem::path appDir;
     bool isDebugger = false;
     std::string osName;                           // the operating system's name ("Linux 3.4.43")

@@ -25,15 +25,9 @@ void AppController::postConstruct() { util::trace("AppController.postConstruct")
 void AppController::preDestroy() { util::trace("AppController.preDestroy"); }
 
 void AppController::initializeViews() {
-#ifdef VINDEL_HAS_BACKGROUND_VIEW
     addView(mediator::ViewClass::of<view::BackgroundView>());
-#endif
-#ifdef VINDEL_HAS_MENU_VIEW
     addView(mediator::ViewClass::of<view::MenuView>());
-#endif
-#ifdef VINDEL_HAS_LOGIN_VIEW
     addView(mediator::ViewClass::of<view::LoginView>());
-#endif
     if (dispatcher) dispatcher->dispatchEventWith(event::InitApplicationEvent::INIT_EVENT);
 }
 

@@ -15,8 +15,6 @@
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
-#include "app/control/command/AchievementCommand.h"
-#include "app/control/command/EvaluationCommand.h"
 #include "app/control/error/ServerError.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
@@ -62,8 +60,6 @@ AppMediator::~AppMediator() {
         _instance = nullptr;
         if (view::popups::AchievementInfoPopup::popupStack == &popupStack)
             view::popups::AchievementInfoPopup::popupStack = nullptr;
-        control::command::AchievementCommand::showInfoPopup = nullptr;
-        control::command::EvaluationCommand::setAppBusy = nullptr;
     }
 }
 
@@ -74,19 +70,16 @@ void AppMediator::wire(platform::ioc::Container& c, AppMediator* bean) {
     c.onViewRemoved(bean, &AppMediator::viewRemoved);
 }
 
+void AppMediator::showAchievementInfo(const control::command::AchievementInfoPopup& p) {
+    showAchievementInfoPopup(p.styleName, p.data, p.allowModuleNavigation, p.callback, p.animationDuraction);
+}
+
 void AppMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
     if (auto found = c.find<brevio::utils::LocaleManager>()) locale = found.get();
     if (auto found = c.find<platform::runtime::EventLoop>()) loop_ = found.get();
     if (_instance == this) {
         view::popups::AchievementInfoPopup::popupStack = &popupStack;
-        control::command::AchievementCommand::showInfoPopup =
-            [this](const control::command::AchievementCommand::InfoPopup& p) {
-                showAchievementInfoPopup(p.styleName, p.data, p.allowModuleNavigation, p.callback,
-                                         p.animationDuraction);
-            };
-        // An answer in flight keeps the back key from leaving the question session.
-        control::command::EvaluationCommand::setAppBusy = [this](bool busy) { isBusy = busy; };
     }
     c.mapHandler(this, AppEvent::KEYDOWN, [this](platform::events::Event& e) { keyDown(e); });
     c.mapHandler(this, MenuEvent::INVALID_SESSION_INTERNAL_APP, [this](platform::events::Event&) { onInvalidSession(); });

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/control/command/AchievementInfoHost.h"
+#include "app/control/command/AppBusy.h"
 #include "app/mediator/AbstractMediator.h"
 #include "platform/events/WeakRef.h"
 #include "platform/runtime/EventLoop.h"
@@ -43,7 +45,8 @@ namespace vindel::mediator {
 
 class AppPerformanceMediator;
 
-class AppMediator : public AbstractMediator {
+class AppMediator : public AbstractMediator, public control::command::AppBusy,
+                    public control::command::AchievementInfoHost {
 public:
     static constexpr const char* INVALIDATION_FLAG_APP_ACTIVATE = "app-activate";
     static constexpr int BACK_KEY = 16777238;
@@ -56,6 +59,9 @@ public:
     static AppMediator* instance() { return _instance; }
 
     void inject(platform::ioc::Container& container) override;
+    void setAppBusy(bool busy) override { isBusy = busy; }
+    // Shows the box and pushes it on popupStack.
+    void showAchievementInfo(const control::command::AchievementInfoPopup& popup) override;
 
     // ---- View hooks ---------------------------------------------------------------------------
     void viewAdded(view::App& frame);

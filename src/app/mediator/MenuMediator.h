@@ -4,16 +4,17 @@
 // their key chain, the view-level handlers, the common request-fault handlers and the end of a
 // session (quit with confirmation, logout, invalid session).
 //
-// Store key chain, when the view initialises: the configured 16-byte key; on any failure both store
-// files are deleted and the same key is tried again (the remembered login and the menu positions
-// are lost together, deliberately: one cannot be trusted without the other); on a second failure
-// the key derived from the configured password. A third failure reaches the loop's boundary.
+// Store key chain, when the view initialises: both stores open with the configured 16-byte key,
+// each on its own. A file that cannot be read costs only itself: its readable rows are salvaged into
+// a new file with the same key, and when none can be kept it is deleted and made anew; the other
+// store keeps its rows. Only when the key cannot make even a new file (tried on a probe file, so the
+// old file stays for the next key) are both stores opened again with the key derived from the
+// configured password. A failure with that key too is not caught here.
 //
 // Per-login state never outlives its login: logout forgets the navigation objects of the path, and
 // activation reads only the row of the login that is entering.
 //
-// Install it with install(container) (the shape of ObjectProvider::MENU_MEDIATOR_FACTORY): the bean,
-// the Menu view class and the view hooks.
+// Install it with install(container): the bean, the Menu view class and the view hooks.
 
 #include <any>
 #include <functional>

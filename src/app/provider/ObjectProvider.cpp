@@ -3,28 +3,15 @@
 #include "app/control/AppController.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/command/RequestCommands.h"
+#include "app/mediator/AppMediator.h"
+#include "app/mediator/BackgroundMediator.h"
+#include "app/mediator/LoginMediator.h"
+#include "app/mediator/MenuMediator.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
-#include "platform/ioc/Container.h"
-// Mediators of subsystems that are built separately join when they exist.
-#if __has_include("app/mediator/LoginMediator.h")
-#include "app/mediator/LoginMediator.h"
 #include "app/view/Login.h"
-#define VINDEL_HAS_LOGIN_MEDIATOR 1
-#endif
-#if __has_include("app/mediator/BackgroundMediator.h")
-#include "app/mediator/BackgroundMediator.h"
-#define VINDEL_HAS_BACKGROUND_MEDIATOR 1
-#endif
-#if __has_include("app/mediator/MenuMediator.h")
-#include "app/mediator/MenuMediator.h"
-#define VINDEL_HAS_MENU_MEDIATOR 1
-#endif
-#if __has_include("app/mediator/AppMediator.h")
-#include "app/mediator/AppMediator.h"
-#define VINDEL_HAS_APP_MEDIATOR 1
-#endif
+#include "platform/ioc/Container.h"
 
 namespace vindel::provider {
 
@@ -46,29 +33,21 @@ ObjectProvider::ObjectProvider(const platform::runtime::Clock* clock, platform::
 void ObjectProvider::provide(platform::ioc::Container& c) {
     c.addBean(model_);
     c.addBean("Model", model_);
-#ifdef VINDEL_HAS_LOGIN_MEDIATOR
     auto login = std::make_shared<mediator::LoginMediator>();
     c.addBean(login);
     mediator::LoginMediator::wire(c, login.get());
-#endif
-#ifdef VINDEL_HAS_BACKGROUND_MEDIATOR
     auto background = std::make_shared<mediator::BackgroundMediator>();
     c.addBean(background);
     mediator::BackgroundMediator::wire(c, background.get());
-#endif
-#ifdef VINDEL_HAS_MENU_MEDIATOR
-    if (!MENU_MEDIATOR_FACTORY) MENU_MEDIATOR_FACTORY = &mediator::MenuMediator::install;
-#endif
-    if (MENU_MEDIATOR_FACTORY) MENU_MEDIATOR_FACTORY(c);
-#if defined(VINDEL_HAS_MENU_MEDIATOR) && defined(VINDEL_HAS_LOGIN_MEDIATOR)
+    mediator::MenuMediator::install(c);
     // Logout puts the login view back.
     if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
-#endif
-#ifdef VINDEL_HAS_APP_MEDIATOR
     auto host = std::make_shared<mediator::AppMediator>();
     c.addBean(host);
+    // An answer in flight keeps the back key from leaving the question session.
+    c.addBean(std::shared_ptr<control::command::AppBusy>(host));
+    c.addBean(std::shared_ptr<control::command::AchievementInfoHost>(host));
     mediator::AppMediator::wire(c, host.get());
-#endif
     c.addBean(std::make_shared<control::AppController>());
     // The singleton lives for the run; the container only refers to it.
     c.addBean(std::shared_ptr<tracker::Tracker>(&tracker::Tracker::getInstance(), [](tracker::Tracker*) {}));

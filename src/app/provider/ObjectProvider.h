@@ -3,7 +3,6 @@
 // values, the registry and the request-id generator exist from here on), the mediators,
 // AppController and the tracker, whose start properties are filled first.
 
-#include <functional>
 #include <memory>
 
 #include "platform/ioc/BeanProvider.h"
@@ -15,10 +14,6 @@ namespace vindel::provider {
 
 class ObjectProvider : public platform::ioc::BeanProvider {
 public:
-    // Makes the menu mediator and registers it on the container under its own class, with its view
-    // hooks. The one seam where another menu mediator could go in; unset = MenuMediator::install.
-    static inline std::function<void(platform::ioc::Container&)> MENU_MEDIATOR_FACTORY;
-
     explicit ObjectProvider(const platform::runtime::Clock* clock = nullptr,
                             platform::runtime::NativeStage* stage = nullptr, bool isDebugger = false);
 

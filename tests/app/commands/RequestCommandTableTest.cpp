@@ -11,6 +11,7 @@
 #include "app/business/service/vo/apps/index/IndexRecords.h"
 #include "app/business/service/vo/apps/task/TaskRecords.h"
 #include "app/control/command/AchievementCommand.h"
+#include "app/control/command/AchievementInfoHost.h"
 #include "app/control/command/EvaluationCommand.h"
 #include "app/control/command/RequestCommands.h"
 #include "app/control/event/AchievementInfoEvent.h"
@@ -176,6 +177,34 @@ TEST(CommandTableRows, EveryRequestTypeIsMappedOnce) {
         EXPECT_TRUE(types.insert(type).second) << type;
         EXPECT_TRUE(c.hasCommand(type)) << type;
     }
+}
+
+// The information popup goes to the host the container holds, built from the event, once the
+// command's gate has let it through.
+TEST(AchievementInfoPopup, GoesToTheContainersHostWithTheEventsDataAndCallback) {
+    CommandHarness h;
+    struct Host final : control::command::AchievementInfoHost {
+        std::vector<control::command::AchievementInfoPopup> shown;
+        void showAchievementInfo(const control::command::AchievementInfoPopup& p) override { shown.push_back(p); }
+    };
+    auto host = std::make_shared<Host>();
+    h.ioc.addBean(std::shared_ptr<control::command::AchievementInfoHost>(host));
+    int closed = 0;
+    ev::AchievementInfoEvent info(std::any(std::string("bird")), true, [&] { ++closed; });
+    h.loop.guard([&] { h.ioc.dispatcher().dispatchEvent(info); });
+    ASSERT_TRUE(h.runUntil([&] { return !host->shown.empty(); }));
+    ASSERT_EQ(host->shown.size(), 1u);
+    const auto& popup = host->shown.front();
+    EXPECT_EQ(popup.styleName, control::command::AchievementCommand::POPUP_DEFAULT_NAME);
+    ASSERT_NE(std::any_cast<std::string>(&popup.data), nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(popup.data), "bird");
+    EXPECT_FALSE(popup.allowModuleNavigation) << "no discipline is selected";
+    ASSERT_TRUE(popup.callback);
+    popup.callback();
+    EXPECT_EQ(closed, 1);
+    for (const auto& path : h.paths())
+        EXPECT_EQ(path.find("achievement"), std::string::npos) << "the popup asks for nothing but the gate's ping: " << path;
+    EXPECT_TRUE(h.uncaught.empty());
 }
 
 }  // namespace

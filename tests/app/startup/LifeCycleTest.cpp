@@ -11,6 +11,8 @@
 
 #include "AppRig.h"
 #include "app/Main.h"
+#include "app/brevio/controls/QuestionWebView.h"
+#include "app/control/event/AchievementInfoEvent.h"
 #include "app/control/event/AppEvent.h"
 #include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
@@ -20,6 +22,7 @@
 #include "app/Core.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/ioc/Container.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/SoundSystem.h"
 #include "platform/runtime/NativeEvents.h"
@@ -178,6 +181,21 @@ TEST_F(LifeCycle, EachRecreatedGraphicsContextIsReportedOnce) {
     EXPECT_EQ(contextEvents(), before + 2);
 }
 
+// The command reaches the host through the container the app built: the box opens on the stage.
+TEST_F(LifeCycle, AnAchievementInfoEventOpensItsBoxOnTheAppHostsPopupStack) {
+    auto* host = mediator::AppMediator::instance();
+    ASSERT_TRUE(host);
+    auto* c = app().core->root()->container();
+    ASSERT_TRUE(c);
+    const auto before = host->popupStack.size();
+    control::event::AchievementInfoEvent info;
+    app().loop.guard([&] { c->dispatcher().dispatchEvent(info); });
+    ASSERT_TRUE(app().runUntil([&] { return host->popupStack.size() > before; }));
+    ASSERT_EQ(host->popupStack.size(), before + 1);
+    EXPECT_TRUE(host->popupStack.back().get()) << "the box is on the stage";
+    app().closeAllPopups();
+}
+
 TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
     AppRig::Options options;
     options.window = platform::runtime::WindowOptions{};
@@ -199,6 +217,17 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
     host->isBusy = true;  // an answer in flight
     EXPECT_TRUE(pressBack()) << "the host swallows the window's key";
     host->isBusy = false;
+}
+
+TEST(WindowStage, TheQuestionWebViewGetsTheWindowsNativeStageAtStartUp) {
+    brevio::controls::QuestionWebView::STAGE = nullptr;
+    AppRig::Options options;
+    options.window = platform::runtime::WindowOptions{};
+    AppRig rig(options);
+    ASSERT_TRUE(rig.window) << "no window under the offscreen driver";
+    ASSERT_TRUE(rig.start());
+    EXPECT_EQ(brevio::controls::QuestionWebView::STAGE, &rig.window->stage());
+    brevio::controls::QuestionWebView::STAGE = nullptr;
 }
 
 TEST(EngineFrames, AStillStageIsNeitherDrawnNorPresentedWhileTheClockGoesOn) {

@@ -10,6 +10,7 @@
 #include "app/control/event/user/GetModuleAchievementEvent.h"
 #include "app/model/Model.h"
 #include "app/tracker/TrackerEvent.h"
+#include "platform/ioc/Container.h"
 
 namespace vindel::control::command {
 
@@ -25,6 +26,11 @@ const std::string& AchievementCommand::infoStyleName(const std::any& achievement
     // A record without a bird gets the default style rather than failing.
     const bool full = info && info->Bird() && info->Bird()->AchievementStateTypeId == 2;
     return full ? POPUP_100_NAME : POPUP_DEFAULT_NAME;
+}
+
+void AchievementCommand::inject(platform::ioc::Container& c) {
+    AbstractCommand::inject(c);
+    infoHost_ = c.find<AchievementInfoHost>();
 }
 
 void AchievementCommand::executeRequest() {
@@ -53,7 +59,7 @@ void AchievementCommand::executeRequest() {
         const auto& discipline = model_->selectedDiscipline();
         popup.allowModuleNavigation =
             discipline && discipline->PermitirNavegacaoParaModulo() && e->allowModuleNavigation;
-        if (showInfoPopup) showInfoPopup(popup);
+        if (infoHost_) infoHost_->showAchievementInfo(popup);
         return;
     } else {
         return;

@@ -10,6 +10,7 @@
 #include "app/control/event/evaluation/Open64EvaluationEvent.h"
 #include "app/control/event/evaluation/OpenEvaluationEvent.h"
 #include "app/tracker/TrackerEvent.h"
+#include "platform/ioc/Container.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::control::command {
@@ -37,6 +38,11 @@ std::shared_ptr<eval::OpenRequestVO> openRequest(const std::string& level, int t
 
 }  // namespace
 
+void EvaluationCommand::inject(platform::ioc::Container& c) {
+    AbstractCommand::inject(c);
+    appBusy_ = c.find<AppBusy>();
+}
+
 void EvaluationCommand::executeRequest() {
     const std::string& type = event()->type();
     const std::string& service = ServerRouter::EVALUATION_SERVER;
@@ -55,15 +61,15 @@ void EvaluationCommand::executeRequest() {
         callService(service, [&](Connector& c) { return c.evaluationOpen64(r); });
     } else if (type == ev::NextEvaluationEvent::ID) {
         if (loop_) {
-            loop_->setTimeout(BUSY_CLEAR_DELAY_MS, [] {
-                if (setAppBusy) setAppBusy(false);
+            loop_->setTimeout(BUSY_CLEAR_DELAY_MS, [busy = appBusy_] {
+                if (auto flag = busy.lock()) flag->setAppBusy(false);
             });
         }
         auto r = std::make_shared<eval::NextAndCloseRequestVO>();
         r->EvaluationId = eventAs<ev::NextEvaluationEvent>()->evaluationId;
         callService(service, [&](Connector& c) { return c.evaluationNext(r); });
     } else if (type == ev::AnswerEvaluationEvent::ID) {
-        if (setAppBusy) setAppBusy(true);
+        if (auto flag = appBusy_.lock()) flag->setAppBusy(true);
         auto* e = eventAs<ev::AnswerEvaluationEvent>();
         auto r = std::make_shared<eval::AnswerRequestVO>();
         r->Time = e->time;

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/brevio/controls/QuestionWebView.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "platform/ioc/Container.h"
+#include "platform/runtime/SoundSystem.h"
 
 namespace vindel::control::command {
 
@@ -29,6 +31,7 @@ std::string lower(std::string text) {
 void InitApplicationCommand::inject(platform::ioc::Container& c) {
     model = c.find<model::Model>();
     tracker = c.find<tracker::Tracker>();
+    sounds = c.find<platform::runtime::SoundSystem>();
 }
 
 std::string InitApplicationCommand::screenInches(int widthPx, int heightPx, int dpi) {
@@ -38,8 +41,8 @@ std::string InitApplicationCommand::screenInches(int widthPx, int heightPx, int 
 
 void InitApplicationCommand::execute(platform::events::Event&) {
     trackInitialData();
-    if (setWebViewStage) setWebViewStage(nativeStage);
-    if (setAudioPlaybackMode) setAudioPlaybackMode("ambient");
+    brevio::controls::QuestionWebView::STAGE = nativeStage;
+    if (sounds) sounds->setAudioPlaybackMode(platform::runtime::AudioPlaybackMode::Ambient);
 }
 
 void InitApplicationCommand::trackInitialData() {

@@ -1,9 +1,8 @@
 #pragma once
 // The start-up report, once per run ("VN2.INIT_EVENT" is mapped one-time): the start-up time and
 // four device capabilities to analytics, then the native stage for the question web view and the
-// "ambient" audio mode.
+// "ambient" audio mode on the container's sound system.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,7 @@
 
 namespace vindel::model { class Model; }
 namespace vindel::tracker { class Tracker; }
-namespace vindel::platform::runtime { class NativeStage; }
+namespace vindel::platform::runtime { class NativeStage; class SoundSystem; }
 
 namespace vindel::control::command {
 
@@ -22,16 +21,13 @@ public:
     static inline platform::runtime::Capabilities capabilities;
     static inline std::string driverInfo;  // the graphics driver's description
     static inline platform::runtime::NativeStage* nativeStage = nullptr;
-    // Where the native stage goes (the question web view's STAGE) and how the audio mode is set;
-    // left empty until those parts exist.
-    static inline std::function<void(platform::runtime::NativeStage*)> setWebViewStage;
-    static inline std::function<void(const std::string& mode)> setAudioPlaybackMode;
 
     void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     std::shared_ptr<model::Model> model;
     std::shared_ptr<tracker::Tracker> tracker;
+    std::shared_ptr<platform::runtime::SoundSystem> sounds;  // none: the audio mode stays as it is
 
     // "W x H" in inches, one decimal, halves up, no trailing ".0" (2048x1536 at 264 dpi: "7.8x5.8").
     static std::string screenInches(int widthPx, int heightPx, int dpi);
