@@ -49,6 +49,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
+#include "../BenchSupport.h"
 
 extern char** environ;
 
@@ -57,14 +58,9 @@ using WallClock = std::chrono::steady_clock;
 
 namespace {
 
-long statusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
-}
+using vindel::bench::median;
+using vindel::bench::readText;
+using vindel::bench::statusKb;
 
 long long epochMs() {
     using namespace std::chrono;
@@ -168,19 +164,6 @@ std::string spawnAndRead(const std::vector<std::string>& argv, const std::vector
     }
     ::close(pipeFd[0]);
     return out;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 struct Mode {

@@ -44,6 +44,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
+#include "../BenchSupport.h"
 
 extern char** environ;
 
@@ -52,14 +53,9 @@ using WallClock = std::chrono::steady_clock;
 
 namespace {
 
-long statusKb(const std::string& statusPath, const char* field) {
-    std::ifstream in(statusPath);
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
-}
+using vindel::bench::median;
+using vindel::bench::readText;
+using vindel::bench::statusKb;
 
 template <class T>
 T* findChild(const vindel::platform::display::DisplayObjectContainer& parent) {
@@ -117,7 +113,7 @@ int runChild() {
     options.appDir = std::getenv("VINDEL_APP_DIR");
     vindel::Core core(false, options);
     const std::int64_t constructedMs = loop.nowMs();
-    const long constructedHwmKb = statusKb("/proc/self/status", "VmHWM");
+    const long constructedHwmKb = statusKb("VmHWM", "/proc/self/status");
     std::int64_t framesAtLogin = -1;
     // The waits the start-up order fixes: 0.25 s after the endpoint checks, then the loading
     // animation's "load_out".
@@ -134,14 +130,14 @@ int runChild() {
             double wallMs = -1;
             if (const char* spawned = std::getenv("BENCH_SPAWN_NS"))
                 wallMs = static_cast<double>(WallClock::now().time_since_epoch().count() - std::atoll(spawned)) / 1e6;
-            const long loginHwmKb = statusKb("/proc/self/status", "VmHWM");
+            const long loginHwmKb = statusKb("VmHWM", "/proc/self/status");
             if (!logInAndShowMenu(core, loop)) {
                 std::fprintf(stderr, "bench child: the pupil's login did not reach the menu\n");
                 return 1;
             }
             std::printf("%.1f %lld %ld %lld %ld %.1f %ld\n", wallMs, static_cast<long long>(loginFrameMs), loginHwmKb,
                         static_cast<long long>(constructedMs), constructedHwmKb, fixedWaitMs,
-                        statusKb("/proc/self/status", "VmHWM"));
+                        statusKb("VmHWM", "/proc/self/status"));
             std::fflush(stdout);
             // The first frame time is the child's own clock; its wall time stops at exit, so exit now.
             std::_Exit(0);
@@ -200,7 +196,7 @@ Run spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
     while (true) {
         const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
         if (done == pid) break;
-        if (long kb = statusKb(status, "VmHWM"); kb > 0) run.sampledHwmKb = kb;
+        if (long kb = statusKb("VmHWM", status); kb > 0) run.sampledHwmKb = kb;
         if (limitMs > 0 && !terminated &&
             WallClock::now() - t0 > std::chrono::milliseconds(limitMs)) {
             ::kill(pid, SIGTERM);
@@ -212,19 +208,6 @@ Run spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
     reader.join();
     ::close(pipeFd[0]);
     return run;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 }  // namespace

@@ -14,20 +14,17 @@
 #include <vector>
 
 #include "PersonRig.h"
+#include "../BenchSupport.h"
 
 using vindel::persontest::PersonRig;
 using vindel::persontest::Shot;
 
 namespace {
 
+using vindel::bench::median;
+
 bool loginShown(const Shot& s) {
     return s.share(340, 200, 240, 20, 0xFFFDF8) > 0.85 && s.share(370, 368, 50, 10, 0x80CA63, 30) > 0.5;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

@@ -99,6 +99,14 @@ protected:
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-contents", contentsShown));
         ASSERT_TRUE(rig->waitForStill(name + "-contents", 0, 0, 780, 768));
     }
+    // The alert shown at `told` is closed by its button, and the login screen shows again.
+    void closeTheAlertBackToTheLogin(const std::string& told, const std::string& login) {
+        ASSERT_TRUE(rig->waitForScreen(prefix() + told, alertShown));
+        ASSERT_TRUE(rig->waitForStill(told));
+        pressAlertButton();
+        ASSERT_TRUE(rig->waitForScreen(prefix() + login, [](const Shot& s) { return !alertShown(s) && loginShown(s); }));
+        ASSERT_TRUE(rig->waitForStill(login));
+    }
     // An alert's one button sits centred under its text.
     void pressAlertButton() {
         Shot s = rig->screen();
@@ -416,11 +424,7 @@ TEST_F(Person, AFailedFirstMenuLoadEndsThatSessionAndTheNextPupilCarriesOnlyHisO
     ASSERT_TRUE(rig->waitForRequest("02-tree", [](const json& r) {
         return r.value("path", "") == "/api/Navigation/v1/navigation/tree";
     }));
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-told", alertShown));
-    ASSERT_TRUE(rig->waitForStill("02-told"));
-    pressAlertButton();
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-login", [](const Shot& s) { return !alertShown(s) && loginShown(s); }));
-    ASSERT_TRUE(rig->waitForStill("03-login"));
+    closeTheAlertBackToTheLogin("02-told", "03-login");
     rig->clearRequests();
     rig->click(510, 252);
     rig->key("ctrl+a");
@@ -445,11 +449,7 @@ TEST_F(Person, AFailedFirstMenuLoadEndsThatSessionAndTheNextPupilCarriesOnlyHisO
 TEST_F(Person, AnUnauthorizedFirstMenuLoadIsToldAndTheNextLoginWorks) {
     rig->server().setFault(R"({"route":"/api/Navigation/v1/navigation/tree","kind":"status","status":401,"body":"","times":1})");
     typeLogin("ana", "ana123");
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-told", alertShown));
-    ASSERT_TRUE(rig->waitForStill("02-told"));
-    pressAlertButton();
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-login", [](const Shot& s) { return !alertShown(s) && loginShown(s); }));
-    ASSERT_TRUE(rig->waitForStill("03-login"));
+    closeTheAlertBackToTheLogin("02-told", "03-login");
     rig->clearRequests();
     rig->click(510, 307);
     rig->key("ctrl+a");

@@ -114,6 +114,11 @@ view::menus::Menu* AppUnderTest::menu() const {
     return core->root() ? findChild<view::menus::Menu>(*core->root()) : nullptr;
 }
 
+bool AppUnderTest::menuShown() const {
+    auto* m = menu();
+    return m && m->stage() && m->visible() && m->interaction && !login();
+}
+
 bool AppUnderTest::loginReady(bool enabled) const {
     auto* v = login();
     return v && v->stage() && v->visible() && v->touchable() && v->btLogin && v->btLogin->isEnabled() == enabled &&

@@ -18,6 +18,7 @@
 #include "app/Core.h"
 #include "platform/analytics/RecordingAnalyticsBackend.h"
 #include "platform/runtime/Clock.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::view { class Login; }
@@ -29,6 +30,20 @@ namespace vindel::platform::display { class DisplayObject; class Stage; }
 namespace vindel::e2etest {
 
 enum class SchoolServer { Present, Absent };
+
+// Every T under `root`, front to back in drawing order, and the first of them.
+template <class T>
+void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
+    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
+    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
+        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
+}
+template <class T>
+T* first(platform::display::DisplayObject& root) {
+    std::vector<T*> out;
+    collect(root, out);
+    return out.empty() ? nullptr : out.front();
+}
 
 class AppUnderTest {
 public:
@@ -49,6 +64,7 @@ public:
     view::Login* login() const;      // the login view under the root, if any
     view::menus::Menu* menu() const;  // the menu view under the root, if any
     bool loginReady(bool enabled = true) const;  // on stage, shown, taking touches, button so
+    bool menuShown() const;  // the menu has taken over: shown, with its bar, and the login view gone
 
     void tap(const platform::display::DisplayObject& object);  // down and up on its centre
     void type(platform::controls::TextInput& input, const std::string& text);

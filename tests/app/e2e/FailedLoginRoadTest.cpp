@@ -24,11 +24,6 @@ constexpr const char* kAuthentication = "/api/User/v1/authentication/";
 constexpr const char* kAppList = "/api/User/v1/app/list";
 constexpr const char* kTree = "/api/Navigation/v1/navigation/tree";
 
-bool menuShown(AppUnderTest& app) {
-    auto* menu = app.menu();
-    return menu && menu->stage() && menu->visible() && menu->interaction && !app.login();
-}
-
 int countOf(const std::vector<AppUnderTest::Request>& log, const std::string& path) {
     return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& r) { return r.path == path; }));
 }
@@ -73,8 +68,8 @@ TEST_P(FailedLoginRoad, EndsTheSessionAndTheNextPupilLogsInWithOnlyHisOwn) {
     app.server->clearLog();
 
     app.logIn("ana", "ana123");
-    ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty() || menuShown(app); }));
-    ASSERT_FALSE(menuShown(app)) << "a road that failed opened the menu";
+    ASSERT_TRUE(app.runUntil([&] { return !app.alerts().empty() || app.menuShown(); }));
+    ASSERT_FALSE(app.menuShown()) << "a road that failed opened the menu";
     app.advanceMs(3000);  // room for retries, pings or a second alert
     ASSERT_EQ(app.alerts().size(), 1u) << "one failure, one alert";
     auto* alert = app.alerts().front();
@@ -103,7 +98,7 @@ TEST_P(FailedLoginRoad, EndsTheSessionAndTheNextPupilLogsInWithOnlyHisOwn) {
     app.login()->inputUser->setText("");
     app.login()->inputPass->setText("");
     app.logIn("bruno", "prof123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }, 20000)) << "the next login was not sent or failed";
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }, 20000)) << "the next login was not sent or failed";
     EXPECT_TRUE(app.alerts().empty());
     const auto next = app.requests();
     ASSERT_EQ(countOf(next, kAuthentication), 1);
@@ -139,7 +134,7 @@ TEST(FailedLoginRoad, AnUnauthorizedLoginIsARefusedLogin) {
     app.login()->inputUser->setText("");
     app.login()->inputPass->setText("");
     app.logIn("ana", "ana123");
-    EXPECT_TRUE(app.runUntil([&] { return menuShown(app); }, 20000));
+    EXPECT_TRUE(app.runUntil([&] { return app.menuShown(); }, 20000));
 }
 
 }  // namespace

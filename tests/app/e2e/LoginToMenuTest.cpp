@@ -31,12 +31,6 @@ constexpr const char* kAuthentication = "/api/User/v1/authentication/";
 constexpr const char* kAppList = "/api/User/v1/app/list";
 constexpr const char* kTree = "/api/Navigation/v1/navigation/tree";
 
-// The menu has taken over: shown, with its bar, and the login view gone from the root.
-bool menuShown(AppUnderTest& app) {
-    auto* menu = app.menu();
-    return menu && menu->stage() && menu->visible() && menu->interaction && !app.login();
-}
-
 std::ptrdiff_t indexOf(const std::vector<AppUnderTest::Request>& log, const std::string& path) {
     auto it = std::find_if(log.begin(), log.end(), [&](const auto& r) { return r.path == path; });
     return it == log.end() ? -1 : it - log.begin();
@@ -48,7 +42,7 @@ TEST(LoginToMenu, TypedLoginReachesTheServerAndOpensTheMenu) {
     EXPECT_TRUE(app.alerts().empty());
 
     app.logIn("ana", "ana123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
 
     const auto log = app.requests();
     const auto login = indexOf(log, kAuthentication);
@@ -99,7 +93,7 @@ TEST(LoginToMenu, WrongPasswordAlertsAndTheScreenStaysUsable) {
     app.login()->inputUser->setText("");
     app.login()->inputPass->setText("");
     app.logIn("ana", "ana123");
-    EXPECT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    EXPECT_TRUE(app.runUntil([&] { return app.menuShown(); }));
 }
 
 TEST(LoginToMenu, TheLoginScreensServerButtonOpensTheSettingsPopup) {
@@ -159,7 +153,7 @@ TEST(LoginToMenu, QuitAsksAndReturnsToTheLoginScreen) {
     AppUnderTest app(SchoolServer::Present);
     ASSERT_TRUE(app.reachLogin());
     app.logIn("ana", "ana123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
     app.advanceMs(2000);
     auto model = app.core->model();
     model->stayConnected = true;
@@ -206,7 +200,7 @@ TEST(LoginToMenu, AfterAQuitTheNextPupilsPingsAndLoginCarryNoTokenOfTheLast) {
     AppUnderTest app(SchoolServer::Present);
     ASSERT_TRUE(app.reachLogin());
     app.logIn("ana", "ana123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
     app.advanceMs(2000);
     const auto during = app.requests();
     ASSERT_TRUE(std::any_of(during.begin(), during.end(), [](const auto& r) { return r.token == "sess-ana-7f3a"; }));
@@ -221,7 +215,7 @@ TEST(LoginToMenu, AfterAQuitTheNextPupilsPingsAndLoginCarryNoTokenOfTheLast) {
         app.login()->inputPass->setText("");
     });
     app.logIn("bruno", "prof123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
     app.advanceMs(1000);
 
     const auto log = app.requests();

@@ -36,13 +36,6 @@ using view::renderers::MenuDisciplineItemRenderer;
 using view::renderers::MenuLevelItemRenderer;
 using view::renderers::MenuSkillItemRenderer;
 
-// Every T on the stage under `root`, front to back in drawing order.
-template <class T>
-void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
-    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
-    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
-        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
-}
 template <class T>
 std::vector<T*> all(platform::display::DisplayObject& root) {
     std::vector<T*> out;

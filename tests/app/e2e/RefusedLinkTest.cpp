@@ -47,18 +47,6 @@ std::vector<std::string> crumbs(AppUnderTest& app) {
     return out;
 }
 
-template <class T>
-void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
-    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
-    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
-        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
-}
-template <class T>
-T* first(platform::display::DisplayObject& root) {
-    std::vector<T*> out;
-    collect(root, out);
-    return out.empty() ? nullptr : out.front();
-}
 
 bool appsBarUp(AppUnderTest& app) {
     auto* bar = app.menu()->apps;

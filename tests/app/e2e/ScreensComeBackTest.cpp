@@ -52,12 +52,6 @@ using view::menus::AbstractMenu;
 
 const std::string kNav = "/api/Navigation/v1/";
 
-template <class T>
-void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
-    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
-    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
-        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
-}
 
 struct ComeBack : ::testing::Test {
     AppUnderTest app{SchoolServer::Present};

@@ -86,11 +86,6 @@ bool closePopup(AppUnderTest& app) {
     return app.runUntil([&] { return settingsPopup(app) == nullptr; });
 }
 
-bool menuShown(AppUnderTest& app) {
-    auto* menu = app.menu();
-    return menu && menu->stage() && menu->visible() && menu->interaction && !app.login();
-}
-
 ConnectionPopupItemRenderer* row(ScreenConnection& screen, std::size_t i) {
     return dynamic_cast<ConnectionPopupItemRenderer*>(screen.list()->rowForIndex(i));
 }
@@ -126,7 +121,7 @@ TEST_P(StoredLogin, ThePasswordIsOnDiskOnlyWhileStayConnectedIsOn) {
     ASSERT_TRUE(closePopup(app));
 
     app.logIn("ana", "ana123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
 
     // Read while the app still runs: a killed app leaves exactly this.
     auto rows = storedSettings();
@@ -210,7 +205,7 @@ TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) 
     EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);
 
     app.logIn("ana", "ana123");
-    ASSERT_TRUE(app.runUntil([&] { return menuShown(app); }));
+    ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
     app.advanceMs(2000);  // the menu's entry
     app.tap(*app.menu()->interaction->btnQuit);
     view::popups::ConfirmPopup* confirm = nullptr;

@@ -27,12 +27,6 @@
 namespace vindel::e2etest {
 namespace {
 
-template <class T>
-void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
-    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
-    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
-        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
-}
 
 // Draws the whole stage with and without the fast paths and compares.
 void expectSameLook(AppUnderTest& app, const char* screen) {

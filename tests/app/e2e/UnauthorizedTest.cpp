@@ -30,12 +30,6 @@ using view::menus::AbstractMenu;
 
 constexpr const char* kTree = "/api/Navigation/v1/navigation/tree";
 
-template <class T>
-void collect(platform::display::DisplayObject& root, std::vector<T*>& out) {
-    if (auto* t = dynamic_cast<T*>(&root)) out.push_back(t);
-    if (auto* c = dynamic_cast<platform::display::DisplayObjectContainer*>(&root))
-        for (std::size_t i = 0; i < c->numChildren(); ++i) collect(*c->childAt(i), out);
-}
 
 int countOf(const std::vector<AppUnderTest::Request>& log, const std::string& needle) {
     return static_cast<int>(std::count_if(log.begin(), log.end(),

@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers the benches share: figures and what a process reads of itself or of a child.
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vindel::bench {
+
+// The middle value of the runs; -1 when there were none.
+inline double median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+inline std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A "<field>: <n> kB" line of a /proc status file, in kB; -1 when absent.
+inline long statusKb(const char* field, const std::string& statusPath = "/proc/self/status") {
+    std::ifstream in(statusPath);
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    return -1;
+}
+
+}  // namespace vindel::bench
