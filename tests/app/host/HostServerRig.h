@@ -52,7 +52,7 @@ namespace idx = business::service::vo::apps::index;
 namespace taskvo = business::service::vo::apps::task;
 
 struct Raised {
-    std::string typeName, id;
+    std::string typeName, id, message;
     std::function<void()> callback;
 };
 
@@ -104,7 +104,7 @@ struct ServerHost : CommandHarness {
         mediator::AppMediator::wire(ioc, host.get());
         loop.setFrameCallback([this](double s) { stage->advanceTime(s); });
         loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) {
-            Raised r{e.typeName};
+            Raised r{e.typeName, {}, e.message};
             if (auto* v = dynamic_cast<const control::error::VDLError*>(e.exception)) {
                 r.id = v->id;
                 r.callback = v->callbackHandler;

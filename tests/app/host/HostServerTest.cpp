@@ -231,17 +231,21 @@ TEST(HostOverServer, PracticesThatCannotBeAskedOrOpenedRaiseAchievementDataWhose
             practice->Base64 = "UHJhdGljYQ==";
             rig.loop.guard([&] { app.dispatchEventWith(apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT, false, std::any(practice)); });
         }
+        // The request the failed opening made may still be answered on its own; the practices'
+        // alert is the one this test is about.
         bool busyAtRaise = true;
+        const Raised* alert = nullptr;
         ASSERT_TRUE(rig.runUntil([&] {
-            if (rig.raised.empty()) return false;
-            busyAtRaise = rig.busy();
-            return true;
-        }));
-        EXPECT_NE(rig.raised[0].typeName.find("AchievementError"), std::string::npos) << rig.raised[0].typeName;
-        EXPECT_EQ(rig.raised[0].id, "AchievementData");
+            for (const auto& r : rig.raised)
+                if (r.typeName.find("AchievementError") != std::string::npos) alert = &r;
+            if (alert) busyAtRaise = rig.busy();
+            return alert != nullptr;
+        })) << (rig.raised.empty() ? "nothing raised" : rig.raised[0].typeName + ": " + rig.raised[0].message);
+        EXPECT_EQ(alert->id, "AchievementData");
         EXPECT_FALSE(busyAtRaise);
-        ASSERT_TRUE(rig.raised[0].callback);
-        rig.loop.guard([&] { rig.raised[0].callback(); });  // the pupil closes the alert
+        ASSERT_TRUE(alert->callback);
+        const auto close = alert->callback;
+        rig.loop.guard([&] { close(); });  // the pupil closes the alert
         ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 3000));
     }
 }
