@@ -99,7 +99,6 @@ private:
     platform::runtime::TimerId timeoutTimer = 0;
     bool timeoutArmed_ = false;
     business::service::ServiceResponderPtr caller_;  // the event's responder, kept past dispose()
-    bool answered_ = false;
     bool sessionBegun_ = false;  // the login answer wrote the session; a later failure ends it
 };
 
