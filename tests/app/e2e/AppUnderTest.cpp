@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "app/view/Login.h"
 #include "app/view/menus/Menu.h"
 #include "app/view/popups/AlertPopup.h"
+#include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/FocusManager.h"
@@ -112,6 +114,26 @@ view::Login* AppUnderTest::login() const { return core->root() ? findChild<view:
 
 view::menus::Menu* AppUnderTest::menu() const {
     return core->root() ? findChild<view::menus::Menu>(*core->root()) : nullptr;
+}
+
+view::popups::ConfirmPopup* AppUnderTest::askToQuit() {
+    tap(*menu()->interaction->btnQuit);
+    view::popups::ConfirmPopup* confirmation = nullptr;
+    if (!runUntil([&] {
+            for (auto* box : popupBoxes())
+                if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirmation = c;
+            return confirmation != nullptr;
+        }))
+        return nullptr;
+    advanceMs(400);  // its opening
+    return confirmation;
+}
+
+void AppUnderTest::confirm(view::popups::ConfirmPopup& popup) {
+    auto ok = std::find_if(popup.buttons().begin(), popup.buttons().end(),
+                           [](auto* b) { return b->hasStyleName(view::popups::ConfirmPopup::BTNOK_NAME); });
+    ASSERT_NE(ok, popup.buttons().end());
+    tap(**ok);
 }
 
 bool AppUnderTest::menuShown() const {

@@ -23,7 +23,7 @@
 
 namespace vindel::view { class Login; }
 namespace vindel::view::menus { class Menu; }
-namespace vindel::view::popups { class AlertPopup; class PopupBox; }
+namespace vindel::view::popups { class AlertPopup; class ConfirmPopup; class PopupBox; }
 namespace vindel::platform::controls { class TextInput; }
 namespace vindel::platform::display { class DisplayObject; class Stage; }
 
@@ -81,6 +81,9 @@ public:
     std::vector<view::popups::AlertPopup*> alerts();
     std::vector<view::popups::PopupBox*> popupBoxes();
     void closeAlert(view::popups::AlertPopup& alert);  // taps its first button
+    // Taps the menu's quit button and waits for its confirmation to open; nullptr when it did not.
+    view::popups::ConfirmPopup* askToQuit();
+    void confirm(view::popups::ConfirmPopup& popup);  // taps its OK button ("Sim")
     void closeAllPopups();
     bool snapshot(const std::string& name);  // <build>/test-output/e2e/<name>.png
 

@@ -16,7 +16,6 @@
 #include "app/view/menus/Menu.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/popups/AlertPopup.h"
-#include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/advancesettings/SettingsPopup.h"
 #include "platform/controls/Button.h"
@@ -158,19 +157,10 @@ TEST(LoginToMenu, QuitAsksAndReturnsToTheLoginScreen) {
     auto model = app.core->model();
     model->stayConnected = true;
 
-    app.tap(*app.menu()->interaction->btnQuit);
-    view::popups::ConfirmPopup* confirm = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        for (auto* box : app.popupBoxes())
-            if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirm = c;
-        return confirm != nullptr;
-    }));
+    auto* confirmation = app.askToQuit();
+    ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(app.login() == nullptr) << "nothing happens before the answer";
-    app.advanceMs(400);
-    auto ok = std::find_if(confirm->buttons().begin(), confirm->buttons().end(),
-                           [](auto* b) { return b->hasStyleName(view::popups::ConfirmPopup::BTNOK_NAME); });
-    ASSERT_NE(ok, confirm->buttons().end());
-    app.tap(**ok);
+    ASSERT_NO_FATAL_FAILURE(app.confirm(*confirmation));
 
     ASSERT_TRUE(app.runUntil([&] { return app.loginReady(); }));
     EXPECT_FALSE(model->stayConnected);
@@ -181,18 +171,9 @@ TEST(LoginToMenu, QuitAsksAndReturnsToTheLoginScreen) {
 
 // Ends at the login screen after the quit's confirmation.
 void quit(AppUnderTest& app) {
-    app.tap(*app.menu()->interaction->btnQuit);
-    view::popups::ConfirmPopup* confirm = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        for (auto* box : app.popupBoxes())
-            if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirm = c;
-        return confirm != nullptr;
-    }));
-    app.advanceMs(400);
-    auto ok = std::find_if(confirm->buttons().begin(), confirm->buttons().end(),
-                           [](auto* b) { return b->hasStyleName(view::popups::ConfirmPopup::BTNOK_NAME); });
-    ASSERT_NE(ok, confirm->buttons().end());
-    app.tap(**ok);
+    auto* confirmation = app.askToQuit();
+    ASSERT_NE(confirmation, nullptr);
+    ASSERT_NO_FATAL_FAILURE(app.confirm(*confirmation));
     ASSERT_TRUE(app.runUntil([&] { return app.loginReady(); }));
 }
 

@@ -18,7 +18,6 @@
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "app/view/panels/NavigationButtons.h"
 #include "app/view/popups/AlertPopup.h"
-#include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/advancesettings/ConnectionPopupItemRenderer.h"
 #include "app/view/popups/advancesettings/ScreenConnection.h"
@@ -207,15 +206,9 @@ TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) 
     app.logIn("ana", "ana123");
     ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));
     app.advanceMs(2000);  // the menu's entry
-    app.tap(*app.menu()->interaction->btnQuit);
-    view::popups::ConfirmPopup* confirm = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        for (auto* box : app.popupBoxes())
-            if (auto* c = dynamic_cast<view::popups::ConfirmPopup*>(box->panel())) confirm = c;
-        return confirm != nullptr;
-    }));
-    app.advanceMs(400);
-    app.tap(*confirm->buttons().front());
+    auto* confirmation = app.askToQuit();
+    ASSERT_NE(confirmation, nullptr);
+    ASSERT_NO_FATAL_FAILURE(app.confirm(*confirmation));
 
     ASSERT_TRUE(app.reachLogin(/*enabled=*/true)) << "the next pupil can log in";
     app.advanceMs(1000);
