@@ -101,14 +101,16 @@ UDPSocketCommand::~UDPSocketCommand() = default;
 
 void UDPSocketCommand::execute(platform::events::Event& event) {
     if (auto* find = dynamic_cast<event::FindEndpointEvent*>(&event)) {
-        onLoad_ = find->onLoad;
+        mode_ = find->onLoad ? Mode::StartUpSearch : Mode::PopupSearch;
         responder_ = find->responder;
         portIn_ = find->portIn;
         portOut_ = find->portOut;
         _findEndpoint();
     } else if (auto* notice = dynamic_cast<event::UpdateServerStatusEvent*>(&event)) {
+        mode_ = Mode::FailureNotice;
         _updateServerStatus(notice->URLwithIp);
     } else if (dynamic_cast<event::ShowConnectionPopupEvent*>(&event)) {
+        mode_ = Mode::PopupSearch;
         _showConnectionPopup(event);
     }
 }
@@ -200,7 +202,7 @@ void UDPSocketCommand::_pingLocalhost() {
     endpoint->online = false;
     _selectedEndpoint = endpoint;
     _setIP();
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    if (!startUp()) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<UDPSocketCommand>();
     auto answered = std::make_shared<bool>(false);
@@ -218,26 +220,26 @@ void UDPSocketCommand::_pingLocalhost() {
 }
 
 void UDPSocketCommand::_onLocalhostPingResult() {
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    if (!startUp()) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
     configureReporting(true);
 }
 
 void UDPSocketCommand::_onLocalhostPingFault() {
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    if (!startUp()) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
     _selectedEndpoint = nullptr;
     configureReporting(false);
 }
 
 void UDPSocketCommand::configureReporting(bool withLocal) {
-    answerErrors_ = true;
+    failureAnswer_ = Answer::None;
     try {
         _configureInitialEndpoints(withLocal, false);
     } catch (const error::VDLError& e) {
-        answerErrors_ = false;
-        answerError(e);
+        failureAnswer_ = Answer::NoEndpoint;
+        answer(Answer::Failed, &e);
         return;
     }
-    answerErrors_ = false;
+    failureAnswer_ = Answer::NoEndpoint;
 }
 
 // ---- Failure notice -----------------------------------------------------------------------------
@@ -376,7 +378,8 @@ void UDPSocketCommand::_extractIPFromFile(bool validationFile) {
     try {
         endpoint = _storedEndpoint(read.choice);
     } catch (const std::exception&) {
-        answerError(error::VDLError(kStoredServerFailed, kFileError));  // nothing is chosen
+        const error::VDLError unchosen(kStoredServerFailed, kFileError);
+        answer(Answer::Failed, &unchosen);  // nothing is chosen
         return;
     }
     _selectedEndpoint = endpoint;
@@ -474,7 +477,7 @@ void UDPSocketCommand::_broadcastSearch(int portIn, int portOut) {
         portIn, portOut);
     socketTimeoutSub_ = socket_->on(sockwire::events::ClientEvent::SERVER_TIMEOUT,
                                     [this](platform::events::Event&) { _onEnpointSearchTimeOut(); });
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    if (!startUp()) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
     _client = std::make_unique<sockwire::Client>(socket_.get());
     model_->discoveryPortInUse = false;
     try {
@@ -531,7 +534,7 @@ void UDPSocketCommand::_onEndpointSearchEnded() {
 void UDPSocketCommand::_onEnpointSearchTimeOut() {
     broadcast = false;
     dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
-    if (std::exchange(openLocalServerErrorPopup, false) && !onLoad_ && !Constants::IGNORE_LOCAL_SERVER_ERROR)
+    if (std::exchange(openLocalServerErrorPopup, false) && !startUp() && !Constants::IGNORE_LOCAL_SERVER_ERROR)
         _showLocalServerErrorPopup();
     fail(kSearchTimedOut, kUdpFailed);
 }
@@ -541,7 +544,7 @@ void UDPSocketCommand::_ipConfiguredFindOthersSearch() {
     if (auto main = endpoints().empty() ? nullptr : _mainEndpoint()) {
         _selectedEndpoint = main;
         _simulateAMF();
-    } else if (!onLoad_) {
+    } else if (!startUp()) {
         dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
     } else {
         _onSelectedEndpointUnavailableFailure();
@@ -558,9 +561,7 @@ ConnectionEndpointPtr UDPSocketCommand::_mainEndpoint() const {
 
 void UDPSocketCommand::_onSelectedEndpointUnavailableFailure() {
     model::Model::SELECTED_ENDPOINT_UNAVAILABLE = true;
-    if (hasAnswered_) return;
-    hasAnswered_ = true;
-    if (responder_) responder_->callFault(ServiceFault{});
+    answer(Answer::Unavailable);
 }
 
 void UDPSocketCommand::saveFindingsServers() {
@@ -592,7 +593,7 @@ void UDPSocketCommand::_firstConfigSearch() {
     auto chosen = _areThereOnlyOnlineEndpoints();
     if (!chosen) chosen = _isThereOneOfflineEndpoint();
     if (!chosen) {
-        if (!onLoad_) {  // outside the start-up the user chooses in the popup
+        if (!startUp()) {  // outside the start-up the user chooses in the popup
             dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
             return;
         }
@@ -606,9 +607,9 @@ void UDPSocketCommand::_firstConfigSearch() {
 // ---- Check --------------------------------------------------------------------------------------
 
 void UDPSocketCommand::_simulateAMF(int timeOutMs) {
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    if (!startUp()) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
     _setIP();
-    if (onLoad_) _whenLoadingTimerEndsExecute([this] { _onSelectionFailure(); });
+    if (startUp()) _whenLoadingTimerEndsExecute([this] { _onSelectionFailure(); });
     checking_ = true;
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<UDPSocketCommand>();
@@ -677,10 +678,7 @@ void UDPSocketCommand::_selectEndpointInternally() {
         AppEvent(AppEvent::ENDPOINT_CONNECTED, false, _selectedEndpoint->name ? std::any(*_selectedEndpoint->name) : std::any()));
     model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
     model_->selectedEndpoint = _selectedEndpoint;
-    if (responder_ && !hasAnswered_) {
-        hasAnswered_ = true;
-        responder_->callResult(std::any(_selectedEndpoint));
-    }
+    answer(Answer::Endpoint);
 }
 
 void UDPSocketCommand::_onSelectionFailure(bool isRestoringConfig) {
@@ -690,20 +688,43 @@ void UDPSocketCommand::_onSelectionFailure(bool isRestoringConfig) {
     if (!isRestoringConfig && _selectedEndpoint)
         for (const auto& e : endpoints()) e->failed = e->ip == _selectedEndpoint->ip;
     dispatcher_->dispatchEvent(AppEvent(AppEvent::ENDPOINT_FAILED));
-    if (onLoad_) _onShowConnectionOnStartUpFailure();
+    if (startUp()) answer(Answer::NoEndpoint);
     else dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
 }
 
-void UDPSocketCommand::_onShowConnectionOnStartUpFailure() {
-    if (hasAnswered_) return;
-    hasAnswered_ = true;
-    // Only the start-up search answers a start-up: a popup's failure must not reopen it later.
-    if (onLoad_) model::Model::SHOW_CONNECTION_ON_STARTUP = true;
-    if (responder_) responder_->callFault(ServiceFault{});  // "none": no endpoint could be chosen
+void UDPSocketCommand::answer(Answer how, const error::VDLError* error) {
+    if (answered_ != Answer::None || how == Answer::None) return;
+    if (!responder_ && (how == Answer::Endpoint || how == Answer::Failed)) return;
+    answered_ = how;
+    switch (how) {
+        case Answer::Endpoint:
+            responder_->callResult(std::any(_selectedEndpoint));  // the service responder's value type
+            return;
+        case Answer::Failed: {
+            ServiceFault f;
+            if (error) {
+                f.faultCode = error->id;
+                f.faultString = error->id + "#" + error->message;
+            }
+            f.faultDetail = f.faultString;
+            f.message = f.faultString;
+            responder_->callFault(f);
+            return;
+        }
+        case Answer::NoEndpoint:
+            // Only the start-up search answers a start-up: a popup's failure must not reopen it later.
+            if (startUp()) model::Model::SHOW_CONNECTION_ON_STARTUP = true;
+            [[fallthrough]];
+        case Answer::Unavailable:
+            if (responder_) responder_->callFault(ServiceFault{});  // "none": no endpoint could be chosen
+            return;
+        case Answer::None:
+            return;
+    }
 }
 
 void UDPSocketCommand::fail(const std::string& message, error::ErrorId id) {
-    if (!answerErrors_) _onShowConnectionOnStartUpFailure();
+    answer(failureAnswer_);
     throw error::VDLError(message, id);
 }
 
@@ -720,17 +741,6 @@ void UDPSocketCommand::wrapped(const std::string& message, const error::ErrorId&
     } catch (const std::exception&) {
         fail(message, id);
     }
-}
-
-void UDPSocketCommand::answerError(const error::VDLError& error) {
-    if (hasAnswered_ || !responder_) return;
-    hasAnswered_ = true;
-    ServiceFault f;
-    f.faultCode = error.id;
-    f.faultString = error.id + "#" + error.message;
-    f.faultDetail = f.faultString;
-    f.message = f.faultString;
-    responder_->callFault(f);
 }
 
 // ---- Start-up guard -----------------------------------------------------------------------------

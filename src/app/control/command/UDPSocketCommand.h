@@ -4,6 +4,11 @@
 // the fixed rules, checks the chosen endpoint with a ping of "User", stores it and sets the global
 // addresses. The search answers its requester at most once.
 //
+// One instance plays one of three roles (Mode), fixed by the event that made it: the start-up
+// search (FindEndpointEvent from start-up: answers its requester, guarded by the load timer), the
+// failure notice (UpdateServerStatusEvent: marks the chosen endpoint failed) and the popup's search
+// (ShowConnectionPopupEvent: the settings popup's handlers, with the busy overlay and no guard).
+//
 // Hardening over the bare protocol:
 //  - announcements are outside input: the socket bounds their length, a sender that is not a
 //    dotted IPv4 address is dropped, and names go only into display texts and the stored files,
@@ -121,22 +126,31 @@ protected:
     void _selectEndpointInternally();
     void _storeEndpointInfo();
     void _onSelectionFailure(bool isRestoringConfig = false);
-    void _onShowConnectionOnStartUpFailure();
     void _whenLoadingTimerEndsExecute(std::function<void()> step);
     void _onLoadingTimerEnded();
     void cancelLoadingTimer();
 
-    // Answers the requester (once), then raises the error to the presenter; while a step reports
-    // its failures instead (answerErrors_), it only raises, for that step to answer.
+    enum class Mode { StartUpSearch, FailureNotice, PopupSearch };
+    bool startUp() const { return mode_ == Mode::StartUpSearch; }
+
+    // How the requester got its one answer. Failed carries the error (the Windows road, see
+    // configureReporting); NoEndpoint is the plain "none could be chosen" that also, on the start-up
+    // search, marks the login screen to open the connection popup; Unavailable is the stored choice
+    // missing from the list.
+    enum class Answer { None, Endpoint, NoEndpoint, Unavailable, Failed };
+    // Gives the requester its answer unless it has one. A chosen endpoint or an error with no
+    // requester to take it is no answer: a later failure still counts.
+    void answer(Answer how, const error::VDLError* error = nullptr);
+
+    // Answers the requester (once, as failureAnswer_ says), then raises the error to the presenter.
     [[noreturn]] void fail(const std::string& message, error::ErrorId id);
     // Hands the error to the error presenter (its alert) and goes on: for damage that the search
     // repairs itself.
     void report(const std::string& message, error::ErrorId id);
     // Runs the step; failures other than VDLError become fail(message, id).
     void wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step);
-    // The requester's one answer: a fault made from the error.
-    void answerError(const error::VDLError& error);
-    // The Windows road: configuring after the ping of this machine reports its failure as a fault.
+    // The Windows road: configuring after the ping of this machine answers its failure as a fault
+    // made from the error (Answer::Failed).
     void configureReporting(bool withLocal);
 
     // A key of config.xml ("" when absent); throws std::runtime_error when the file cannot be read.
@@ -145,7 +159,7 @@ protected:
     std::vector<ConnectionEndpointPtr> endpoints() const;
     void appendEndpoint(const ConnectionEndpointPtr& endpoint, bool atFront = false);
 
-    bool onLoad_ = true;
+    Mode mode_ = Mode::StartUpSearch;
     business::service::ServiceResponderPtr responder_;
     std::unique_ptr<sockwire::sockets::udp::UDPClientSocket> socket_;
 
@@ -154,8 +168,9 @@ private:
 
     int portIn_ = 0;
     int portOut_ = 0;
-    bool hasAnswered_ = false;
-    bool answerErrors_ = false;
+    Answer answered_ = Answer::None;
+    // How fail() answers: NoEndpoint, or nothing while configureReporting answers the error itself.
+    Answer failureAnswer_ = Answer::NoEndpoint;
     bool _lastIpIsOnline = false;
     std::shared_ptr<platform::http::HttpRequest> validationRequest_;
     bool validationPending_ = false;

@@ -67,7 +67,6 @@ void UDPSocketCommand::inject(platform::ioc::Container& c) {
 
 void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
     if (Constants::IS_CONNECTION_POPUP_OPEN || !stage_) return;
-    onLoad_ = false;  // this instance serves the popup: no start-up guard, busy overlay shown
     if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
 
     // The popup holds the command through its handlers: it lives while the popup is open.
