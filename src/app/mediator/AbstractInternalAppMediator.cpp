@@ -17,6 +17,7 @@
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/ioc/EventMap.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -70,13 +71,6 @@ std::string titleKeyFor(int mediaType) {
 }
 
 }  // namespace
-
-std::function<void()> AbstractInternalAppMediator::whileAlive(std::function<void()> fn) const {
-    std::weak_ptr<int> token = baseLife_;
-    return [token, fn = std::move(fn)] {
-        if (!token.expired()) fn();
-    };
-}
 
 // Errors go up on a later loop turn once the overlay is gone, so the caller finishes first.
 void AbstractInternalAppMediator::raiseAfterBusy(std::function<void()> thrower) {
@@ -194,7 +188,7 @@ void AbstractInternalAppMediator::onAppContentViewerRequestURL(platform::events:
         const auto& selected = model ? model->selectedContent() : nullptr;
         onAppURLResult(std::any(selected ? selected->urlPath() : std::string()));
     } catch (const std::exception& e) {
-        raiseAfterBusy([this, message = std::string(e.what()), close = whileAlive([this] { onPopupClose(); })] {
+        raiseAfterBusy([this, message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
             throw ContentViewerError("[AbstractInternalAppMediator.onAppContentViewerRequestURL] " + message,
                                      "ContentRequestURL", close);
         });
@@ -208,13 +202,13 @@ void AbstractInternalAppMediator::onAppURLResult(const std::any& data) {
 }
 
 void AbstractInternalAppMediator::onAppURLFault(const business::service::ServiceFault& fault) {
-    raiseAfterBusy([message = fault.message, close = whileAlive([this] { onPopupClose(); })] {
+    raiseAfterBusy([message = fault.message, close = guard(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AbstractInternalAppMediator.onAppURLFault] " + message, "ContentRequestURL", close);
     });
 }
 
 void AbstractInternalAppMediator::onAppContentViewerContentReady(platform::events::Event&) {
-    auto ready = whileAlive([this] {
+    auto ready = guard(*this, [this] {
         if (unlock) unlock();
         if (auto* viewer = _appPopup.get()) viewer->showContent();
     });
@@ -225,7 +219,7 @@ void AbstractInternalAppMediator::onAppContentViewerContentReady(platform::event
 void AbstractInternalAppMediator::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
     if (auto* error = std::any_cast<control::error::VDLError>(&event.data)) message = error->message;
-    raiseAfterBusy([message, close = whileAlive([this] { onPopupClose(); })] {
+    raiseAfterBusy([message, close = guard(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AbstractInternalAppMediator.onAppContentViewerError] " + message, "ContentInternal",
                                  close);
     });
@@ -233,7 +227,7 @@ void AbstractInternalAppMediator::onAppContentViewerError(platform::events::Even
 
 void AbstractInternalAppMediator::verifyExpiredAndShowServerError(const business::service::ServiceFault& fault) {
     const bool expired = fault.faultDetail && fault.faultDetail->rfind("004", 0) == 0;
-    throw control::error::ServerError(fault, expired ? whileAlive([this] { onErrorInvalidSessionPopupClosed(); })
+    throw control::error::ServerError(fault, expired ? std::function<void()>(guard(*this, [this] { onErrorInvalidSessionPopupClosed(); }))
                                                      : std::function<void()>());
 }
 

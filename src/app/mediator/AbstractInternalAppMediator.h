@@ -26,7 +26,7 @@ namespace vindel::view::apps { class AppPopup; class InternalApp; }
 
 namespace vindel::mediator {
 
-class AbstractInternalAppMediator {
+class AbstractInternalAppMediator : public platform::events::Weakable {
 public:
     using Operation = std::function<void()>;
     using RemoveBusy = std::function<void(std::function<void()> completion)>;
@@ -80,9 +80,7 @@ protected:
 
 private:
     void raiseAfterBusy(std::function<void()> thrower);
-    std::function<void()> whileAlive(std::function<void()> fn) const;
 
-    std::shared_ptr<int> baseLife_ = std::make_shared<int>(0);
     platform::events::WeakRef<platform::display::DisplayObject> view_;
     platform::events::WeakRef<platform::display::DisplayObject> app_;
 };

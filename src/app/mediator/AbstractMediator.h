@@ -46,7 +46,7 @@ public:
     virtual void setMustRecoverNavigationBar(bool value) = 0;
 };
 
-class AbstractMediator : public platform::ioc::Injectable {
+class AbstractMediator : public platform::ioc::Injectable, public platform::events::Weakable {
 public:
     ~AbstractMediator() override;
     AbstractMediator(const AbstractMediator&) = delete;

@@ -1,5 +1,6 @@
 #include "app/mediator/AppMediator.h"
 
+#include "platform/events/LifeGuard.h"
 #include "platform/runtime/EventLoop.h"
 
 #include "app/apps/achievement/AppAchievement.h"
@@ -105,20 +106,6 @@ std::string AppMediator::text(const std::string& key) const {
 
 void AppMediator::send(platform::events::Event& request) {
     if (dispatcher) dispatcher->dispatchEvent(request);
-}
-
-std::function<void(const std::any&)> AppMediator::alive(std::function<void(const std::any&)> fn) {
-    std::weak_ptr<int> token = life_;
-    return [token, fn = std::move(fn)](const std::any& v) {
-        if (!token.expired()) fn(v);
-    };
-}
-
-std::function<void(const ServiceFault&)> AppMediator::aliveFault(std::function<void(const ServiceFault&)> fn) {
-    std::weak_ptr<int> token = life_;
-    return [token, fn = std::move(fn)](const ServiceFault& f) {
-        if (!token.expired()) fn(f);
-    };
 }
 
 void AppMediator::raiseLater(std::function<void()> thrower) {
@@ -248,7 +235,7 @@ void AppMediator::onBtnCloseTriggered(platform::events::Event* event) {
         std::weak_ptr<model::Model> m = model;
         control::event::navigation::GetIndicationsEvent request(
             discipline ? business::service::vo::textOf(discipline->Codigo()) : std::string(),
-            business::service::makeResponder(alive([m](const std::any& v) {
+            business::service::makeResponder(guard(*this, [m](const std::any& v) {
                 auto model = m.lock();
                 if (!model) return;
                 if (auto* p = std::any_cast<std::shared_ptr<business::service::vo::navigation::IndicationResponseVO>>(&v))
@@ -313,26 +300,17 @@ void AppMediator::onPopupClose() { onBtnCloseTriggered(); }
 void AppMediator::onDefaultRequestFault(const ServiceFault& fault) {
     removeBusy([this, fault] {
         unlock();
-        std::weak_ptr<int> token = life_;
-        raiseLater([this, token, fault] {
-            throw ServerError(fault, [this, token] {
-                if (!token.expired()) onPopupClose();
-            });
-        });
+        raiseLater([fault, close = guard(*this, [this] { onPopupClose(); })] { throw ServerError(fault, close); });
     });
 }
 
 void AppMediator::onMenuModuleFault(const ServiceFault& fault) {
     removeBusy([this, fault] {
         unlock();
-        std::weak_ptr<int> token = life_;
-        raiseLater([this, token, fault] {
+        raiseLater([fault, onClose = guard(*this, [this] { onPopupClose(); })] {
             // A lost session still ends through the frame's close; any other fault leaves the pupil here.
             std::function<void()> close;
-            if (Constants::NEEDED_LOGOUT)
-                close = [this, token] {
-                    if (!token.expired()) onPopupClose();
-                };
+            if (Constants::NEEDED_LOGOUT) close = onClose;
             throw ServerError(fault, close);
         });
     });
@@ -343,10 +321,9 @@ void AppMediator::onAppError(platform::events::Event& event) {
     if (!view_.get() || !isQuestionSession(app)) return;
     questionSessionError(app);
     if (auto* alert = std::any_cast<view::popups::AlertPopup*>(&event.data); alert && *alert) {
-        std::weak_ptr<int> token = life_;
-        (*alert)->callback = [this, token] {
-            if (!token.expired()) onBtnCloseTriggered();
-        };
+        (*alert)->callback = guard(*this, [this] {
+            onBtnCloseTriggered();
+        });
     }
 }
 

@@ -190,10 +190,6 @@ private:
     bool hasAppPopups() const;
     std::string text(const std::string& key) const;
     void send(platform::events::Event& request);
-    // Responders that run only while this host lives.
-    std::function<void(const std::any&)> alive(std::function<void(const std::any&)> fn);
-    std::function<void(const business::service::ServiceFault&)> aliveFault(
-        std::function<void(const business::service::ServiceFault&)> fn);
     // Runs the thrower after the busy overlay is gone, on a later loop turn.
     void raiseAfterBusy(std::function<void()> thrower);
     static void raiseLater(std::function<void()> thrower);
@@ -237,7 +233,6 @@ private:
     static inline AppMediator* _instance = nullptr;
 
     platform::events::WeakRef<view::App> view_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace vindel::mediator

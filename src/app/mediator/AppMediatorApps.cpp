@@ -40,6 +40,7 @@
 #include "app/view/App.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/ScreenNavigator.h"
+#include "platform/events/LifeGuard.h"
 
 namespace vindel::mediator {
 
@@ -89,8 +90,8 @@ void AppMediator::onAppAchievementRequestData(platform::events::Event&) {
         for (const auto& level : *discipline->DisciplinaSeries)
             if (level) levels.push_back(textOf(level->Codigo()));
     control::event::GetAchievementsEvent request(
-        std::move(levels), makeResponder(alive([this](const std::any& v) { onAppAchievementRequestResult(v); }),
-                                         aliveFault([this](const ServiceFault& f) {
+        std::move(levels), makeResponder(guard(*this, [this](const std::any& v) { onAppAchievementRequestResult(v); }),
+                                         guard(*this, [this](const ServiceFault& f) {
                                              // No list: the bird's popup asked for is not opened by a later list.
                                              model->showAchievementPopup = false;
                                              onDefaultRequestFault(f);
@@ -147,7 +148,7 @@ void AppMediator::onAppAchievementInformationTriggered(const std::any& data, con
     showBusy();
     control::event::user::GetModuleAchievementEvent request(
         achievement ? textOf(achievement->ObjectCode) : std::string(),
-        makeResponder(alive([this, navigation](const std::any& v) {
+        makeResponder(guard(*this, [this, navigation](const std::any& v) {
                           auto answer = answerAs<ach::ModuleAchievementResponseVO>(v);
                           platform::events::EventDispatcher* bus = dispatcher;
                           removeBusy([this, bus, answer, navigation] {
@@ -163,7 +164,7 @@ void AppMediator::onAppAchievementInformationTriggered(const std::any& data, con
                               if (bus) bus->dispatchEvent(info);
                           });
                       }),
-                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
     send(request);
 }
 
@@ -177,11 +178,8 @@ void AppMediator::onAppAchievementShowModule(const std::any& data) {
             if (auto* f = frame.get()) f->deactivate();
         });
     } catch (const std::exception& e) {
-        std::weak_ptr<int> token = life_;
-        raiseAfterBusy([this, token, message = std::string(e.what())] {
-            throw VDLError("[AppMediator.onAppAchievementShowModule] " + message, "OpenModuleDirect", [this, token] {
-                if (!token.expired()) onPopupClose();
-            });
+        raiseAfterBusy([message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
+            throw VDLError("[AppMediator.onAppAchievementShowModule] " + message, "OpenModuleDirect", close);
         });
     }
 }
@@ -195,8 +193,8 @@ void AppMediator::onAppTaskRequest(platform::events::Event& event) {
     if (auto* d = std::any_cast<apps::task::TaskSearchData>(&event.data)) search = *d;
     control::event::apps::GetTaskEvent request(
         search.history, search.startDate, search.deliveryDate,
-        makeResponder(alive([this](const std::any& v) { onAppTaskResult(v); }),
-                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        makeResponder(guard(*this, [this](const std::any& v) { onAppTaskResult(v); }),
+                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
     send(request);
 }
 
@@ -262,7 +260,7 @@ void AppMediator::openExternalApp(int id) {
 void AppMediator::openViewerApp(const std::string& b64, int indicationType) {
     showBusy();
     control::event::evaluation::Open64EvaluationEvent request(
-        b64, makeResponder(alive([this, indicationType](const std::any& v) {
+        b64, makeResponder(guard(*this, [this, indicationType](const std::any& v) {
                                auto answer = answerAs<business::service::vo::evaluation::Open64ResponseVO>(v);
                                if (!answer) {
                                    removeBusy();
@@ -279,7 +277,7 @@ void AppMediator::openViewerApp(const std::string& b64, int indicationType) {
                                model->currentViewerEvalVO = record;
                                removeBusy([this] { openExternalApp(14); });
                            }),
-                           aliveFault([this](const ServiceFault& f) {
+                           guard(*this, [this](const ServiceFault& f) {
                                raiseAfterBusy([message = f.message] { throw std::runtime_error(message); });
                            })));
     send(request);
@@ -304,8 +302,8 @@ void AppMediator::onAppIndexSchoolRequestLevel(platform::events::Event&) {
     showBusy();
     const auto& discipline = model->selectedDiscipline();
     control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 2,
-                                       makeResponder(alive([this](const std::any& v) { onIndexResult(v); }),
-                                                     aliveFault([this](const ServiceFault& f) { onIndexFault(f); })));
+                                       makeResponder(guard(*this, [this](const std::any& v) { onIndexResult(v); }),
+                                                     guard(*this, [this](const ServiceFault& f) { onIndexFault(f); })));
     send(request);
 }
 
@@ -314,8 +312,8 @@ void AppMediator::onAppIndexVindelRequestLevel(platform::events::Event&) {
     showBusy();
     const auto& discipline = model->selectedDiscipline();
     control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 1,
-                                       makeResponder(alive([this](const std::any& v) { onIndexResult(v); }),
-                                                     aliveFault([this](const ServiceFault& f) { onIndexFault(f); })));
+                                       makeResponder(guard(*this, [this](const std::any& v) { onIndexResult(v); }),
+                                                     guard(*this, [this](const ServiceFault& f) { onIndexFault(f); })));
     send(request);
 }
 
@@ -344,12 +342,9 @@ void AppMediator::onIndexResult(const std::any& data) {
 }
 
 void AppMediator::onIndexFault(const ServiceFault& fault) {
-    std::weak_ptr<int> token = life_;
-    removeBusy([this, token, fault] {
-        raiseLater([this, token, fault] {
-            throw control::error::ServerError(fault, [this, token] {
-                if (!token.expired()) onPopupClose();
-            });
+    removeBusy([this, fault] {
+        raiseLater([fault, close = guard(*this, [this] { onPopupClose(); })] {
+            throw control::error::ServerError(fault, close);
         });
     });
     unlock();
@@ -423,7 +418,7 @@ void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
     if (level && dynamic_cast<apps::index::AppIndexVindel*>(app)) {
         control::event::navigation::GetIndexNavigationEvent request(
             -1, level->Level, textOf(level->LevelCode), 3, 4,
-            makeResponder(alive([this, level](const std::any& v) {
+            makeResponder(guard(*this, [this, level](const std::any& v) {
                               idx::LevelIndexResponseVO::Items axes(std::in_place);
                               for (const auto& node : nodesOf(v, "onAppIndexToScreenAxisSkills")) {
                                   auto axis = std::make_shared<idx::ClientIndexItemResponseVO>();
@@ -444,7 +439,7 @@ void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
                               level->setIndexItens(std::move(axes));
                               navigateToScreenAxisSkills(level);
                           }),
-                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
         send(request);
         return;
     }
@@ -483,7 +478,7 @@ void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
     if (item && dynamic_cast<apps::index::AppIndexVindel*>(app)) {
         control::event::navigation::GetIndexNavigationEvent request(
             item->ItemId, -1, std::string(), -1, -1,
-            makeResponder(alive([this, item](const std::any& v) {
+            makeResponder(guard(*this, [this, item](const std::any& v) {
                               idx::ClientIndexItemResponseVO::Items modules(std::in_place);
                               for (const auto& node : nodesOf(v, "onAppIndexToScreenModules")) {
                                   auto module = std::make_shared<idx::ClientIndexItemResponseVO>();
@@ -498,7 +493,7 @@ void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
                               item->setChildren(std::move(modules));
                               navigateToScreenModules(item);
                           }),
-                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
         send(request);
         return;
     }
@@ -589,8 +584,8 @@ void AppMediator::onAppAcademyRequestPractices(platform::events::Event&) {
     showBusy();
     try {
         control::event::navigation::GetPracticesEvent request(
-            makeResponder(alive([this](const std::any& v) { onAppAcademyRequestPracticesResult(v); }),
-                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+            makeResponder(guard(*this, [this](const std::any& v) { onAppAcademyRequestPracticesResult(v); }),
+                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
         send(request);
     } catch (const std::exception& e) {
         raisePracticesError("onAppAcademyRequestPractices", e.what());
@@ -599,11 +594,9 @@ void AppMediator::onAppAcademyRequestPractices(platform::events::Event&) {
 
 // The alert closes the app; the host unlocks with it.
 void AppMediator::raisePracticesError(const char* operation, const std::string& message) {
-    std::weak_ptr<int> token = life_;
-    raiseAfterBusy([this, token, text = std::string("[AppMediator.") + operation + "] " + message] {
-        throw control::error::AchievementError(text, "AchievementData", [this, token] {
-            if (!token.expired()) onPopupClose();
-        });
+    raiseAfterBusy([text = std::string("[AppMediator.") + operation + "] " + message,
+                    close = guard(*this, [this] { onPopupClose(); })] {
+        throw control::error::AchievementError(text, "AchievementData", close);
     });
 }
 

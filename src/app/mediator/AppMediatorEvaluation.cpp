@@ -40,6 +40,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/ListCollection.h"
+#include "platform/events/LifeGuard.h"
 
 namespace vindel::mediator {
 
@@ -117,9 +118,8 @@ std::string AppMediator::viewerBaseUrl() const {
 }
 
 void AppMediator::raiseEvaluationNext(const std::string& operation, const std::string& cause) {
-    std::weak_ptr<int> token = life_;
-    raiseAfterBusy([this, token, message = "[AppMediator." + operation + "] " + cause] {
-        throw EvaluationError(message, "EvaluationNext", [this, token] { if (!token.expired()) onPopupClose(); });
+    raiseAfterBusy([message = "[AppMediator." + operation + "] " + cause, close = guard(*this, [this] { onPopupClose(); })] {
+        throw EvaluationError(message, "EvaluationNext", close);
     });
 }
 
@@ -132,14 +132,14 @@ void AppMediator::onAppEvaluationStart(platform::events::Event&) {
         control::event::evaluation::OpenEvaluationEvent request(
             model->loginData ? model->loginData->IdUsuario() : 0, 1, level ? textOf(level->Codigo()) : std::string(),
             textOf(module->Codigo()), module->UserIndicationNodeId, module->Id(),
-            makeResponder(alive([this, module](const std::any& v) {
+            makeResponder(guard(*this, [this, module](const std::any& v) {
                               auto answer = answerAs<eval::OpenResponseVO>(v);
                               if (!answer) throw VDLError("[AppMediator.onAppEvaluationStart] VO de retorno está nulo", 30);
                               module->DeveAbrirAvaliacao = false;
                               module->idAvaliacao = answer->EvaluationId;
                               onAppEvaluationNext();
                           }),
-                          aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
         send(request);
         return;
     }
@@ -160,8 +160,8 @@ void AppMediator::onAppEvaluationNext(platform::events::Event*) {
     lock();
     if (!busy()) showBusy();
     control::event::evaluation::NextEvaluationEvent request(
-        module->idAvaliacao, makeResponder(alive([this](const std::any& v) { onAppEvaluationResult(v); }),
-                                           aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        module->idAvaliacao, makeResponder(guard(*this, [this](const std::any& v) { onAppEvaluationResult(v); }),
+                                           guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
     send(request);
 }
 
@@ -186,7 +186,7 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
     }
     control::event::evaluation::CloseEvaluationEvent close(
         module->idAvaliacao,
-        makeResponder(alive([this, module](const std::any& v) {
+        makeResponder(guard(*this, [this, module](const std::any& v) {
                           auto closed = answerAs<eval::CloseResponseVO>(v);
                           if (!closed) throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
                           backToSkill = !closed->Success;
@@ -217,7 +217,7 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
                           }
                           control::event::user::GetModuleAchievementEvent bird(
                               textOf(module->Codigo()),
-                              makeResponder(alive([this, finish](const std::any& b) {
+                              makeResponder(guard(*this, [this, finish](const std::any& b) {
                                                 auto won = answerAs<business::service::vo::apps::achievements::ModuleAchievementResponseVO>(b);
                                                 if (!won || !won->Bird())
                                                     throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
@@ -225,10 +225,10 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
                                                 std::string name = textOf(won->Bird()->AchievementTypeName);
                                                 removeBusy([finish, name] { finish(true, name); });
                                             }),
-                                            aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                                            guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
                           send(bird);
                       }),
-                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
     send(close);
 }
 
@@ -246,7 +246,7 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
     showBusy();
     control::event::evaluation::AnswerEvaluationEvent request(
         module->idAvaliacao, app->chosenAlternative(), static_cast<int>(app->elapsedTime),
-        makeResponder(alive([this](const std::any& v) {
+        makeResponder(guard(*this, [this](const std::any& v) {
                           auto answer = answerAs<eval::AnswerResponseVO>(v);
                           removeBusy([this, answer] {
                               auto* session = dynamic_cast<AppEvaluation*>(mainApp());
@@ -263,7 +263,7 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
                               session->postConfirm();
                           });
                       }),
-                      aliveFault([this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
     send(request);
 }
 
@@ -273,10 +273,9 @@ void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
     std::shared_ptr<eval::GraphicItemDataVO> last;
     if (items && items->length() > 0) last = answerAs<eval::GraphicItemDataVO>(items->getItemAt(items->length() - 1));
     if (!last) {
-        std::weak_ptr<int> token = life_;
-        raiseAfterBusy([this, token] {
+        raiseAfterBusy([close = guard(*this, [this] { onPopupClose(); })] {
             throw EvaluationError("[AppMediator.onAppEvaluationRefreshData] lista de progresso vazia", "EvaluationRefresh",
-                                  [this, token] { if (!token.expired()) onPopupClose(); });
+                                  close);
         });
         return;
     }
@@ -299,11 +298,10 @@ void AppMediator::onAppEvaluationRedirectError(platform::events::Event&) {
 }
 
 void AppMediator::confirmRetry(const std::string& type) {
-    std::weak_ptr<int> token = life_;
-    removeBusy([this, token, type] {
+    removeBusy([this, type] {
         control::event::ConfirmEvent ask(
-            type, [this, token] { if (!token.expired()) onRetryQuestionRequest(); },
-            [this, token] { if (!token.expired()) onQuitAvaluation(); });
+            type, guard(*this, [this] { onRetryQuestionRequest(); }),
+            guard(*this, [this] { onQuitAvaluation(); }));
         send(ask);
     });
 }
@@ -359,13 +357,11 @@ void AppMediator::initializeReviewBar(apps::evaluation::AppEvaluationReview&) {
 }
 
 void AppMediator::onAppReviewStart(platform::events::Event*) {
-    std::weak_ptr<int> token = life_;
-    removeBusy([this, token] {
-        if (token.expired()) return;
+    removeBusy(guard(*this, [this] {
         model->reviewQuestionIndex = 0;
         if (auto* bar = reviewBar()) bar->setIndex(0);
         requestQuestion();
-    });
+    }));
 }
 
 void AppMediator::requestQuestion() {
@@ -432,10 +428,9 @@ void AppMediator::stepReview(int delta) {
 void AppMediator::onPickerListButtonTriggered(platform::events::Event&) {
     auto* app = reviewApp();
     if (!app) return;
-    std::weak_ptr<int> token = life_;
-    app->showSnapshot([this, token] {
-        if (!token.expired()) onSnapShotTaken();
-    });
+    app->showSnapshot(guard(*this, [this] {
+        onSnapShotTaken();
+    }));
 }
 
 void AppMediator::onSnapShotTaken() {

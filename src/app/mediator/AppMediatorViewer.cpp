@@ -17,6 +17,7 @@
 #include "app/view/popups/PopupBox.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 
 namespace vindel::mediator {
 
@@ -45,14 +46,12 @@ void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
         }
         // An error raised while handling the answer comes back as the request's fault.
         control::event::RequestContentURLEvent request(business::service::makeResponder(
-            alive([this](const std::any& v) { onAppURLResult(v); }),
-            aliveFault([this](const ServiceFault& f) { onAppURLFault(f); })));
+            guard(*this, [this](const std::any& v) { onAppURLResult(v); }),
+            guard(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));
         send(request);
     } catch (const std::exception& e) {
-        std::weak_ptr<int> token = life_;
-        raiseAfterBusy([this, token, message = std::string(e.what())] {
-            throw ContentViewerError("[AppMediator.onAppContentViewerRequestURL] " + message, "ContentRequestURL",
-                                     [this, token] { if (!token.expired()) onPopupClose(); });
+        raiseAfterBusy([message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
+            throw ContentViewerError("[AppMediator.onAppContentViewerRequestURL] " + message, "ContentRequestURL", close);
         });
     }
 }
@@ -69,10 +68,8 @@ void AppMediator::onAppURLResult(const std::any& data) {
 }
 
 void AppMediator::onAppURLFault(const ServiceFault& fault) {
-    std::weak_ptr<int> token = life_;
-    raiseAfterBusy([this, token, message = fault.message] {
-        throw ContentViewerError("[AppMediator.onAppURLFault] " + message, "ContentRequestURL",
-                                 [this, token] { if (!token.expired()) onPopupClose(); });
+    raiseAfterBusy([message = fault.message, close = guard(*this, [this] { onPopupClose(); })] {
+        throw ContentViewerError("[AppMediator.onAppURLFault] " + message, "ContentRequestURL", close);
     });
 }
 
@@ -99,10 +96,8 @@ void AppMediator::onAppContentViewerContentReady(platform::events::Event&) {
 void AppMediator::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
     if (auto* error = std::any_cast<VDLError>(&event.data)) message = error->message;
-    std::weak_ptr<int> token = life_;
-    raiseAfterBusy([this, token, message] {
-        throw ContentViewerError("[AppMediator.onAppContentViewerError] " + message, "ContentInternal",
-                                 [this, token] { if (!token.expired()) onPopupClose(); });
+    raiseAfterBusy([message, close = guard(*this, [this] { onPopupClose(); })] {
+        throw ContentViewerError("[AppMediator.onAppContentViewerError] " + message, "ContentInternal", close);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "app/control/event/bi/GetStudentWeeklyScoreEvent.h"
 #include "app/model/Model.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/ioc/EventMap.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -105,14 +106,8 @@ void AppPerformanceMediator::onAppUnlock(platform::events::Event&) {
 // The responders hold the mediator weakly: the host may have made a new one, or closed the frame.
 void AppPerformanceMediator::onAppReady(platform::events::Event&) {
     if (showBusy) showBusy();
-    std::weak_ptr<int> alive = life_;
-    auto responder = business::service::makeResponder(
-        [this, alive](const std::any& v) {
-            if (!alive.expired()) onWeeklyScore(v);
-        },
-        [this, alive](const ServiceFault& f) {
-            if (!alive.expired()) onFault(f);
-        });
+    auto responder = business::service::makeResponder(guard(*this, [this](const std::any& v) { onWeeklyScore(v); }),
+                                                       guard(*this, [this](const ServiceFault& f) { onFault(f); }));
     control::event::bi::GetStudentWeeklyScoreEvent request(responder);
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
@@ -126,14 +121,8 @@ void AppPerformanceMediator::onWeeklyScore(const std::any& value) {
         if (removeBusy) removeBusy({});
         return;
     }
-    std::weak_ptr<int> alive = life_;
-    auto responder = business::service::makeResponder(
-        [this, alive](const std::any& v) {
-            if (!alive.expired()) onWeeklyRanking(v);
-        },
-        [this, alive](const ServiceFault& f) {
-            if (!alive.expired()) onFault(f);
-        });
+    auto responder = business::service::makeResponder(guard(*this, [this](const std::any& v) { onWeeklyRanking(v); }),
+                                                       guard(*this, [this](const ServiceFault& f) { onFault(f); }));
     control::event::bi::GetStudentWeeklyRankingEvent request(responder);
     if (dispatcher) dispatcher->dispatchEvent(request);
 }

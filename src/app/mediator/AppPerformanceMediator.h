@@ -47,7 +47,6 @@ private:
     void onWeeklyRanking(const std::any& value);
     void onAppUnlock(platform::events::Event& event);
 
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // ends the pending responders' calls
 };
 
 }  // namespace vindel::mediator

@@ -10,6 +10,7 @@
 #include "app/apps/contentviewer/panel/WebPanel.h"
 #include "app/control/error/VDLError.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 
 namespace vindel::apps::contentviewer {
 
@@ -140,10 +141,9 @@ void AppContentViewer::handOver() {
 void AppContentViewer::closePanel() {
     if (closing_) return;
     closing_ = true;
-    std::weak_ptr<char> life = life_;
-    auto ready = [this, life] {
-        if (!life.expired()) dispatchEventWith(AppContentViewerEvent::CLOSE_READY_EVENT);
-    };
+    auto ready = guard(*this, [this] {
+        if (!disposed_) dispatchEventWith(AppContentViewerEvent::CLOSE_READY_EVENT);
+    });
     if (webPanel_) webPanel_->close(ready);
     else if (audioPanel_) audioPanel_->close(ready);
     else ready();
@@ -154,10 +154,9 @@ void AppContentViewer::closePanel() {
 void AppContentViewer::onPanelReady(platform::events::Event&) {
     auto* st = stage();
     if (!st) return;
-    std::weak_ptr<char> life = life_;
-    readyCalls_.push_back(st->juggler().delayCall([this, life] {
-        if (!life.expired()) dispatchEventWith(AppContentViewerEvent::CONTENT_READY_EVENT);
-    }, READY_DELAY_SECONDS, this));
+    readyCalls_.push_back(st->juggler().delayCall(guard(*this, [this] {
+        if (!disposed_) dispatchEventWith(AppContentViewerEvent::CONTENT_READY_EVENT);
+    }), READY_DELAY_SECONDS, this));
 }
 
 void AppContentViewer::onPanelError(platform::events::Event& e) {
@@ -179,7 +178,6 @@ void AppContentViewer::relay(platform::events::Event& e, const char* asType) {
 void AppContentViewer::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    life_.reset();
     for (auto& call : readyCalls_) call->cancel();
     readyCalls_.clear();
     map_.removeAllMappedEvents();

@@ -79,7 +79,6 @@ private:
     std::vector<std::shared_ptr<platform::display::DelayedCall>> readyCalls_;
     bool closing_ = false;
     bool disposed_ = false;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 }  // namespace vindel::apps::contentviewer

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/control/util/Trace.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Files.h"
 
@@ -200,9 +201,7 @@ void LocaleManager::addRequiredBundles(std::vector<BundleRef> bundles, RequiredC
         // Nothing to wait for: the group is done, on a later turn like any other.
         if (pendingGroups_ == 0) requiredBundlesReady_ = true;
         if (onRequiredComplete)
-            loop().defer([alive = std::weak_ptr<bool>(alive_), done = std::move(onRequiredComplete)] {
-                if (!alive.expired()) done(true);
-            });
+            loop().defer(guard(*this, [done = std::move(onRequiredComplete)] { done(true); }));
         return;
     }
     auto group = std::make_shared<Group>();
@@ -227,22 +226,20 @@ void LocaleManager::loadNext() {
     if (queue_.empty() || inProgress_) return;
     inProgress_ = true;
     const Entry& entry = queue_.front();
-    std::weak_ptr<bool> alive = alive_;
     if (hasBundle(entry.locale, entry.bundleName)) {
         diagnose("already held " + entry.locale + "/" + entry.bundleName);
-        loop().defer([this, alive] { if (!alive.expired()) report(true); });
+        loop().defer(guard(*this, [this] { report(true); }));
         return;
     }
     const std::filesystem::path path = bundlePath(entry.locale, entry.bundleName);
     if (!platform::runtime::Files::exists(path)) {
         diagnose("no file " + path.string());
-        loop().defer([this, alive] { if (!alive.expired()) report(false); });
+        loop().defer(guard(*this, [this] { report(false); }));
         return;
     }
     diagnose("reading " + path.string());
     platform::runtime::Files::readTextAsync(
-        loop(), path, [this, alive, path](platform::runtime::Result<std::string> text) {
-            if (alive.expired()) return;
+        loop(), path, guard(*this, [this, path](platform::runtime::Result<std::string> text) {
             if (!text) {
                 diagnose("cannot read " + path.string() + ": " + text.error());
                 report(false);
@@ -252,7 +249,7 @@ void LocaleManager::loadNext() {
             const bool parsed = parseBundle(current.locale, current.bundleName, text.value(), true);
             diagnose((parsed ? "parsed " : "parse failed ") + path.string());
             report(parsed);
-        });
+        }));
 }
 
 void LocaleManager::report(bool success) {
@@ -273,12 +270,10 @@ void LocaleManager::report(bool success) {
 
 void LocaleManager::scheduleNext() {
     if (queue_.empty()) return;
-    std::weak_ptr<bool> alive = alive_;
-    nextStart_ = loop().setTimeout(1, [this, alive] {
-        if (alive.expired()) return;
+    nextStart_ = loop().setTimeout(1, guard(*this, [this] {
         nextStart_ = 0;
         loadNext();
-    });
+    }));
 }
 
 }  // namespace vindel::brevio::utils

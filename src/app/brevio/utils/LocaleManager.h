@@ -25,11 +25,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/events/WeakRef.h"
+
 namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::brevio::utils {
 
-class LocaleManager {
+class LocaleManager : public platform::events::Weakable {
 public:
     using BundleComplete = std::function<void(const std::string& locale, const std::string& bundleName, bool success)>;
     using RequiredComplete = std::function<void(bool allSucceeded)>;
@@ -113,7 +115,6 @@ private:
     bool diagnostics_ = false;
     platform::runtime::EventLoop* loop_ = nullptr;
     std::optional<std::filesystem::path> appDir_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // callbacks left on the loop check it
 };
 
 }  // namespace vindel::brevio::utils

@@ -7,6 +7,7 @@
 #include "app/business/service/vo/navigation/ContentRecords.h"
 #include "app/business/service/vo/navigation/LegacyRecords.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::business::cache {
@@ -51,20 +52,15 @@ void LocalDB::deliver(const ServiceCallPtr& call, const std::any& value) {
 
 ServiceCallPtr LocalDB::answerFromCache(const std::string& operation, std::string key) {
     auto call = newCall(operation);
-    std::weak_ptr<bool> alive = alive_;
-    loop_.setTimeout(0, [this, alive, call, key = std::move(key)] {
-        if (alive.expired()) return;
+    loop_.setTimeout(0, guard(*this, [this, call, key = std::move(key)] {
         dbc.getCachedData(key, [this, call](const std::any& value) { deliver(call, value); });
-    });
+    }));
     return call;
 }
 
 ServiceCallPtr LocalDB::answerTrue(const std::string& operation) {
     auto call = newCall(operation);
-    std::weak_ptr<bool> alive = alive_;
-    loop_.setTimeout(0, [this, alive, call] {
-        if (!alive.expired()) deliver(call, std::any(true));
-    });
+    loop_.setTimeout(0, guard(*this, [this, call] { deliver(call, std::any(true)); }));
     return call;
 }
 

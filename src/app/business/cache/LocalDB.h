@@ -9,12 +9,13 @@
 
 #include "app/business/cache/DBC.h"
 #include "app/business/service/Connector.h"
+#include "platform/events/WeakRef.h"
 
 namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::business::cache {
 
-class LocalDB : public service::Connector, public std::enable_shared_from_this<LocalDB> {
+class LocalDB : public service::Connector, public std::enable_shared_from_this<LocalDB>, public platform::events::Weakable {
 public:
     static inline const std::string NO_CACHE_OBJECT = "NoCacheObject";
 
@@ -45,7 +46,6 @@ private:
     void deliver(const service::ServiceCallPtr& call, const std::any& value);
 
     platform::runtime::EventLoop& loop_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vindel::business::cache

@@ -8,6 +8,7 @@
 #include "app/business/service/vo/navigation/LegacyRecords.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
 #include "app/control/util/Trace.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/sql/ObjectCodecs.h"
 #include "platform/sql/SqlError.h"
 
@@ -41,12 +42,10 @@ ServiceDB::ServiceDB(platform::http::HttpClient& client, std::string destination
 void ServiceDB::registered(const ServiceCallPtr& call) {
     if (!caching_) return;
     caching_ = false;
-    std::weak_ptr<bool> alive = alive_;
     call->addResponder(service::makeResponder(
-        [this, alive, key = cacheType](const std::any& answer) {
-            if (alive.expired()) return;
+        guard(*this, [this, key = cacheType](const std::any& answer) {
             if (const auto* result = std::any_cast<service::ServiceResult>(&answer)) dbc.cacheData(result->result, key);
-        },
+        }),
         [](const service::ServiceFault& fault) {
             control::util::trace("[ServiceDB] fault", fault.faultCode, fault.faultString);
         }));

@@ -9,13 +9,14 @@
 
 #include "app/business/cache/DBC.h"
 #include "app/business/cache/Service.h"
+#include "platform/events/WeakRef.h"
 
 namespace vindel::business::cache {
 
 // The aliases under which the cache stores answers that are no known record (truth values, plain values).
 void registerRemotingValueAlias();
 
-class ServiceDB : public Service {
+class ServiceDB : public Service, public platform::events::Weakable {
 public:
     ServiceDB(platform::http::HttpClient& client, std::string destination, std::string endpoint,
               const settings::StoreDirectories& dirs = settings::StoreDirectories::runtime());
@@ -35,7 +36,6 @@ protected:
 
 private:
     bool caching_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vindel::business::cache

@@ -10,6 +10,7 @@
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 
 namespace vindel::view::menus {
 
@@ -28,8 +29,7 @@ int orderOf(const AbstractMenu* screen) { return screen ? screen->order() : 0; }
 
 MenuTransitionManager::MenuTransitionManager(platform::controls::ScreenNavigator* navigator) : navigator_(navigator) {
     if (!navigator) throw std::invalid_argument("ScreenNavigator não pode ser null.");
-    std::weak_ptr<char> alive = life_;
-    navigator->setTransition([this, alive](DisplayObject* o, DisplayObject* n, std::function<void()> done) {
+    navigator->setTransition([this, alive = lifeToken()](DisplayObject* o, DisplayObject* n, std::function<void()> done) {
         if (alive.expired()) {
             if (done) done();
             return;
@@ -101,16 +101,14 @@ void MenuTransitionManager::whenListReady(AbstractMenu& screen, std::function<vo
 
 void MenuTransitionManager::animate(AbstractMenu& screen, Direction direction) {
     const bool entrance = direction == Direction::InFromBack || direction == Direction::InFromFront;
-    std::weak_ptr<char> alive = life_;
-    auto ended = [this, alive, entrance] {
-        if (alive.expired()) return;
+    auto ended = guard(*this, [this, entrance] {
         if (entrance) entranceEnded();
         else exitEnded();
-    };
+    });
     platform::events::WeakRef<AbstractMenu> ref(&screen);
-    whenListReady(screen, [this, alive, ref, direction, ended] {
+    whenListReady(screen, guard(*this, [this, ref, direction, ended] {
         auto* s = ref.get();
-        if (!s || alive.expired()) return;
+        if (!s) return;
         switch (s->order()) {
             case kAreas: animateAreas(*s, direction, ended); break;
             case kLevels: animateLevels(*s, direction, ended); break;
@@ -119,7 +117,7 @@ void MenuTransitionManager::animate(AbstractMenu& screen, Direction direction) {
             case kContents: animateContents(*s, direction, ended); break;
             default: ended();
         }
-    });
+    }));
 }
 
 // ---- Per screen ---------------------------------------------------------------------------------
@@ -297,20 +295,16 @@ void MenuTransitionManager::sendStep(int step) {
 
 void MenuTransitionManager::sendBackground(int oldOrder, int newOrder, Juggler* onClock) {
     std::function<void()> later;
-    std::weak_ptr<char> alive = life_;
-    auto guarded = [this, alive](std::function<void()> fn) {
-        return [alive, fn] { if (!alive.expired()) fn(); };
-    };
     if (newOrder == 0 || newOrder == kAreas || newOrder == kLevels || newOrder == kContents) {
         send(AppEvent::BG_SHOWLOGINBG);
         const int step = newOrder == 0 ? 1 : newOrder == kAreas ? 2 : 3;
-        later = guarded([this, step] { sendStep(step); });
+        later = guard(*this, [this, step] { sendStep(step); });
     } else if (newOrder == kSkills || newOrder == kModules) {
         send(AppEvent::BG_SHOWMENUBG);
         if (newOrder == kSkills && oldOrder == kModules)
-            later = guarded([this] { send(AppEvent::BG_NAVIGATEPREVIOUS); });
+            later = guard(*this, [this] { send(AppEvent::BG_NAVIGATEPREVIOUS); });
         else if (newOrder == kModules && oldOrder == kSkills)
-            later = guarded([this] { send(AppEvent::BG_NAVIGATENEXT); });
+            later = guard(*this, [this] { send(AppEvent::BG_NAVIGATENEXT); });
         else sendStep(newOrder == kSkills ? 1 : 2);
     }
     if (later && onClock) onClock->delayCall(later, delayBackground);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/events/Subscription.h"
+#include "platform/events/WeakRef.h"
 
 namespace vindel::platform::controls { class ScreenNavigator; }
 namespace vindel::platform::display {
@@ -26,7 +27,7 @@ namespace vindel::view::menus {
 
 class AbstractMenu;
 
-class MenuTransitionManager {
+class MenuTransitionManager : public platform::events::Weakable {
 public:
     // Throws std::invalid_argument "ScreenNavigator não pode ser null." for a null navigator.
     explicit MenuTransitionManager(platform::controls::ScreenNavigator* navigator);
@@ -70,7 +71,6 @@ private:
     AbstractMenu* old_ = nullptr;
     AbstractMenu* new_ = nullptr;
     std::vector<platform::events::Subscription> waits_;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);  // callbacks outliving the manager do nothing
 };
 
 }  // namespace vindel::view::menus

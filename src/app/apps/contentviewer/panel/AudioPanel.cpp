@@ -7,6 +7,7 @@
 #include "app/control/event/ConfirmEvent.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/runtime/SoundChannel.h"
 #include "platform/runtime/SoundStream.h"
 
@@ -124,11 +125,10 @@ void AudioPanel::onExpired() {
         return;
     }
     delayMs_ += TIMEOUT_MULTIPLIER;
-    std::weak_ptr<char> life = life_;
     auto confirm = std::make_shared<ConfirmEvent>(
         ConfirmEvent::CONFIRM_EXIT_EVENT,
-        [this, life] { if (!life.expired()) onContinue(); },
-        [this, life] { if (!life.expired()) dispatchEventWith(CANCEL_CONFIRM_USER_EVENT); });
+        guard(*this, [this] { if (!disposed_) onContinue(); }),
+        guard(*this, [this] { if (!disposed_) dispatchEventWith(CANCEL_CONFIRM_USER_EVENT); }));
     dispatchEventWith(ERROR_TIMEOUT_EVENT, false, confirm);
 }
 
@@ -218,7 +218,6 @@ void AudioPanel::layout() {
 void AudioPanel::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    life_.reset();
     buttonSubs_.clear();
     endSub_.reset();
     progressSub_.reset();

@@ -116,7 +116,6 @@ private:
     bool ready_ = false;
     double resumeMs_ = 0;
     bool disposed_ = false;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);  // answers of an open prompt check it
 };
 
 }  // namespace vindel::apps::contentviewer::panel

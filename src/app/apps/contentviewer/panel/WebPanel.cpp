@@ -9,6 +9,7 @@
 #include "app/model/Constants.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/webview/WebViewEvents.h"
 
 namespace vindel::apps::contentviewer::panel {
@@ -167,19 +168,17 @@ void WebPanel::fail(const PanelFailure& failure) {
     }
     delayMs_ += TIMEOUT_MULTIPLIER;
     // The prompt is a stage popup: a page showing above the stage would hide it.
-    std::weak_ptr<char> life = life_;
-    swapToPicture([this, life] {
-        if (!life.expired()) askUser();
-    });
+    swapToPicture(guard(*this, [this] {
+        if (!disposed_) askUser();
+    }));
 }
 
 void WebPanel::askUser() {
     askingOverPicture_ = isShowingPicture();
-    std::weak_ptr<char> life = life_;
     auto confirm = std::make_shared<ConfirmEvent>(
         ConfirmEvent::CONFIRM_EXIT_EVENT,
-        [this, life] { if (!life.expired()) onContinue(); },
-        [this, life] { if (!life.expired()) onGiveUp(); });
+        guard(*this, [this] { if (!disposed_) onContinue(); }),
+        guard(*this, [this] { if (!disposed_) onGiveUp(); }));
     dispatchEventWith(ERROR_TIMEOUT_EVENT, false, confirm);
 }
 
@@ -255,19 +254,17 @@ void WebPanel::close(Handler readyHandler) {
         if (readyHandler) readyHandler();
         return;
     }
-    std::weak_ptr<char> life = life_;
-    swapToPicture([this, life, readyHandler = std::move(readyHandler)] {
-        if (life.expired()) return;
+    swapToPicture(guard(*this, [this, readyHandler = std::move(readyHandler)] {
+        if (disposed_) return;
         if (webView_) webView_->setVisible(false);
         later(CLOSE_DELAY_SECONDS, readyHandler);
-    });
+    }));
 }
 
 void WebPanel::later(double seconds, Handler fn) {
-    std::weak_ptr<char> life = life_;
-    auto guarded = [life, fn = std::move(fn)] {
-        if (!life.expired() && fn) fn();
-    };
+    auto guarded = guard(*this, [this, fn = std::move(fn)] {
+        if (!disposed_ && fn) fn();
+    });
     if (auto* st = stage()) {
         delayed_.push_back(st->juggler().delayCall(std::move(guarded), seconds, this));
     } else if (loop_) {
@@ -278,7 +275,6 @@ void WebPanel::later(double seconds, Handler fn) {
 void WebPanel::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    life_.reset();
     for (auto& call : delayed_) call->cancel();
     delayed_.clear();
     subs_.clear();

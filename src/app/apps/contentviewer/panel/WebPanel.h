@@ -116,7 +116,6 @@ private:
     bool cancelled_ = false;
     bool askingOverPicture_ = false;  // the page was swapped out for the prompt
     bool disposed_ = false;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);  // answers of an open prompt check it
 };
 
 }  // namespace vindel::apps::contentviewer::panel
