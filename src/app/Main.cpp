@@ -53,7 +53,7 @@ Main::Main() = default;
 
 Main::~Main() {
     // The container's routes refer to beans and views below this root: end them first.
-    control::command::ErrorCommand::dropHeldAlerts();
+    alertHold_->drop();
     if (container_) container_->shutdown();
 }
 
@@ -61,7 +61,7 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
     context_ = std::move(context);
     auto& stage = *context_.stage;
     startMs_ = Constants::INIT_DURACTION;
-    control::command::ErrorCommand::holdAlerts();
+    alertHold_->hold();
 
     if (context_.setNormalDisplayState &&
         needsNormalDisplayState(brevio::utils::Information::isAndroid(), context_.osName))
@@ -134,6 +134,7 @@ void Main::loading() {
 
     c.addBean(locale_);
     c.addBean(assets_);
+    c.addBean(alertHold_);
     // The platform services the commands and mediators reach through the container.
     c.addBean(unowned(*context_.loop));
     c.addBean(unowned(stage));
@@ -223,7 +224,7 @@ void Main::endOfLoading() {
     dispatchEvent(AppEvent(AppEvent::INITTHEME));
     dispatchEvent(AppEvent(AppEvent::INITVIEWS));
     if (onViewsStarted) onViewsStarted();
-    control::command::ErrorCommand::releaseAlerts();
+    alertHold_->release();
     // What the login screen does not draw; a lookup before the queue ends finishes it at once.
     theme::resources::EmbeddedResources::enqueueAfterStart(*assets_, context_.appDir);
     assets_->loadQueue(*context_.loop, {});

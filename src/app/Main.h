@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/control/command/AlertHold.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Texture.h"
 
@@ -63,6 +64,7 @@ private:
 
     MainContext context_;
     std::int64_t startMs_ = 0;
+    std::shared_ptr<control::command::AlertHold> alertHold_ = std::make_shared<control::command::AlertHold>();
     std::shared_ptr<brevio::utils::LocaleManager> locale_;
     std::shared_ptr<platform::display::AssetManager> assets_;
     std::shared_ptr<theme::Theme> theme_;

@@ -100,12 +100,6 @@ MenuMediator::MenuMediator() {
     if (!_instance) {
         _instance = this;
         setMenuLink(this);
-        // A content opened outside the app arms the re-check of its evaluation here.
-        control::command::OpenContentCommand::addActiveEvent = [this] { addActiveEvent(); };
-        control::command::OpenContentCommand::outsideEvaluationEnded = [this] {
-            if (reactivateSub_.active()) onEngineReactivate();  // the window came back first otherwise
-        };
-        view::popups::MenuContentAchievementsPopup::checkEvaluation = [this] { checkEvaluation(); };
     }
     // The apps bar's buttons stand for their app descriptors.
     appOfRenderer = [](const platform::display::DisplayObject& renderer) -> std::any {
@@ -120,14 +114,14 @@ MenuMediator::~MenuMediator() {
     if (_instance == this) {
         _instance = nullptr;
         if (menuLink() == this) setMenuLink(nullptr);
-        control::command::OpenContentCommand::addActiveEvent = nullptr;
-        control::command::OpenContentCommand::outsideEvaluationEnded = nullptr;
-        view::popups::MenuContentAchievementsPopup::checkEvaluation = nullptr;
     }
 }
 
 void MenuMediator::install(platform::ioc::Container& c) {
-    c.addBean(std::make_shared<MenuMediator>());
+    auto menu = std::make_shared<MenuMediator>();
+    c.addBean(menu);
+    // A content opened outside the app, and the attempts popup, re-check the evaluation here.
+    c.addBean(std::shared_ptr<control::command::EvaluationRecheck>(menu));
     c.registerViewClass<Menu>();
     c.onViewAdded<MenuMediator, Menu>(&MenuMediator::viewAdded);
     c.onViewRemoved<MenuMediator, Menu>(&MenuMediator::viewRemoved);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/control/command/EvaluationRecheck.h"
 #include "app/mediator/AbstractMediator.h"
 #include "app/mediator/ProficiencyChartCallout.h"
 #include "app/mediator/ViewManager.h"
@@ -54,7 +55,7 @@ namespace vindel::view::menus { class AbstractMenu; class Menu; }
 
 namespace vindel::mediator {
 
-class MenuMediator : public AbstractMediator, public MenuLink {
+class MenuMediator : public AbstractMediator, public MenuLink, public control::command::EvaluationRecheck {
 public:
     static constexpr int DISCIPLINE = 0, AXIS = 1, LEVELS = 2, SKILL = 3, MODULE = 4, CONTENT = 5;
     static constexpr double buttonWidth = 192.8;
@@ -91,8 +92,9 @@ public:
     void unblockAndUnlock();
     void onErrorInvalidSessionPopupClosed();
     void toMenuModule() {}
-    void checkEvaluation();
-    void addActiveEvent();
+    void checkEvaluation() override;
+    void addActiveEvent() override;
+    void outsideEvaluationEnded() override;
     void onKhanPopupClosed();
 
     // The fault callbacks of the menu's requests (see the .cpp for the decision table).
@@ -283,7 +285,6 @@ private:
     int outsideAppWait_ = 0;
     platform::events::Subscription outsideAppSub_;
     std::shared_ptr<platform::display::DelayedCall> outsideAppBound_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // what callbacks that may outlive this hold weakly
     std::shared_ptr<platform::display::DelayedCall> refreshAfter_, recheckDelay_;
     std::shared_ptr<business::service::vo::navigation::IndicationResponseVO> lastNotifications_;
     bool notificationsBound_ = false;

@@ -43,6 +43,7 @@
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/KhanPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/json/Mapper.h"
 #include "platform/crypto/Base64.h"
 #include "platform/display/Juggler.h"
@@ -543,6 +544,10 @@ void MenuMediator::addActiveEvent() {
     reactivateSub_ = source->on(AppEvent::ACTIVATE, [this](platform::events::Event&) { onEngineReactivate(); });
 }
 
+void MenuMediator::outsideEvaluationEnded() {
+    if (reactivateSub_.active()) onEngineReactivate();  // the window came back first otherwise
+}
+
 void MenuMediator::onEngineReactivate() {
     removeTimeout();
     reactivateSub_ = {};
@@ -862,9 +867,7 @@ void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject
         if (auto* s = stage())
             outsideAppBound_ = s->juggler().delayCall([this, wait] { endOutsideAppWait(wait); }, outsideAppWaitSeconds);
         // The process may outlive this mediator.
-        open.endedHandler = [this, wait, alive = std::weak_ptr<int>(life_)] {
-            if (!alive.expired()) endOutsideAppWait(wait);
-        };
+        open.endedHandler = guard(*this, [this, wait] { endOutsideAppWait(wait); });
         dispatcher->dispatchEvent(open);
         if (open.startFailed) endOutsideAppWait(wait);
         return;

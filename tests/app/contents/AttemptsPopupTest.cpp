@@ -29,8 +29,16 @@ double localMs(int year, int month, int day, int hour, int minute) {
     return static_cast<double>(std::mktime(&t)) * 1000;
 }
 
-MenuContentAchievementsPopup& open(ContentsRig& rig, Attempts attempts) {
-    auto popup = std::make_unique<MenuContentAchievementsPopup>();
+struct CountedRecheck : control::command::EvaluationRecheck {
+    int checks = 0;
+    void addActiveEvent() override {}
+    void outsideEvaluationEnded() override {}
+    void checkEvaluation() override { ++checks; }
+};
+
+MenuContentAchievementsPopup& open(ContentsRig& rig, Attempts attempts,
+                                   std::weak_ptr<control::command::EvaluationRecheck> recheck = {}) {
+    auto popup = std::make_unique<MenuContentAchievementsPopup>(std::move(recheck));
     popup->setProvider(std::move(attempts));
     auto& box = view::popups::openPopup(*rig.stage, std::move(popup), 0.3);
     rig.advanceMs(600);
@@ -95,17 +103,15 @@ TEST(AttemptsPopup, SeparatorsStopShortOfTheEdgeWhenTheAttemptsOverflow) {
 
 TEST(AttemptsPopup, ClosingLiftsTheBlockChecksTheEvaluationAndRemovesTheBox) {
     ContentsRig rig;
-    int checks = 0;
-    MenuContentAchievementsPopup::checkEvaluation = [&checks] { ++checks; };
+    auto recheck = std::make_shared<CountedRecheck>();
     model::Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-    auto& popup = open(rig, attempts(1));
+    auto& popup = open(rig, attempts(1), recheck);
     auto& popups = platform::controls::PopUpManager::forStage(*rig.stage);
     const auto before = popups.popUpCount();
     rig.tapCentreOf(*popup.closeButton());
     EXPECT_FALSE(model::Constants::ADD_ACTIVATE_EVENT_BLOCKED);
-    EXPECT_EQ(checks, 1);  // at once, while the box animates away
+    EXPECT_EQ(recheck->checks, 1);  // at once, while the box animates away
     rig.advanceMs(1000);
     EXPECT_EQ(popups.popUpCount(), before - 1);
-    EXPECT_EQ(checks, 1);
-    MenuContentAchievementsPopup::checkEvaluation = nullptr;
+    EXPECT_EQ(recheck->checks, 1);
 }

@@ -97,6 +97,14 @@ std::any external(int id, std::string title) {
 }
 
 // The opening commands on the harness's container, the runtime recorded.
+// The menu's re-check as the command reaches it: counts the armings.
+struct CountedRecheck : control::command::EvaluationRecheck {
+    int armed = 0;
+    void addActiveEvent() override { ++armed; }
+    void outsideEvaluationEnded() override {}
+    void checkEvaluation() override {}
+};
+
 struct OpeningRig : CommandHarness {
     std::vector<std::string> urls;
     std::vector<int> openedApps;   // OpenAppEvent ids, in order
@@ -106,7 +114,7 @@ struct OpeningRig : CommandHarness {
         std::make_shared<brevio::utils::LocaleManager>(std::vector<std::string>{"pt_BR"});
     std::vector<platform::events::Subscription> subs;
     std::vector<std::unique_ptr<platform::display::DisplayObject>> frames;
-    int rechecks = 0;
+    std::shared_ptr<CountedRecheck> recheck = std::make_shared<CountedRecheck>();
 
     OpeningRig() {
         for (const char* b : {"locale", "errors"}) locale->loadBundleFile(VINDEL_SOURCE_APP_DIR, "pt_BR", b);
@@ -119,7 +127,7 @@ struct OpeningRig : CommandHarness {
         LaunchServices::fileExists = [this](const std::string& p) {
             return std::find(installed.begin(), installed.end(), p) != installed.end();
         };
-        OpenContentCommand::addActiveEvent = [this] { ++rechecks; };
+        ioc.addBean(std::shared_ptr<control::command::EvaluationRecheck>(recheck));
         model->apps = std::make_shared<std::map<int, std::any>>();
         for (int id : {1, 7}) (*model->apps)[id] = internal(id, "App " + std::to_string(id), id == 7);
         for (int id : {8, 9, 14, 17}) (*model->apps)[id] = external(id, "Externo " + std::to_string(id));
@@ -140,7 +148,6 @@ struct OpeningRig : CommandHarness {
     }
     ~OpeningRig() {
         LaunchServices::reset();
-        OpenContentCommand::addActiveEvent = nullptr;
         Information::resetOverrides();
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
         Constants::OFFLINE = false;
@@ -225,7 +232,7 @@ TEST(OpenContent, AnEvaluationArmsTheRecheckBeforeBlockingIt) {
         const int expected = mode == 0 ? 14 : mode == -1 ? 17 : 1;
         EXPECT_EQ(h.openedApps, std::vector<int>{expected});
         EXPECT_EQ(h.model->menuContentViewerOpened, mode != 2);
-        EXPECT_EQ(h.rechecks, mode != 2 ? 1 : 0);
+        EXPECT_EQ(h.recheck->armed, mode != 2 ? 1 : 0);
         EXPECT_TRUE(Constants::ADD_ACTIVATE_EVENT_BLOCKED);
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
     }

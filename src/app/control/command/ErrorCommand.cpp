@@ -53,6 +53,7 @@ void ErrorCommand::inject(platform::ioc::Container& c) {
     model = c.find<model::Model>();
     bus_ = &c.dispatcher();
     if (auto stage = c.find<platform::display::Stage>()) stage_ = stage.get();
+    hold_ = c.find<AlertHold>();
 }
 
 void ErrorCommand::execute(platform::events::Event& event) {
@@ -207,35 +208,28 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
         dispatcher_->dispatchEvent(event::AppEvent(event::AppEvent::ERROR, true, std::any(shownAlert)));
 }
 
-namespace {
-struct HeldAlert {
-    platform::display::Stage* stage;
-    std::unique_ptr<brevio::core::BrevioControl> panel;
-};
-bool holding = false;
-std::vector<HeldAlert>& heldAlerts() {
-    static std::vector<HeldAlert> held;
-    return held;
+AlertHold::AlertHold() = default;
+AlertHold::~AlertHold() = default;
+
+void AlertHold::keep(platform::display::Stage& stage, std::unique_ptr<brevio::core::BrevioControl> panel) {
+    held_.push_back({&stage, std::move(panel)});
 }
-}  // namespace
 
-void ErrorCommand::holdAlerts() { holding = true; }
-
-void ErrorCommand::releaseAlerts() {
-    holding = false;
-    auto held = std::exchange(heldAlerts(), {});
+void AlertHold::release() {
+    holding_ = false;
+    auto held = std::exchange(held_, {});
     for (auto& h : held) view::popups::openPopup(*h.stage, std::move(h.panel), 0.3);
 }
 
-void ErrorCommand::dropHeldAlerts() {
-    holding = false;
-    heldAlerts().clear();
+void AlertHold::drop() {
+    holding_ = false;
+    held_.clear();
 }
 
 view::popups::PopupBox* ErrorCommand::popup(std::unique_ptr<brevio::core::BrevioControl> panel) {
     if (!stage_) return nullptr;  // no display engine yet: nothing to show on
-    if (holding) {
-        heldAlerts().push_back({stage_, std::move(panel)});
+    if (auto hold = hold_.lock(); hold && hold->holding()) {
+        hold->keep(*stage_, std::move(panel));
         return nullptr;
     }
     return &view::popups::openPopup(*stage_, std::move(panel), 0.3);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/control/command/AlertHold.h"
 #include "app/control/error/VDLError.h"
 #include "platform/ioc/Command.h"
 
@@ -49,12 +50,6 @@ public:
     static Converted convert(const std::exception_ptr& thrown, const std::string& typeName, const std::string& what,
                              const std::string& stackTrace, int errorNumber);
 
-    // While start-up loads, the theme has no skins yet: an alert opened then would stay unstyled.
-    // Start-up holds alerts until its views exist, then opens them in the order they came.
-    static void holdAlerts();
-    static void releaseAlerts();
-    static void dropHeldAlerts();  // the app ends before its views existed
-
 protected:
     view::popups::PopupBox* popup(std::unique_ptr<brevio::core::BrevioControl> panel);
 
@@ -65,6 +60,7 @@ private:
     platform::events::EventDispatcher* dispatcher_ = nullptr;
     platform::events::EventDispatcher* bus_ = nullptr;
     platform::display::Stage* stage_ = nullptr;
+    std::weak_ptr<AlertHold> hold_;  // start-up's, while it loads
 };
 
 }  // namespace vindel::control::command

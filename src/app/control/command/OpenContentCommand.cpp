@@ -51,6 +51,11 @@ std::string OpenContentCommand::viewIntent(const std::string& urlPath, int media
     return urlPath + "#Intent;action=android.intent.action.VIEW;type=" + mime + ";end";
 }
 
+void OpenContentCommand::inject(platform::ioc::Container& c) {
+    OpeningCommand::inject(c);
+    recheck_ = c.find<EvaluationRecheck>();
+}
+
 void OpenContentCommand::execute(platform::events::Event& event) {
     if (auto* request = dynamic_cast<event::RequestContentURLEvent*>(&event)) {
         const auto& content = model->selectedContent();
@@ -156,12 +161,12 @@ void OpenContentCommand::evaluation(OpenContentEvent& order) {
     const int mode = order.openType;
     if (mode == OpenContentEvent::TYPE_VIEWER || mode == OpenContentEvent::TYPE_QUILLO) {
         // A program that did not start hands no window back: its alert is all there is to wait for.
-        auto ended = [] {
-            if (outsideEvaluationEnded) outsideEvaluationEnded();
+        auto ended = [recheck = recheck_] {
+            if (auto r = recheck.lock()) r->outsideEvaluationEnded();
         };
         if (!openApp(mode == OpenContentEvent::TYPE_VIEWER ? 14 : 17, order, ended)) return;
         model->menuContentViewerOpened = true;
-        if (addActiveEvent) addActiveEvent();
+        if (auto r = recheck_.lock()) r->addActiveEvent();
     } else {
         openApp(1, order);
     }

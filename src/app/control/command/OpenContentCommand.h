@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/control/command/EvaluationRecheck.h"
 #include "app/control/command/OpeningCommand.h"
 
 namespace vindel::brevio::utils { class LocaleManager; }
@@ -32,12 +33,7 @@ public:
     static constexpr int PDF_READER_ID = 8;
     static constexpr int VIDEO_SITE_ID = 9;
 
-    // The menu's foreground re-check, armed when an evaluation leaves for an external app.
-    static inline std::function<void()> addActiveEvent;
-    // Told when that external app's process ends: without a window manager handing the focus
-    // back, its end is the only sign that the pupil has returned.
-    static inline std::function<void()> outsideEvaluationEnded;
-
+    void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     // "#Intent;action=android.intent.action.VIEW;type=<mime>;end" after the address.
@@ -55,6 +51,9 @@ private:
     void pdfRule(event::OpenContentEvent& order);
     void evaluation(event::OpenContentEvent& order);
     void trackOpened(const std::string& label);
+
+    // The menu's re-check, armed when an evaluation leaves for an external app.
+    std::weak_ptr<EvaluationRecheck> recheck_;
 };
 
 }  // namespace vindel::control::command

@@ -20,6 +20,7 @@
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::view::panels {
@@ -43,10 +44,11 @@ void turnAboutCentre(DisplayObject& o) {
 }  // namespace
 
 MenuContentAchievementsAreaPanel::MenuContentAchievementsAreaPanel() = default;
-MenuContentAchievementsAreaPanel::~MenuContentAchievementsAreaPanel() { *alive_ = false; }
+MenuContentAchievementsAreaPanel::~MenuContentAchievementsAreaPanel() = default;
 
 void MenuContentAchievementsAreaPanel::inject(platform::ioc::Container& container) {
     dispatcher = &container.dispatcher();
+    recheck_ = container.find<control::command::EvaluationRecheck>();
 }
 
 platform::events::EventDispatcher* MenuContentAchievementsAreaPanel::bus() const {
@@ -263,14 +265,9 @@ void MenuContentAchievementsAreaPanel::onAchievementTriggered() {
 void MenuContentAchievementsAreaPanel::openAttempts() {
     showBusy();
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-    std::weak_ptr<bool> alive = alive_;
     auto responder = business::service::makeResponder(
-        [this, alive](const std::any& answer) {
-            if (!alive.expired()) onAttemptsResult(answer);
-        },
-        [this, alive](const ServiceFault& fault) {
-            if (!alive.expired()) onAttemptsFault(fault);
-        });
+        guard(*this, [this](const std::any& answer) { if (!disposed_) onAttemptsResult(answer); }),
+        guard(*this, [this](const ServiceFault& fault) { if (!disposed_) onAttemptsFault(fault); }));
     control::event::MenuContentAchievementsEvent request(responder);
     if (auto* target = model::Model::DISPATCHER ? model::Model::DISPATCHER : bus()) target->dispatchEvent(request);
 }
@@ -285,7 +282,7 @@ void MenuContentAchievementsAreaPanel::onAttemptsResult(const std::any& answer) 
         auto* area = self.get();
         auto* s = area ? area->stage() : nullptr;
         if (!s) return;
-        auto popup = std::make_unique<popups::MenuContentAchievementsPopup>();
+        auto popup = std::make_unique<popups::MenuContentAchievementsPopup>(area->recheck_);
         popup->setProvider(attempts ? attempts : std::make_shared<std::vector<business::service::vo::Ptr<
                                                     business::service::vo::report::StudentResumeEvaluationVO>>>());
         popups::openPopup(*s, std::move(popup), 0.3);
@@ -344,7 +341,7 @@ void MenuContentAchievementsAreaPanel::removeBusy(std::function<void()> then) {
 }
 
 void MenuContentAchievementsAreaPanel::dispose() {
-    *alive_ = false;
+    disposed_ = true;  // answers that arrive after disposal drop
     scoreSub_ = {};
     achievementSub_ = {};
     auto* juggler = stage() ? &stage()->juggler() : nullptr;

@@ -14,6 +14,7 @@
 
 #include "app/brevio/core/BrevioControl.h"
 #include "app/business/service/ServiceFault.h"
+#include "app/control/command/EvaluationRecheck.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StateValueSelector.h"
@@ -121,7 +122,8 @@ private:
     Star stars_[3];
     std::string birdSkin_;
     platform::events::Subscription scoreSub_, achievementSub_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers that arrive after disposal drop
+    std::weak_ptr<control::command::EvaluationRecheck> recheck_;  // handed to the attempts popup
+    bool disposed_ = false;
 
     static inline std::optional<platform::particles::ParticleConfig> particleConfig_;  // parsed once
 };

@@ -120,7 +120,7 @@ void MenuContentAchievementsPopup::close() {
     };
     if (auto* s = stage()) s->juggler().delayCall(deactivateBox, CLOSE_DELAY);
     else deactivateBox();
-    if (auto check = checkEvaluation) check();
+    if (auto recheck = recheck_.lock()) recheck->checkEvaluation();
 }
 
 void MenuContentAchievementsPopup::onDeactivateTransitionEnd(platform::events::Event&) { closeBox(); }

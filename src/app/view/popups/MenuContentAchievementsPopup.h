@@ -1,8 +1,9 @@
 #pragma once
 // The pupil's past attempts at the module's evaluation, one row per attempt under four headers
 // (attempt, questions, proficiency, points), or a warning when there is none. Closing it lifts
-// the foreground re-check block and re-checks the module's evaluation (checkEvaluation) while the
-// box animates away; the box then removes itself with the popup.
+// the foreground re-check block and re-checks the module's evaluation (the menu's recheck, handed
+// in by the panel that opens it) while the box animates away; the box then removes itself with the
+// popup.
 
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/business/service/vo/report/AttemptRecords.h"
+#include "app/control/command/EvaluationRecheck.h"
 #include "app/view/popups/AbstractPopup.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
@@ -34,8 +36,8 @@ public:
     using Attempts = business::service::vo::Collection<
         business::service::vo::Ptr<business::service::vo::report::StudentResumeEvaluationVO>>;
 
-    // Re-reads the module's evaluation when the popup closes (the menu mediator's checkEvaluation).
-    static inline std::function<void()> checkEvaluation;
+    explicit MenuContentAchievementsPopup(std::weak_ptr<control::command::EvaluationRecheck> recheck = {})
+        : recheck_(std::move(recheck)) {}
 
     const Attempts& provider() const { return provider_; }
     void setProvider(Attempts attempts);  // another collection marks the data invalid
@@ -64,6 +66,7 @@ protected:
 private:
     std::size_t attemptCount() const { return provider_ ? provider_->size() : 0; }
 
+    std::weak_ptr<control::command::EvaluationRecheck> recheck_;  // told when the popup closes
     Attempts provider_;
     platform::display::DisplayObject* background_ = nullptr;
     platform::controls::Button* btnClose_ = nullptr;
