@@ -34,15 +34,6 @@ using control::error::VDLError;
 
 namespace {
 
-using Answer = std::shared_ptr<BICustomCubeResponseVO>;
-
-// The cube answer in a result value; null for no answer.
-const BICustomCubeResponseVO* answerIn(const std::any& value) {
-    if (const auto* p = std::any_cast<Answer>(&value)) return p->get();
-    if (const auto* p = std::any_cast<std::shared_ptr<const BICustomCubeResponseVO>>(&value)) return p->get();
-    return nullptr;
-}
-
 // A measure as a 32-bit integer, the fraction cut toward zero; absent or not a number gives 0.
 int integerMeasure(const nlohmann::json& values, const char* key) {
     if (!values.is_object()) throw std::bad_optional_access();  // a row without Values
@@ -106,9 +97,9 @@ void AppPerformanceMediator::onAppUnlock(platform::events::Event&) {
 void AppPerformanceMediator::onAppReady(platform::events::Event&) {
     if (showBusy) showBusy();
     std::weak_ptr<int> alive = life_;
-    auto responder = business::service::makeResponder(
-        [this, alive](const std::any& v) {
-            if (!alive.expired()) onWeeklyScore(v);
+    auto responder = business::service::recordResponder<BICustomCubeResponseVO>(
+        [this, alive](const std::shared_ptr<BICustomCubeResponseVO>& answer) {
+            if (!alive.expired()) onWeeklyScore(answer);
         },
         [this, alive](const ServiceFault& f) {
             if (!alive.expired()) onFault(f);
@@ -117,8 +108,7 @@ void AppPerformanceMediator::onAppReady(platform::events::Event&) {
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
 
-void AppPerformanceMediator::onWeeklyScore(const std::any& value) {
-    const BICustomCubeResponseVO* answer = answerIn(value);
+void AppPerformanceMediator::onWeeklyScore(const std::shared_ptr<BICustomCubeResponseVO>& answer) {
     if (!answer || !answer->ItemsGetter() || answer->ItemsGetter()->size() != 5) throw missingAnswer();
     auto points = createWeeklyPointsVO(*answer);
     if (auto* a = performanceApp()) a->setWeeklyPointsProvider(points);
@@ -127,9 +117,9 @@ void AppPerformanceMediator::onWeeklyScore(const std::any& value) {
         return;
     }
     std::weak_ptr<int> alive = life_;
-    auto responder = business::service::makeResponder(
-        [this, alive](const std::any& v) {
-            if (!alive.expired()) onWeeklyRanking(v);
+    auto responder = business::service::recordResponder<BICustomCubeResponseVO>(
+        [this, alive](const std::shared_ptr<BICustomCubeResponseVO>& answer) {
+            if (!alive.expired()) onWeeklyRanking(answer);
         },
         [this, alive](const ServiceFault& f) {
             if (!alive.expired()) onFault(f);
@@ -138,8 +128,7 @@ void AppPerformanceMediator::onWeeklyScore(const std::any& value) {
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
 
-void AppPerformanceMediator::onWeeklyRanking(const std::any& value) {
-    const BICustomCubeResponseVO* answer = answerIn(value);
+void AppPerformanceMediator::onWeeklyRanking(const std::shared_ptr<BICustomCubeResponseVO>& answer) {
     if (!answer) throw missingAnswer();
     auto lists = createWeeklyRankingVO(*answer);
     if (auto* a = performanceApp()) a->setWeeklyRankingProvider(lists);
@@ -201,7 +190,7 @@ apps::performance::RankingProvider AppPerformanceMediator::createWeeklyRankingVO
                     const auto& first = members->front();
                     if (!first || !first->Values.is_object()) throw std::out_of_range("pupil without values");
                     // The place is the pupil's own when the pupil is any of the pupils who share it.
-                    const bool highlight = std::any_of(members->begin(), members->end(), [](const auto& member) {
+                    const bool highlight = std::ranges::any_of(*members, [](const auto& member) {
                         if (!member || !member->Values.is_object()) return false;
                         const auto isme = member->Values.find("isme");
                         return isme != member->Values.end() && isme->is_number() && isme->template get<double>() == 1;
