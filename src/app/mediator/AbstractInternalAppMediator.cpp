@@ -1,4 +1,5 @@
 #include "app/mediator/AbstractInternalAppMediator.h"
+#include "app/mediator/EventPayload.h"
 
 #include "app/apps/contentviewer/AppContentViewer.h"
 #include "app/apps/contentviewer/AppContentViewerEvent.h"
@@ -186,7 +187,7 @@ void AbstractInternalAppMediator::onAppContentViewerRequestURL(platform::events:
     if (showBusy) showBusy();
     try {
         const auto& selected = model ? model->selectedContent() : nullptr;
-        onAppURLResult(std::any(selected ? selected->urlPath() : std::string()));
+        onAppURLResult(selected ? selected->urlPath() : std::string());
     } catch (const std::exception& e) {
         raiseAfterBusy([this, message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
             throw ContentViewerError("[AbstractInternalAppMediator.onAppContentViewerRequestURL] " + message,
@@ -195,10 +196,8 @@ void AbstractInternalAppMediator::onAppContentViewerRequestURL(platform::events:
     }
 }
 
-void AbstractInternalAppMediator::onAppURLResult(const std::any& data) {
-    auto* viewer = _appPopup.get();
-    if (!viewer) return;
-    if (auto* url = std::any_cast<std::string>(&data)) viewer->load(*url);
+void AbstractInternalAppMediator::onAppURLResult(const std::string& url) {
+    if (auto* viewer = _appPopup.get()) viewer->load(url);
 }
 
 void AbstractInternalAppMediator::onAppURLFault(const business::service::ServiceFault& fault) {
@@ -218,7 +217,7 @@ void AbstractInternalAppMediator::onAppContentViewerContentReady(platform::event
 
 void AbstractInternalAppMediator::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
-    if (auto* error = std::any_cast<control::error::VDLError>(&event.data)) message = error->message;
+    if (auto* error = payloadAs<control::error::VDLError>(event.data)) message = error->message;
     raiseAfterBusy([message, close = guard(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AbstractInternalAppMediator.onAppContentViewerError] " + message, "ContentInternal",
                                  close);

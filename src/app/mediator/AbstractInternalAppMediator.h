@@ -6,7 +6,7 @@
 // The host's listener map ends the mediator's handlers when the frame goes; the mediator holds the
 // frame and the app weakly, as either may be gone when a late answer arrives.
 
-#include <any>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -60,7 +60,7 @@ protected:
     void onAppPopupCloseTriggered(platform::events::Event& event);
     void onAppReadyToClose(platform::events::Event* event = nullptr);
     void onAppContentViewerRequestURL(platform::events::Event& event);
-    void onAppURLResult(const std::any& data);
+    void onAppURLResult(const std::string& url);
     void onAppURLFault(const business::service::ServiceFault& fault);
     void onAppContentViewerContentReady(platform::events::Event& event);
     void onAppContentViewerError(platform::events::Event& event);

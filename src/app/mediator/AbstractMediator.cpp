@@ -71,12 +71,6 @@ nav::NodeVO& childNodeOf(nav::NavigationNodeResponseVO& node) {
     return *node.Navigation->ChildNode;
 }
 
-template <class T>
-std::shared_ptr<T> answerAs(const std::any& value) {
-    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return *p;
-    return nullptr;
-}
-
 constexpr const char* kDeepLinkPrefix = "[AppMediator.openMenuModule] ";
 
 // The five selections as a deep link found them. The link rewrites them in place before it knows
@@ -259,12 +253,11 @@ void AbstractMediator::removeFocus() {
 
 // ---- Deep link ----------------------------------------------------------------------------------
 
-void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<void()> deactivateView) {
+void AbstractMediator::openMenuModule(const std::variant<std::string, int>& moduleKey, std::function<void()> deactivateView) {
     showBusy();
-    std::string type;
-    if (moduleCode.type() == typeid(std::string)) type = control::event::navigation::GetModuleAncestryEvent::TYPE_BY_CODE;
-    else if (moduleCode.type() == typeid(int)) type = control::event::navigation::GetModuleAncestryEvent::TYPE_BY_ID;
-    else throw control::error::VDLError("[AppMediator.openMenuModule] Id do evento esta nula", 30);
+    const bool byCode = std::holds_alternative<std::string>(moduleKey);
+    const std::string type = byCode ? control::event::navigation::GetModuleAncestryEvent::TYPE_BY_CODE
+                                    : control::event::navigation::GetModuleAncestryEvent::TYPE_BY_ID;
 
     assert(dispatcher && model && "a mediator is injected before it links");
     platform::events::EventDispatcher* bus = dispatcher;
@@ -281,8 +274,8 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
                                         std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
                                         std::shared_ptr<nav::HabilidadeVO> skill,
                                         std::shared_ptr<nav::DisciplinaSerieVO> level,
-                                        std::shared_ptr<nav::ModuloVO> module, const std::any& value) {
-        auto answer = answerAs<nav::NavigationResponseLevelVO>(value);
+                                        std::shared_ptr<nav::ModuloVO> module,
+                                        const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
         if (!answer) throw control::error::VDLError("[AppMediator.openMenuModule] VO de retorno está nulo", 30);
         discipline->DisciplinaSeries = answer->NavigationsGetter();
         m->selectedAxis(axis);
@@ -292,20 +285,18 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
         // Saved once the module is known to be reachable: a refused link leaves the saved path alone.
         MenuLink* link = menuLink();
         if (settings::RecoverSettings* store = link ? link->recoverSettings() : nullptr) {
-            store->saveState(m->loginUser.value_or(std::string()), std::any(discipline->Navigation),
-                             std::any(axis->Navigation), std::any(level->Navigation), std::any(skill->Navigation),
-                             std::any(module->Navigation));
+            store->saveState(m->loginUser.value_or(std::string()), discipline->Navigation, axis->Navigation,
+                             level->Navigation, skill->Navigation, module->Navigation);
         }
         if (link) link->setMustRecoverNavigationBar(true);
         m->wonAchievementIdLevel = level->Codigo().value_or(std::string());
-        control::event::MenuEvent show(control::event::MenuEvent::SHOW_MODULE, false, std::any(module));
+        control::event::MenuEvent show(control::event::MenuEvent::SHOW_MODULE, false, module);
         bus->dispatchEvent(show);
         if (deactivateView) deactivateView();
     };
 
-    auto onAncestry = [m, bus, onLevels, onFault, before](const std::any& value) {
+    auto onAncestry = [m, bus, onLevels, onFault, before](const std::shared_ptr<nav::ParentNodeByNodeCodeResponseVO>& answer) {
         try {
-            auto answer = answerAs<nav::ParentNodeByNodeCodeResponseVO>(value);
             if (!answer) throw control::error::VDLError("VO de retorno está nulo", 30);
             before->emplace(*m);
             // New records for the linked path: writing it into the selected ones would rename the
@@ -347,8 +338,8 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
             m->selectedDiscipline(discipline);
 
             const bool indicated = m->loginData ? m->loginData->isStudent() : m->isStudent;
-            auto responder = business::service::makeResponder(
-                [onLevels, discipline, axis, skill, level, module](const std::any& levels) {
+            auto responder = business::service::recordResponder<nav::NavigationResponseLevelVO>(
+                [onLevels, discipline, axis, skill, level, module](const std::shared_ptr<nav::NavigationResponseLevelVO>& levels) {
                     onLevels(discipline, axis, skill, level, module, levels);
                 },
                 onFault);
@@ -363,8 +354,10 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
         }
     };
 
-    control::event::navigation::GetModuleAncestryEvent request(type, moduleCode,
-                                                               business::service::makeResponder(onAncestry, onFault));
+    // The request carries either key type-erased; its command reads it back by kind.
+    control::event::navigation::GetModuleAncestryEvent request(
+        type, std::visit([](const auto& key) { return std::any(key); }, moduleKey),
+        business::service::recordResponder<nav::ParentNodeByNodeCodeResponseVO>(onAncestry, onFault));
     bus->dispatchEvent(request);
 }
 

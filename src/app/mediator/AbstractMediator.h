@@ -15,10 +15,10 @@
 // The stage comes from the container (the engine stage is a bean); without one, the overlay
 // calls become plain handler calls and time-outs never fire. Everything runs on the loop thread.
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "platform/events/WeakRef.h"
 #include "platform/ioc/EventMap.h"
@@ -76,10 +76,10 @@ protected:
     virtual void showBusy();
     virtual void removeBusy(std::function<void()> handler = {});
 
-    // moduleCode: a module code (std::string) or a module node id (int). `deactivateView` is the
-    // given view's deactivate(), called last (empty: no view). Throws VDLError 30 for any other code.
-    // A fault of either request, or an error while its answer is handled, goes to onMenuModuleFault().
-    virtual void openMenuModule(const std::any& moduleCode, std::function<void()> deactivateView = {});
+    // module: a module code or a module node id. `deactivateView` is the given view's deactivate(),
+    // called last (empty: no view). A fault of either request, or an error while its answer is
+    // handled, goes to onMenuModuleFault().
+    virtual void openMenuModule(const std::variant<std::string, int>& module, std::function<void()> deactivateView = {});
     // The deep link ended without reaching the module: the overlay goes, the mediator unlocks and
     // the fault's alert shows over the screen the pupil was on.
     virtual void onMenuModuleFault(const business::service::ServiceFault& fault);

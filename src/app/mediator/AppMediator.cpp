@@ -1,4 +1,5 @@
 #include "app/mediator/AppMediator.h"
+#include "app/mediator/EventPayload.h"
 
 #include "platform/events/LifeGuard.h"
 #include "platform/runtime/EventLoop.h"
@@ -72,7 +73,8 @@ void AppMediator::wire(platform::ioc::Container& c, AppMediator* bean) {
 }
 
 void AppMediator::showAchievementInfo(const control::command::AchievementInfoPopup& p) {
-    showAchievementInfoPopup(p.styleName, p.data, p.allowModuleNavigation, p.callback, p.animationDuraction);
+    showAchievementInfoPopup(p.styleName, recordIn<view::popups::AchievementInfoPopup::Record>(p.data), p.allowModuleNavigation,
+                             p.callback, p.animationDuraction);
 }
 
 void AppMediator::inject(platform::ioc::Container& c) {
@@ -84,12 +86,16 @@ void AppMediator::inject(platform::ioc::Container& c) {
     }
     c.mapHandler(this, AppEvent::KEYDOWN, [this](platform::events::Event& e) { keyDown(e); });
     c.mapHandler(this, MenuEvent::INVALID_SESSION_INTERNAL_APP, [this](platform::events::Event&) { onInvalidSession(); });
-    c.mapHandler(this, AppEvent::ADDPOPUP, [this](platform::events::Event& e) { onInternalAppOpenedAsPopup(e.data); });
-    c.mapHandler(this, AppEvent::ACHIEVEMENT_INFO, [this](platform::events::Event& e) {
-        auto* app = dynamic_cast<AppEvent*>(&e);
-        onAppAchievementInformationTriggered(e.data, app ? app->extra : std::any());
+    c.mapHandler(this, AppEvent::ADDPOPUP, [this](platform::events::Event& e) {
+        const auto* handoff = payloadAs<ViewHandoff>(e.data);
+        onInternalAppOpenedAsPopup(handoff ? *handoff : nullptr);
     });
-    c.mapHandler(this, AppEvent::SHOW_MODULE, [this](platform::events::Event& e) { onAppAchievementShowModule(e.data); });
+    c.mapHandler(this, AppEvent::ACHIEVEMENT_INFO, [this](platform::events::Event& e) {
+        onAppAchievementInformationTriggered(recordIn<business::service::vo::apps::achievements::AchievementVO>(e.data));
+    });
+    c.mapHandler(this, AppEvent::SHOW_MODULE, [this](platform::events::Event& e) {
+        onAppAchievementShowModule(recordIn<business::service::vo::apps::achievements::AchievementVO>(e.data));
+    });
     c.mapHandler(this, AppEvent::ERROR, [this](platform::events::Event& e) { onAppError(e); });
 }
 
@@ -221,7 +227,7 @@ void AppMediator::onDeactivateTransitionEnd(platform::events::Event&) {
     if (isQuestionSession(mainApp()) && dispatcher) dispatcher->dispatchEvent(AppEvent(AppEvent::EVALUATION_CLOSED));
     if (frame->main) frame->main->destroy();
     if (dispatcher) {
-        dispatcher->dispatchEvent(AppEvent(AppEvent::REMOVEVIEW, false, std::any(static_cast<platform::display::DisplayObject*>(frame))));
+        dispatcher->dispatchEvent(AppEvent(AppEvent::REMOVEVIEW, false, static_cast<platform::display::DisplayObject*>(frame)));
         dispatcher->dispatchEvent(MenuEvent(MenuEvent::UNLOCK));
     }
 }
@@ -235,12 +241,12 @@ void AppMediator::onBtnCloseTriggered(platform::events::Event* event) {
         std::weak_ptr<model::Model> m = model;
         control::event::navigation::GetIndicationsEvent request(
             discipline ? business::service::vo::textOf(discipline->Codigo()) : std::string(),
-            business::service::makeResponder(guard(*this, [m](const std::any& v) {
-                auto model = m.lock();
-                if (!model) return;
-                if (auto* p = std::any_cast<std::shared_ptr<business::service::vo::navigation::IndicationResponseVO>>(&v))
-                    model->notifications = *p;
-            })));
+            guarded<business::service::vo::navigation::IndicationResponseVO>(
+                [m](const std::shared_ptr<business::service::vo::navigation::IndicationResponseVO>& answer) {
+                    auto model = m.lock();
+                    if (model && answer) model->notifications = answer;
+                },
+                {}));
         send(request);
     }
     if (event) event->stopImmediatePropagation();
@@ -269,7 +275,7 @@ void AppMediator::onAppReadyToClose(platform::events::Event*) {
             if (!Constants::NEEDED_LOGOUT && dispatcher) {
                 if (backToSkill) {
                     backToSkill = false;
-                    MenuEvent back(MenuEvent::SKILLSELECTED, false, std::any(model ? model->selectedSkill() : nullptr));
+                    MenuEvent back(MenuEvent::SKILLSELECTED, false, model ? model->selectedSkill() : nullptr);
                     back.extra = true;
                     dispatcher->dispatchEvent(back);
                 } else if (mustUpdateContentMenu || isQuestionSession(mainApp())) {
@@ -320,17 +326,15 @@ void AppMediator::onAppError(platform::events::Event& event) {
     auto* app = mainApp();
     if (!view_.get() || !isQuestionSession(app)) return;
     questionSessionError(app);
-    if (auto* alert = std::any_cast<view::popups::AlertPopup*>(&event.data); alert && *alert) {
-        (*alert)->callback = guard(*this, [this] {
-            onBtnCloseTriggered();
-        });
+    if (auto* alert = payloadAs<view::popups::AlertPopup*>(event.data); alert && *alert) {
+        (*alert)->callback = guard(*this, [this] { onBtnCloseTriggered(); });
     }
 }
 
 // ---- The back key and popups ---------------------------------------------------------------------
 
 void AppMediator::keyDown(platform::events::Event& event) {
-    auto* const* native = std::any_cast<platform::runtime::NativeKeyboardEvent*>(&event.data);
+    auto* const* native = payloadAs<platform::runtime::NativeKeyboardEvent*>(event.data);
     if (!native || !*native || (*native)->keyCode != BACK_KEY) return;
     platform::runtime::NativeKeyboardEvent& key = **native;
     if (busy() || isBusy) {
@@ -354,15 +358,15 @@ void AppMediator::onAndroidBackButtonTriggered() {
     onBtnCloseTriggered();
 }
 
-void AppMediator::showAchievementInfoPopup(const std::string& styleName, const std::any& data,
+void AppMediator::showAchievementInfoPopup(const std::string& styleName,
+                                           const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>& info,
                                            bool allowModuleNavigation, std::function<void()> callback,
                                            double animationSeconds) {
     platform::display::Stage* s = stage();
     if (!s) return;
     auto popup = std::make_unique<view::popups::AchievementInfoPopup>();
     if (!styleName.empty()) popup->addStyleName(styleName);
-    using Record = view::popups::AchievementInfoPopup::Record;
-    if (auto* record = std::any_cast<std::shared_ptr<Record>>(&data)) popup->data = *record;
+    popup->data = info;
     popup->allowModuleNavigation = allowModuleNavigation;
     popup->callback = std::move(callback);
     auto& box = view::popups::openPopup(*s, std::move(popup), animationSeconds);

@@ -22,9 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "app/business/service/ServiceResponder.h"
 #include "app/control/command/AchievementInfoHost.h"
 #include "app/control/command/AppBusy.h"
 #include "app/mediator/AbstractMediator.h"
+#include "app/mediator/ViewManager.h"
+#include "platform/events/LifeGuard.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/events/WeakRef.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -34,8 +38,19 @@ namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view { class App; }
 namespace vindel::view::apps { class AppPopup; class InternalApp; }
 namespace vindel::view::popups { class PopupBox; }
-namespace vindel::business::service::vo::apps::index { class LevelIndexResponseVO; class ClientIndexItemResponseVO; }
-namespace vindel::business::service::vo::apps::academy { struct PracticeVO; }
+namespace vindel::business::service::vo::apps::index {
+class LevelIndexResponseVO;
+class ClientIndexItemResponseVO;
+class ClientIndexResponseVO;
+}  // namespace vindel::business::service::vo::apps::index
+namespace vindel::business::service::vo::apps::academy { struct PracticeVO; class PracticeResponseVO; }
+namespace vindel::business::service::vo::apps::achievements {
+struct AchievementVO;
+struct ListAchievementResponseVO;
+class ModuleAchievementResponseVO;
+}  // namespace vindel::business::service::vo::apps::achievements
+namespace vindel::business::service::vo::apps::task { class ListTasksResponseVO; }
+namespace vindel::business::service::vo::evaluation { struct NextResponseVO; }
 namespace vindel::apps::evaluation { class AppEvaluation; class AppEvaluationReview; }
 namespace vindel::view::panels { class QuestionReviewPanel; }
 
@@ -80,7 +95,7 @@ public:
     // ---- Popups and the back key ----------------------------------------------------------------
     void keyDown(platform::events::Event& event);
     void onAndroidBackButtonTriggered();
-    void onInternalAppOpenedAsPopup(const std::any& data);
+    void onInternalAppOpenedAsPopup(const ViewHandoff& handoff);
     // Opens `app` over the open frame in a new AppPopup (nothing without a frame).
     void addApp(const std::shared_ptr<view::apps::InternalApp>& app);
     void removeApp(view::apps::AppPopup& popup);
@@ -90,12 +105,13 @@ public:
     void onAppPopupCloseTriggered(platform::events::Event* event = nullptr);
     void onAppPopupReadyToClose(platform::events::Event* event = nullptr);
     // Shows an achievement's information popup in a box and pushes the box on popupStack.
-    void showAchievementInfoPopup(const std::string& styleName, const std::any& data, bool allowModuleNavigation,
+    void showAchievementInfoPopup(const std::string& styleName,
+                                  const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>& info, bool allowModuleNavigation,
                                   std::function<void()> callback, double animationSeconds);
 
     // ---- Content viewer ------------------------------------------------------------------------
     void onAppContentViewerRequestURL(platform::events::Event& event);
-    void onAppURLResult(const std::any& data);
+    void onAppURLResult(const std::string& url);
     void onAppURLFault(const business::service::ServiceFault& fault);
     void onAppContentViewerContentReady(platform::events::Event& event);
     void onAppContentViewerError(platform::events::Event& event);
@@ -104,21 +120,22 @@ public:
 
     // ---- Achievements ---------------------------------------------------------------------------
     void onAppAchievementRequestData(platform::events::Event& event);
-    void onAppAchievementRequestResult(const std::any& result);
+    void onAppAchievementRequestResult(const std::shared_ptr<business::service::vo::apps::achievements::ListAchievementResponseVO>& result);
     void onAppAchievementListAnimationFinished(platform::events::Event& event);
-    void onAppAchievementInformationTriggered(const std::any& data, const std::any& extra = {});
-    void onAppAchievementShowModule(const std::any& data);
+    void onAppAchievementInformationTriggered(const std::shared_ptr<business::service::vo::apps::achievements::AchievementVO>& achievement);
+    void onAppAchievementShowModule(const std::shared_ptr<business::service::vo::apps::achievements::AchievementVO>& achievement);
 
     // ---- Tasks --------------------------------------------------------------------------------
     void onAppTaskRequest(platform::events::Event& event);
-    void onAppTaskResult(const std::any& vo);
+    void onAppTaskResult(const std::shared_ptr<business::service::vo::apps::task::ListTasksResponseVO>& vo);
     void onAppTaskVisualized(platform::events::Event& event);
 
     // ---- Index --------------------------------------------------------------------------------
     void onAppIndexSchoolRequestLevel(platform::events::Event& event);
     void onAppIndexVindelRequestLevel(platform::events::Event& event);
-    void onIndexResult(const std::any& data);
+    void onIndexResult(const std::shared_ptr<business::service::vo::apps::index::ClientIndexResponseVO>& answer);
     void onIndexFault(const business::service::ServiceFault& fault);
+    business::service::ServiceResponderPtr indexResponder();  // the index answer's responder, while this host lives
     void onAppIndexToScreenSearchModules(platform::events::Event& event);
     void onAppIndexRequestOpenModule(platform::events::Event& event);
     void onAppIndexNavigateAnimationEnd(platform::events::Event& event);
@@ -132,13 +149,13 @@ public:
 
     // ---- Practices ----------------------------------------------------------------------------
     void onAppAcademyRequestPractices(platform::events::Event& event);
-    void onAppAcademyRequestPracticesResult(const std::any& result);
+    void onAppAcademyRequestPracticesResult(const std::shared_ptr<business::service::vo::apps::academy::PracticeResponseVO>& result);
     void onAppAcademyOpenPractice(platform::events::Event& event);
 
     // ---- Question session (apps 1 and 12) ------------------------------------------------------
     void onAppEvaluationStart(platform::events::Event& event);
     void onAppEvaluationNext(platform::events::Event* event = nullptr);
-    void onAppEvaluationResult(const std::any& result);
+    void onAppEvaluationResult(const std::shared_ptr<business::service::vo::evaluation::NextResponseVO>& result);
     void onAppEvaluationContentReady(platform::events::Event& event);
     void onAppEvaluationConfirm(platform::events::Event& event);
     void onAppEvaluationRefreshData(platform::events::Event& event);
@@ -190,6 +207,15 @@ private:
     bool hasAppPopups() const;
     std::string text(const std::string& key) const;
     void send(platform::events::Event& request);
+    // A responder taking the record T (null when the answer held none), run only while this host lives.
+    template <class T>
+    business::service::ServiceResponderPtr guarded(std::function<void(const std::shared_ptr<T>&)> result,
+                                                   std::function<void(const business::service::ServiceFault&)> fault) {
+        auto r = business::service::recordResponder<T>(std::move(result));
+        if (r->result) r->result = platform::events::guard(*this, std::move(r->result));
+        if (fault) r->fault = platform::events::guard(*this, std::move(fault));
+        return r;
+    }
     // Runs the thrower after the busy overlay is gone, on a later loop turn.
     void raiseAfterBusy(std::function<void()> thrower);
     static void raiseLater(std::function<void()> thrower);

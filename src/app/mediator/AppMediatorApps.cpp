@@ -36,6 +36,7 @@
 #include "app/business/viewer/vo/ViewerVO.h"
 #include "app/control/event/user/GetModuleAchievementEvent.h"
 #include "app/mediator/AppMediator.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Model.h"
 #include "app/view/App.h"
 #include "platform/controls/ListCollection.h"
@@ -45,7 +46,6 @@
 namespace vindel::mediator {
 
 using business::service::ServiceFault;
-using business::service::makeResponder;
 using business::service::vo::textOf;
 using control::error::VDLError;
 using platform::controls::ListCollection;
@@ -57,12 +57,6 @@ namespace academy = business::service::vo::apps::academy;
 namespace {
 
 template <class T>
-std::shared_ptr<T> answerAs(const std::any& value) {
-    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return *p;
-    return nullptr;
-}
-
-template <class T>
 std::shared_ptr<ListCollection> collectionOver(const std::vector<std::shared_ptr<T>>* items) {
     auto array = std::make_shared<platform::controls::Array>();
     if (items)
@@ -70,13 +64,14 @@ std::shared_ptr<ListCollection> collectionOver(const std::vector<std::shared_ptr
     return std::make_shared<ListCollection>(array);
 }
 
-// The record an index row event carries (the index app sends the row's record itself).
-template <class T>
-std::shared_ptr<T> rowRecord(const std::any& data) {
-    return answerAs<T>(data);
-}
-
 constexpr const char* kNullAnswer = "VO de retorno está nulo";
+
+// The last crumb of the index's bar; an item of another kind throws (the caller's error path).
+apps::index::IndexCrumbPtr lastCrumb(const ListCollection& crumbs) {
+    auto last = recordIn<apps::index::IndexCrumb>(crumbs.getItemAt(crumbs.length() - 1));
+    if (!last) throw std::bad_any_cast();
+    return last;
+}
 
 }  // namespace
 
@@ -90,20 +85,22 @@ void AppMediator::onAppAchievementRequestData(platform::events::Event&) {
         for (const auto& level : *discipline->DisciplinaSeries)
             if (level) levels.push_back(textOf(level->Codigo()));
     control::event::GetAchievementsEvent request(
-        std::move(levels), makeResponder(guard(*this, [this](const std::any& v) { onAppAchievementRequestResult(v); }),
-                                         guard(*this, [this](const ServiceFault& f) {
-                                             // No list: the bird's popup asked for is not opened by a later list.
-                                             model->showAchievementPopup = false;
-                                             onDefaultRequestFault(f);
-                                         })));
+        std::move(levels), guarded<ach::ListAchievementResponseVO>(
+                               [this](const std::shared_ptr<ach::ListAchievementResponseVO>& result) {
+                                   onAppAchievementRequestResult(result);
+                               },
+                               [this](const ServiceFault& f) {
+                                   // No list: the bird's popup asked for is not opened by a later list.
+                                   model->showAchievementPopup = false;
+                                   onDefaultRequestFault(f);
+                               }));
     send(request);
 }
 
-void AppMediator::onAppAchievementRequestResult(const std::any& value) {
+void AppMediator::onAppAchievementRequestResult(const std::shared_ptr<ach::ListAchievementResponseVO>& result) {
     auto* app = dynamic_cast<apps::achievement::AppAchievement*>(topApp());
     bool slidesIn = false;  // the list slides in, and the end of that opens a pending popup
     if (app) {
-        auto result = answerAs<ach::ListAchievementResponseVO>(value);
         if (!result) throw VDLError("Objeto 'ListarConquistasRespostaVO' está nulo!", 10);
         std::string levelCode = model->wonAchievementIdLevel.value_or(std::string());
         if (levelCode.empty()) {
@@ -125,7 +122,7 @@ void AppMediator::onAppAchievementRequestResult(const std::any& value) {
         model->showAchievementPopup = false;
         auto achievement = model->selectedAchievement;
         removeBusy([this, achievement] {
-            if (achievement) onAppAchievementInformationTriggered(std::any(achievement), std::any(achievement->IsViewed));
+            if (achievement) onAppAchievementInformationTriggered(achievement);
             else unlock();
         });
         return;
@@ -138,18 +135,17 @@ void AppMediator::onAppAchievementListAnimationFinished(platform::events::Event&
     if (!model->showAchievementPopup) return;
     model->showAchievementPopup = false;
     auto achievement = model->selectedAchievement;
-    onAppAchievementInformationTriggered(std::any(achievement), std::any(achievement && achievement->IsViewed));
+    onAppAchievementInformationTriggered(achievement);
 }
 
-void AppMediator::onAppAchievementInformationTriggered(const std::any& data, const std::any&) {
-    auto achievement = answerAs<ach::AchievementVO>(data);
+void AppMediator::onAppAchievementInformationTriggered(const std::shared_ptr<ach::AchievementVO>& achievement) {
     lock();
     const bool navigation = model->wonAchievementIdLevel.value_or(std::string()).empty();
     showBusy();
     control::event::user::GetModuleAchievementEvent request(
         achievement ? textOf(achievement->ObjectCode) : std::string(),
-        makeResponder(guard(*this, [this, navigation](const std::any& v) {
-                          auto answer = answerAs<ach::ModuleAchievementResponseVO>(v);
+        guarded<ach::ModuleAchievementResponseVO>(
+            [this, navigation](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
                           platform::events::EventDispatcher* bus = dispatcher;
                           removeBusy([this, bus, answer, navigation] {
                               unlock();
@@ -160,21 +156,20 @@ void AppMediator::onAppAchievementInformationTriggered(const std::any& data, con
                                   });
                                   return;
                               }
-                              control::event::AchievementInfoEvent info(std::any(answer), navigation && !answer->ModuleBlocked);
+                              control::event::AchievementInfoEvent info(answer, navigation && !answer->ModuleBlocked);
                               if (bus) bus->dispatchEvent(info);
                           });
-                      }),
-                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+            },
+            [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
     send(request);
 }
 
-void AppMediator::onAppAchievementShowModule(const std::any& data) {
+void AppMediator::onAppAchievementShowModule(const std::shared_ptr<ach::AchievementVO>& achievement) {
     if (hasAppPopups()) return;
-    auto achievement = answerAs<ach::AchievementVO>(data);
     if (!achievement || textOf(achievement->ObjectCode).empty()) return;
     platform::events::WeakRef<view::App> frame = view_;
     try {
-        openMenuModule(std::any(textOf(achievement->ObjectCode)), [frame] {
+        openMenuModule(textOf(achievement->ObjectCode), [frame] {
             if (auto* f = frame.get()) f->deactivate();
         });
     } catch (const std::exception& e) {
@@ -190,17 +185,16 @@ void AppMediator::onAppTaskRequest(platform::events::Event& event) {
     lock();
     showBusy();
     apps::task::TaskSearchData search;
-    if (auto* d = std::any_cast<apps::task::TaskSearchData>(&event.data)) search = *d;
+    if (auto* d = payloadAs<apps::task::TaskSearchData>(event.data)) search = *d;
     control::event::apps::GetTaskEvent request(
         search.history, search.startDate, search.deliveryDate,
-        makeResponder(guard(*this, [this](const std::any& v) { onAppTaskResult(v); }),
-                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        guarded<task::ListTasksResponseVO>([this](const std::shared_ptr<task::ListTasksResponseVO>& vo) { onAppTaskResult(vo); },
+                                           [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
     send(request);
 }
 
-void AppMediator::onAppTaskResult(const std::any& value) {
+void AppMediator::onAppTaskResult(const std::shared_ptr<task::ListTasksResponseVO>& vo) {
     auto* app = dynamic_cast<apps::task::AppTask*>(mainApp());
-    auto vo = answerAs<task::ListTasksResponseVO>(value);
     if (app) {
         if (!vo) {
             removeBusy([this] {
@@ -225,7 +219,7 @@ void AppMediator::onAppTaskResult(const std::any& value) {
 
 void AppMediator::onAppTaskVisualized(platform::events::Event& event) {
     event.stopImmediatePropagation();
-    auto module = answerAs<task::GroupedTaskVO>(event.data);
+    auto module = recordIn<task::GroupedTaskVO>(event.data);
     if (!module) return;
     try {
         if (module->Code) model->navigationModuleCode = module->Code;
@@ -260,8 +254,8 @@ void AppMediator::openExternalApp(int id) {
 void AppMediator::openViewerApp(const std::string& b64, int indicationType) {
     showBusy();
     control::event::evaluation::Open64EvaluationEvent request(
-        b64, makeResponder(guard(*this, [this, indicationType](const std::any& v) {
-                               auto answer = answerAs<business::service::vo::evaluation::Open64ResponseVO>(v);
+        b64, guarded<business::service::vo::evaluation::Open64ResponseVO>(
+                 [this, indicationType](const std::shared_ptr<business::service::vo::evaluation::Open64ResponseVO>& answer) {
                                if (!answer) {
                                    removeBusy();
                                    return;
@@ -276,10 +270,10 @@ void AppMediator::openViewerApp(const std::string& b64, int indicationType) {
                                record->UserIndicationNodeId = answer->UserIndicationNodeId;
                                model->currentViewerEvalVO = record;
                                removeBusy([this] { openExternalApp(14); });
-                           }),
-                           guard(*this, [this](const ServiceFault& f) {
+                 },
+                 [this](const ServiceFault& f) {
                                raiseAfterBusy([message = f.message] { throw std::runtime_error(message); });
-                           })));
+                 }));
     send(request);
 }
 
@@ -301,9 +295,7 @@ void AppMediator::onAppIndexSchoolRequestLevel(platform::events::Event&) {
     lock();
     showBusy();
     const auto& discipline = model->selectedDiscipline();
-    control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 2,
-                                       makeResponder(guard(*this, [this](const std::any& v) { onIndexResult(v); }),
-                                                     guard(*this, [this](const ServiceFault& f) { onIndexFault(f); })));
+    control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 2, indexResponder());
     send(request);
 }
 
@@ -311,14 +303,16 @@ void AppMediator::onAppIndexVindelRequestLevel(platform::events::Event&) {
     lock();
     showBusy();
     const auto& discipline = model->selectedDiscipline();
-    control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 1,
-                                       makeResponder(guard(*this, [this](const std::any& v) { onIndexResult(v); }),
-                                                     guard(*this, [this](const ServiceFault& f) { onIndexFault(f); })));
+    control::event::IndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), 1, indexResponder());
     send(request);
 }
 
-void AppMediator::onIndexResult(const std::any& data) {
-    auto answer = answerAs<idx::ClientIndexResponseVO>(data);
+business::service::ServiceResponderPtr AppMediator::indexResponder() {
+    return guarded<idx::ClientIndexResponseVO>([this](const std::shared_ptr<idx::ClientIndexResponseVO>& answer) { onIndexResult(answer); },
+                                                [this](const ServiceFault& f) { onIndexFault(f); });
+}
+
+void AppMediator::onIndexResult(const std::shared_ptr<idx::ClientIndexResponseVO>& answer) {
     auto* app = dynamic_cast<apps::index::AppIndex*>(mainApp());
     if (!answer || !answer->LevelsGetter() || !answer->ModulesGetter()) {
         removeBusy([this] {
@@ -366,10 +360,11 @@ void AppMediator::onAppIndexToScreenSearchModules(platform::events::Event&) {
 }
 
 void AppMediator::onAppIndexRequestOpenModule(platform::events::Event& event) {
-    auto item = rowRecord<idx::ClientIndexItemResponseVO>(event.data);
+    // The index app sends the row's record itself.
+    auto item = recordIn<idx::ClientIndexItemResponseVO>(event.data);
     platform::events::WeakRef<view::App> frame = view_;
     try {
-        openMenuModule(std::any(item ? textOf(item->ModuleNodeCode) : std::string()), [frame] {
+        openMenuModule(item ? textOf(item->ModuleNodeCode) : std::string(), [frame] {
             if (auto* f = frame.get()) f->deactivate();
         });
     } catch (const std::exception& e) {
@@ -396,8 +391,7 @@ using NavigationAnswer = business::service::vo::navigation::NavigationResponseCh
 // The nodes of an index navigation answer; an empty answer is an error of the answer handler,
 // which the request command hands to the request's fault.
 const std::vector<std::shared_ptr<business::service::vo::navigation::NavigationNodeResponseChildrenVO>>& nodesOf(
-    const std::any& value, const char* operation) {
-    auto answer = answerAs<NavigationAnswer>(value);
+    const std::shared_ptr<NavigationAnswer>& answer, const char* operation) {
     if (!answer || !answer->NavigationsGetter())
         throw VDLError(std::string("[AppMediator.") + operation + "] " + kNullAnswer, 30);
     return *answer->NavigationsGetter();
@@ -413,12 +407,12 @@ business::service::vo::navigation::NodeVO* childNodeOf(const Node& node) {
 void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
     lock();
     showBusy();
-    auto level = rowRecord<idx::LevelIndexResponseVO>(event.data);
+    auto level = recordIn<idx::LevelIndexResponseVO>(event.data);
     auto* app = mainApp();
     if (level && dynamic_cast<apps::index::AppIndexVindel*>(app)) {
         control::event::navigation::GetIndexNavigationEvent request(
             -1, level->Level, textOf(level->LevelCode), 3, 4,
-            makeResponder(guard(*this, [this, level](const std::any& v) {
+            guarded<NavigationAnswer>([this, level](const std::shared_ptr<NavigationAnswer>& v) {
                               idx::LevelIndexResponseVO::Items axes(std::in_place);
                               for (const auto& node : nodesOf(v, "onAppIndexToScreenAxisSkills")) {
                                   auto axis = std::make_shared<idx::ClientIndexItemResponseVO>();
@@ -438,8 +432,8 @@ void AppMediator::onAppIndexToScreenAxisSkills(platform::events::Event& event) {
                               }
                               level->setIndexItens(std::move(axes));
                               navigateToScreenAxisSkills(level);
-                          }),
-                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                          },
+                          [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
         send(request);
         return;
     }
@@ -457,7 +451,7 @@ void AppMediator::navigateToScreenAxisSkills(std::shared_ptr<idx::LevelIndexResp
             if (!app || !app->navProvider() || app->navProvider()->length() == 0) throw std::runtime_error("índice ausente");
             app->setDataProviderSkills(collectionOver(level->IndexItensGetter().get()));
             if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
-            auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+            auto last = lastCrumb(*app->navProvider());
             last->label = textOf(level->LevelName);
             addCrumb(text("btn_navbar_skills"), [this] { onAppIndexBackToScreenAxisSkills(); });
             raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_AXISSKILLS);
@@ -473,12 +467,12 @@ void AppMediator::navigateToScreenAxisSkills(std::shared_ptr<idx::LevelIndexResp
 void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
     lock();
     showBusy();
-    auto item = rowRecord<idx::ClientIndexItemResponseVO>(event.data);
+    auto item = recordIn<idx::ClientIndexItemResponseVO>(event.data);
     auto* app = mainApp();
     if (item && dynamic_cast<apps::index::AppIndexVindel*>(app)) {
         control::event::navigation::GetIndexNavigationEvent request(
             item->ItemId, -1, std::string(), -1, -1,
-            makeResponder(guard(*this, [this, item](const std::any& v) {
+            guarded<NavigationAnswer>([this, item](const std::shared_ptr<NavigationAnswer>& v) {
                               idx::ClientIndexItemResponseVO::Items modules(std::in_place);
                               for (const auto& node : nodesOf(v, "onAppIndexToScreenModules")) {
                                   auto module = std::make_shared<idx::ClientIndexItemResponseVO>();
@@ -492,8 +486,8 @@ void AppMediator::onAppIndexToScreenModules(platform::events::Event& event) {
                               }
                               item->setChildren(std::move(modules));
                               navigateToScreenModules(item);
-                          }),
-                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                          },
+                          [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
         send(request);
         return;
     }
@@ -514,7 +508,7 @@ void AppMediator::navigateToScreenModules(std::shared_ptr<idx::ClientIndexItemRe
             app->tempDataProviderModules = modules;
             if (app->navBar()) app->navBar()->fadeLastOnInsert = true;
             const std::string name = textOf(item->ItemName);
-            auto last = std::any_cast<apps::index::IndexCrumbPtr>(app->navProvider()->getItemAt(app->navProvider()->length() - 1));
+            auto last = lastCrumb(*app->navProvider());
             last->label = name.substr(0, name.find(" - "));
             addCrumb(text("btn_navbar_modules"), [this] { onAppIndexBackToScreenModules(); });
             raiseOnActiveScreen(apps::index::AppIndexEvent::NAVIGATE_TO_MODULE);
@@ -570,7 +564,7 @@ void AppMediator::appIndexNavigateBack() {
     }
     static const char* const labels[] = {"btn_navbar_levels", "btn_navbar_skills", "btn_navbar_modules"};
     if (crumbs.length() > 0 && appIndexBackNavigationIndex >= 1 && appIndexBackNavigationIndex <= 3) {
-        auto last = std::any_cast<apps::index::IndexCrumbPtr>(crumbs.getItemAt(crumbs.length() - 1));
+        auto last = lastCrumb(crumbs);
         last->label = text(labels[appIndexBackNavigationIndex - 1]);
     }
     appIndexisNavigationBarAnimating = false;
@@ -584,8 +578,9 @@ void AppMediator::onAppAcademyRequestPractices(platform::events::Event&) {
     showBusy();
     try {
         control::event::navigation::GetPracticesEvent request(
-            makeResponder(guard(*this, [this](const std::any& v) { onAppAcademyRequestPracticesResult(v); }),
-                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+            guarded<academy::PracticeResponseVO>(
+                [this](const std::shared_ptr<academy::PracticeResponseVO>& result) { onAppAcademyRequestPracticesResult(result); },
+                [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
         send(request);
     } catch (const std::exception& e) {
         raisePracticesError("onAppAcademyRequestPractices", e.what());
@@ -600,8 +595,7 @@ void AppMediator::raisePracticesError(const char* operation, const std::string& 
     });
 }
 
-void AppMediator::onAppAcademyRequestPracticesResult(const std::any& value) {
-    auto result = answerAs<academy::PracticeResponseVO>(value);
+void AppMediator::onAppAcademyRequestPracticesResult(const std::shared_ptr<academy::PracticeResponseVO>& result) {
     auto* app = dynamic_cast<apps::academy::AppAcademy*>(mainApp());
     if (!result) {
         removeBusy([this] {
@@ -623,7 +617,7 @@ void AppMediator::onAppAcademyRequestPracticesResult(const std::any& value) {
 void AppMediator::onAppAcademyOpenPractice(platform::events::Event& event) {
     showBusy();
     try {
-        openPractice(answerAs<academy::PracticeVO>(event.data));
+        openPractice(recordIn<academy::PracticeVO>(event.data));
     } catch (const std::exception& e) {
         raisePracticesError("onAppAcademyOpenPractice", e.what());
     }

@@ -25,6 +25,7 @@
 #include "app/control/event/evaluation/OpenEvaluationEvent.h"
 #include "app/control/event/user/GetModuleAchievementEvent.h"
 #include "app/mediator/AppMediator.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
@@ -47,7 +48,6 @@ namespace vindel::mediator {
 using apps::evaluation::AppEvaluation;
 using apps::evaluation::AppEvaluationEvent;
 using business::service::ServiceFault;
-using business::service::makeResponder;
 using business::service::vo::textOf;
 using control::error::EvaluationError;
 using control::error::VDLError;
@@ -55,19 +55,13 @@ namespace eval = business::service::vo::evaluation;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> answerAs(const std::any& value) {
-    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return *p;
-    return nullptr;
-}
-
 // The progress line of an answer: every item of every step, in order.
 std::shared_ptr<platform::controls::ListCollection> progressOf(const eval::NextResultDataVO& result) {
     auto items = std::make_shared<platform::controls::Array>();
     if (const auto& steps = result.GraphicDataGetter())
         for (const auto& step : *steps)
             for (const auto& item : step)
-                if (item) items->push_back(std::any(item));
+                if (item) items->push_back(item);
     return std::make_shared<platform::controls::ListCollection>(items);
 }
 
@@ -132,14 +126,14 @@ void AppMediator::onAppEvaluationStart(platform::events::Event&) {
         control::event::evaluation::OpenEvaluationEvent request(
             model->loginData ? model->loginData->IdUsuario() : 0, 1, level ? textOf(level->Codigo()) : std::string(),
             textOf(module->Codigo()), module->UserIndicationNodeId, module->Id(),
-            makeResponder(guard(*this, [this, module](const std::any& v) {
-                              auto answer = answerAs<eval::OpenResponseVO>(v);
-                              if (!answer) throw VDLError("[AppMediator.onAppEvaluationStart] VO de retorno está nulo", 30);
-                              module->DeveAbrirAvaliacao = false;
-                              module->idAvaliacao = answer->EvaluationId;
-                              onAppEvaluationNext();
-                          }),
-                          guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+            guarded<eval::OpenResponseVO>(
+                [this, module](const std::shared_ptr<eval::OpenResponseVO>& answer) {
+                    if (!answer) throw VDLError("[AppMediator.onAppEvaluationStart] VO de retorno está nulo", 30);
+                    module->DeveAbrirAvaliacao = false;
+                    module->idAvaliacao = answer->EvaluationId;
+                    onAppEvaluationNext();
+                },
+                [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
         send(request);
         return;
     }
@@ -160,14 +154,14 @@ void AppMediator::onAppEvaluationNext(platform::events::Event*) {
     lock();
     if (!busy()) showBusy();
     control::event::evaluation::NextEvaluationEvent request(
-        module->idAvaliacao, makeResponder(guard(*this, [this](const std::any& v) { onAppEvaluationResult(v); }),
-                                           guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+        module->idAvaliacao,
+        guarded<eval::NextResponseVO>([this](const std::shared_ptr<eval::NextResponseVO>& result) { onAppEvaluationResult(result); },
+                                      [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
     send(request);
 }
 
-void AppMediator::onAppEvaluationResult(const std::any& value) {
+void AppMediator::onAppEvaluationResult(const std::shared_ptr<eval::NextResponseVO>& result) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
-    auto result = answerAs<eval::NextResponseVO>(value);
     if (!app || !result) throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 10);
     const auto& module = model->selectedModule();
     if (!module) return raiseEvaluationNext("onAppEvaluationResult", "nenhum módulo selecionado");
@@ -186,8 +180,7 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
     }
     control::event::evaluation::CloseEvaluationEvent close(
         module->idAvaliacao,
-        makeResponder(guard(*this, [this, module](const std::any& v) {
-                          auto closed = answerAs<eval::CloseResponseVO>(v);
+        guarded<eval::CloseResponseVO>([this, module](const std::shared_ptr<eval::CloseResponseVO>& closed) {
                           if (!closed) throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
                           backToSkill = !closed->Success;
                           model->animateContentList = true;
@@ -217,18 +210,18 @@ void AppMediator::onAppEvaluationResult(const std::any& value) {
                           }
                           control::event::user::GetModuleAchievementEvent bird(
                               textOf(module->Codigo()),
-                              makeResponder(guard(*this, [this, finish](const std::any& b) {
-                                                auto won = answerAs<business::service::vo::apps::achievements::ModuleAchievementResponseVO>(b);
+                              guarded<business::service::vo::apps::achievements::ModuleAchievementResponseVO>(
+                                  [this, finish](const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>& won) {
                                                 if (!won || !won->Bird())
                                                     throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
                                                 model->wonAchievementIdLevel = textOf(won->Bird()->LevelCode);
                                                 std::string name = textOf(won->Bird()->AchievementTypeName);
                                                 removeBusy([finish, name] { finish(true, name); });
-                                            }),
-                                            guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                                  },
+                                  [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
                           send(bird);
-                      }),
-                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                      },
+                      [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
     send(close);
 }
 
@@ -246,8 +239,7 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
     showBusy();
     control::event::evaluation::AnswerEvaluationEvent request(
         module->idAvaliacao, app->chosenAlternative(), static_cast<int>(app->elapsedTime),
-        makeResponder(guard(*this, [this](const std::any& v) {
-                          auto answer = answerAs<eval::AnswerResponseVO>(v);
+        guarded<eval::AnswerResponseVO>([this](const std::shared_ptr<eval::AnswerResponseVO>& answer) {
                           removeBusy([this, answer] {
                               auto* session = dynamic_cast<AppEvaluation*>(mainApp());
                               if (!answer) {
@@ -262,8 +254,8 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
                               session->isCorrect = answer->IsCorrect;
                               session->postConfirm();
                           });
-                      }),
-                      guard(*this, [this](const ServiceFault& f) { onDefaultRequestFault(f); })));
+                      },
+                      [this](const ServiceFault& f) { onDefaultRequestFault(f); }));
     send(request);
 }
 
@@ -271,7 +263,7 @@ void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
     const auto items = app ? app->progressData() : nullptr;
     std::shared_ptr<eval::GraphicItemDataVO> last;
-    if (items && items->length() > 0) last = answerAs<eval::GraphicItemDataVO>(items->getItemAt(items->length() - 1));
+    if (items && items->length() > 0) last = recordIn<eval::GraphicItemDataVO>(items->getItemAt(items->length() - 1));
     if (!last) {
         raiseAfterBusy([close = guard(*this, [this] { onPopupClose(); })] {
             throw EvaluationError("[AppMediator.onAppEvaluationRefreshData] lista de progresso vazia", "EvaluationRefresh",
@@ -285,7 +277,7 @@ void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
     next->TypeId = app->isCorrect ? 1 : 2;
     next->LevelId = last->LevelId;
     next->showFeedback = app->isCorrect;
-    items->setItemAt(std::any(next), items->length() - 1);
+    items->setItemAt(next, items->length() - 1);
     app->forceDataInvalid();
 }
 
@@ -350,7 +342,7 @@ void AppMediator::initializeReviewBar(apps::evaluation::AppEvaluationReview&) {
         eventMap.addMap(*bar->btnPrevious, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewPrevious);
     auto items = std::make_shared<platform::controls::Array>();
     if (model && model->reviewQuestions)
-        for (const auto& id : *model->reviewQuestions) items->push_back(std::any(id));
+        for (const auto& id : *model->reviewQuestions) items->push_back(id);
     bar->setDataProvider(std::make_shared<platform::controls::ListCollection>(items));
     bar->setVisible(true);
     bar->invalidate(brevio::core::BrevioControl::INVALIDATION_FLAG_DATA);

@@ -98,15 +98,14 @@ brevio::core::BrevioControl* AppMediator::topApp() const {
 
 // ---- App popups -------------------------------------------------------------------------------------
 
-void AppMediator::onInternalAppOpenedAsPopup(const std::any& data) {
+void AppMediator::onInternalAppOpenedAsPopup(const ViewHandoff& handoff) {
     view::App* frame = view_.get();
     if (!frame) {
-        if (dispatcher) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, data));
+        if (dispatcher) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, handoff));
         return;
     }
     const view::App* opened = nullptr;
-    if (auto* handoff = std::any_cast<ViewHandoff>(&data); handoff && *handoff && **handoff)
-        opened = dynamic_cast<const view::App*>((*handoff)->get());
+    if (handoff && *handoff) opened = dynamic_cast<const view::App*>(handoff->get());
     if (!opened || !opened->main || !model || !model->apps) return;
     auto entry = model->apps->find(opened->main->id);
     if (entry == model->apps->end()) return;

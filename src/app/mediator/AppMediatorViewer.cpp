@@ -10,6 +10,7 @@
 #include "app/control/event/ConfirmEvent.h"
 #include "app/control/event/RequestContentURLEvent.h"
 #include "app/mediator/AppMediator.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Model.h"
 #include "app/view/App.h"
 #include "app/view/apps/AppPopup.h"
@@ -41,12 +42,15 @@ void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
         const auto& content = model ? model->selectedContent() : nullptr;
         const std::string known = content ? content->urlPath() : std::string();
         if (!known.empty()) {
-            onAppURLResult(std::any(known));
+            onAppURLResult(known);
             return;
         }
         // An error raised while handling the answer comes back as the request's fault.
+        // The one responder type passes the URL text type-erased.
         control::event::RequestContentURLEvent request(business::service::makeResponder(
-            guard(*this, [this](const std::any& v) { onAppURLResult(v); }),
+            guard(*this, [this](const std::any& v) {
+                onAppURLResult(business::service::answerValue<std::string>(v).value_or(std::string()));
+            }),
             guard(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));
         send(request);
     } catch (const std::exception& e) {
@@ -56,10 +60,7 @@ void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
     }
 }
 
-void AppMediator::onAppURLResult(const std::any& data) {
-    std::string url;
-    if (auto* text = std::any_cast<std::string>(&data)) url = *text;
-    else if (auto* optional = std::any_cast<std::optional<std::string>>(&data)) url = optional->value_or("");
+void AppMediator::onAppURLResult(const std::string& url) {
     if (url.empty()) {
         raiseAfterBusy([] { throw VDLError("[AppMediator.onAppURLResult] VO de retorno está nulo", 30); });
         return;
@@ -95,7 +96,7 @@ void AppMediator::onAppContentViewerContentReady(platform::events::Event&) {
 
 void AppMediator::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
-    if (auto* error = std::any_cast<VDLError>(&event.data)) message = error->message;
+    if (auto* error = payloadAs<VDLError>(event.data)) message = error->message;
     raiseAfterBusy([message, close = guard(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AppMediator.onAppContentViewerError] " + message, "ContentInternal", close);
     });
@@ -103,13 +104,13 @@ void AppMediator::onAppContentViewerError(platform::events::Event& event) {
 
 void AppMediator::onAppContentViewerTimeoutTryError(platform::events::Event& event) {
     platform::display::Stage* s = stage();
-    auto* confirm = std::any_cast<std::shared_ptr<control::event::ConfirmEvent>>(&event.data);
-    if (!s || !confirm || !*confirm) return;
+    auto confirm = recordIn<control::event::ConfirmEvent>(event.data);
+    if (!s || !confirm) return;
     auto popup = std::make_unique<view::popups::ConfirmPopup>();
     popup->title = text("popup_confirm_loading_title");
     popup->message = text("popup_confirm_loading_msg");
-    popup->okCallback = (*confirm)->okHandler;
-    popup->cancelCallback = (*confirm)->cancelHandler;
+    popup->okCallback = confirm->okHandler;
+    popup->cancelCallback = confirm->cancelHandler;
     popAlertTimeout = &view::popups::openPopup(*s, std::move(popup), 0.3);
 }
 

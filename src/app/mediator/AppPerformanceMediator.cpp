@@ -35,15 +35,6 @@ using control::error::VDLError;
 
 namespace {
 
-using Answer = std::shared_ptr<BICustomCubeResponseVO>;
-
-// The cube answer in a result value; null for no answer.
-const BICustomCubeResponseVO* answerIn(const std::any& value) {
-    if (const auto* p = std::any_cast<Answer>(&value)) return p->get();
-    if (const auto* p = std::any_cast<std::shared_ptr<const BICustomCubeResponseVO>>(&value)) return p->get();
-    return nullptr;
-}
-
 // A measure as a 32-bit integer, the fraction cut toward zero; absent or not a number gives 0.
 int integerMeasure(const nlohmann::json& values, const char* key) {
     if (!values.is_object()) throw std::bad_optional_access();  // a row without Values
@@ -106,14 +97,14 @@ void AppPerformanceMediator::onAppUnlock(platform::events::Event&) {
 // The responders hold the mediator weakly: the host may have made a new one, or closed the frame.
 void AppPerformanceMediator::onAppReady(platform::events::Event&) {
     if (showBusy) showBusy();
-    auto responder = business::service::makeResponder(guard(*this, [this](const std::any& v) { onWeeklyScore(v); }),
-                                                       guard(*this, [this](const ServiceFault& f) { onFault(f); }));
+    auto responder = business::service::recordResponder<BICustomCubeResponseVO>(
+        guard(*this, [this](const std::shared_ptr<BICustomCubeResponseVO>& answer) { onWeeklyScore(answer); }),
+        guard(*this, [this](const ServiceFault& f) { onFault(f); }));
     control::event::bi::GetStudentWeeklyScoreEvent request(responder);
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
 
-void AppPerformanceMediator::onWeeklyScore(const std::any& value) {
-    const BICustomCubeResponseVO* answer = answerIn(value);
+void AppPerformanceMediator::onWeeklyScore(const std::shared_ptr<BICustomCubeResponseVO>& answer) {
     if (!answer || !answer->ItemsGetter() || answer->ItemsGetter()->size() != 5) throw missingAnswer();
     auto points = createWeeklyPointsVO(*answer);
     if (auto* a = performanceApp()) a->setWeeklyPointsProvider(points);
@@ -121,14 +112,14 @@ void AppPerformanceMediator::onWeeklyScore(const std::any& value) {
         if (removeBusy) removeBusy({});
         return;
     }
-    auto responder = business::service::makeResponder(guard(*this, [this](const std::any& v) { onWeeklyRanking(v); }),
-                                                       guard(*this, [this](const ServiceFault& f) { onFault(f); }));
+    auto responder = business::service::recordResponder<BICustomCubeResponseVO>(
+        guard(*this, [this](const std::shared_ptr<BICustomCubeResponseVO>& answer) { onWeeklyRanking(answer); }),
+        guard(*this, [this](const ServiceFault& f) { onFault(f); }));
     control::event::bi::GetStudentWeeklyRankingEvent request(responder);
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
 
-void AppPerformanceMediator::onWeeklyRanking(const std::any& value) {
-    const BICustomCubeResponseVO* answer = answerIn(value);
+void AppPerformanceMediator::onWeeklyRanking(const std::shared_ptr<BICustomCubeResponseVO>& answer) {
     if (!answer) throw missingAnswer();
     auto lists = createWeeklyRankingVO(*answer);
     if (auto* a = performanceApp()) a->setWeeklyRankingProvider(lists);
@@ -190,7 +181,7 @@ apps::performance::RankingProvider AppPerformanceMediator::createWeeklyRankingVO
                     const auto& first = members->front();
                     if (!first || !first->Values.is_object()) throw std::out_of_range("pupil without values");
                     // The place is the pupil's own when the pupil is any of the pupils who share it.
-                    const bool highlight = std::any_of(members->begin(), members->end(), [](const auto& member) {
+                    const bool highlight = std::ranges::any_of(*members, [](const auto& member) {
                         if (!member || !member->Values.is_object()) return false;
                         const auto isme = member->Values.find("isme");
                         return isme != member->Values.end() && isme->is_number() && isme->template get<double>() == 1;

@@ -43,8 +43,8 @@ protected:
 
 private:
     apps::performance::AppPerformance* performanceApp() const;
-    void onWeeklyScore(const std::any& value);
-    void onWeeklyRanking(const std::any& value);
+    void onWeeklyScore(const std::shared_ptr<business::service::vo::bi::BICustomCubeResponseVO>& answer);
+    void onWeeklyRanking(const std::shared_ptr<business::service::vo::bi::BICustomCubeResponseVO>& answer);
     void onAppUnlock(platform::events::Event& event);
 
 };

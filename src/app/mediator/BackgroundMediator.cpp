@@ -1,6 +1,7 @@
 #include "app/mediator/BackgroundMediator.h"
 
 #include "app/control/event/AppEvent.h"
+#include "app/mediator/EventPayload.h"
 #include "app/view/backgrounds/Background.h"
 #include "app/view/backgrounds/BackgroundFadeTransition.h"
 #include "app/view/backgrounds/LoginBackground.h"
@@ -15,15 +16,6 @@ namespace vindel::mediator {
 using control::event::AppEvent;
 using view::backgrounds::AbstractBackground;
 using view::backgrounds::Background;
-
-namespace {
-int integerOf(const std::any& v) {
-    if (auto* i = std::any_cast<int>(&v)) return *i;
-    if (auto* d = std::any_cast<double>(&v)) return static_cast<int>(*d);
-    if (auto* l = std::any_cast<long>(&v)) return static_cast<int>(*l);
-    return 0;
-}
-}  // namespace
 
 BackgroundMediator::BackgroundMediator() = default;
 BackgroundMediator::~BackgroundMediator() = default;
@@ -44,7 +36,10 @@ void BackgroundMediator::inject(platform::ioc::Container& c) {
     on(AppEvent::BG_SHOWSIMPLEBG, [this](platform::events::Event&) { showSimpleBackground(); });
     on(AppEvent::BG_NAVIGATENEXT, [this](platform::events::Event&) { navigateNext(); });
     on(AppEvent::BG_NAVIGATEPREVIOUS, [this](platform::events::Event&) { navigatePrevious(); });
-    on(AppEvent::BG_NAVIGATETO, [this](platform::events::Event& e) { navigateTo(integerOf(e.data)); });
+    on(AppEvent::BG_NAVIGATETO, [this](platform::events::Event& e) {
+        const int* step = payloadAs<int>(e.data);
+        navigateTo(step ? *step : 0);
+    });
     on(AppEvent::BG_DEACTIVATE, [this](platform::events::Event&) { deactivate(); });
     on(AppEvent::BG_ACTIVATE, [this](platform::events::Event&) { activate(); });
 }

@@ -1,4 +1,5 @@
 #include "app/mediator/LoginMediator.h"
+#include "app/mediator/EventPayload.h"
 
 #include <array>
 #include <chrono>
@@ -58,14 +59,9 @@ std::string trimmed(const std::string& s) {
 
 bool hasText(const std::optional<std::string>& s) { return s && !s->empty(); }
 
+// The Model keeps the chosen endpoint type-erased; read it back as the record it is.
 ConnectionEndpointPtr endpointOf(const std::any& v) {
     if (auto* p = std::any_cast<ConnectionEndpointPtr>(&v)) return *p;
-    return nullptr;
-}
-
-std::shared_ptr<business::service::OnlineResponseVO> onlineOf(const std::any& v) {
-    if (auto* r = std::any_cast<std::shared_ptr<business::service::OnlineResponseVO>>(&v)) return *r;
-    if (auto* r = std::any_cast<business::service::ServiceResult>(&v)) return onlineOf(r->result);
     return nullptr;
 }
 
@@ -113,18 +109,18 @@ void LoginMediator::inject(platform::ioc::Container& c) {
     auto on = [&](const std::string& type, std::function<void(Event&)> fn) { c.mapHandler(this, type, std::move(fn)); };
     on(AppEvent::MENU_READY, [this](Event&) { onMenuReady(); });
     on(AppEvent::LOGIN_STATE_SWITCH, [this](Event& e) {
-        if (auto* b = std::any_cast<bool>(&e.data)) enableLogin(*b);
+        if (auto* b = payloadAs<bool>(e.data)) enableLogin(*b);
     });
     on(AppEvent::ENDPOINT_CONNECTED, [this](Event&) { onServerConnected(); });
     on(AppEvent::ENDPOINT_FAILED, [this](Event&) { onServerFailed(); });
     on(AppEvent::SHOW_BUSY, [this](Event&) { showBusy(); });
     on(AppEvent::REMOVE_BUSY, [this](Event&) { removeBusy(); });
     on(control::event::ShowConnectionPopupEvent::HOLD_POPUP, [this](Event& e) {
-        if (auto* box = std::any_cast<view::popups::PopupBox*>(&e.data)) connectionPopup = *box;
+        if (auto* box = payloadAs<view::popups::PopupBox*>(e.data)) connectionPopup = *box;
     });
     on(control::event::ShowConnectionPopupEvent::CLEAR_POPUP, [this](Event&) { connectionPopup.reset(); });
     on(ServiceInformationEvent::REFRESH_SERVICE_LIST, [this](Event& e) {
-        auto* fn = std::any_cast<std::function<void()>>(&e.data);
+        auto* fn = payloadAs<std::function<void()>>(e.data);
         requestServiceInformation(fn ? *fn : std::function<void()>());
     });
 }
@@ -257,7 +253,7 @@ void LoginMediator::onActivateTransitionEnd() {
 void LoginMediator::onDeactivateTransitionEnd() {
     auto* v = view_.get();
     if (!v || !dispatcher) return;
-    AppEvent e(AppEvent::REMOVEVIEW, false, std::any(static_cast<platform::display::DisplayObject*>(v)));
+    AppEvent e(AppEvent::REMOVEVIEW, false, static_cast<platform::display::DisplayObject*>(v));
     dispatcher->dispatchEvent(e);
 }
 
@@ -326,14 +322,14 @@ void LoginMediator::onBtLoginTriggered() {
     loginPending_ = true;
     showBusy();
     if (auto* box = connectionPopup.get()) box->deactivate();
-    auto responder = std::make_shared<business::service::ServiceResponder>();
-    responder->result = [this](const std::any& answer) { onLoginResult(answer, false); };
-    responder->fault = [this](const business::service::ServiceFault& f) { onLoginFault(f); };
+    auto responder = business::service::recordResponder<business::service::vo::user::LoginResponseVO>(
+        [this](const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer) { onLoginResult(answer, false); },
+        [this](const business::service::ServiceFault& f) { onLoginFault(f); });
     control::event::LoginEvent e(control::event::LoginEvent::LOGIN_EVENT, user, pass, responder);
     dispatcher->dispatchEvent(e);
 }
 
-void LoginMediator::onLoginResult(const std::any& answer, bool alertTimeShowed) {
+void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer, bool alertTimeShowed) {
     if (auto* v = view_.get()) model->loginUser = v->inputUser->text();
     if (model->rememberUser && model->settings) {
         // The password is kept only for the automatic login of "stay connected".
@@ -352,16 +348,14 @@ void LoginMediator::onLoginResult(const std::any& answer, bool alertTimeShowed) 
         alert->title = text("popup_version_warning_title");
         alert->message = text("popup_serverdate_erro_msg") + "\n" + std::string(32, ' ') + serverDateText(server);
         alert->callback = [this] {
-            std::any held = std::move(resultHolder);
-            resultHolder.reset();
+            auto held = std::exchange(resultHolder, nullptr);
             onLoginResult(held, true);
         };
         if (auto* s = stage()) view::popups::openPopup(*s, std::move(alert), 0.3);
         else alert->callback();
         return;
     }
-    const auto* login = std::any_cast<std::shared_ptr<business::service::vo::user::LoginResponseVO>>(&answer);
-    if (login && *login && !(*login)->Atualizado()) {
+    if (answer && !answer->Atualizado()) {
         auto link = std::make_unique<view::popups::LinkPopup>(view::popups::LinkPopup::TYPE_INSTALL);
         link->title = text("popup_version_warning_title");
         link->message = text("popup_version_warning_msg");
@@ -396,15 +390,15 @@ namespace vindel::mediator {
 void LoginMediator::requestServiceInformation(std::function<void()> refreshFunction) {
     showBusy();
     servicesInformationRefreshFunction = std::move(refreshFunction);
-    model->serviceInformation = std::make_shared<std::vector<std::any>>();
+    model->serviceInformation = std::make_shared<std::vector<std::any>>();  // the Model's list type
     askServiceVersion(++versionRun_, 0);
 }
 
 void LoginMediator::askServiceVersion(int run, std::size_t step) {
-    auto onAnswer = [this, run, step](const std::any& value) {
+    auto onAnswer = [this, run, step](const std::shared_ptr<business::service::OnlineResponseVO>& online) {
         if (run != versionRun_) return;
         std::string version = "-", migration = "-";
-        if (auto online = onlineOf(value)) {
+        if (online) {
             version = online->Version.value_or("-");
             migration = online->Migration.value_or("-");
         }
@@ -422,8 +416,8 @@ void LoginMediator::askServiceVersion(int run, std::size_t step) {
         });
     };
     ServiceInformationEvent ask(*kVersionSteps[step].type,
-                                business::service::makeResponder(
-                                    onAnswer, [onAnswer](const business::service::ServiceFault&) { onAnswer(std::any()); }));
+                                business::service::recordResponder<business::service::OnlineResponseVO>(
+                                    onAnswer, [onAnswer](const business::service::ServiceFault&) { onAnswer(nullptr); }));
     if (dispatcher) dispatcher->dispatchEvent(ask);
 }
 

@@ -10,7 +10,6 @@
 // under the busy overlay), starts the on-screen keyboard from the keyboard buttons, and answers
 // the options and about buttons of the login settings callout.
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +24,7 @@ class Login;
 class LoginSettingsCallout;
 }  // namespace vindel::view
 namespace vindel::view::popups { class PopupBox; }
+namespace vindel::business::service::vo::user { class LoginResponseVO; }
 
 namespace vindel::mediator {
 
@@ -80,7 +80,7 @@ private:
     void onServerConnected();
     void onServerFailed();
     void refresh();
-    void onLoginResult(const std::any& answer, bool alertTimeShowed);
+    void onLoginResult(const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer, bool alertTimeShowed);
     void onLoginFault(const business::service::ServiceFault& fault);
     void handOver();
     void onInputTabDown(platform::events::Event& event);
@@ -92,7 +92,7 @@ private:
 
     platform::events::WeakRef<view::Login> view_;
     platform::events::WeakRef<view::popups::PopupBox> connectionPopup;
-    std::any resultHolder;
+    std::shared_ptr<business::service::vo::user::LoginResponseVO> resultHolder;  // the answer held over the clock alert
     std::function<void()> servicesInformationRefreshFunction;
     int versionRun_ = 0;  // the running version-list rebuild
     bool loginPending_ = false;

@@ -7,7 +7,7 @@
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
-#include "app/mediator/MenuMediatorSupport.h"
+#include "app/mediator/EventPayload.h"
 #include "app/business/service/ServiceFault.h"
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/ServerError.h"
@@ -67,23 +67,29 @@ std::string faultCode(const business::service::ServiceFault& fault) {
 }
 }  // namespace
 
-std::optional<platform::display::Point> MenuMediator::tapOriginOnStage(const std::any& extra) {
-    using platform::display::DisplayObject;
-    auto positionOf = [](const DisplayObject* object) -> std::optional<platform::display::Point> {
-        if (!object) return std::nullopt;
-        const platform::display::Point at{object->x(), object->y()};
-        return object->parent() ? object->parent()->localToGlobal(at) : at;
-    };
-    if (auto* tap = std::any_cast<control::event::TapOrigin>(&extra)) {
-        // A point is given in its parent's space; an object stands where its parent puts it.
-        if (tap->point) return tap->stagePoint();
-        if (auto at = positionOf(tap->button.get())) return at;
-        return platform::display::Point{0, 0};  // the tapped object is gone
-    }
-    if (auto* b = std::any_cast<DisplayObject*>(&extra)) return positionOf(*b);
-    if (auto* pair = std::any_cast<std::pair<DisplayObject*, int>>(&extra)) return positionOf(pair->first);
-    return std::nullopt;
+platform::display::Point MenuMediator::tapOriginOnStage(const control::event::TapOrigin& origin) {
+    // A point is given in its parent's space; an object stands where its parent puts it.
+    if (origin.point) return origin.stagePoint();
+    const auto* object = origin.button.get();
+    if (!object) return {0, 0};
+    const platform::display::Point at{object->x(), object->y()};
+    return object->parent() ? object->parent()->localToGlobal(at) : at;
 }
+
+namespace {
+// A MenuEvent's `extra` as T, or null (another kind, or not a MenuEvent).
+template <class T>
+const T* extraAs(platform::events::Event& e) {
+    auto* m = dynamic_cast<MenuEvent*>(&e);
+    return m ? payloadAs<T>(m->extra) : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> extraRecord(platform::events::Event& e) {
+    const auto* p = extraAs<std::shared_ptr<T>>(e);
+    return p ? *p : nullptr;
+}
+}  // namespace
 
 std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::screenFactories() {
     static std::vector<std::pair<std::string, ScreenFactory>> table = {
@@ -102,10 +108,9 @@ MenuMediator::MenuMediator() {
         setMenuLink(this);
     }
     // The apps bar's buttons stand for their app descriptors.
-    appOfRenderer = [](const platform::display::DisplayObject& renderer) -> std::any {
-        if (auto* button = dynamic_cast<const view::renderers::AppListItemRenderer*>(&renderer))
-            if (auto app = button->app()) return std::any(app);
-        return {};
+    appOfRenderer = [](const platform::display::DisplayObject& renderer) -> std::shared_ptr<view::apps::AbstractApp> {
+        auto* button = dynamic_cast<const view::renderers::AppListItemRenderer*>(&renderer);
+        return button ? button->app() : nullptr;
     };
 }
 
@@ -143,7 +148,7 @@ void MenuMediator::inject(platform::ioc::Container& c) {
     on(MenuEvent::REMOVE_TIMEOUT, [this] { removeTimeoutHandler(); });
     on(MenuEvent::INVALID_SESSION, [this] { onInvalidSession(); });
     c.mapHandler(this, MenuEvent::SET_USERNAME_VISIBILITY, [this](platform::events::Event& e) {
-        const bool* visible = std::any_cast<bool>(&e.data);
+        const bool* visible = payloadAs<bool>(e.data);
         showUsername(visible && *visible);
     });
     on(MenuEvent::BACKTOMENUMODULES, [this] { onBackToMenuModuleFromMenuContent(); });
@@ -153,48 +158,45 @@ void MenuMediator::inject(platform::ioc::Container& c) {
     on(MenuEvent::MODULEREVIEWSELECTED, [this] { onMenuModuleReviewTriggered(); });
     on(MenuEvent::VERIFY_RECOVERMODE, [this] { verifyRecoverMode(); });
     on(AppEvent::EVALUATION_CLOSED, [this] { onEvaluationClosed(); });
-    auto extraOf = [](platform::events::Event& e) -> std::any {
-        if (auto* m = dynamic_cast<MenuEvent*>(&e)) return m->extra;
-        return {};
-    };
     c.mapHandler(this, MenuEvent::DISCIPLINESELECTED, [this](platform::events::Event& e) {
-        onMenuDisciplineItemTriggered(menu::answerAs<nav::DisciplinaVO>(e.data));
+        onMenuDisciplineItemTriggered(recordIn<nav::DisciplinaVO>(e.data));
     });
-    c.mapHandler(this, MenuEvent::LEVELSELECTED, [this, extraOf](platform::events::Event& e) {
-        onMenuLevelItemTriggered(menu::answerAs<nav::DisciplinaSerieEixoVO>(e.data),
-                                 menu::answerAs<nav::DisciplinaSerieVO>(extraOf(e)));
+    c.mapHandler(this, MenuEvent::LEVELSELECTED, [this](platform::events::Event& e) {
+        onMenuLevelItemTriggered(recordIn<nav::DisciplinaSerieEixoVO>(e.data), extraRecord<nav::DisciplinaSerieVO>(e));
     });
-    c.mapHandler(this, MenuEvent::SKILLSELECTED, [this, extraOf](platform::events::Event& e) {
-        const std::any extra = extraOf(e);
-        const bool* back = std::any_cast<bool>(&extra);
-        onMenuSkillItemTriggered(menu::answerAs<nav::HabilidadeVO>(e.data), back && *back);
+    c.mapHandler(this, MenuEvent::SKILLSELECTED, [this](platform::events::Event& e) {
+        const bool* back = extraAs<bool>(e);
+        onMenuSkillItemTriggered(recordIn<nav::HabilidadeVO>(e.data), back && *back);
     });
     c.mapHandler(this, MenuEvent::MODULESELECTED, [this](platform::events::Event& e) {
-        onMenuModuleItemTriggered(menu::answerAs<nav::ModuloVO>(e.data));
+        onMenuModuleItemTriggered(recordIn<nav::ModuloVO>(e.data));
     });
-    c.mapHandler(this, MenuEvent::CONTENTSELECTED, [this, extraOf](platform::events::Event& e) {
-        onMenuContentItemTriggered(menu::answerAs<nav::ConteudoVO>(e.data), tapOriginOnStage(extraOf(e)));
+    c.mapHandler(this, MenuEvent::CONTENTSELECTED, [this](platform::events::Event& e) {
+        // Every sender gives the tap's origin; without one the zoom starts at (0, 0).
+        const auto* origin = extraAs<control::event::TapOrigin>(e);
+        onMenuContentItemTriggered(recordIn<nav::ConteudoVO>(e.data),
+                                   origin ? std::optional(tapOriginOnStage(*origin)) : std::nullopt);
     });
-    c.mapHandler(this, MenuEvent::CONTENT_EVALUATION_START, [this, extraOf](platform::events::Event& e) {
-        onMenuContentEvaluationStartTriggered(menu::answerAs<MenuEvent>(extraOf(e)));
+    c.mapHandler(this, MenuEvent::CONTENT_EVALUATION_START, [this](platform::events::Event& e) {
+        onMenuContentEvaluationStartTriggered(extraRecord<MenuEvent>(e));
     });
     c.mapHandler(this, MenuEvent::APPSELECTED, [this](platform::events::Event& e) {
-        auto* renderer = std::any_cast<platform::display::DisplayObject*>(&e.data);
-        if (renderer && *renderer) onMenuAppItemTriggered(**renderer, appOfRenderer ? appOfRenderer(**renderer) : std::any());
+        auto* renderer = payloadAs<platform::display::DisplayObject*>(e.data);
+        if (renderer && *renderer) onMenuAppItemTriggered(**renderer, appOfRenderer ? appOfRenderer(**renderer) : nullptr);
     });
-    c.mapHandler(this, MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [this, extraOf](platform::events::Event& e) {
+    c.mapHandler(this, MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [this](platform::events::Event& e) {
         // data: the callout (a display object that offers the charts), extra: the module.
         ProficiencyChartCallout* callout = nullptr;
         std::function<bool()> alive;
-        if (auto* object = std::any_cast<platform::display::DisplayObject*>(&e.data); object && *object) {
+        if (auto* object = payloadAs<platform::display::DisplayObject*>(e.data); object && *object) {
             callout = dynamic_cast<ProficiencyChartCallout*>(*object);
             platform::events::WeakRef<platform::display::DisplayObject> ref(*object);
             alive = [ref] { return ref.get() != nullptr; };
         }
-        onMenuModuleProficiencyChartRequest(callout, menu::answerAs<nav::ModuloVO>(extraOf(e)), alive);
+        onMenuModuleProficiencyChartRequest(callout, extraRecord<nav::ModuloVO>(e), alive);
     });
     c.mapHandler(this, MenuEvent::SHOW_ACHIEVEMENT, [this](platform::events::Event& e) {
-        if (auto* button = std::any_cast<platform::display::DisplayObject*>(&e.data); button && *button)
+        if (auto* button = payloadAs<platform::display::DisplayObject*>(e.data); button && *button)
             onAchievementTriggered(**button);
     });
     // The notification buttons follow Model.notifications, checked once a frame.
@@ -507,7 +509,7 @@ void MenuMediator::onQuitConfirm() {
     if (tracker) tracker->trackEvent(tracker::TrackEventVO("login", "logout").withValue(1));
     if (dispatcher) {
         dispatcher->dispatchEvent(LoginEvent(LoginEvent::LOGOUT_EVENT));
-        if (LOGIN_VIEW_CLASS) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, std::any(*LOGIN_VIEW_CLASS)));
+        if (LOGIN_VIEW_CLASS) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, *LOGIN_VIEW_CLASS));
     }
     if (auto* menu = view_.get()) {
         menu->deactivate();

@@ -16,7 +16,6 @@
 //
 // Install it with install(container): the bean, the Menu view class and the view hooks.
 
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,13 +44,17 @@ class DisciplinaSerieEixoVO;
 class HabilidadeVO;
 class ModuloVO;
 class ConteudoVO;
+struct NavigationVO;
 class IndicationResponseVO;
 struct HabilidadeModuloVO;
+class NavigationResponseContentVO;
 }  // namespace vindel::business::service::vo::navigation
-namespace vindel::control::event { class MenuEvent; class OpenContentEvent; }
+namespace vindel::business::service::vo::apps::achievements { class ModuleAchievementResponseVO; }
+namespace vindel::control::event { class MenuEvent; class OpenContentEvent; struct TapOrigin; }
 namespace vindel::platform::display { class DisplayObject; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view::menus { class AbstractMenu; class Menu; }
+namespace vindel::view::apps { class AbstractApp; }
 
 namespace vindel::mediator {
 
@@ -121,7 +124,8 @@ public:
     bool mustRecoverNavigationBar = false;
     bool isBackNavigation = false;
     std::optional<settings::RecoverSettings::Entries> recoverDictionary;
-    std::any disciplineNavigation, axisNavigation, levelNavigation, skillNavigation, moduleNavigation;
+    std::shared_ptr<business::service::vo::navigation::NavigationVO> disciplineNavigation, axisNavigation, levelNavigation,
+        skillNavigation, moduleNavigation;
     std::map<std::string, int> menuProperties;  // screen id -> page last shown (scrollIndex)
     std::shared_ptr<std::vector<int>> indicationPages, notificationPages, reinforcementPages;
     brevio::utils::LocaleManager* locale = nullptr;
@@ -151,10 +155,9 @@ public:
     // origin: the tap's origin on the stage (the zoom anchor); none: (0, 0).
     void onMenuContentItemTriggered(std::shared_ptr<business::service::vo::navigation::ConteudoVO> content,
                                     std::optional<platform::display::Point> origin);
-    // The stage point of a tap's `extra`: a TapOrigin, a display object or {object, index}; none
-    // for anything else.
-    static std::optional<platform::display::Point> tapOriginOnStage(const std::any& extra);
-    void onContentOpen(const std::any& order);
+    // The stage point of a tap's origin; (0, 0) once the tapped object is gone.
+    static platform::display::Point tapOriginOnStage(const control::event::TapOrigin& origin);
+    void onContentOpen(const std::shared_ptr<control::event::OpenContentEvent>& order);
     // The homework launch data of a module (JSON, then Base64).
     static std::string homeworkLaunchData(const business::service::vo::navigation::ModuloVO& module);
 
@@ -172,7 +175,7 @@ public:
     void buildAppsProvider(bool withSchoolIndex = true);
     void checkIndexAndAppsProvider(std::function<void()> followUp = {});
     void verifyAppPanelDataProvider();
-    void onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::any app);
+    void onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::shared_ptr<view::apps::AbstractApp> app);
     // Longest wait, in seconds of the frame clock (it stands still while the app is in the
     // background), for an outside app from the apps bar to take the window before the menu unlocks.
     static inline double outsideAppWaitSeconds = 30;
@@ -187,7 +190,7 @@ public:
     // Called with each new list of the apps bar (the app host's bar takes it from here).
     std::function<void(const std::shared_ptr<platform::controls::ListCollection>&)> onAppsProvider;
     // The app an apps-bar renderer stands for (set by the bar's wiring).
-    std::function<std::any(const platform::display::DisplayObject&)> appOfRenderer;
+    std::function<std::shared_ptr<view::apps::AbstractApp>(const platform::display::DisplayObject&)> appOfRenderer;
     // The groups last handed to the skill screen.
     std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>> lastSkillGroups;
     // Where "engine.REACTIVATE" comes from: the container's "engine" bean (null: the bus).
@@ -239,12 +242,16 @@ private:
     void checkMandatoryDiagnostic(std::shared_ptr<business::service::vo::navigation::DisciplinaVO> discipline);
     void requestIndications();
     void requestOpenModule(bool forced);
-    void storeContents(business::service::vo::navigation::ModuloVO& module, const std::any& answer, const char* step);
-    void requestModuleAchievements(const business::service::vo::navigation::ModuloVO& module,
-                                   std::function<void(const std::any&)> onAchievements,
+    void storeContents(business::service::vo::navigation::ModuloVO& module,
+                       const std::shared_ptr<business::service::vo::navigation::NavigationResponseContentVO>& answer,
+                       const char* step);
+    void requestModuleAchievements(
+        const business::service::vo::navigation::ModuloVO& module,
+        std::function<void(const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>&)>
+            onAchievements,
                                    std::function<void(const business::service::ServiceFault&)> fault,
                                    std::function<void()> finish);
-    void finishContentOpen(const std::any& order);
+    void finishContentOpen(const std::shared_ptr<control::event::OpenContentEvent>& order);
     void onLoadingTimerComplete();
     void onEngineReactivate();
     void endOutsideAppWait(int wait);

@@ -34,7 +34,7 @@
 #include "app/control/event/navigation/GetIndicationsEvent.h"
 #include "app/control/event/user/GetModuleAchievementEvent.h"
 #include "app/mediator/MenuMediator.h"
-#include "app/mediator/MenuMediatorSupport.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
@@ -66,8 +66,7 @@ using control::error::VDLError;
 using control::event::AppEvent;
 using control::event::ConfirmEvent;
 using control::event::MenuEvent;
-using menu::answerAs;
-using menu::responder;
+using business::service::recordResponder;
 using model::Constants;
 using view::menus::AbstractMenu;
 using view::menus::Menu;
@@ -113,6 +112,13 @@ int evaluationTypeOf(const nav::ModuloVO& module) { return module.IdNivel() < 3 
 std::string textOf(const business::service::vo::Text& t) { return t.value_or(std::string()); }
 
 ev::Point eventPoint(platform::display::Point p) { return {p.x, p.y}; }
+
+// The descriptor of the app with this id; null when the app list lacks it.
+std::shared_ptr<AbstractApp> appById(const model::Model& model, int id) {
+    if (!model.apps) return nullptr;
+    auto it = model.apps->find(id);
+    return it == model.apps->end() ? nullptr : appOf(it->second);
+}
 }  // namespace
 
 // ---- Module tap and load ------------------------------------------------------------------------
@@ -154,20 +160,20 @@ void MenuMediator::onMenuModuleItemTriggered(std::shared_ptr<nav::ModuloVO> modu
 
 // A module node's achievements follow its contents; any other node is done.
 void MenuMediator::requestModuleAchievements(const nav::ModuloVO& module,
-                                             std::function<void(const std::any&)> onAchievements,
+                                             std::function<void(const std::shared_ptr<ach::ModuleAchievementResponseVO>&)> onAchievements,
                                              std::function<void(const business::service::ServiceFault&)> fault,
                                              std::function<void()> finish) {
     const auto* node = module.Navigation && module.Navigation->ChildNode ? module.Navigation->ChildNode.get() : nullptr;
     if (node && node->NodeTypeId == kModuleNodeType) {
-        ev::user::GetModuleAchievementEvent request(textOf(module.Codigo()), responder(std::move(onAchievements), std::move(fault)));
+        ev::user::GetModuleAchievementEvent request(textOf(module.Codigo()), recordResponder<ach::ModuleAchievementResponseVO>(std::move(onAchievements), std::move(fault)));
         dispatcher->dispatchEvent(request);
     } else {
         finish();
     }
 }
 
-void MenuMediator::storeContents(nav::ModuloVO& module, const std::any& value, const char* step) {
-    auto answer = answerAs<nav::NavigationResponseContentVO>(value);
+void MenuMediator::storeContents(nav::ModuloVO& module, const std::shared_ptr<nav::NavigationResponseContentVO>& answer,
+                                 const char* step) {
     if (!answer) throw MenuError(std::string(step) + kNull, ErrorCodes::REFERENCE);
     module.setConteudos(answer->NavigationsGetter());
     module.AvaliacaoConteudo = answer->Evaluation;
@@ -228,19 +234,17 @@ void MenuMediator::requestOpenModule(bool forced) {
         removeBusy([this] { toMenuContent(); });
         requestIndications();
     };
-    auto onAchievements = [this, module, finish](const std::any& value) {
-        auto answer = answerAs<ach::ModuleAchievementResponseVO>(value);
+    auto onAchievements = [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator._requestOpenModule.GetModuleAchievementEvent]" + kNull, ErrorCodes::REFERENCE);
         storeAchievements(*module, *answer, *model);
         model->selectedAchievement = answer->Bird();
         finish();
     };
-    auto onContents = [this, module, finish, onAchievements, fault](const std::any& value) {
-        storeContents(*module, value, "[MenuMediator._requestOpenModule.GetContentsEvent]");
+    auto onContents = [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+        storeContents(*module, answer, "[MenuMediator._requestOpenModule.GetContentsEvent]");
         requestModuleAchievements(*module, onAchievements, fault, finish);
     };
-    auto onFind = [this, module, onContents, fault](const std::any& value) {
-        auto answer = answerAs<eval::FindEvaluationResponseVO>(value);
+    auto onFind = [this, module, onContents, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator._requestOpenModule.FindEvaluationEvent]" + kNull, ErrorCodes::REFERENCE);
         module->idAvaliacao = answer->EvaluationId;
         module->DeveAbrirAvaliacao = answer->MustOpen;
@@ -248,13 +252,14 @@ void MenuMediator::requestOpenModule(bool forced) {
         model->currentEvalQuilloData = answer->ResultData ? answer->ResultData->Base64 : std::nullopt;
         model->currentEvaluationProgress = answer->ResultData;
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
-                                                 responder(onContents, fault));
+                                                 recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
         dispatcher->dispatchEvent(request);
     };
     auto level = model->selectedLevel();
     ev::evaluation::FindEvaluationEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
                                                 evaluationTypeOf(*module), level ? textOf(level->Codigo()) : std::string(),
-                                                textOf(module->Codigo()), module->Id(), responder(onFind, fault));
+                                                textOf(module->Codigo()), module->Id(),
+                                                recordResponder<eval::FindEvaluationResponseVO>(onFind, fault));
     dispatcher->dispatchEvent(request);
 }
 
@@ -290,7 +295,7 @@ namespace {
 std::shared_ptr<platform::controls::ListCollection> contentsList(const nav::ModuloVO& module) {
     auto array = std::make_shared<platform::controls::Array>();
     if (module.Conteudos())
-        for (const auto& c : *module.Conteudos()) array->push_back(std::any(c));
+        for (const auto& c : *module.Conteudos()) array->push_back(c);
     return std::make_shared<platform::controls::ListCollection>(array);
 }
 }  // namespace
@@ -376,18 +381,17 @@ void MenuMediator::refreshMenuModule() {
         removeBusy([this] { refreshMenuContent(); });
         requestIndications();
     };
-    auto onAchievements = [this, module, finish](const std::any& value) {
-        auto answer = answerAs<ach::ModuleAchievementResponseVO>(value);
+    auto onAchievements = [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.refreshMenuModule.GetModuleAchievementEvent]" + kNull, ErrorCodes::REFERENCE);
         storeAchievements(*module, *answer, *model);
         finish();
     };
-    auto onContents = [this, module, finish, onAchievements, fault](const std::any& value) {
-        storeContents(*module, value, "[MenuMediator.refreshMenuModule.GetContentsEvent]");
+    auto onContents = [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+        storeContents(*module, answer, "[MenuMediator.refreshMenuModule.GetContentsEvent]");
         requestModuleAchievements(*module, onAchievements, fault, finish);
     };
     ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
-                                             responder(onContents, fault));
+                                             recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
     dispatcher->dispatchEvent(request);
 }
 
@@ -445,38 +449,38 @@ void MenuMediator::onKhanPopupClosed() {
     const std::string type = activeScreenId() == AbstractMenu::MENU_CONTENT ? ev::ContentEvent::CONTENT_OPEN_EVENT
                                                                             : ev::ContentEvent::CONTENT_OPEN_FROM_INTERNAL_APP_EVENT;
     ev::ContentEvent request(type, eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); },
-                             responder([this](const std::any& order) { onContentOpen(order); },
-                                       [this](const ServiceFault& f) { onContentOpenFault(f); }));
+                             recordResponder<ev::OpenContentEvent>(
+                                 [this](const std::shared_ptr<ev::OpenContentEvent>& order) { onContentOpen(order); },
+                                 [this](const ServiceFault& f) { onContentOpenFault(f); }));
     dispatcher->dispatchEvent(request);
 }
 
-void MenuMediator::onContentOpen(const std::any& order) {
-    auto* open = std::any_cast<std::shared_ptr<ev::OpenContentEvent>>(&order);
+void MenuMediator::onContentOpen(const std::shared_ptr<ev::OpenContentEvent>& order) {
     auto module = model->selectedModule();
-    if (open && *open && (*open)->updateNavigation && module && activeScreenId() == AbstractMenu::MENU_CONTENT) {
-        auto onContents = [this, module, order](const std::any& value) {
-            storeContents(*module, value, "[MenuMediator.onContentOpen]");
+    if (order && order->updateNavigation && module && activeScreenId() == AbstractMenu::MENU_CONTENT) {
+        auto onContents = [this, module, order](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+            storeContents(*module, answer, "[MenuMediator.onContentOpen]");
             refreshMenuContent();
             removeBusy([this, order] { finishContentOpen(order); });
             requestIndications();
         };
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
-                                                 responder(onContents, [this](const ServiceFault& f) { onContentFault(f); }));
+                                                 recordResponder<nav::NavigationResponseContentVO>(
+                                                     onContents, [this](const ServiceFault& f) { onContentFault(f); }));
         dispatcher->dispatchEvent(request);
         return;
     }
     removeBusy([this, order] { finishContentOpen(order); });
 }
 
-void MenuMediator::finishContentOpen(const std::any& order) {
-    auto* open = std::any_cast<std::shared_ptr<ev::OpenContentEvent>>(&order);
-    if (!open || !*open) return;
-    if ((*open)->showBusy) {
+void MenuMediator::finishContentOpen(const std::shared_ptr<ev::OpenContentEvent>& order) {
+    if (!order) return;
+    if (order->showBusy) {
         showBusy();
         addTimeout([this] { onLoadingTimerComplete(); }, kOutsideOpeningTimeoutSeconds);
     }
     unlock();
-    dispatcher->dispatchEvent(**open);
+    dispatcher->dispatchEvent(*order);
 }
 
 void MenuMediator::onLoadingTimerComplete() {
@@ -493,8 +497,8 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
             throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered]" + kNull, ErrorCodes::REFERENCE);
         // Only the selected module's own evaluation item starts: a board still holding another
         // module's item must not open that one under this module.
-        const auto* card = std::any_cast<std::shared_ptr<nav::ConteudoVO>>(&prepared->data);
-        if (!card || !*card || *card != module->AvaliacaoConteudo) return;
+        const auto card = recordIn<nav::ConteudoVO>(prepared->data);
+        if (!card || card != module->AvaliacaoConteudo) return;
         model->vindelQuilloType = module->IdNivel() > 2 ? 1 : 0;
         model->quilloData = model->currentEvalQuilloData;
         const bool mustOpen = module->DeveAbrirAvaliacao &&
@@ -505,8 +509,7 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         }
         lock();
         showBusy();
-        auto onOpen = [this, module, prepared](const std::any& value) {
-            auto answer = answerAs<eval::OpenResponseVO>(value);
+        auto onOpen = [this, module, prepared](const std::shared_ptr<eval::OpenResponseVO>& answer) {
             if (!answer)
                 throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered.OpenEvaluationEvent]" + kNull,
                                 ErrorCodes::REFERENCE);
@@ -518,7 +521,7 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         ev::evaluation::OpenEvaluationEvent request(
             model->loginData ? model->loginData->IdUsuario() : 0, evaluationTypeOf(*module),
             level ? textOf(level->Codigo()) : std::string(), textOf(module->Codigo()), module->UserIndicationNodeId,
-            module->Id(), responder(onOpen, [this](const ServiceFault& f) {
+            module->Id(), recordResponder<eval::OpenResponseVO>(onOpen, [this](const ServiceFault& f) {
                 model->clearPendingLaunch();
                 onContentFault(f);
             }));
@@ -563,8 +566,7 @@ void MenuMediator::checkEvaluation() {
     if (!module) return;
     forceShowBusy();
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-    auto onFind = [this, module](const std::any& value) {
-        auto answer = answerAs<eval::FindEvaluationResponseVO>(value);
+    auto onFind = [this, module](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
         if (!answer || !answer->ResultData) {
             showRecheckAlert();
             return;
@@ -586,7 +588,8 @@ void MenuMediator::checkEvaluation() {
     ev::evaluation::FindEvaluationEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
                                                 evaluationTypeOf(*module), level ? textOf(level->Codigo()) : std::string(),
                                                 textOf(module->Codigo()), module->Id(),
-                                                responder(onFind, [this](const ServiceFault&) { showRecheckAlert(); }));
+                                                recordResponder<eval::FindEvaluationResponseVO>(
+                                                    onFind, [this](const ServiceFault&) { showRecheckAlert(); }));
     dispatcher->dispatchEvent(request);
 }
 
@@ -632,48 +635,51 @@ void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
     const std::string levelCode = level ? textOf(level->Codigo()) : std::string();
     auto evaluationCard = std::make_shared<std::shared_ptr<nav::ConteudoVO>>();
 
-    auto onIndications = [this, evaluationCard](const std::any& value) {
-        model->notifications = answerAs<nav::IndicationResponseVO>(value);
+    auto onIndications = [this, evaluationCard](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
+        model->notifications = answer;
         onMenuContentItemTriggered(*evaluationCard, std::nullopt);
     };
-    auto onFind = [this, module, onIndications, fault](const std::any& value) {
-        if (auto answer = answerAs<eval::FindEvaluationResponseVO>(value)) {
+    auto onFind = [this, module, onIndications, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
+        if (answer) {
             model->currentEvaluationProgress = answer->ResultData;
             module->UserIndicationNodeId = answer->UserIndicationNodeId;
         }
         refreshMenuContent();
         ev::navigation::GetIndicationsEvent request(
             model->selectedDiscipline() ? textOf(model->selectedDiscipline()->Codigo()) : std::string(),
-            responder(onIndications, fault));
+            recordResponder<nav::IndicationResponseVO>(onIndications, fault));
         dispatcher->dispatchEvent(request);
     };
-    auto onContents = [this, module, userId, levelCode, onFind, fault, evaluationCard](const std::any& value) {
-        if (auto answer = answerAs<nav::NavigationResponseContentVO>(value)) {
-            storeContents(*module, value, "[MenuMediator.resetModule.GetContentsEvent]");
+    auto onContents = [this, module, userId, levelCode, onFind, fault,
+                       evaluationCard](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+        if (answer) {
+            storeContents(*module, answer, "[MenuMediator.resetModule.GetContentsEvent]");
             *evaluationCard = answer->Evaluation;
         }
         model->animateContentListIndication = true;
         ev::evaluation::FindEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),
-                                                    module->Id(), responder(onFind, fault));
+                                                    module->Id(), recordResponder<eval::FindEvaluationResponseVO>(onFind, fault));
         dispatcher->dispatchEvent(request);
     };
+    // The reset's answer says only that it was done (true from the cache, a plain object from the
+    // server), so it is read for being there.
     auto onReset = [this, module, onContents, fault](const std::any& value) {
         if (!value.has_value()) throw MenuError("[MenuMediator.resetModule.GetContentsEvent]" + kNull, ErrorCodes::REFERENCE);
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
-                                                 responder(onContents, fault));
+                                                 recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
         dispatcher->dispatchEvent(request);
     };
-    auto onOpen = [this, module, userId, onReset, fault](const std::any& value) {
-        auto answer = answerAs<eval::OpenResponseVO>(value);
+    auto onOpen = [this, module, userId, onReset, fault](const std::shared_ptr<eval::OpenResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.resetModule.OpenEvaluationEvent]" + kNull, ErrorCodes::REFERENCE);
         module->DeveAbrirAvaliacao = false;
         module->idAvaliacao = answer->EvaluationId;
         ev::ModuleResetEvent request(userId, model->loginData ? model->loginData->IdEscola() : 0, module->Id(),
-                                     textOf(module->Codigo()), responder(onReset, fault));
+                                     textOf(module->Codigo()), business::service::makeResponder(onReset, fault));
         dispatcher->dispatchEvent(request);
     };
     ev::evaluation::OpenEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),
-                                                module->UserIndicationNodeId, module->Id(), responder(onOpen, fault));
+                                                module->UserIndicationNodeId, module->Id(),
+                                                recordResponder<eval::OpenResponseVO>(onOpen, fault));
     dispatcher->dispatchEvent(request);
 }
 
@@ -681,22 +687,18 @@ void MenuMediator::onMenuModuleReviewTriggered() {
     auto module = model->selectedModule();
     showBusy();
     lock();
-    auto onAnswer = [this](const std::any& value) {
+    auto onAnswer = [this](const std::shared_ptr<eval::QuestionsResponseVO>& answer) {
         removeBusy();
         unlock();
         showBusy();
         try {
-            auto answer = answerAs<eval::QuestionsResponseVO>(value);
             auto questions = std::make_shared<std::vector<std::string>>();
             if (answer && answer->QuestionsGetter())
                 for (const auto& q : *answer->QuestionsGetter()) questions->push_back(q.value_or(std::string()));
             model->reviewQuestions = questions;
             auto* screen = activeMenu();
             HELPER_POINT = screen ? screen->reviewButtonCentre() : platform::display::Point{};
-            std::any app;
-            if (model->apps)
-                if (auto it = model->apps->find(kReviewApp); it != model->apps->end()) app = it->second;
-            ev::OpenAppEvent open(app, eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); });
+            ev::OpenAppEvent open(appById(*model, kReviewApp), eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); });
             dispatcher->dispatchEvent(open);
         } catch (const VDLError& e) {
             throw MenuError("[MenuMediator.onModuleReviewResult] " + e.message, e.id);
@@ -712,7 +714,7 @@ void MenuMediator::onMenuModuleReviewTriggered() {
         if (!module) throw MenuError("[MenuMediator.onMenuModuleReviewTriggered]" + kNull, ErrorCodes::REFERENCE);
         ev::ModuleReviewEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
                                       model->loginData ? model->loginData->IdEscola() : 0, textOf(module->Codigo()),
-                                      responder(onAnswer, onFault));
+                                      recordResponder<eval::QuestionsResponseVO>(onAnswer, onFault));
         dispatcher->dispatchEvent(request);
     } catch (const VDLError& e) {
         throw MenuError("[MenuMediator.onMenuModuleReviewTriggered] " + e.message, e.id);
@@ -780,7 +782,7 @@ void MenuMediator::onNotificationTriggered() {
         auto module = model->selectedModule();
         if (!module || module->Id() != indication->NodeId) {
             lock();
-            openMenuModule(std::any(indication->NodeId));
+            openMenuModule(indication->NodeId);
         }
         return;
     }
@@ -802,10 +804,7 @@ void MenuMediator::onNotificationTriggered() {
 
 void MenuMediator::openVindelQuillo(int quilloType) {
     model->vindelQuilloType = quilloType;
-    std::any app;
-    if (model->apps)
-        if (auto it = model->apps->find(kQuilloApp); it != model->apps->end()) app = it->second;
-    ev::OpenAppEvent open(app, ev::Point{0, 0});
+    ev::OpenAppEvent open(appById(*model, kQuilloApp), ev::Point{0, 0});
     dispatcher->dispatchEvent(open);
 }
 
@@ -826,8 +825,8 @@ void MenuMediator::buildAppsProvider(bool withSchoolIndex) {
 
 void MenuMediator::checkIndexAndAppsProvider(std::function<void()> followUp) {
     auto discipline = model->selectedDiscipline();
-    auto onAnswer = [this, followUp](const std::any& value) {
-        auto answer = answerAs<business::service::vo::apps::index::CheckIndexResponseVO>(value);
+    using business::service::vo::apps::index::CheckIndexResponseVO;
+    auto onAnswer = [this, followUp](const std::shared_ptr<CheckIndexResponseVO>& answer) {
         buildAppsProvider(answer && answer->exists);
         if (followUp) followUp();
     };
@@ -835,7 +834,8 @@ void MenuMediator::checkIndexAndAppsProvider(std::function<void()> followUp) {
         buildAppsProvider(false);
         if (followUp) followUp();
     };
-    ev::CheckIndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(), responder(onAnswer, onFault));
+    ev::CheckIndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(),
+                                recordResponder<CheckIndexResponseVO>(onAnswer, onFault));
     dispatcher->dispatchEvent(request);
 }
 
@@ -850,13 +850,13 @@ void MenuMediator::verifyAppPanelDataProvider() {
     if (onAppsProvider) onAppsProvider(appsProvider);
 }
 
-void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::any app) {
+void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::shared_ptr<AbstractApp> app) {
     lock();
     platform::display::Point anchor{renderer.x(), renderer.y()};
     if (renderer.parent()) anchor = renderer.parent()->localToGlobal(anchor);
     anchor.x += renderer.width() / 2;
     anchor.y += renderer.height();
-    const bool outside = std::dynamic_pointer_cast<ExternalApp>(appOf(app)) != nullptr;
+    const bool outside = std::dynamic_pointer_cast<ExternalApp>(app) != nullptr;
     ev::OpenAppEvent open(std::move(app), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
     if (outside) {
         // The window coming back is the usual end of the wait; the program may instead never take
@@ -892,10 +892,7 @@ void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject
     platform::display::Point anchor{button.x(), button.y()};
     if (button.parent()) anchor = button.parent()->localToGlobal(anchor);
     model->showAchievementPopup = true;
-    std::any app;
-    if (model->apps)
-        if (auto it = model->apps->find(kAchievementsApp); it != model->apps->end()) app = it->second;
-    ev::OpenAppEvent open(app, eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    ev::OpenAppEvent open(appById(*model, kAchievementsApp), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
     dispatcher->dispatchEvent(open);
 }
 
@@ -919,22 +916,23 @@ void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* 
             }
         callout->setChartsData(classValues, schoolValues, nationalValues);
     };
+    // The Model's cache type; its values are the cube answers.
     if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
     const int id = module->Id();
     if (auto it = model->proficiencyChartData->find(id); it != model->proficiencyChartData->end()) {
-        use(answerAs<bi::BICustomCubeResponseVO>(it->second));
+        use(business::service::answerRecord<bi::BICustomCubeResponseVO>(it->second));
         return;
     }
     auto alive = calloutAlive ? calloutAlive : [] { return true; };
     auto cache = model->proficiencyChartData;
-    auto onAnswer = [use, alive, cache, id](const std::any& value) {
-        (*cache)[id] = value;
-        if (alive()) use(answerAs<bi::BICustomCubeResponseVO>(value));
+    auto onAnswer = [use, alive, cache, id](const std::shared_ptr<bi::BICustomCubeResponseVO>& answer) {
+        (*cache)[id] = answer;
+        if (alive()) use(answer);
     };
     auto onFault = [callout, alive](const ServiceFault&) {
         if (alive()) callout->showFailedMessage();
     };
-    ev::bi::GetModuleProficiency request(id, responder(onAnswer, onFault));
+    ev::bi::GetModuleProficiency request(id, recordResponder<bi::BICustomCubeResponseVO>(onAnswer, onFault));
     dispatcher->dispatchEvent(request);
 }
 

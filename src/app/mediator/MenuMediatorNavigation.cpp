@@ -18,6 +18,7 @@
 #include "app/control/event/navigation/GetLevelsEvent.h"
 #include "app/control/event/navigation/GetSkillsEvent.h"
 #include "app/mediator/MenuMediator.h"
+#include "app/mediator/EventPayload.h"
 #include "app/mediator/MenuMediatorSupport.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
@@ -38,9 +39,8 @@ using control::error::ErrorCodes;
 using control::error::MenuError;
 using control::event::AppEvent;
 using control::event::ConfirmEvent;
-using menu::answerAs;
+using business::service::recordResponder;
 using menu::rebuilt;
-using menu::responder;
 using model::Constants;
 using view::menus::AbstractMenu;
 using view::menus::Menu;
@@ -55,14 +55,13 @@ const std::string kNull = " VO de retorno está nulo";
 template <class T>
 std::shared_ptr<platform::controls::ListCollection> listOf(const std::vector<std::shared_ptr<T>>& items) {
     auto array = std::make_shared<platform::controls::Array>();
-    for (const auto& item : items) array->push_back(std::any(item));
+    for (const auto& item : items) array->push_back(item);
     return std::make_shared<platform::controls::ListCollection>(array);
 }
 
-std::shared_ptr<nav::NavigationVO> navigationOf(const std::any& value) {
-    if (auto* p = std::any_cast<std::shared_ptr<nav::NavigationVO>>(&value)) return *p;
-    return nullptr;
-}
+// A navigation object as the recover store keeps it (its object columns are type-erased), and back.
+std::shared_ptr<nav::NavigationVO> navigationOf(const std::any& stored) { return recordIn<nav::NavigationVO>(stored); }
+std::any stored(const std::shared_ptr<nav::NavigationVO>& navigation) { return navigation ? std::any(navigation) : std::any(); }
 
 // The level screen's page of the level with this id among the discipline's levels; -1 when none.
 int levelPageOf(const model::Model& model, int levelId) {
@@ -91,13 +90,13 @@ void MenuMediator::activate() {
     menu->setVisible(true);
     if (row) {
         recoverMode = true;
-        const std::pair<std::any*, const std::any*> copies[] = {{&disciplineNavigation, &row->disciplineNavigation},
-                                                                {&axisNavigation, &row->axisNavigation},
-                                                                {&levelNavigation, &row->levelNavigation},
-                                                                {&skillNavigation, &row->skillNavigation},
-                                                                {&moduleNavigation, &row->moduleNavigation}};
-        for (auto [mine, stored] : copies)
-            if (navigationOf(*stored)) *mine = *stored;
+        // A column the row lacks leaves the held one as it was.
+        const std::pair<std::shared_ptr<nav::NavigationVO>*, const std::any*> copies[] = {
+            {&disciplineNavigation, &row->disciplineNavigation}, {&axisNavigation, &row->axisNavigation},
+            {&levelNavigation, &row->levelNavigation},           {&skillNavigation, &row->skillNavigation},
+            {&moduleNavigation, &row->moduleNavigation}};
+        for (auto [mine, column] : copies)
+            if (auto navigation = navigationOf(*column)) *mine = navigation;
         resume();
     } else {
         toMenuDiscipline();
@@ -129,7 +128,7 @@ void MenuMediator::toMenuDiscipline() {
     if (shown) {
         // One item: the whole discipline collection, shown as one group of buttons.
         auto array = std::make_shared<platform::controls::Array>();
-        array->push_back(std::any(model->loginDisciplines));
+        array->push_back(model->loginDisciplines);
         shown->setDataProvider(std::make_shared<platform::controls::ListCollection>(array));
     }
     if (tracker) tracker->trackView("Menu Disciplina");
@@ -144,8 +143,8 @@ void MenuMediator::onMenuDisciplineItemTriggered(std::shared_ptr<nav::Disciplina
 }
 
 void MenuMediator::checkMandatoryDiagnostic(std::shared_ptr<nav::DisciplinaVO> discipline) {
-    auto onAnswer = [this](const std::any& value) {
-        if (auto answer = answerAs<nav::IndicationResponseVO>(value); answer && answer->IndicationsGetter()) {
+    auto onAnswer = [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
+        if (answer && answer->IndicationsGetter()) {
             for (const auto& indication : *answer->IndicationsGetter()) {
                 if (!indication || indication->IndicationTypeId != nav::NavigationNodeResponseVO::NODE_INDICATION_DIAGNOSTIC_MANDATORY)
                     continue;
@@ -167,7 +166,8 @@ void MenuMediator::checkMandatoryDiagnostic(std::shared_ptr<nav::DisciplinaVO> d
                         "diagnóstico obrigatório",
                         std::string("2032"));
     };
-    ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()), responder(onAnswer, onFault));
+    ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
+                                    recordResponder<nav::IndicationResponseVO>(onAnswer, onFault));
     dispatcher->dispatchEvent(request);
 }
 
@@ -177,8 +177,7 @@ void MenuMediator::toMenuLevel() {
     model->selectedContent(nullptr);
     model->wonAchievementIdLevel = std::string();
     showBusy();
-    auto onAnswer = [this](const std::any& value) {
-        auto answer = answerAs<nav::NavigationResponseLevelVO>(value);
+    auto onAnswer = [this](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.toMenuLevel]" + kNull, ErrorCodes::REFERENCE);
         auto discipline = model->selectedDiscipline();
         if (!answer->NavigationsGetter() || !discipline)
@@ -205,7 +204,7 @@ void MenuMediator::toMenuLevel() {
         if (tracker) tracker->trackView("Menu Nível");
     };
     ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), model->selectedDiscipline(), false,
-                               responder(onAnswer, [this](const auto& f) { onContentFault(f); }));
+                               recordResponder<nav::NavigationResponseLevelVO>(onAnswer, [this](const auto& f) { onContentFault(f); }));
     dispatcher->dispatchEvent(request);
 }
 
@@ -228,8 +227,7 @@ void MenuMediator::toMenuSkill() {
     model->menuContentViewerOpened = false;
     model->wonAchievementIdLevel = std::string();
     showBusy();
-    auto onAnswer = [this](const std::any& value) {
-        auto answer = answerAs<nav::NavigationResponseSkillVO>(value);
+    auto onAnswer = [this](const std::shared_ptr<nav::NavigationResponseSkillVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.toMenuSkill]" + kNull, ErrorCodes::REFERENCE);
         auto axis = model->selectedAxis();
         if (!answer->NavigationsGetter() || !axis)
@@ -253,6 +251,7 @@ void MenuMediator::toMenuSkill() {
             for (const auto& module : skill->Children)
                 if (module) module->parentSkill = skill;
             auto rows = std::make_shared<std::vector<nav::HabilidadeModuloVO::Row>>();
+            // The screen's groups hold list items, each a ModuleRow.
             for (const auto& row : (*groups)[g++].items) rows->push_back(std::any_cast<view::menus::ModuleRow>(row));
             lastSkillGroups.push_back(std::make_shared<nav::HabilidadeModuloVO>(skill, rows));
         }
@@ -261,7 +260,7 @@ void MenuMediator::toMenuSkill() {
         if (tracker) tracker->trackView("Menu Habilidade");
     };
     ev::GetSkillsEvent request(model->loginData && model->loginData->isStudent(), model->selectedAxis(),
-                               responder(onAnswer, [this](const auto& f) { onContentFault(f); }));
+                               recordResponder<nav::NavigationResponseSkillVO>(onAnswer, [this](const auto& f) { onContentFault(f); }));
     dispatcher->dispatchEvent(request);
 }
 
@@ -278,9 +277,9 @@ void MenuMediator::onMenuSkillItemTriggered(std::shared_ptr<nav::HabilidadeVO> s
 void MenuMediator::requestIndications() {
     auto discipline = model->selectedDiscipline();
     if (!discipline || !dispatcher) return;
-    auto onAnswer = [this](const std::any& value) { model->notifications = answerAs<nav::IndicationResponseVO>(value); };
+    auto onAnswer = [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) { model->notifications = answer; };
     ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
-                                    responder(onAnswer, [](const business::service::ServiceFault&) {}));
+                                    recordResponder<nav::IndicationResponseVO>(onAnswer, [](const business::service::ServiceFault&) {}));
     dispatcher->dispatchEvent(request);
 }
 
@@ -340,7 +339,7 @@ void MenuMediator::setBreadcrumb(std::initializer_list<int> slots, bool onlyWhen
     auto array = std::make_shared<platform::controls::Array>();
     for (int slot : slots)
         if (auto it = model->navigationData->find(slot); it != model->navigationData->end())
-            array->push_back(std::any(it->second));
+            array->push_back(it->second);
     menu->interaction->navigationBar->setDataProvider(std::make_shared<platform::controls::ListCollection>(array));
 }
 
@@ -353,7 +352,7 @@ void MenuMediator::cutBreadcrumb(std::size_t count) {
 void MenuMediator::appendBreadcrumb(int slot) {
     if (!breadcrumbHeld() || !model->navigationData) return;
     if (auto it = model->navigationData->find(slot); it != model->navigationData->end())
-        view_->interaction->navigationBar->dataProvider()->addItem(std::any(it->second));
+        view_->interaction->navigationBar->dataProvider()->addItem(it->second);
 }
 
 std::string MenuMediator::activeScreenId() const {
@@ -501,7 +500,7 @@ void MenuMediator::onMenuTransitionComplete() {
         verifyAppPanelDataProvider();
         remakeNavigations(1);
     } else if (currentId_ == AbstractMenu::MENU_SKILL) {
-        model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+        model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();  // the Model's cache type
         verifyAppPanelDataProvider();
         remakeNavigations(2);
     } else if (currentId_ == AbstractMenu::MENU_MODULE) {
@@ -547,10 +546,8 @@ void MenuMediator::refreshIndicationPages() {
         if (pages.empty() || page > pages.back()) pages.push_back(page);
     };
     for (std::size_t i = 0; i < items->length(); ++i) {
-        const std::any item = items->getItemAt(i);
-        const nav::NavigationNodeResponseVO* node = nullptr;
-        if (auto* p = std::any_cast<std::shared_ptr<nav::DisciplinaSerieVO>>(&item)) node = p->get();
-        else if (auto* q = std::any_cast<std::shared_ptr<nav::NavigationNodeResponseVO>>(&item)) node = q->get();
+        // The level screen is the one whose items carry the marks.
+        const auto node = recordIn<nav::DisciplinaSerieVO>(items->getItemAt(i));
         if (!node) continue;
         const int page = perPage > 0 ? static_cast<int>(i) / perPage : 0;
         if (node->Indicado()) add(*indicationPages, page);
@@ -591,26 +588,23 @@ void MenuMediator::onPreviousTriggered() {
 // ---- Recover mode -------------------------------------------------------------------------------
 
 void MenuMediator::remakeNavigations(int depth) {
-    auto navOf = [](const auto& node) -> std::any {
-        if (!node || !node->Navigation) return {};
-        return std::any(node->Navigation);
-    };
-    disciplineNavigation = depth >= 1 ? navOf(model->selectedDiscipline()) : std::any();
-    axisNavigation = depth >= 2 ? navOf(model->selectedAxis()) : std::any();
-    levelNavigation = depth >= 2 ? navOf(model->selectedLevel()) : std::any();
-    skillNavigation = depth >= 3 ? navOf(model->selectedSkill()) : std::any();
-    moduleNavigation = depth >= 4 ? navOf(model->selectedModule()) : std::any();
+    auto navOf = [](const auto& node) -> std::shared_ptr<nav::NavigationVO> { return node ? node->Navigation : nullptr; };
+    disciplineNavigation = depth >= 1 ? navOf(model->selectedDiscipline()) : nullptr;
+    axisNavigation = depth >= 2 ? navOf(model->selectedAxis()) : nullptr;
+    levelNavigation = depth >= 2 ? navOf(model->selectedLevel()) : nullptr;
+    skillNavigation = depth >= 3 ? navOf(model->selectedSkill()) : nullptr;
+    moduleNavigation = depth >= 4 ? navOf(model->selectedModule()) : nullptr;
     if (recoverSettings_ && model->loginUser)
-        recoverSettings_->saveState(*model->loginUser, disciplineNavigation, axisNavigation, levelNavigation,
-                                    skillNavigation, moduleNavigation);
+        recoverSettings_->saveState(*model->loginUser, stored(disciplineNavigation), stored(axisNavigation),
+                                    stored(levelNavigation), stored(skillNavigation), stored(moduleNavigation));
 }
 
 void MenuMediator::rebuildSelections() {
-    auto discipline = rebuilt<nav::DisciplinaVO>(navigationOf(disciplineNavigation));
-    auto axis = rebuilt<nav::DisciplinaSerieEixoVO>(navigationOf(axisNavigation));
-    auto level = rebuilt<nav::DisciplinaSerieVO>(navigationOf(levelNavigation));
-    auto skill = rebuilt<nav::HabilidadeVO>(navigationOf(skillNavigation));
-    auto module = rebuilt<nav::ModuloVO>(navigationOf(moduleNavigation));
+    auto discipline = rebuilt<nav::DisciplinaVO>(disciplineNavigation);
+    auto axis = rebuilt<nav::DisciplinaSerieEixoVO>(axisNavigation);
+    auto level = rebuilt<nav::DisciplinaSerieVO>(levelNavigation);
+    auto skill = rebuilt<nav::HabilidadeVO>(skillNavigation);
+    auto module = rebuilt<nav::ModuloVO>(moduleNavigation);
     if (discipline) model->selectedDiscipline(discipline);
     if (level) model->selectedLevel(level);
     if (axis) model->selectedAxis(axis);
@@ -624,14 +618,14 @@ void MenuMediator::rebuildSelections() {
 void MenuMediator::resume() {
     rebuildSelections();
     showBusy();
-    const bool hasModule = navigationOf(moduleNavigation) != nullptr;
-    const bool hasSkill = navigationOf(skillNavigation) != nullptr;
-    const bool hasAxisAndLevel = navigationOf(axisNavigation) && navigationOf(levelNavigation);
+    const bool hasModule = moduleNavigation != nullptr;
+    const bool hasSkill = skillNavigation != nullptr;
+    const bool hasAxisAndLevel = axisNavigation && levelNavigation;
     if (hasModule) {
         // A fault of the deep link ends in the areas (onContentFault); should it never end, so does this.
         addTimeout([this] { recoverFallback(); }, kResumeTimeoutSeconds);
         auto module = model->selectedModule();
-        openMenuModule(std::any(module->Codigo().value_or(std::string())), [this] {
+        openMenuModule(module->Codigo().value_or(std::string()), [this] {
             if (auto* m = view_.get()) m->deactivate();
         });
     } else if (hasSkill && hasAxisAndLevel) {
@@ -644,13 +638,13 @@ void MenuMediator::resume() {
         auto axis = model->selectedAxis();
         auto level = model->selectedLevel();
         if (discipline && !discipline->DisciplinaSeries) {
-            auto onAnswer = [this, axis, level](const std::any& value) {
-                if (auto answer = answerAs<nav::NavigationResponseLevelVO>(value))
+            auto onAnswer = [this, axis, level](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
+                if (answer)
                     if (auto d = model->selectedDiscipline()) d->DisciplinaSeries = answer->NavigationsGetter();
                 onMenuLevelItemTriggered(axis, level);
             };
             ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), discipline, true,
-                                       responder(onAnswer, [this](const auto& f) { onContentFault(f); }));
+                                       recordResponder<nav::NavigationResponseLevelVO>(onAnswer, [this](const auto& f) { onContentFault(f); }));
             dispatcher->dispatchEvent(request);
         } else {
             onMenuLevelItemTriggered(axis, level);

@@ -7,7 +7,7 @@ namespace vindel::mediator {
 using platform::display::DisplayObject;
 
 bool ViewManager::contains(const DisplayObject* view) const {
-    return view && std::any_of(views_.begin(), views_.end(), [view](const auto& v) { return v.get() == view; });
+    return view && std::ranges::any_of(views_, [view](const auto& v) { return v.get() == view; });
 }
 
 std::vector<DisplayObject*> ViewManager::views() const {

@@ -278,13 +278,13 @@ TEST(MenuSessionEnd, NextLoginNeverSeesThePreviousPupilsPath) {
     }
     rig.start();
     rig.loginAndActivate("ana.souza");
-    EXPECT_TRUE(rig.mediator->moduleNavigation.has_value());
+    EXPECT_TRUE(rig.mediator->moduleNavigation);
     rig.mediator->onQuitConfirm();
     rig.advanceMs(50);
 
     rig.loginAndActivate("bruno.lima");  // no saved row
-    EXPECT_FALSE(rig.mediator->disciplineNavigation.has_value());
-    EXPECT_FALSE(rig.mediator->moduleNavigation.has_value());
+    EXPECT_FALSE(rig.mediator->disciplineNavigation);
+    EXPECT_FALSE(rig.mediator->moduleNavigation);
     EXPECT_EQ(rig.menu->navigator->activeScreenID(), AbstractMenu::MENU_DISCIPLINE);
 }
 

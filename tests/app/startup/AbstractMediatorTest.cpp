@@ -250,7 +250,7 @@ TEST(DeepLink, ByCodeBuildsTheLinkedPathInNewRecordsAndShowsTheModule) {
     rig.model->selectedModule(selected);
     int deactivated = 0;
 
-    rig.menu.openMenuModule(std::any(std::string("MOD-77")), [&] { ++deactivated; });
+    rig.menu.openMenuModule(std::string("MOD-77"), [&] { ++deactivated; });
     EXPECT_TRUE(rig.menu.busy());
     ASSERT_EQ(rig.requests, std::vector<std::string>{GetModuleAncestryEvent::TYPE_BY_CODE});
     ASSERT_TRUE(rig.ancestryResponder);
@@ -281,26 +281,17 @@ TEST(DeepLink, ByCodeBuildsTheLinkedPathInNewRecordsAndShowsTheModule) {
     EXPECT_EQ(deactivated, 1);
 }
 
-TEST(DeepLink, ByNodeIdSendsTheByIdRequestAndAnyOtherCodeIsError30) {
+TEST(DeepLink, ByNodeIdSendsTheByIdRequest) {
     DeepLinkRig rig;
-    rig.menu.openMenuModule(std::any(77));
+    rig.menu.openMenuModule(77);
     EXPECT_EQ(rig.requests, std::vector<std::string>{GetModuleAncestryEvent::TYPE_BY_ID});
-
-    try {
-        rig.login.openMenuModule(std::any(7.5));
-        FAIL() << "no error for a code that is neither text nor integer";
-    } catch (const control::error::VDLError& e) {
-        EXPECT_EQ(e.errorID, 30);
-        EXPECT_EQ(e.message, "[AppMediator.openMenuModule] Id do evento esta nula");
-    }
-    EXPECT_EQ(rig.requests.size(), 1u);
 }
 
 TEST(DeepLink, AnEmptyLevelsAnswerIsError30WithOnePrefixEvenWhenItComesAtOnce) {
     DeepLinkRig rig;
     rig.levelsAnswer = std::any();
     rig.answerLevelsAtOnce = true;  // a cached answer arrives inside the request
-    rig.menu.openMenuModule(std::any(std::string("MOD-77")));
+    rig.menu.openMenuModule(std::string("MOD-77"));
     try {
         rig.ancestryResponder->callResult(std::any(DeepLinkRig::ancestry()));
         FAIL() << "no error for an empty levels answer";
