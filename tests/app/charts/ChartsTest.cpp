@@ -259,18 +259,17 @@ TEST(ProgressItemRenderer, LabelTextShowsFromTheNextDataRefresh) {
 
 TEST(ProgressChart, ASingleItemBecomesAOneElementArrayAndRowsGetTheCallbackAndProperties) {
     platform::display::Stage stage(480, 160, 0xF4F1EA);
-    auto& chart = stage.addChild(std::make_unique<ProgressChart>());
-    chart.chartItemProperties["levels"] = 2;
-    chart.chartProperties["noSuchProperty"] = 1;  // skipped
-    chart.refreshDisplayObjects = [](ProgressItemRenderer& row, const std::any& item) -> std::unique_ptr<platform::display::DisplayObject> {
-        const int level = std::any_cast<int>(item);
+    auto& chart = stage.addChild(std::make_unique<ProgressChartOf<int>>());
+    chart.chartItemProperties = [](ProgressItemRenderer& row) { row.levels = 2; };
+    chart.refreshDisplayObjects = [](ProgressItemRenderer& row, const int& level) -> std::unique_ptr<platform::display::DisplayObject> {
         row.setCurrentLevel(level);
         return std::make_unique<Quad>(16, 16, level == 2 ? 0x6CC24A : 0xF2A33A);
     };
     chart.setDataProvider(2);
     chart.setSize(480, 100);
     chart.validate();
-    ASSERT_NE(std::any_cast<std::shared_ptr<platform::controls::Array>>(&chart.dataProvider()), nullptr);
+    ASSERT_NE(chart.dataProvider(), nullptr);
+    EXPECT_EQ(chart.dataProvider()->size(), 1u);
     ASSERT_NE(chart.chart(), nullptr);
     chart.chart()->validate();
     auto* row = dynamic_cast<ProgressItemRenderer*>(chart.chart()->rowForIndex(0));
@@ -281,15 +280,14 @@ TEST(ProgressChart, ASingleItemBecomesAOneElementArrayAndRowsGetTheCallbackAndPr
 
 TEST(ProgressChart, DrawsASequenceOfJoinedPoints) {
     platform::display::Stage stage(480, 140, 0xF4F1EA);
-    auto& chart = stage.addChild(std::make_unique<ProgressChart>());
+    auto& chart = stage.addChild(std::make_unique<ProgressChartOf<int>>());
     chart.setBackground(std::make_unique<Quad>(10, 4, 0xD9D3C4));
-    chart.chartItemProperties["levels"] = 2;
-    auto levels = std::make_shared<platform::controls::Array>(
-        platform::controls::Array{1, 2, 2, 1, 2, 1, 1, 2});
-    chart.refreshDisplayObjects = [levels](ProgressItemRenderer& row, const std::any& item) -> std::unique_ptr<platform::display::DisplayObject> {
+    chart.chartItemProperties = [](ProgressItemRenderer& row) { row.levels = 2; };
+    auto levels = std::make_shared<std::vector<int>>(std::vector<int>{1, 2, 2, 1, 2, 1, 1, 2});
+    chart.refreshDisplayObjects = [levels](ProgressItemRenderer& row, const int& item) -> std::unique_ptr<platform::display::DisplayObject> {
         const auto i = row.index();
-        auto at = [&](std::size_t k) { return k < levels->size() ? std::any_cast<int>((*levels)[k]) : 0; };
-        row.setCurrentLevel(std::any_cast<int>(item));
+        auto at = [&](std::size_t k) { return k < levels->size() ? (*levels)[k] : 0; };
+        row.setCurrentLevel(item);
         row.setPrevLevel(i == 0 ? 0 : at(i - 1));
         row.setNextLevel(at(i + 1));
         if (!row.leftLineDisplay()) {
@@ -300,7 +298,7 @@ TEST(ProgressChart, DrawsASequenceOfJoinedPoints) {
             r->setPivotY(2);
             row.setRightLineDisplay(std::move(r));
         }
-        auto icon = std::make_unique<Quad>(22, 22, std::any_cast<int>(item) == 2 ? 0x6CC24A : 0xF2A33A);
+        auto icon = std::make_unique<Quad>(22, 22, item == 2 ? 0x6CC24A : 0xF2A33A);
         return icon;
     };
     chart.setDataProvider(levels);

@@ -30,9 +30,9 @@ FollowProgressChart& addChart(ContentsRig& rig, const std::vector<Step>& steps, 
     chart->setSize(600, 160);
     chart->setPosition(20, 300);
     auto& ref = rig.stage->addChild(std::move(chart));
-    auto array = std::make_shared<platform::controls::Array>();
-    for (const auto& s : steps) array->push_back(std::any(std::make_shared<const Step>(s)));
-    ref.setDataProvider(std::any(array));
+    auto points = std::make_shared<std::vector<FollowProgressChart::StepPtr>>();
+    for (const auto& s : steps) points->push_back(std::make_shared<const Step>(s));
+    ref.setDataProvider(points);
     rig.advanceMs(50);
     return ref;
 }
@@ -179,9 +179,8 @@ TEST(TrailBalloons, NewDataStartsAgainAtTheTopAndReusesThePointImages) {
     ContentsRig rig;
     auto& chart = addChart(rig, {step(item(G::TYPE_CORRECT, 2), item(G::TYPE_CONTENT, 3, 19))});
     auto* firstIcon = point(chart, 0).iconDisplay();
-    auto array = std::make_shared<platform::controls::Array>();
-    array->push_back(std::any(std::make_shared<const Step>(step(item(G::TYPE_WRONG, 1), item(G::TYPE_CONTENT, 3, 21, true)))));
-    chart.setDataProvider(std::any(array));
+    chart.setDataProvider(std::make_shared<std::vector<FollowProgressChart::StepPtr>>(
+        1, std::make_shared<const Step>(step(item(G::TYPE_WRONG, 1), item(G::TYPE_CONTENT, 3, 21, true)))));
     rig.advanceMs(50);
     auto& p = point(chart, 0);
     EXPECT_TRUE(p.showTopContent);
@@ -197,6 +196,17 @@ TEST(TrailBalloons, AttemptRowsShowNone) {
     EXPECT_FALSE(point(chart, 0).showBottomContent);
     EXPECT_EQ(dynamic_cast<platform::display::Image*>(point(chart, 0).leftLineDisplay())->texture(),
               rig.texture("apps/follow/screens/traco_cinza"));
+}
+
+// The strip's skin fixes its scrolling: sideways always, never up and down.
+TEST(TrailSkin, ScrollPoliciesReachTheList) {
+    ContentsRig rig;
+    for (bool attemptRow : {false, true}) {
+        SCOPED_TRACE(attemptRow ? "attempt row" : "bottom strip");
+        auto& chart = addChart(rig, {step(item(G::TYPE_CORRECT, 2))}, attemptRow);
+        EXPECT_EQ(chart.chart()->horizontalScrollPolicy, platform::controls::ScrollPolicy::On);
+        EXPECT_EQ(chart.chart()->verticalScrollPolicy, platform::controls::ScrollPolicy::Off);
+    }
 }
 
 // ---- Taps ----------------------------------------------------------------------------------------------

@@ -18,8 +18,7 @@ namespace {
 
 // The one-element list the mediator gives the screen: the whole discipline list.
 std::shared_ptr<platform::controls::ListCollection> signpostItems(const std::vector<std::shared_ptr<DisciplinaVO>>& ds) {
-    auto all = std::make_shared<platform::controls::Array>();
-    for (const auto& d : ds) all->push_back(std::any(d));
+    auto all = std::make_shared<std::vector<std::shared_ptr<DisciplinaVO>>>(ds);
     auto outer = std::make_shared<platform::controls::Array>();
     outer->push_back(std::any(all));
     return std::make_shared<platform::controls::ListCollection>(outer);

@@ -25,28 +25,36 @@ using platform::display::Transition;
 namespace {
 constexpr double kPauseBeforeSlideInSeconds = 0.25;
 
-std::string textOf(const std::optional<std::any>& value) {
-    if (!value) return {};
-    if (auto* s = std::any_cast<std::string>(&*value)) return *s;
-    if (auto* i = std::any_cast<int>(&*value)) return std::to_string(*i);
-    return {};
-}
+constexpr const char* kLevelCode = "LevelCode";
+constexpr const char* kLevelName = "LevelName";
+constexpr const char* kUnlockedCount = "AchievementUnlockedCount";
+constexpr const char* kAchievements = "AchievementsGetter";
 }  // namespace
 
-std::optional<std::any> AppAchievement::levelProperty(const std::any& record, const std::string& name) {
-    auto* level = std::any_cast<std::shared_ptr<ach::AchievementsLevelVO>>(&record);
-    if (!level || !*level) return std::nullopt;
-    const auto& l = **level;
-    if (name == "LevelCode") return std::any(l.LevelCode.value_or(std::string()));
-    if (name == "LevelName") return std::any(l.LevelName.value_or(std::string()));
-    if (name == "AchievementUnlockedCount") return std::any(l.AchievementUnlockedCount);
-    if (name == "AchievementsGetter") {
-        auto items = std::make_shared<platform::controls::Array>();
-        if (const auto& birds = l.AchievementsGetter())
-            for (const auto& bird : *birds) items->push_back(std::any(bird));
-        return std::any(items);
-    }
+std::optional<std::string> AppAchievement::levelText(const Level& level, const std::string& name) {
+    if (!level) return std::nullopt;
+    if (name == kLevelCode) return level->LevelCode.value_or(std::string());
+    if (name == kLevelName) return level->LevelName.value_or(std::string());
+    if (name == kUnlockedCount) return std::to_string(level->AchievementUnlockedCount);
     return std::nullopt;
+}
+
+std::optional<int> AppAchievement::levelCount(const Level& level, const std::string& name) {
+    if (!level || name != kUnlockedCount) return std::nullopt;
+    return level->AchievementUnlockedCount;
+}
+
+std::shared_ptr<platform::controls::Array> AppAchievement::levelAchievements(const Level& level, const std::string& name) {
+    if (!level || name != kAchievements) return nullptr;
+    auto items = std::make_shared<platform::controls::Array>();
+    if (const auto& birds = level->AchievementsGetter())
+        for (const auto& bird : *birds) items->push_back(bird);
+    return items;
+}
+
+AppAchievement::Level AppAchievement::levelOf(const std::any& item) {
+    const Level* level = std::any_cast<Level>(&item);
+    return level ? *level : nullptr;
 }
 
 AppAchievement::AppAchievement() = default;
@@ -111,7 +119,9 @@ void AppAchievement::createControls() {
     if (!tabBar_) {
         auto bar = std::make_unique<TabBar>();
         bar->addStyleName(LEVEL_TAB_CONTROL_NAME);
-        bar->labelFunction = [this](const std::any& level) { return textOf(levelProperty(level, levelTabLabelData)); };
+        bar->labelFunction = [this](const std::any& item) {
+            return levelText(levelOf(item), levelTabLabelData).value_or(std::string());
+        };
         tabBar_ = &addChild(std::move(bar));
         tabChangeSub_ = tabBar_->on(ControlEvents::CHANGE, [this](platform::events::Event&) { onTabChange(); });
         if (levelTabBackground) {
@@ -125,7 +135,7 @@ void AppAchievement::refreshData() {
     if (!dataProvider_ || !tabBar_) return;
     int found = 0;
     for (std::size_t i = 0; i < dataProvider_->length(); ++i)
-        if (textOf(levelProperty(dataProvider_->getItemAt(i), "LevelCode")) == levelCode) {
+        if (levelText(levelOf(dataProvider_->getItemAt(i)), kLevelCode).value_or(std::string()) == levelCode) {
             found = static_cast<int>(i);
             break;
         }
@@ -143,9 +153,9 @@ void AppAchievement::refreshData() {
     else onTabChange();
 }
 
-std::any AppAchievement::selectedLevel() const {
-    if (!dataProvider_ || !tabBar_ || tabBar_->selectedIndex() < 0) return {};
-    return dataProvider_->getItemAt(static_cast<std::size_t>(tabBar_->selectedIndex()));
+AppAchievement::Level AppAchievement::selectedLevel() const {
+    if (!dataProvider_ || !tabBar_ || tabBar_->selectedIndex() < 0) return nullptr;
+    return levelOf(dataProvider_->getItemAt(static_cast<std::size_t>(tabBar_->selectedIndex())));
 }
 
 void AppAchievement::onTabChange() {
@@ -188,13 +198,11 @@ void AppAchievement::slideIn() {
         });
 }
 
-void AppAchievement::refill(const std::any& level) {
+void AppAchievement::refill(const Level& level) {
     if (!list_) return;
-    if (auto items = levelProperty(level, levelTabProviderData))
-        list_->setDataProvider(std::make_shared<brevio::data::AListCollection>(*items));
-    int unlocked = 0;
-    if (auto count = levelProperty(level, achievementCountData))
-        if (auto* n = std::any_cast<int>(&*count)) unlocked = *n;
+    if (auto items = levelAchievements(level, levelTabProviderData))
+        list_->setDataProvider(std::make_shared<brevio::data::AListCollection>(items));
+    const int unlocked = levelCount(level, achievementCountData).value_or(0);
     const std::size_t shown = list_->dataProvider() ? list_->dataProvider()->length() : 0;
     if (counter_) counter_->setText(std::to_string(unlocked) + "/" + std::to_string(shown));
 }

@@ -32,6 +32,10 @@ namespace vindel::platform::display {
 class DelayedCall;
 }
 
+namespace vindel::business::service::vo::apps::achievements {
+class AchievementsLevelVO;
+}
+
 namespace vindel::apps::achievement {
 
 class AppAchievement : public brevio::core::BrevioControl {
@@ -42,8 +46,16 @@ public:
     static inline const std::string INVALIDATION_FLAG_APP_ACTIVATE = "app-activate";
     static inline const std::string INVALIDATION_FLAG_APP_DEACTIVATE = "app-deactivate";
 
-    // The property of a level record named `name`, when it has one (texts, numbers, achievement lists).
-    static std::optional<std::any> levelProperty(const std::any& record, const std::string& name);
+    using Level = std::shared_ptr<business::service::vo::apps::achievements::AchievementsLevelVO>;
+    // A level record's properties by the names the skin gives: "LevelCode" and "LevelName" as texts,
+    // "AchievementUnlockedCount" as a number (or its text), "AchievementsGetter" as the list of its
+    // achievements. None for another name or no record.
+    static std::optional<std::string> levelText(const Level& level, const std::string& name);
+    static std::optional<int> levelCount(const Level& level, const std::string& name);
+    static std::shared_ptr<platform::controls::Array> levelAchievements(const Level& level, const std::string& name);
+    // The level record of a tab's item; null for any other item. The tab bar and the collection hand
+    // their items untyped, as every list of the toolkit does.
+    static Level levelOf(const std::any& item);
 
     AppAchievement();
     ~AppAchievement() override;
@@ -89,8 +101,8 @@ private:
     void onTabChange();
     void slideOut();
     void slideIn();
-    void refill(const std::any& level);
-    std::any selectedLevel() const;
+    void refill(const Level& level);
+    Level selectedLevel() const;
 
     std::shared_ptr<platform::controls::ListCollection> dataProvider_;
     std::unique_ptr<brevio::events::EventMap> eventMap_;

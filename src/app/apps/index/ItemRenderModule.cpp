@@ -32,14 +32,6 @@ ItemRenderModule::ItemRenderModule() {
     });
 }
 
-void ItemRenderModule::setData(std::any data) {
-    auto* a = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&data);
-    auto* b = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&data_);
-    if (a && b && a->get() == b->get()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void ItemRenderModule::initialize() {
     auto add = [this](std::unique_ptr<platform::display::DisplayObject>& part) -> platform::display::DisplayObject* {
         if (!part) return nullptr;
@@ -68,16 +60,16 @@ void ItemRenderModule::initialize() {
 }
 
 void ItemRenderModule::showFullName() {
-    auto* m = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&data_);
-    if (!m || !*m) return;
-    showNameCallout(*nameButton_, textOf((*m)->ItemName), actualWidth() - 100);
+    const auto& m = item();
+    if (!m) return;
+    showNameCallout(*nameButton_, textOf(m->ItemName), actualWidth() - 100);
 }
 
 void ItemRenderModule::draw() {
     const bool dataFlag = isInvalid(INVALIDATION_FLAG_DATA);
-    auto* m = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&data_);
-    if (dataFlag && m && *m) {
-        const bool blocked = (*m)->Blocked;
+    const auto& m = item();
+    if (dataFlag && m) {
+        const bool blocked = m->Blocked;
         setEnabled(!blocked);
         if (auto* s3 = dynamic_cast<platform::display::Scale3Image*>(bg_)) {
             const auto& t = blocked ? backgroundDisabledTextures : backgroundTextures;
@@ -90,8 +82,8 @@ void ItemRenderModule::draw() {
                 play_->readjustSize();
             }
         }
-        labelModulo_->setText(textOf((*m)->ItemName));
-        labelNivel_->setText(textOf((*m)->LevelName));
+        labelModulo_->setText(textOf(m->ItemName));
+        labelNivel_->setText(textOf(m->LevelName));
     }
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? 55 : explicitHeight();
@@ -140,8 +132,8 @@ void ItemRenderModule::onTouch(TouchEvent& e) {
     touchId_ = -1;
     auto* s = stage();
     auto* hit = s ? s->hitTest({touch->globalX, touch->globalY}) : nullptr;
-    auto* m = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&data_);
-    if (hit && isAncestorOf(hit) && m && *m) dispatchEventWith(AppIndexEvent::SELECT_MODULE_EVENT, true, *m);
+    const auto& m = item();
+    if (hit && isAncestorOf(hit) && m) dispatchEventWith(AppIndexEvent::SELECT_MODULE_EVENT, true, m);
 }
 
 }  // namespace vindel::apps::index

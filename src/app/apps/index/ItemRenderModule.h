@@ -5,12 +5,10 @@
 // blocked row ignores touches. The name carries an invisible button that shows the full name in a
 // callout (blocked rows too).
 
-#include <any>
 #include <memory>
 
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
 #include "platform/display/ScaleTextures.h"
@@ -19,9 +17,14 @@ namespace vindel::platform::display {
 class TouchEvent;
 }
 
+namespace vindel::business::service::vo::apps::index {
+class ClientIndexItemResponseVO;
+}
+
 namespace vindel::apps::index {
 
-class ItemRenderModule : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class ItemRenderModule
+    : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::apps::index::ClientIndexItemResponseVO>> {
 public:
     static constexpr const char* BTNMORETEXT_NAME = "appindex.skillrender.btnmoretext";
     static constexpr const char* LBLCALLOUT_NAME = "appindex.skillrender.lblcallout";
@@ -35,7 +38,6 @@ public:
     platform::display::TexturePtr iconPlayTexture, iconPlayTextureDisabled;
     double gapModuleName = 0, gapSeparator = 0;
 
-    void setData(std::any data) override;
     bool isItemSelected() const override { return false; }
     void setItemSelected(bool) override {}
 

@@ -25,14 +25,6 @@ std::unique_ptr<Label> label(const char* style) {
 }
 }  // namespace
 
-void ItemRenderTask::setData(std::any data) {
-    auto* a = std::any_cast<std::shared_ptr<TaskVO>>(&data);
-    auto* b = std::any_cast<std::shared_ptr<TaskVO>>(&data_);
-    if (a && b && a->get() == b->get()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void ItemRenderTask::setOwner(List* owner) {
     if (owner == owner_) return;
     owner_ = owner;
@@ -97,9 +89,8 @@ void ItemRenderTask::initialize() {
 }
 
 void ItemRenderTask::commitData() {
-    auto* p = std::any_cast<std::shared_ptr<TaskVO>>(&data_);
-    if (!p || !*p) return;
-    const TaskVO& t = **p;
+    if (!item()) return;
+    const TaskVO& t = *item();
     period_->setText(common::formatLocalDate(t.StartDate, false) + " a " + common::formatLocalDate(t.EndDate, false));
     const bool late = isLate(t);
     const std::string subject = textOf(t.DisciplineCode);

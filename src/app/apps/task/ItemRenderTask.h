@@ -3,12 +3,10 @@
 // task type and attempts left, teacher, the list of the task's module rows, and the average score,
 // in five columns split by dotted separators. The row's height follows its module count.
 
-#include <any>
 #include <memory>
 #include <string>
 
-#include "app/brevio/core/BrevioControl.h"
-#include "platform/controls/ItemRenderer.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
 #include "platform/controls/StateValueSelector.h"
@@ -21,7 +19,7 @@ class TaskVO;
 
 namespace vindel::apps::task {
 
-class ItemRenderTask : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class ItemRenderTask : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::apps::task::TaskVO>> {
 public:
     static constexpr const char* SUBJECT_MAT = "MAT";
     static constexpr const char* SUBJECT_POR = "LPT";
@@ -33,7 +31,7 @@ public:
     static constexpr double MODULE_ROW_HEIGHT = 35;
     static constexpr double MODULE_GAP = 4;
 
-    ItemRenderTask() : BasicListItemRenderer(UNPLACED) {}
+    ItemRenderTask() : RecordItemRenderer(UNPLACED) {}
 
     // Skin fields.
     int ordPeriodWidth = 0, ordTitleWidth = 0, ordTeacherWidth = 0, ordScoreWidth = 0;
@@ -50,7 +48,6 @@ public:
     int gapIcon = 0, gapAttempt = 0;
     double rowMinHeight = 0;  // the skin's minHeight
 
-    void setData(std::any data) override;
     void setOwner(platform::controls::List* owner) override;
     bool isItemSelected() const override { return false; }
     void setItemSelected(bool) override {}

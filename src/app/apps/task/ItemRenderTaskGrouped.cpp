@@ -16,19 +16,10 @@ using platform::display::DisplayObject;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
-ItemRenderTaskGrouped::ItemRenderTaskGrouped() : BasicListItemRenderer(UNPLACED) {
+ItemRenderTaskGrouped::ItemRenderTaskGrouped() : RecordItemRenderer(UNPLACED) {
     addEventListener(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) {
         if (auto* t = dynamic_cast<TouchEvent*>(&e)) touchHandler(*t);
     });
-}
-
-void ItemRenderTaskGrouped::setData(std::any data) {
-    auto* a = std::any_cast<std::shared_ptr<GroupedTaskVO>>(&data);
-    auto* b = std::any_cast<std::shared_ptr<GroupedTaskVO>>(&data_);
-    if (a && b && a->get() == b->get()) return;
-    if (!data.has_value() && !data_.has_value()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void ItemRenderTaskGrouped::setOwner(platform::controls::List* owner) {
@@ -90,13 +81,13 @@ void ItemRenderTaskGrouped::draw() {
 }
 
 void ItemRenderTaskGrouped::touchHandler(TouchEvent& event) {
-    auto* record = std::any_cast<std::shared_ptr<GroupedTaskVO>>(&data_);
-    if (!record || !*record) {
+    const auto& record = item();
+    if (!record) {
         touchPointID_ = -1;
         return;
     }
     // An expired module, and an evaluation with no attempts left, look disabled and open nothing.
-    const auto& m = **record;
+    const auto& m = *record;
     if (!isEnabled() || m.Expired || (m.isEvaluation && m.noAttempts)) {
         touchPointID_ = -1;
         return;
@@ -109,7 +100,7 @@ void ItemRenderTaskGrouped::touchHandler(TouchEvent& event) {
             DisplayObject* hit = s ? s->hitTest({touch->globalX, touch->globalY}) : nullptr;
             if (hit == this || (hit && isAncestorOf(hit))) {
                 touchPointID_ = -1;
-                dispatchEventWith(TaskEvents::TASK_VISUALIZED_EVENT, true, *record);
+                dispatchEventWith(TaskEvents::TASK_VISUALIZED_EVENT, true, record);
             }
         }
         return;
@@ -118,9 +109,8 @@ void ItemRenderTaskGrouped::touchHandler(TouchEvent& event) {
 }
 
 void AppTaskGroupedItemRenderer::commitData() {
-    auto* p = std::any_cast<std::shared_ptr<GroupedTaskVO>>(&data_);
-    if (!p || !*p) return;
-    const GroupedTaskVO& m = **p;
+    if (!item()) return;
+    const GroupedTaskVO& m = *item();
     const std::string subject = textOf(m.DisciplineCode);
     if (m.Expired || (m.isEvaluation && m.noAttempts)) bgState_ = subject == SUBJECT_MAT ? SUBJECT_MAT_DISABLED : SUBJECT_POR_DISABLED;
     else bgState_ = subject;

@@ -5,12 +5,10 @@
 // with no attempts left and a disabled row ignore touches. The base places and taps;
 // AppTaskGroupedItemRenderer commits the data.
 
-#include <any>
 #include <memory>
 
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "app/brevio/skins/Scale3ImageStateValueSelector.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StateValueSelector.h"
 
@@ -18,9 +16,14 @@ namespace vindel::platform::display {
 class TouchEvent;
 }
 
+namespace vindel::business::service::vo::apps::task {
+struct GroupedTaskVO;
+}
+
 namespace vindel::apps::task {
 
-class ItemRenderTaskGrouped : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class ItemRenderTaskGrouped
+    : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::apps::task::GroupedTaskVO>> {
 public:
     static constexpr const char* SUBJECT_MAT = "MAT";
     static constexpr const char* SUBJECT_POR = "LPT";
@@ -42,7 +45,6 @@ public:
     std::shared_ptr<platform::controls::ImageStateValueSelector> iconArrowSelector;
     double gapScore = 0;
 
-    void setData(std::any data) override;
     void setOwner(platform::controls::List* owner) override;
     bool isItemSelected() const override { return false; }  // rows are never drawn as selected
     void setItemSelected(bool) override {}

@@ -5,9 +5,7 @@
 
 namespace vindel::brevio::charts {
 
-using platform::controls::Array;
 using platform::controls::List;
-using platform::controls::ListCollection;
 
 ProgressChart::ProgressChart() : rowFactory_([] { return std::make_unique<ProgressItemRenderer>(); }) {}
 ProgressChart::~ProgressChart() = default;
@@ -19,12 +17,6 @@ void ProgressChart::setBackground(std::unique_ptr<platform::display::DisplayObje
     background_ = pendingBackground_.get();
     if (background_ && chart_) addChildAt(std::move(pendingBackground_), 0);
     invalidate(INVALIDATION_FLAG_SKIN);
-}
-
-void ProgressChart::setDataProvider(std::any data) {
-    if (platform::controls::itemEquals(data, data_) && data.has_value() == data_.has_value()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void ProgressChart::setLayout(std::unique_ptr<platform::controls::Layout> layout) {
@@ -81,29 +73,20 @@ void ProgressChart::refreshStyles() {
         rowTypeChanged_ = false;
     }
     chart_->setItemRendererStyleName(chartItemRendererName);
-    for (auto& [name, value] : chartProperties) {
-        if (name == "isSelectable") {
-            if (auto* b = std::any_cast<bool>(&value)) chart_->isSelectable = *b;
-        }
-        // Names the list does not have are skipped.
-    }
+    if (chartProperties) chartProperties(*chart_);
 }
 
 void ProgressChart::refreshData() {
     if (!chart_) return;
     auto props = chartItemProperties;
-    auto callback = refreshDisplayObjects;
+    auto callback = rowHook();
     chart_->setItemRendererProperties([props, callback](platform::controls::Control& c) {
         auto* row = dynamic_cast<ProgressItemRenderer*>(&c);
         if (!row) return;
-        for (auto& [name, value] : props) row->setProperty(name, value);
+        if (props) props(*row);
         if (callback) row->refreshDisplayObjects = callback;
     });
-    if (!data_.has_value()) return;
-    if (!std::any_cast<std::shared_ptr<Array>>(&data_)) data_ = std::make_shared<Array>(Array{data_});
-    auto array = std::any_cast<std::shared_ptr<Array>>(data_);
-    if (auto& collection = chart_->dataProvider()) collection->setData(array);
-    else chart_->setDataProvider(std::make_shared<ListCollection>(array));
+    refreshPoints();
 }
 
 void ProgressChart::resizeContent() {
@@ -119,12 +102,10 @@ void ProgressChart::layoutContent() {
 }
 
 void ProgressChart::dispose() {
-    data_.reset();
     layout_.reset();
     background_ = nullptr;
     pendingBackground_.reset();
     rowFactory_ = nullptr;
-    refreshDisplayObjects = nullptr;
     BrevioControl::dispose();
 }
 

@@ -14,15 +14,6 @@ using platform::display::Point;
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-template <typename T>
-bool readAs(const std::any& v, T& out) {
-    if (auto* p = std::any_cast<T>(&v)) { out = *p; return true; }
-    if constexpr (std::is_arithmetic_v<T>) {
-        if (auto* d = std::any_cast<double>(&v)) { out = static_cast<T>(*d); return true; }
-        if (auto* i = std::any_cast<int>(&v)) { out = static_cast<T>(*i); return true; }
-    }
-    return false;
-}
 }  // namespace
 
 ProgressItemRenderer::ProgressItemRenderer() : leftLineUnscaledWidth_(kNaN), rightLineUnscaledWidth_(kNaN) {}
@@ -64,14 +55,6 @@ void ProgressItemRenderer::setData(std::any data) {
     if (platform::controls::itemEquals(data, this->data())) return;
     DefaultListItemRenderer::setData(std::move(data));
     invalidate(INVALIDATION_FLAG_DATA);
-}
-
-void ProgressItemRenderer::setProperty(const std::string& name, const std::any& value) {
-    if (name == "levels") readAs(value, levels);
-    else if (name == "lineScaleOffset") readAs(value, lineScaleOffset);
-    else if (name == "showTopContent") readAs(value, showTopContent);
-    else if (name == "showBottomContent") readAs(value, showBottomContent);
-    else if (name == "refreshDisplayObjects") readAs(value, refreshDisplayObjects);
 }
 
 void ProgressItemRenderer::initialize() {}  // the toolkit row's label is never made

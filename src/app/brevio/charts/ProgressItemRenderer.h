@@ -20,6 +20,7 @@
 namespace vindel::brevio::charts {
 
 class ProgressItemRenderer;
+// The row's item comes untyped, as every toolkit list row's does; ProgressChartOf reads it as its point.
 using RefreshDisplayObjects =
     std::function<std::unique_ptr<platform::display::DisplayObject>(ProgressItemRenderer&, const std::any& item)>;
 
@@ -70,9 +71,6 @@ public:
     platform::controls::Label* tipControl() const { return tipLabel_; }
 
     void setData(std::any data) override;  // another item invalidates "data"
-    // Named row properties handed down by the chart ("levels", "lineScaleOffset", "showTopContent",
-    // "showBottomContent"); others are ignored.
-    virtual void setProperty(const std::string& name, const std::any& value);
 
     void dispose() override;
 

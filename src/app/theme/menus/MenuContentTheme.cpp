@@ -325,8 +325,10 @@ void MenuContentTheme::commonChartSkin(FollowProgressChart& chart) {
     chart.thumbSkin = theme->textures.menuContentHorizontalScrollbarThumb;
     chart.trackSkin = theme->textures.menuContentHorizontalScrollbarBackground;
     chart.horizontalScrollBuilder = trackBarFactory(chart, platform::display::Direction::Horizontal);
-    chart.chartProperties["horizontalScrollPolicy"] = std::string("on");
-    chart.chartProperties["verticalScrollPolicy"] = std::string("off");
+    chart.chartProperties = [](platform::controls::List& list) {
+        list.horizontalScrollPolicy = platform::controls::ScrollPolicy::On;
+        list.verticalScrollPolicy = platform::controls::ScrollPolicy::Off;
+    };
     if (!theme->assets) return;
     auto& a = *theme->assets;
     chart.undoneTexture = a.texture("apps/follow/screens/default");

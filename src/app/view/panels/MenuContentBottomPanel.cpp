@@ -57,11 +57,11 @@ void MenuContentBottomPanel::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
     setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
     if (data && chartProvider_) {
-        auto steps = std::make_shared<platform::controls::Array>();
+        auto steps = std::make_shared<std::vector<::vindel::apps::follow::view::panels::FollowProgressChart::StepPtr>>();
         if (const auto& columns = chartProvider_->GraphicDataGetter())
-            for (const auto& step : *columns) steps->push_back(std::any(std::make_shared<const Step>(step)));
+            for (const auto& step : *columns) steps->push_back(std::make_shared<const Step>(step));
         columns_ = steps->size();
-        chart_->setDataProvider(std::any(steps));
+        chart_->setDataProvider(steps);
     }
     const double w = actualWidth(), h = actualHeight();
     const double groundHeight = ground_ ? ground_->height() : 0;

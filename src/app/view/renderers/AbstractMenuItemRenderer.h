@@ -67,4 +67,28 @@ protected:
     bool _isSelected = false;
 };
 
+// A card whose items are all one type (a record pointer): it reads the list's item once, and works
+// with item() from then on. An item of another type reads as none.
+template <typename Item>
+class MenuRecordItemRenderer : public AbstractMenuItemRenderer {
+public:
+    // The generic list's items are std::any for every kind of list: this is where a card reads its own.
+    void setData(std::any data) final {
+        const Item* next = std::any_cast<Item>(&data);
+        item_ = next ? *next : Item{};
+        AbstractMenuItemRenderer::setData(std::move(data));
+    }
+    const Item& item() const { return item_; }
+
+protected:
+    // A card whose fill failed forgets its item.
+    void dropItem() {
+        item_ = Item{};
+        _data.reset();
+    }
+
+private:
+    Item item_{};
+};
+
 }  // namespace vindel::view::renderers

@@ -28,11 +28,6 @@ const bool kIdentityRegistered = [] {
     return true;
 }();
 
-std::shared_ptr<PracticeVO> practiceOf(const std::any& data) {
-    if (auto* p = std::any_cast<std::shared_ptr<PracticeVO>>(&data)) return *p;
-    return nullptr;
-}
-
 constexpr double kNamePadding = 14;  // px between the name and the box's sides
 constexpr double kMinNameSize = 20;
 
@@ -69,12 +64,6 @@ double fittingNameSize(const std::string& name, platform::display::BitmapTextFor
 
 AppAcademyListItemRenderer::AppAcademyListItemRenderer() { (void)kIdentityRegistered; }
 AppAcademyListItemRenderer::~AppAcademyListItemRenderer() = default;
-
-void AppAcademyListItemRenderer::setData(std::any data) {
-    if (platform::controls::itemEquals(data_, data)) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
 
 void AppAcademyListItemRenderer::setOwner(platform::controls::List* owner) {
     if (owner_ == owner) return;
@@ -114,7 +103,7 @@ void AppAcademyListItemRenderer::draw() {
     const bool selectedInvalid = isInvalid(INVALIDATION_FLAG_SELECTED);
     setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), false);
     if (dataInvalid) {
-        if (auto practice = practiceOf(data_)) {
+        if (const auto& practice = item()) {
             if (icon_) icon_->setVisible(practice->isComplete());
             const std::string name = practice->Name.value_or(std::string());
             // Long names wrap inside the box; a word too wide for it at the skin's size takes a smaller one.
@@ -126,7 +115,7 @@ void AppAcademyListItemRenderer::draw() {
                 double size = fittingNameSize(name, format, maxW, maxH);
                 if (owner_ && owner_->dataProvider())
                     for (std::size_t i = 0; i < owner_->dataProvider()->length(); ++i)
-                        if (auto other = practiceOf(owner_->dataProvider()->getItemAt(i)); other && other != practice)
+                        if (auto other = itemOf(*owner_->dataProvider(), i); other && other != practice)
                             size = std::min(size, fittingNameSize(other->Name.value_or(std::string()), format, maxW, maxH));
                 format.size = size;
             }
@@ -160,7 +149,7 @@ void AppAcademyListItemRenderer::draw() {
 }
 
 void AppAcademyListItemRenderer::onTouch(platform::events::Event& e) {
-    auto practice = practiceOf(data_);
+    const auto& practice = item();
     if (!practice || !selected_) return;
     auto* t = dynamic_cast<platform::display::TouchEvent*>(&e);
     const auto* touch = t ? t->getTouch(this, platform::display::TouchPhase::Ended) : nullptr;
@@ -168,7 +157,7 @@ void AppAcademyListItemRenderer::onTouch(platform::events::Event& e) {
     auto* s = stage();
     auto* under = s ? s->hitTest({touch->globalX, touch->globalY}) : nullptr;
     if (!under || !isAncestorOf(under)) return;
-    dispatchEvent(apps::academy::AcademyEvents(apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT, true, std::any(practice)));
+    dispatchEvent(apps::academy::AcademyEvents(apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT, true, practice));
 }
 
 }  // namespace vindel::view::renderers

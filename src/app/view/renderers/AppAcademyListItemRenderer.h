@@ -4,13 +4,11 @@
 // opacity, and only a tap that ends on it raises OPEN_PRACTICE_EVENT (bubbling, data the practice).
 // Cards are reused as the carousel scrolls, so a card redraws everything from each new item.
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/brevio/core/BrevioControl.h"
-#include "platform/controls/ItemRenderer.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "platform/display/BitmapTextFormat.h"
 #include "platform/events/Subscription.h"
 
@@ -22,9 +20,14 @@ class Image;
 class Scale9Image;
 }  // namespace vindel::platform::display
 
+namespace vindel::business::service::vo::apps::academy {
+struct PracticeVO;
+}
+
 namespace vindel::view::renderers {
 
-class AppAcademyListItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class AppAcademyListItemRenderer
+    : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::apps::academy::PracticeVO>> {
 public:
     static inline const std::string LABEL_NAME_NAME = "br.com.korvel.vindel.view.renderers.AppAcademyListItemRenderer.LABEL_NAME_NAME";
     static inline const std::string LABEL_DATE_NAME = "br.com.korvel.vindel.view.renderers.AppAcademyListItemRenderer.LABEL_DATE_NAME";
@@ -32,7 +35,6 @@ public:
     AppAcademyListItemRenderer();
     ~AppAcademyListItemRenderer() override;
 
-    void setData(std::any data) override;
     void setOwner(platform::controls::List* owner) override;
     void setItemSelected(bool selected) override;
 

@@ -34,11 +34,6 @@ const bool kIdentityRegistered = [] {
     return true;
 }();
 
-std::shared_ptr<AchievementVO> recordOf(const std::any& data) {
-    if (auto* p = std::any_cast<std::shared_ptr<AchievementVO>>(&data)) return *p;
-    return nullptr;
-}
-
 // A refresh failure that is already the type error passes on as it is.
 struct TypeError : VDLError {
     using VDLError::VDLError;
@@ -69,15 +64,9 @@ std::string AppAchievementItemRenderer::branchTypeOf(int index, std::size_t coun
     return last ? type + "b" : type;
 }
 
-AppAchievementItemRenderer::AppAchievementItemRenderer() { (void)kIdentityRegistered; }
+AppAchievementItemRenderer::AppAchievementItemRenderer() : RecordItemRenderer(UNPLACED) { (void)kIdentityRegistered; }
 
 AppAchievementItemRenderer::~AppAchievementItemRenderer() = default;
-
-void AppAchievementItemRenderer::setData(std::any data) {
-    if (platform::controls::itemEquals(data_, data)) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
 
 void AppAchievementItemRenderer::setOwner(platform::controls::List* owner) {
     if (owner_ == owner) return;
@@ -86,8 +75,8 @@ void AppAchievementItemRenderer::setOwner(platform::controls::List* owner) {
 }
 
 void AppAchievementItemRenderer::setItemSelected(bool selected) {
-    if (isSelected_ == selected) return;
-    isSelected_ = selected;
+    if (selected_ == selected) return;
+    selected_ = selected;
     invalidate(INVALIDATION_FLAG_SELECTED);
     dispatchEventWith(ControlEvents::CHANGE);
 }
@@ -155,7 +144,7 @@ void AppAchievementItemRenderer::createParts() {
 }
 
 void AppAchievementItemRenderer::refreshData() {
-    auto record = recordOf(data_);
+    const auto& record = item();
     if (!record)
         throw TypeError("[AppAchievementItemRenderer.refreshData] - data deve ser do tipo 'ConquistaVO'!", ErrorCodes::TYPE);
     if (record->AchievementStateTypeId == AchievementVO::LOCKED) currentItemType_ = TYPE_BLOCK;
@@ -163,7 +152,7 @@ void AppAchievementItemRenderer::refreshData() {
     currentSkinName_ = skinNameOf(record->AchievementTypeId);
     currentAchievementState_ = record->AchievementStateTypeId;
     const std::size_t count = owner_ && owner_->dataProvider() ? owner_->dataProvider()->length() : 0;
-    currentBGType_ = branchTypeOf(index_, count);
+    currentBGType_ = branchTypeOf(static_cast<int>(index_), count);
 }
 
 void AppAchievementItemRenderer::refreshSkin() {
@@ -262,10 +251,10 @@ void AppAchievementItemRenderer::layoutParts() {
 }
 
 void AppAchievementItemRenderer::onInfoTriggered() {
-    auto record = recordOf(data_);
+    const auto record = item();
     if (!record) return;
     const bool wasViewed = record->IsViewed;
-    control::event::AppEvent event(control::event::AppEvent::ACHIEVEMENT_INFO, false, std::any(record));
+    control::event::AppEvent event(control::event::AppEvent::ACHIEVEMENT_INFO, false, record);
     event.extra = wasViewed;
     if (auto* bus = dispatcher ? dispatcher : model::Model::DISPATCHER) bus->dispatchEvent(event);
     if (!wasViewed) {

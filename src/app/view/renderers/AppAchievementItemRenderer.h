@@ -9,7 +9,6 @@
 // ItemRendererError at a time across all tiles (ERROR_ISSHOWING); a record of the wrong type
 // always raises the type error.
 
-#include <any>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,9 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "app/brevio/skins/ImageTypeSelector.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/Subscription.h"
 
@@ -37,9 +35,14 @@ namespace vindel::platform::events {
 class EventDispatcher;
 }
 
+namespace vindel::business::service::vo::apps::achievements {
+struct AchievementVO;
+}
+
 namespace vindel::view::renderers {
 
-class AppAchievementItemRenderer : public brevio::core::BrevioControl, public platform::controls::ListItemRenderer {
+class AppAchievementItemRenderer
+    : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::apps::achievements::AchievementVO>> {
 public:
     static inline const std::string ANIM_DEFAULT = "default";
     static inline const std::string ANIM_TOUCH = "toque";
@@ -71,13 +74,8 @@ public:
     ~AppAchievementItemRenderer() override;
 
     // ---- List-row contract ------------------------------------------------------------------
-    const std::any& data() const override { return data_; }
-    void setData(std::any data) override;
-    std::size_t index() const override { return static_cast<std::size_t>(index_ < 0 ? 0 : index_); }
-    void setIndex(std::size_t index) override { index_ = static_cast<int>(index); }
-    platform::controls::List* owner() const override { return owner_; }
+    std::size_t index() const override { return index_ == UNPLACED ? 0 : index_; }
     void setOwner(platform::controls::List* owner) override;
-    bool isItemSelected() const override { return isSelected_; }
     void setItemSelected(bool selected) override;
 
     // ---- Skin -------------------------------------------------------------------------------
@@ -118,10 +116,6 @@ private:
     void onInfoTriggered();
     void reportFailure(const std::string& where, const std::string& what);
 
-    std::any data_;
-    int index_ = -1;
-    platform::controls::List* owner_ = nullptr;
-    bool isSelected_ = false;
 
     int currentItemType_ = TYPE_NEW;
     std::string currentSkinName_;

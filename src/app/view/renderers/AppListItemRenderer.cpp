@@ -20,20 +20,13 @@ namespace {
 constexpr int kTaskAppId = 5;
 }
 
-AppListItemRenderer::AppListItemRenderer() = default;
-
-void AppListItemRenderer::setData(std::any data) {
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
+AppListItemRenderer::AppListItemRenderer() { redrawOnEveryItem(); }
 
 void AppListItemRenderer::setItemSelected(bool selected) {
     if (selected == selected_) return;
     selected_ = selected;
     dispatchEventWith(platform::controls::ControlEvents::CHANGE);
 }
-
-std::shared_ptr<apps::AbstractApp> AppListItemRenderer::app() const { return apps::appOf(data_); }
 
 const Scale3Textures& AppListItemRenderer::skinFor(int appId, bool* known) const {
     if (known) *known = true;

@@ -2,7 +2,6 @@
 // One button of the apps bar: the app's colour skin, icon and name; the task app's button carries
 // the number of pending tasks in a badge. A tap sends "menuapp_selected" with the renderer as data.
 
-#include <any>
 #include <functional>
 
 #include <map>
@@ -10,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
 #include "platform/display/ScaleTextures.h"
@@ -22,7 +20,7 @@ namespace vindel::view::apps { class AbstractApp; }
 
 namespace vindel::view::renderers {
 
-class AppListItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class AppListItemRenderer : public brevio::controls::RecordItemRenderer<std::shared_ptr<apps::AbstractApp>> {
 public:
     static inline const std::string BTN_NAME = "vdl1-btnapp-name";
     static inline const std::string taskCountLabelID = "task_lbl_id";
@@ -45,10 +43,9 @@ public:
     double titleSize = 22, minTitleSize = 16;
 
     // List-row contract.
-    void setData(std::any data) override;
     void setItemSelected(bool selected) override;
 
-    std::shared_ptr<apps::AbstractApp> app() const;
+    const std::shared_ptr<apps::AbstractApp>& app() const { return item(); }
     platform::controls::Button* button() const { return button_; }
     platform::controls::Label* countLabel() const { return countLabel_; }
     platform::display::Image* badge() const { return badge_; }

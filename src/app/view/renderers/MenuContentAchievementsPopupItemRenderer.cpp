@@ -26,12 +26,6 @@ std::string MenuContentAchievementsPopupItemRenderer::dateText(double ms) {
     return text;
 }
 
-void MenuContentAchievementsPopupItemRenderer::setData(std::any data) {
-    if (platform::controls::itemEquals(data, data_) && data.has_value() == data_.has_value()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void MenuContentAchievementsPopupItemRenderer::setOwner(platform::controls::List* owner) {
     if (owner == owner_) return;
     owner_ = owner;
@@ -63,14 +57,13 @@ void MenuContentAchievementsPopupItemRenderer::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
     setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(),
                     needsHeight() ? RENDER_HEIGHT - 1 : explicitHeight(), false);
-    const Attempt* attempt = std::any_cast<Attempt>(&data_);
-    if (data && attempt && *attempt) {
-        const auto& a = **attempt;
+    if (data && item()) {
+        const auto& a = *item();
         date_->setText(dateText(a.TryDateMS));
-        auto steps = std::make_shared<platform::controls::Array>();
+        auto steps = std::make_shared<std::vector<::vindel::apps::follow::view::panels::FollowProgressChart::StepPtr>>();
         if (const auto& columns = a.EvaluationArray())
-            for (const auto& step : *columns) steps->push_back(std::any(std::make_shared<const Step>(step)));
-        chart_->setDataProvider(std::any(steps));
+            for (const auto& step : *columns) steps->push_back(std::make_shared<const Step>(step));
+        chart_->setDataProvider(steps);
         if (proficiencyTypeSelector) {
             std::unique_ptr<platform::display::DisplayObject> old;
             if (proficiency_) old = removeChild(*proficiency_);

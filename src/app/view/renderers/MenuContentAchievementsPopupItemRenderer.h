@@ -6,16 +6,16 @@
 #include <string>
 
 #include "app/apps/follow/view/panels/FollowProgressChart.h"
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "app/business/service/vo/report/AttemptRecords.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StateValueSelector.h"
 
 namespace vindel::view::renderers {
 
-class MenuContentAchievementsPopupItemRenderer : public brevio::core::BrevioControl,
-                                                  public platform::controls::ListItemRenderer {
+// Its item is the attempt (a StudentResumeEvaluationVO); the same attempt again changes nothing.
+class MenuContentAchievementsPopupItemRenderer
+    : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::report::StudentResumeEvaluationVO>> {
 public:
     static constexpr int RENDER_HEIGHT = 73;
     static inline const std::string LABELS = "Korvel-Vindel-Menu-Content-Popup-Name-Label-Render";
@@ -25,14 +25,7 @@ public:
     using Attempt = std::shared_ptr<business::service::vo::report::StudentResumeEvaluationVO>;
 
     // ---- List-row contract ------------------------------------------------------------------
-    const std::any& data() const override { return data_; }
-    void setData(std::any data) override;  // the same attempt again changes nothing
-    std::size_t index() const override { return index_; }
-    void setIndex(std::size_t index) override { index_ = index; }
-    platform::controls::List* owner() const override { return owner_; }
     void setOwner(platform::controls::List* owner) override;
-    bool isItemSelected() const override { return selected_; }
-    void setItemSelected(bool selected) override { selected_ = selected; }
 
     // ---- Skin ---------------------------------------------------------------------------------
     std::shared_ptr<platform::controls::StateWithToggleValueSelector> proficiencyTypeSelector;  // by code as text
@@ -51,10 +44,6 @@ protected:
     void draw() override;
 
 private:
-    std::any data_;
-    std::size_t index_ = 0;
-    platform::controls::List* owner_ = nullptr;
-    bool selected_ = false;
     platform::controls::Label* date_ = nullptr;
     platform::controls::Label* proficiencyColumn_ = nullptr;
     platform::controls::Label* points_ = nullptr;

@@ -40,8 +40,7 @@ MenuContentItemRenderer::~MenuContentItemRenderer() = default;
 void MenuContentItemRenderer::inject(platform::ioc::Container& container) { dispatcher = &container.dispatcher(); }
 
 const ConteudoVO* MenuContentItemRenderer::content() const {
-    if (auto* p = std::any_cast<std::shared_ptr<ConteudoVO>>(&_data)) return p->get();
-    return nullptr;
+    return item().get();
 }
 
 void MenuContentItemRenderer::initialize() {
@@ -133,7 +132,7 @@ void MenuContentItemRenderer::onTriggered() {
     if (!c || blocked_) return;
     auto* bus = dispatcher ? dispatcher : model::Model::DISPATCHER;
     if (!bus) return;
-    control::event::MenuEvent selected(control::event::MenuEvent::CONTENTSELECTED, false, _data);
+    control::event::MenuEvent selected(control::event::MenuEvent::CONTENTSELECTED, false, item());
     selected.extra = control::event::TapOrigin::of(*hit_);
     bus->dispatchEvent(selected);
 }

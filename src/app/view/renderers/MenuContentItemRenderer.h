@@ -17,7 +17,8 @@ class ConteudoVO;
 
 namespace vindel::view::renderers {
 
-class MenuContentItemRenderer : public AbstractMenuItemRenderer, public platform::ioc::Injectable {
+class MenuContentItemRenderer : public MenuRecordItemRenderer<std::shared_ptr<business::service::vo::navigation::ConteudoVO>>,
+                                public platform::ioc::Injectable {
 public:
     static inline const std::string LABEL_NAME = "vdl1-menu-content-label-name";
     static constexpr int TYPE_ERROR_ID = 40;

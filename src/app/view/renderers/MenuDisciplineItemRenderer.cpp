@@ -51,13 +51,9 @@ void MenuDisciplineItemRenderer::commitData() {
     disciplines_.clear();
     std::vector<ButtonGroupItem> items;
     using Record = business::service::vo::Ptr<nav::DisciplinaVO>;
-    if (auto* list = std::any_cast<std::shared_ptr<platform::controls::Array>>(&_data); list && *list) {
-        for (const auto& element : **list)
-            if (auto* record = std::any_cast<Record>(&element); record && *record) disciplines_.push_back(*record);
-    } else if (auto* typed = std::any_cast<business::service::vo::Collection<Record>>(&_data); typed && *typed) {
-        for (const auto& record : **typed)
+    if (const auto& all = item())
+        for (const Record& record : *all)
             if (record) disciplines_.push_back(record);
-    }
     for (std::size_t i = 0; i < disciplines_.size(); ++i)
         items.push_back({toUpperPtBr(disciplines_[i]->Nome().value_or("")), [this, i] { onBoard(i); }});
     if (btnGroup_) btnGroup_->setDataProvider(std::move(items));

@@ -19,7 +19,8 @@
 
 namespace vindel::view::renderers {
 
-class MenuDisciplineItemRenderer : public AbstractMenuItemRenderer {
+class MenuDisciplineItemRenderer
+    : public MenuRecordItemRenderer<business::service::vo::Collection<business::service::vo::Ptr<business::service::vo::navigation::DisciplinaVO>>> {
 public:
     static inline const std::string BUTTON_NAME = "vdl1-disciplina-buttongroup-button";
 

@@ -170,12 +170,12 @@ void MenuLevelItemRenderer::clearItem() {
 }
 
 void MenuLevelItemRenderer::commitData() {
-    auto* record = std::any_cast<std::shared_ptr<Level>>(&_data);
-    if (!record || !*record)
+    const std::shared_ptr<Level> record = item();
+    if (!record)
         throw VDLError("[MenuLevelItemRenderer.commitData] - data deve ser do tipo 'DisciplinaSerieVO'!", ErrorCodes::TYPE);
     clearItem();
     try {
-        const auto& list = (*record)->DisciplinaSerieEixos();
+        const auto& list = record->DisciplinaSerieEixos();
         const std::size_t n = list ? list->size() : 0;
         if (n < 1 || n > QTDE_AXIS)
             throw VDLError("[MenuLevelItemRenderer.commitData] - Árvore deve possuir entre 1-4 eixos e não " +
@@ -205,11 +205,11 @@ void MenuLevelItemRenderer::commitData() {
         }
         if (lblName_) lblName_->setText("");
         if (lblPoints_) lblPoints_->setText("");
-        _data.reset();
+        dropItem();
         reportCommitFailure(cause);
         return;
     }
-    level_ = *record;
+    level_ = record;
     if (lblName_) lblName_->setText(level_->Nome().value_or(""));
     if (lblPointsTitle_) lblPointsTitle_->setVisible(true);
     if (lblPoints_) {

@@ -28,7 +28,7 @@ class Scale3Image;
 
 namespace vindel::view::renderers {
 
-class MenuLevelItemRenderer : public AbstractMenuItemRenderer {
+class MenuLevelItemRenderer : public MenuRecordItemRenderer<std::shared_ptr<business::service::vo::navigation::DisciplinaSerieVO>> {
 public:
     static constexpr int STATE_ACTIVE = 1;
     static constexpr int STATE_DEACTIVE = 2;

@@ -75,10 +75,9 @@ void MenuModuleItemRenderer::draw() {
 }
 
 void MenuModuleItemRenderer::commitData() {
-    auto* record = std::any_cast<business::service::vo::Ptr<nav::ModuloVO>>(&_data);
-    if (!record || !*record) return;
+    if (!item()) return;
     try {
-        module_ = *record;
+        module_ = item();
         const auto& m = *module_;
         const bool marked = m.Indicado() || m.Notificado() || m.Reforco();
         box_->setLabel(m.Nome().value_or(""));
@@ -135,7 +134,7 @@ void MenuModuleItemRenderer::layoutContent() {
 
 void MenuModuleItemRenderer::onBox() {
     if (!module_ || module_->Bloqueado() || !dispatcher) return;
-    MenuEvent event(MenuEvent::MODULESELECTED, false, std::any(module_));
+    MenuEvent event(MenuEvent::MODULESELECTED, false, module_);
     dispatcher->dispatchEvent(event);
 }
 

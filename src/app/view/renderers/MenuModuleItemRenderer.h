@@ -21,7 +21,7 @@ class Callout;
 
 namespace vindel::view::renderers {
 
-class MenuModuleItemRenderer : public AbstractMenuItemRenderer {
+class MenuModuleItemRenderer : public MenuRecordItemRenderer<business::service::vo::Ptr<business::service::vo::navigation::ModuloVO>> {
 public:
     static constexpr int TYPE_NOTIFIED = -1;
     static constexpr int TYPE_REINFORCEMENT = -2;

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "app/brevio/controls/text/CustomBitmapFontTextRenderer.h"
-#include "app/business/service/vo/navigation/HabilidadeVO.h"
 
 namespace vindel::view::renderers {
 
@@ -24,11 +23,6 @@ std::string upper(std::string s) {
 }
 }  // namespace
 
-void MenuSkillHeaderItemRenderer::setData(std::any data) {
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void MenuSkillHeaderItemRenderer::initialize() {
     auto label = std::make_unique<platform::controls::Label>();
     label->addStyleName(SKILL_LABEL_NAME);
@@ -41,11 +35,7 @@ void MenuSkillHeaderItemRenderer::draw() {
     const double h = needsHeight() ? 55 : explicitHeight();
     setSizeInternal(w, h, false);
     if (isInvalid(INVALIDATION_FLAG_DATA)) {
-        std::string text;
-        if (auto* s = std::any_cast<std::string>(&data_)) text = *s;
-        else if (auto* skill = std::any_cast<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>(&data_))
-            text = (*skill) ? (*skill)->Descricao().value_or("") : "";
-        nameSkill_->setText(upper(text));
+        nameSkill_->setText(upper(item()));
     }
     if (!limitGiven_) {
         if (auto* r = dynamic_cast<brevio::controls::text::CustomBitmapFontTextRenderer*>(nameSkill_->textRenderer())) {

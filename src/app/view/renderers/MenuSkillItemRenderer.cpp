@@ -50,11 +50,6 @@ int MenuSkillItemRenderer::stateCode(const ModuloVO& m) {
     return m.NodeProficiency;
 }
 
-std::shared_ptr<MenuSkillItemRenderer::ModuloVO> MenuSkillItemRenderer::module() const {
-    if (auto* p = std::any_cast<std::shared_ptr<ModuloVO>>(&_data)) return *p;
-    return nullptr;
-}
-
 void MenuSkillItemRenderer::initialize() {
     if (!dispatcher) dispatcher = model::Model::DISPATCHER;
     auto bg = std::make_unique<platform::controls::ToggleButton>();
@@ -241,7 +236,7 @@ void MenuSkillItemRenderer::onTap() {
     auto m = module();
     if (!m || (m->Blocked && m->IndicationType <= 0)) return;
     if (!dispatcher) return;
-    MenuEvent e(MenuEvent::MODULESELECTED, false, std::any(m));
+    MenuEvent e(MenuEvent::MODULESELECTED, false, m);
     dispatcher->dispatchEvent(e);
 }
 

@@ -24,7 +24,7 @@ namespace vindel::platform::events { class EventDispatcher; }
 
 namespace vindel::view::renderers {
 
-class MenuSkillItemRenderer : public AbstractMenuItemRenderer {
+class MenuSkillItemRenderer : public MenuRecordItemRenderer<std::shared_ptr<business::service::vo::navigation::ModuloVO>> {
 public:
     using ModuloVO = business::service::vo::navigation::ModuloVO;
 
@@ -86,7 +86,7 @@ protected:
     void layoutContent() override;
 
 private:
-    std::shared_ptr<ModuloVO> module() const;
+    const std::shared_ptr<ModuloVO>& module() const { return item(); }
     void onTap();
     void onProficiencyTap();
     void showCallout();

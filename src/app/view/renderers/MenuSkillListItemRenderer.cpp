@@ -5,11 +5,6 @@
 
 namespace vindel::view::renderers {
 
-void MenuSkillListItemRenderer::setData(std::any data) {
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void MenuSkillListItemRenderer::initialize() {
     double listWidth = 0;
     for (auto* p = parent(); p; p = p->parent())
@@ -30,13 +25,13 @@ void MenuSkillListItemRenderer::initialize() {
 void MenuSkillListItemRenderer::draw() {
     double h = actualHeight();
     if (isInvalid(INVALIDATION_FLAG_DATA)) {
-        const auto* row = std::any_cast<menus::ModuleRow>(&data_);
-        const std::size_t count = row ? row->size() : 0;
+        const menus::ModuleRow& row = item();
+        const std::size_t count = row.size();
         if (count > 0) h = 152;  // a card and a gap of 5
         for (std::size_t i = 0; i < modulesArray.size(); ++i) {
             auto* card = modulesArray[i];
             if (i < count) {
-                card->setData(std::any((*row)[i]));
+                card->setData(row[i]);
                 card->setVisible(true);
             } else {
                 card->setVisible(false);

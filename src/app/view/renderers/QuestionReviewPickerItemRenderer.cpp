@@ -12,12 +12,8 @@ namespace vindel::view::renderers {
 using platform::display::TouchPhase;
 
 QuestionReviewPickerItemRenderer::QuestionReviewPickerItemRenderer() {
+    redrawOnEveryItem();
     touchSub_ = on(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) { touched(e); });
-}
-
-void QuestionReviewPickerItemRenderer::setData(std::any data) {
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void QuestionReviewPickerItemRenderer::setItemSelected(bool selected) {
@@ -35,8 +31,7 @@ void QuestionReviewPickerItemRenderer::initialize() {
 
 void QuestionReviewPickerItemRenderer::draw() {
     if (isInvalid(INVALIDATION_FLAG_DATA)) {
-        const auto* text = std::any_cast<std::string>(&data_);
-        label_->setText(text ? *text : std::string());
+        label_->setText(item());
     }
     label_->validate();
     const double w = needsWidth() ? label_->actualWidth() : explicitWidth();

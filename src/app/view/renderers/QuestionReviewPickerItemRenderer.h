@@ -3,10 +3,9 @@
 // highlight while the row is selected. A tap selects the row (never deselects it) and raises a
 // bubbling "change".
 
-#include <any>
+#include <string>
 
-#include "app/brevio/core/BrevioControl.h"
-#include "platform/controls/ItemRenderer.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "platform/events/Subscription.h"
 
 namespace vindel::platform::controls {
@@ -18,14 +17,13 @@ class Quad;
 
 namespace vindel::view::renderers {
 
-class QuestionReviewPickerItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class QuestionReviewPickerItemRenderer : public brevio::controls::RecordItemRenderer<std::string> {
 public:
     static constexpr const char* LABEL = "korvel.vindel.view.renderers.QuestionReviewPickerItemRenderer.Label";
     static constexpr std::uint32_t HIGHLIGHT_COLOR = 0xCCFFCC;
 
     QuestionReviewPickerItemRenderer();
 
-    void setData(std::any data) override;
     void setItemSelected(bool selected) override;
 
     platform::controls::Label* lblName() const { return label_; }

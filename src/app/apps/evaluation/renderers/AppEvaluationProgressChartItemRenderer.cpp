@@ -1,6 +1,7 @@
 #include "app/apps/evaluation/renderers/AppEvaluationProgressChartItemRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
 #include "app/model/Constants.h"
@@ -24,7 +25,7 @@ using platform::display::DisplayObject;
 using platform::display::Image;
 using platform::display::TexturePtr;
 using theme::resources::T;
-using Item = std::shared_ptr<GraphicItemDataVO>;
+using Item = AppEvaluationProgressChartItemRenderer::Item;
 
 namespace {
 
@@ -51,10 +52,16 @@ const std::string& iconName(const GraphicItemDataVO& item) {
     }
 }
 
-Item itemAt(const Array& items, std::size_t i) {
-    if (i >= items.size()) return nullptr;
-    if (auto* p = std::any_cast<Item>(&items[i])) return *p;
-    return nullptr;
+Item itemAt(const std::vector<Item>& items, std::size_t i) { return i < items.size() ? items[i] : nullptr; }
+
+// The progress list's entries as points; an entry of another type is an empty point.
+AppEvaluationProgressChartItemRenderer::Chart::Points pointsOf(const std::vector<std::any>& entries) {
+    auto points = std::make_shared<std::vector<Item>>();
+    for (const auto& entry : entries) {
+        const Item* item = std::any_cast<Item>(&entry);
+        points->push_back(item ? *item : nullptr);
+    }
+    return points;
 }
 
 platform::controls::HorizontalAlign alignOf(const std::string& name) {
@@ -98,17 +105,20 @@ void AppEvaluationProgressChartItemRenderer::draw() {
     if (all) createChart();
     if (!chart_) return;
     if (data) {
-        // A list collection is handed on as its array; any other value unchanged.
-        std::any value = this->data();
+        // The row's data comes untyped: a list collection or an array of items, or a single item.
+        const std::any& value = this->data();
+        points_ = nullptr;
         if (auto* list = std::any_cast<std::shared_ptr<ListCollection>>(&value)) {
-            auto array = std::make_shared<Array>();
+            std::vector<std::any> entries;
             if (*list)
-                for (std::size_t i = 0; i < (*list)->length(); ++i) array->push_back((*list)->getItemAt(i));
-            value = array;
+                for (std::size_t i = 0; i < (*list)->length(); ++i) entries.push_back((*list)->getItemAt(i));
+            points_ = pointsOf(entries);
+        } else if (auto* array = std::any_cast<std::shared_ptr<Array>>(&value)) {
+            points_ = *array ? pointsOf(**array) : std::make_shared<std::vector<Item>>();
+        } else if (auto* single = std::any_cast<Item>(&value)) {
+            points_ = std::make_shared<std::vector<Item>>(1, *single);
         }
-        array_ = nullptr;
-        if (auto* a = std::any_cast<std::shared_ptr<Array>>(&value)) array_ = *a;
-        chart_->setDataProvider(value);
+        chart_->setDataProvider(points_);
     }
     if (size) {
         chart_->setSize(actualWidth() - paddingLeft - paddingRight,
@@ -118,15 +128,15 @@ void AppEvaluationProgressChartItemRenderer::draw() {
         chart_->validate();
         chart_->setPosition(paddingLeft, (actualHeight() - chart_->actualHeight()) / 2);
     }
-    if (data && alwaysShowLast && array_ && !array_->empty()) {
-        chart_->scrollToDisplayIndex(array_->size() - 1, 0);
+    if (data && alwaysShowLast && points_ && !points_->empty()) {
+        chart_->scrollToDisplayIndex(points_->size() - 1, 0);
     }
 }
 
 void AppEvaluationProgressChartItemRenderer::createChart() {
     if (chart_) return;
-    auto chart = std::make_unique<brevio::charts::ProgressChart>();
-    chart->refreshDisplayObjects = [this](brevio::charts::ProgressItemRenderer& row, const std::any& item) {
+    auto chart = std::make_unique<Chart>();
+    chart->refreshDisplayObjects = [this](brevio::charts::ProgressItemRenderer& row, const Item& item) {
         return refreshDisplayObjects(row, item);
     };
     auto layout = std::make_unique<platform::controls::HorizontalLayout>();
@@ -136,10 +146,13 @@ void AppEvaluationProgressChartItemRenderer::createChart() {
     layout->verticalAlign = platform::controls::VerticalAlign::Justify;
     chart->setLayout(std::move(layout));
     chart->setChartItemRendererType([] { return std::make_unique<ProgressCharItemRenderer>(); });
-    chart->chartItemProperties["feedbackDisplayFunction"] = ProgressCharItemRenderer::FeedbackDisplayFunction(
-        [self = weakRef()](platform::display::Point p, ProgressCharItemRenderer& row) {
-            if (auto* me = dynamic_cast<AppEvaluationProgressChartItemRenderer*>(self.get())) me->showFeedback(p, row);
-        });
+    chart->chartItemProperties = [self = weakRef()](brevio::charts::ProgressItemRenderer& row) {
+        auto* point = dynamic_cast<ProgressCharItemRenderer*>(&row);
+        if (!point) return;
+        point->feedbackDisplayFunction = [self](platform::display::Point p, ProgressCharItemRenderer& at) {
+            if (auto* me = dynamic_cast<AppEvaluationProgressChartItemRenderer*>(self.get())) me->showFeedback(p, at);
+        };
+    };
     chart_ = &addChild(std::move(chart));
     if (feedbackSkeletonData) {
         auto burst = std::make_unique<platform::skeleton::SkeletonAnimation>(feedbackSkeletonData);
@@ -150,22 +163,23 @@ void AppEvaluationProgressChartItemRenderer::createChart() {
 }
 
 std::unique_ptr<DisplayObject> AppEvaluationProgressChartItemRenderer::refreshDisplayObjects(
-    brevio::charts::ProgressItemRenderer& row, const std::any& value) {
-    auto* itemPtr = std::any_cast<Item>(&value);
-    if (!itemPtr || !*itemPtr) return nullptr;
+    brevio::charts::ProgressItemRenderer& row, const Item& value) {
+    const Item* itemPtr = &value;
+    if (!*itemPtr) return nullptr;
     const GraphicItemDataVO& item = **itemPtr;
     Item prev, next;
     bool hasNext = false;
-    if (array_) {
+    if (points_) {
+        const auto& points = *points_;
         std::size_t i = row.index();
-        if (i >= array_->size() || itemAt(*array_, i) != *itemPtr) {
+        if (i >= points.size() || points[i] != *itemPtr) {
             // The row's index may lag behind its data: find the item itself.
-            for (std::size_t k = 0; k < array_->size(); ++k)
-                if (itemAt(*array_, k) == *itemPtr) i = k;
+            for (std::size_t k = 0; k < points.size(); ++k)
+                if (points[k] == *itemPtr) i = k;
         }
-        if (i > 0) prev = itemAt(*array_, i - 1);
-        hasNext = i + 1 < array_->size();
-        if (hasNext) next = itemAt(*array_, i + 1);
+        if (i > 0) prev = itemAt(points, i - 1);
+        hasNext = i + 1 < points.size();
+        if (hasNext) next = itemAt(points, i + 1);
     }
     auto lineFor = [this](const Item& of) -> TexturePtr {
         if (!of) return nullptr;
@@ -240,12 +254,12 @@ void AppEvaluationProgressChartItemRenderer::endFeedback() {
 }
 
 void AppEvaluationProgressChartItemRenderer::dispose() {
-    if (chart_) chart_->setDataProvider({});
+    if (chart_) chart_->setDataProvider(Chart::Points{});
     if (feedback_)
         if (auto* s = stage()) s->juggler().remove(feedback_);
     chart_ = nullptr;
     feedback_ = nullptr;
-    array_.reset();
+    points_.reset();
     lineCorectTexture = lineErrorTexture = lineContentTexture = nullptr;
     DefaultListItemRenderer::setData({});
     DefaultListItemRenderer::dispose();

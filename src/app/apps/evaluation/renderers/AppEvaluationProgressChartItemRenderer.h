@@ -19,12 +19,16 @@ namespace vindel::platform::display { class AssetManager; }
 namespace vindel::platform::skeleton { class SkeletonAnimation; }
 namespace vindel::model { class Model; }
 
+namespace vindel::business::service::vo::evaluation { class GraphicItemDataVO; }
+
 namespace vindel::apps::evaluation::renderers {
 
 class AppEvaluationProgressChartItemRenderer : public platform::controls::DefaultListItemRenderer,
                                                public platform::ioc::Injectable {
 public:
     static constexpr const char* FEEDBACK_ANIMATION = "anim1";
+    using Item = std::shared_ptr<business::service::vo::evaluation::GraphicItemDataVO>;
+    using Chart = brevio::charts::ProgressChartOf<Item>;
 
     AppEvaluationProgressChartItemRenderer();
     ~AppEvaluationProgressChartItemRenderer() override;
@@ -40,17 +44,17 @@ public:
     platform::display::TexturePtr lineContentTexture;  // line leaving a content item
     std::shared_ptr<const platform::skeleton::SkeletonData> feedbackSkeletonData;
 
-    void setData(std::any data) override;
+    void setData(std::any data) override;  // the list row contract is untyped: read in draw()
     void inject(platform::ioc::Container& c) override;
 
     // The chart's per-item hook: the icon of the item, after setting the row's lines, badge, tip
     // and levels. Nothing for a row without an item.
     std::unique_ptr<platform::display::DisplayObject> refreshDisplayObjects(brevio::charts::ProgressItemRenderer& row,
-                                                                            const std::any& item);
+                                                                            const Item& item);
     // Plays the burst at a point of one of the rows.
     void showFeedback(platform::display::Point point, ProgressCharItemRenderer& row);
 
-    brevio::charts::ProgressChart* chart() const { return chart_; }
+    Chart* chart() const { return chart_; }
     platform::skeleton::SkeletonAnimation* feedback() const { return feedback_; }
 
     void dispose() override;
@@ -63,9 +67,9 @@ private:
     void createChart();
     void endFeedback();
 
-    brevio::charts::ProgressChart* chart_ = nullptr;
+    Chart* chart_ = nullptr;
     platform::skeleton::SkeletonAnimation* feedback_ = nullptr;
-    std::shared_ptr<platform::controls::Array> array_;  // the chart's array of the current data
+    Chart::Points points_;  // the chart's points of the current data
 };
 
 }  // namespace vindel::apps::evaluation::renderers

@@ -8,18 +8,6 @@ namespace vindel::apps::evaluation::renderers {
 using business::service::vo::evaluation::GraphicItemDataVO;
 using platform::display::Point;
 
-void ProgressCharItemRenderer::setProperty(const std::string& name, const std::any& value) {
-    if (name == "feedbackDisplayFunction") {
-        if (auto* f = std::any_cast<FeedbackDisplayFunction>(&value)) feedbackDisplayFunction = *f;
-    } else if (name == "gapX") {
-        if (auto* v = std::any_cast<int>(&value)) gapX = *v;
-    } else if (name == "gapY") {
-        if (auto* v = std::any_cast<int>(&value)) gapY = *v;
-    } else {
-        ProgressItemRenderer::setProperty(name, value);
-    }
-}
-
 void ProgressCharItemRenderer::refreshData() {
     ProgressItemRenderer::refreshData();
     auto* record = std::any_cast<std::shared_ptr<GraphicItemDataVO>>(&data());

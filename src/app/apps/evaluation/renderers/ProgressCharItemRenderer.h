@@ -19,8 +19,6 @@ public:
     int gapY = 0;
     FeedbackDisplayFunction feedbackDisplayFunction;
 
-    // Adds "feedbackDisplayFunction", "gapX" and "gapY" to the base's named properties.
-    void setProperty(const std::string& name, const std::any& value) override;
     void dispose() override;
 
 protected:

@@ -16,18 +16,6 @@ using platform::display::Scale3Image;
 NavigationPopupItemRenderer::NavigationPopupItemRenderer() = default;
 NavigationPopupItemRenderer::~NavigationPopupItemRenderer() = default;
 
-void NavigationPopupItemRenderer::setData(std::any data) {
-    const auto* next = std::any_cast<NavigationPopupItem>(&data);
-    const NavigationPopupItem* held = item();
-    if (data_.has_value() && next && held && *next == *held) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
-const NavigationPopupItem* NavigationPopupItemRenderer::item() const {
-    return std::any_cast<NavigationPopupItem>(&data_);
-}
-
 void NavigationPopupItemRenderer::initialize() {
     if (bkgTitleArrow && bkgTitleArrowDisabled) {
         auto arrow = std::make_unique<Image>(bkgTitleArrow);
@@ -57,7 +45,7 @@ void NavigationPopupItemRenderer::draw() {
 }
 
 void NavigationPopupItemRenderer::commitData() {
-    const NavigationPopupItem* row = item();
+    const NavigationPopupItem* row = hasItem() ? &item() : nullptr;
     const std::string title = row ? row->title : std::string();
     const std::string text = row ? row->description : std::string();
     chosen_ = text != unselectedMessage;

@@ -9,8 +9,7 @@
 
 #include <string>
 
-#include "app/brevio/core/BrevioControl.h"
-#include "platform/controls/ItemRenderer.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "platform/display/ScaleTextures.h"
 #include "platform/display/Texture.h"
 
@@ -24,14 +23,14 @@ class Scale3Image;
 
 namespace vindel::brevio::controls::navigation {
 
-// The item of a popup row (the list holds it by value in a std::any).
+// The item of a popup row (the list holds it by value).
 struct NavigationPopupItem {
     std::string title;
     std::string description;
     bool operator==(const NavigationPopupItem&) const = default;
 };
 
-class NavigationPopupItemRenderer : public core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class NavigationPopupItemRenderer : public RecordItemRenderer<NavigationPopupItem> {
 public:
     static constexpr const char* LABEL_TITLE = "br.com.korvel.vindel.view.renderers.LabelTitle";
     static constexpr const char* LABEL_DESCRIPTION = "br.com.korvel.vindel.view.renderers.LabelDescription";
@@ -44,9 +43,6 @@ public:
     platform::display::TexturePtr bkgTitleArrow, bkgTitleArrowDisabled;
     std::string unselectedMessage;
     double titleDescriptionGap = 0;
-
-    // ---- List row contract --------------------------------------------------------------------
-    void setData(std::any data) override;  // a different row invalidates the data
 
     // ---- Read back ----------------------------------------------------------------------------
     bool isChosen() const { return chosen_; }
@@ -65,7 +61,6 @@ private:
     void commitData();
     void resize();
     void layout();
-    const NavigationPopupItem* item() const;
 
     bool chosen_ = false;
     platform::display::Image* arrow_ = nullptr;

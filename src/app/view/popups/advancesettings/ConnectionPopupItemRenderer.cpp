@@ -17,18 +17,6 @@ using platform::display::Image;
 ConnectionPopupItemRenderer::ConnectionPopupItemRenderer() = default;
 ConnectionPopupItemRenderer::~ConnectionPopupItemRenderer() = default;
 
-vo::ConnectionEndpointPtr ConnectionPopupItemRenderer::endpoint() const {
-    if (const auto* p = std::any_cast<vo::ConnectionEndpointPtr>(&data_)) return *p;
-    return nullptr;
-}
-
-void ConnectionPopupItemRenderer::setData(std::any data) {
-    const auto* next = std::any_cast<vo::ConnectionEndpointPtr>(&data);
-    if (next && *next == endpoint()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void ConnectionPopupItemRenderer::setOwner(List* owner) {
     if (owner == owner_) return;
     owner_ = owner;
@@ -50,7 +38,7 @@ void ConnectionPopupItemRenderer::initialize() {
         auto& added = addChild(std::move(b));
         subs_.push_back(added.on(ControlEvents::TRIGGERED, [this, &added, raises](platform::events::Event&) {
             added.setTouchable(false);
-            dispatchEventWith(raises, true, std::any(endpoint()));
+            dispatchEventWith(raises, true, endpoint());
         }));
         return added;
     };

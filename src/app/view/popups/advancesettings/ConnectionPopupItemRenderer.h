@@ -3,11 +3,8 @@
 // and, for the typed-in server only, a remove button. Each button sends its bubbling event at most
 // once per row: the rows are made anew whenever the list gets new data.
 
-#include <any>
-
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "app/view/popups/vo/ConnectionEndpointVO.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/display/Texture.h"
 
 namespace vindel::platform::controls {
@@ -20,7 +17,7 @@ class Image;
 
 namespace vindel::view::popups::advancesettings {
 
-class ConnectionPopupItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class ConnectionPopupItemRenderer : public brevio::controls::RecordItemRenderer<vo::ConnectionEndpointPtr> {
 public:
     static constexpr const char* LABEL_SERVER_NAME = "vnef1-connection-label-server-name";
     static constexpr const char* LABEL_IP_ADDRESS = "vnef1-connection-label-ip-address";
@@ -45,9 +42,8 @@ public:
     double lineBreakHeight = 0;
 
     // ---- List row ----------------------------------------------------------------------------
-    void setData(std::any data) override;
     void setOwner(platform::controls::List* owner) override;
-    vo::ConnectionEndpointPtr endpoint() const;
+    const vo::ConnectionEndpointPtr& endpoint() const { return item(); }
 
     // ---- Parts (after initialising) ----------------------------------------------------------
     platform::controls::Label* nameLabel() const { return nameLabel_; }

@@ -12,18 +12,6 @@ using namespace platform::controls;
 ServiceListInformationItemRenderer::ServiceListInformationItemRenderer() = default;
 ServiceListInformationItemRenderer::~ServiceListInformationItemRenderer() = default;
 
-vo::ServiceVersionPtr ServiceListInformationItemRenderer::item() const {
-    if (const auto* p = std::any_cast<vo::ServiceVersionPtr>(&data_)) return *p;
-    return nullptr;
-}
-
-void ServiceListInformationItemRenderer::setData(std::any data) {
-    const auto* next = std::any_cast<vo::ServiceVersionPtr>(&data);
-    if (next && *next == item()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void ServiceListInformationItemRenderer::setOwner(List* owner) {
     if (owner == owner_) return;
     owner_ = owner;

@@ -2,11 +2,8 @@
 // One service row: the service name at the left, the service version column in the middle and
 // the database version column at the right (no further right than maxMigrationPosX).
 
-#include <any>
-
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "app/view/popups/vo/ServiceVersionVO.h"
-#include "platform/controls/ItemRenderer.h"
 
 namespace vindel::platform::controls {
 class Label;
@@ -14,8 +11,7 @@ class Label;
 
 namespace vindel::view::popups::advancesettings {
 
-class ServiceListInformationItemRenderer : public brevio::core::BrevioControl,
-                                           public platform::controls::BasicListItemRenderer {
+class ServiceListInformationItemRenderer : public brevio::controls::RecordItemRenderer<vo::ServiceVersionPtr> {
 public:
     static constexpr const char* NAME_SERVICE_NAME_LABEL = "vnef1-Settings-Popup-ScreenServerVersion-Name-ServiceName-Label";
     static constexpr const char* NAME_VERSION_TITLE_LABEL = "vnef1-Settings-Popup-ScreenServerVersion-Name-VersionTitle-Label";
@@ -29,9 +25,7 @@ public:
     std::unique_ptr<platform::display::DisplayObject> background;  // set by the theme
     double maxMigrationPosX = 0;                                    // px
 
-    void setData(std::any data) override;
     void setOwner(platform::controls::List* owner) override;
-    vo::ServiceVersionPtr item() const;
 
     platform::controls::Label* serviceNameLabel() const { return name_; }
     platform::controls::Label* serviceVersionLabel() const { return version_; }

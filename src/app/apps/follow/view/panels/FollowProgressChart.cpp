@@ -23,13 +23,6 @@ using platform::display::DisplayObject;
 using platform::display::Image;
 using render::CustomProgressItemRenderer;
 
-const GraphicStep* asStep(const std::any& item) {
-    if (auto* step = std::any_cast<GraphicStep>(&item)) return step;
-    if (auto* shared = std::any_cast<std::shared_ptr<const GraphicStep>>(&item)) return shared->get();
-    if (auto* shared = std::any_cast<std::shared_ptr<GraphicStep>>(&item)) return shared->get();
-    return nullptr;
-}
-
 namespace {
 const GraphicItemDataVO* itemAt(const GraphicStep& step, std::size_t i) {
     return i < step.size() ? step[i].get() : nullptr;
@@ -73,8 +66,8 @@ platform::events::EventDispatcher* FollowProgressChart::bus() const {
 
 void FollowProgressChart::initialize() {
     ProgressChart::initialize();
-    refreshDisplayObjects = [this](brevio::charts::ProgressItemRenderer& row, const std::any& item) {
-        return buildPoint(row, item);
+    refreshDisplayObjects = [this](brevio::charts::ProgressItemRenderer& row, const StepPtr& step) {
+        return buildPoint(row, step);
     };
     chart_->isSelectable = true;
     chart_->horizontalScrollPolicy = platform::controls::ScrollPolicy::On;
@@ -105,9 +98,9 @@ int FollowProgressChart::bandOf(const GraphicStep& step) {
 }
 
 int FollowProgressChart::bandAt(std::size_t index) const {
-    if (!chart_ || !chart_->dataProvider() || index >= chart_->dataProvider()->length()) return 0;
-    const std::any item = chart_->dataProvider()->getItemAt(index);  // a copy: read it while it lives
-    const GraphicStep* step = asStep(item);
+    const auto& steps = dataProvider();
+    if (!steps || index >= steps->size()) return 0;
+    const StepPtr& step = (*steps)[index];
     return step ? bandOf(*step) : 0;
 }
 
@@ -150,8 +143,7 @@ FollowProgressChart::Texture FollowProgressChart::balloonIconFor(const GraphicIt
 }
 
 std::unique_ptr<DisplayObject> FollowProgressChart::buildPoint(brevio::charts::ProgressItemRenderer& row,
-                                                               const std::any& item) {
-    const GraphicStep* step = asStep(item);
+                                                               const StepPtr& step) {
     if (!step || step->empty() || !step->front()) return nullptr;
     const GraphicItemDataVO& main = *step->front();
     const GraphicItemDataVO* content = itemAt(*step, 1);
@@ -205,8 +197,8 @@ void FollowProgressChart::onPointTriggered(platform::events::Event& event) {
         if (chart_) chart_->setSelectedIndex(-1);
         return;
     }
-    const GraphicStep* step = asStep(row->data());
-    const GraphicItemDataVO* c = step ? itemAt(*step, 1) : nullptr;
+    const StepPtr* step = pointOf(*row);
+    const GraphicItemDataVO* c = step && *step ? itemAt(**step, 1) : nullptr;
     if (c) {
         auto content = std::make_shared<ConteudoVO>();
         content->Navigation = std::make_shared<NavigationVO>();
@@ -220,7 +212,7 @@ void FollowProgressChart::onPointTriggered(platform::events::Event& event) {
         content->ContentType = c->ContentTypeId;
         content->MediaType = c->ContentTypeId;
         content->URL = c->Url;
-        control::event::MenuEvent selected(control::event::MenuEvent::CONTENTSELECTED, false, std::any(content));
+        control::event::MenuEvent selected(control::event::MenuEvent::CONTENTSELECTED, false, content);
         selected.extra = control::event::TapOrigin::of(*row);
         if (chart_) chart_->setSelectedIndex(-1);
         if (auto* target = bus()) target->dispatchEvent(selected);
@@ -234,7 +226,7 @@ void FollowProgressChart::dispose() {
     changeSub_ = {};
     refreshDisplayObjects = nullptr;
     horizontalScrollBuilder = nullptr;
-    ProgressChart::dispose();
+    ProgressChartOf::dispose();
 }
 
 }  // namespace vindel::apps::follow::view::panels

@@ -5,8 +5,7 @@
 // each new data. With an empty `from` a tap on a point with a content asks the menu to open that
 // content ("menucontent_selected"); with FROM_MENU_POP_CONTENT the chart is display only.
 //
-// Steps are shared GraphicSteps (a plain GraphicStep value is read too, but compares unequal to itself, so
-// its point is rebuilt at every refresh) (the main item first, the attached content second). Textures come
+// Its points are shared GraphicSteps (the main item first, the attached content second). Textures come
 // from the skin; a missing balloon icon leaves the point's balloons as they were.
 
 #include <string>
@@ -22,12 +21,15 @@
 
 namespace vindel::apps::follow::view::panels {
 
-class FollowProgressChart : public brevio::charts::ProgressChart, public platform::ioc::Injectable {
+class FollowProgressChart
+    : public brevio::charts::ProgressChartOf<std::shared_ptr<const business::service::vo::evaluation::GraphicStep>>,
+      public platform::ioc::Injectable {
 public:
     static inline const std::string FOLLOW_CHART_ITEM_RENDER_NAME = "FOLLOW_CHART_ITEM_RENDER_NAME";
     static inline const std::string FROM_MENU_POP_CONTENT = "FROM_MENU_POP_CONTENT";
     using Texture = platform::display::TexturePtr;
     using Step = business::service::vo::evaluation::GraphicStep;
+    using StepPtr = std::shared_ptr<const Step>;
 
     FollowProgressChart();
     ~FollowProgressChart() override;
@@ -58,7 +60,7 @@ public:
 
     // Builds the point of `step` into `row` and answers its icon (the row's own image when it had one).
     std::unique_ptr<platform::display::DisplayObject> buildPoint(brevio::charts::ProgressItemRenderer& row,
-                                                                 const std::any& step);
+                                                                 const StepPtr& step);
 
     void dispose() override;
 
@@ -80,8 +82,5 @@ private:
 // Gives a scroll-bar button `skin` for its normal and pressed looks, once per button.
 void skinBarButton(const platform::events::WeakRef<platform::controls::Button>& button,
                    const platform::display::Scale3Textures& skin, const platform::controls::Button*& skinned);
-
-// A step from a list item: a GraphicStep or a shared pointer to one; null for anything else.
-const business::service::vo::evaluation::GraphicStep* asStep(const std::any& item);
 
 }  // namespace vindel::apps::follow::view::panels

@@ -16,18 +16,6 @@ constexpr double kPositionRoom = 0.8;  // of the disc's width: the rim stays cle
 constexpr int kMinPositionFontSize = 9;
 }  // namespace
 
-WeeklyRankingListItemRenderer::Record WeeklyRankingListItemRenderer::record() const {
-    if (const auto* r = std::any_cast<Record>(&data_)) return *r;
-    return nullptr;
-}
-
-void WeeklyRankingListItemRenderer::setData(std::any data) {
-    const auto* next = std::any_cast<Record>(&data);
-    if (next && *next == record() && data_.has_value()) return;
-    data_ = std::move(data);
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
 void WeeklyRankingListItemRenderer::setOwner(platform::controls::List* owner) {
     if (owner == owner_) return;
     owner_ = owner;
@@ -61,7 +49,7 @@ void WeeklyRankingListItemRenderer::initialize() {
                                   [this](platform::events::Event&) { openDetails(); });
 }
 
-WeeklyRankingListItemRenderer::WeeklyRankingListItemRenderer() : BasicListItemRenderer(UNPLACED) {
+WeeklyRankingListItemRenderer::WeeklyRankingListItemRenderer() : RecordItemRenderer(UNPLACED) {
     removedSub_ = on(platform::display::DisplayEvents::REMOVED_FROM_STAGE, [this](platform::events::Event&) { closeDetails(); });
 }
 

@@ -3,14 +3,12 @@
 // magnifier that opens the tie popup. The logged-in pupil's own row shows a coloured background
 // and its points and name in the pupil colour, the name larger.
 
-#include <any>
 #include <cstdint>
 #include <memory>
 
-#include "app/brevio/core/BrevioControl.h"
+#include "app/brevio/controls/RecordItemRenderer.h"
 #include "app/business/service/vo/apps/performance/RankingWeeklyRankingListVO.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/ItemRenderer.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Quad.h"
 #include "platform/events/Subscription.h"
@@ -20,7 +18,8 @@ namespace vindel::view::popups { class PopupBox; }
 
 namespace vindel::apps::performance::view::render {
 
-class WeeklyRankingListItemRenderer : public brevio::core::BrevioControl, public platform::controls::BasicListItemRenderer {
+class WeeklyRankingListItemRenderer
+    : public brevio::controls::RecordItemRenderer<std::shared_ptr<business::service::vo::apps::performance::RankingWeeklyRankingListVO>> {
 public:
     using Record = std::shared_ptr<business::service::vo::apps::performance::RankingWeeklyRankingListVO>;
 
@@ -45,11 +44,10 @@ public:
     int positionFontSize = 0;
 
     // ---- List row ----------------------------------------------------------------------------
-    void setData(std::any data) override;
     void setOwner(platform::controls::List* owner) override;
     void setItemSelected(bool selected) override;
 
-    Record record() const;
+    const Record& record() const { return item(); }
 
     platform::display::Quad* studentBg() const { return bg_; }
     platform::display::DisplayObject* positionImage() const { return positionBg_; }
