@@ -363,7 +363,10 @@ void AbstractMediator::openMenuModule(const std::any& moduleCode, std::function<
         }
     };
 
-    control::event::navigation::GetModuleAncestryEvent request(type, moduleCode,
+    std::variant<std::string, int> code;
+    if (const auto* text = std::any_cast<std::string>(&moduleCode)) code = *text;
+    else code = std::any_cast<int>(moduleCode);
+    control::event::navigation::GetModuleAncestryEvent request(type, std::move(code),
                                                                business::service::makeResponder(onAncestry, onFault));
     bus->dispatchEvent(request);
 }

@@ -159,7 +159,7 @@ void AppMediator::onAppAchievementInformationTriggered(const std::any& data, con
                                   });
                                   return;
                               }
-                              control::event::AchievementInfoEvent info(std::any(answer), navigation && !answer->ModuleBlocked);
+                              control::event::AchievementInfoEvent info(answer, navigation && !answer->ModuleBlocked);
                               if (bus) bus->dispatchEvent(info);
                           });
                       }),

@@ -58,11 +58,6 @@ std::string trimmed(const std::string& s) {
 
 bool hasText(const std::optional<std::string>& s) { return s && !s->empty(); }
 
-ConnectionEndpointPtr endpointOf(const std::any& v) {
-    if (auto* p = std::any_cast<ConnectionEndpointPtr>(&v)) return *p;
-    return nullptr;
-}
-
 std::shared_ptr<business::service::OnlineResponseVO> onlineOf(const std::any& v) {
     if (auto* r = std::any_cast<std::shared_ptr<business::service::OnlineResponseVO>>(&v)) return *r;
     if (auto* r = std::any_cast<business::service::ServiceResult>(&v)) return onlineOf(r->result);
@@ -197,7 +192,7 @@ void LoginMediator::initialize(Event&) {
 std::string LoginMediator::modeText() const {
     auto* v = view_.get();
     if (!v) return {};
-    auto endpoint = model ? endpointOf(model->selectedEndpoint) : nullptr;
+    auto endpoint = model ? model->selectedEndpoint : nullptr;
     if (endpoint && endpoint->online)
         return Constants::TEST_MODE && endpoint->name ? *endpoint->name : v->textOnlineMode;
     return Constants::TEST_MODE && endpoint && endpoint->name ? *endpoint->name : v->textLocalMode;
@@ -227,7 +222,7 @@ void LoginMediator::onCreationCompleted() {
     if (!v) return;
     if (hasText(model->loginUser)) v->activateFromMenu();
     else v->activate();
-    auto endpoint = endpointOf(model->selectedEndpoint);
+    auto endpoint = model->selectedEndpoint;
     if (!endpoint || !endpoint->selected) enableLogin(false);
 }
 
@@ -396,7 +391,7 @@ namespace vindel::mediator {
 void LoginMediator::requestServiceInformation(std::function<void()> refreshFunction) {
     showBusy();
     servicesInformationRefreshFunction = std::move(refreshFunction);
-    model->serviceInformation = std::make_shared<std::vector<std::any>>();
+    model->serviceInformation = std::make_shared<std::vector<view::popups::vo::ServiceVersionPtr>>();
     askServiceVersion(++versionRun_, 0);
 }
 

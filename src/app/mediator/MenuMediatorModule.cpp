@@ -688,7 +688,7 @@ void MenuMediator::onMenuModuleReviewTriggered() {
             model->reviewQuestions = questions;
             auto* screen = activeMenu();
             HELPER_POINT = screen ? screen->reviewButtonCentre() : platform::display::Point{};
-            std::any app;
+            std::shared_ptr<AbstractApp> app;
             if (model->apps)
                 if (auto it = model->apps->find(kReviewApp); it != model->apps->end()) app = it->second;
             ev::OpenAppEvent open(app, eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); });
@@ -797,7 +797,7 @@ void MenuMediator::onNotificationTriggered() {
 
 void MenuMediator::openVindelQuillo(int quilloType) {
     model->vindelQuilloType = quilloType;
-    std::any app;
+    std::shared_ptr<AbstractApp> app;
     if (model->apps)
         if (auto it = model->apps->find(kQuilloApp); it != model->apps->end()) app = it->second;
     ev::OpenAppEvent open(app, ev::Point{0, 0});
@@ -852,7 +852,7 @@ void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject
     anchor.x += renderer.width() / 2;
     anchor.y += renderer.height();
     const bool outside = std::dynamic_pointer_cast<ExternalApp>(appOf(app)) != nullptr;
-    ev::OpenAppEvent open(std::move(app), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    ev::OpenAppEvent open(appOf(app), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
     if (outside) {
         // The window coming back is the usual end of the wait; the program may instead never take
         // the window (desktop focus rules), fail to start or end, and the wait is bounded.
@@ -889,7 +889,7 @@ void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject
     platform::display::Point anchor{button.x(), button.y()};
     if (button.parent()) anchor = button.parent()->localToGlobal(anchor);
     model->showAchievementPopup = true;
-    std::any app;
+    std::shared_ptr<AbstractApp> app;
     if (model->apps)
         if (auto it = model->apps->find(kAchievementsApp); it != model->apps->end()) app = it->second;
     ev::OpenAppEvent open(app, eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
@@ -916,17 +916,18 @@ void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* 
             }
         callout->setChartsData(classValues, schoolValues, nationalValues);
     };
-    if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+    if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<model::ProficiencyCharts>();
     const int id = module->Id();
     if (auto it = model->proficiencyChartData->find(id); it != model->proficiencyChartData->end()) {
-        use(answerAs<bi::BICustomCubeResponseVO>(it->second));
+        use(it->second);
         return;
     }
     auto alive = calloutAlive ? calloutAlive : [] { return true; };
     auto cache = model->proficiencyChartData;
     auto onAnswer = [use, alive, cache, id](const std::any& value) {
-        (*cache)[id] = value;
-        if (alive()) use(answerAs<bi::BICustomCubeResponseVO>(value));
+        auto chart = answerAs<bi::BICustomCubeResponseVO>(value);
+        (*cache)[id] = chart;
+        if (alive()) use(chart);
     };
     auto onFault = [callout, alive](const ServiceFault&) {
         if (alive()) callout->showFailedMessage();
