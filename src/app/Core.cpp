@@ -96,7 +96,7 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     capabilities_ = options_.capabilities ? *options_.capabilities : platform::runtime::Capabilities::detect();
     Constants::NEED_KEYBOARD_BTN =
         capabilities_.os.find("Windows") != std::string::npos && capabilities_.touchscreenType != "none";
-    model::Model::ROOT = std::any(this);
+    model::Model::ROOT = this;
     if (!model::ConfigFile::readBaseSettings(options_.appDir / "config.xml"))
         trace("Core: config.xml missing or unreadable; defaults in use");
     control::command::ErrorCommand::isDebugger = capabilities_.isDebugger;

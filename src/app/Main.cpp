@@ -86,7 +86,7 @@ void Main::start(platform::display::TexturePtr splashTexture, MainContext contex
         subs_.push_back(native->on(platform::runtime::NativeKeyboardEvent::KEY_DOWN, [self](platform::events::Event& e) {
             // The handlers read the key from the payload as the keyboard event it is.
             auto* key = dynamic_cast<platform::runtime::NativeKeyboardEvent*>(&e);
-            if (auto* m = self.get(); m && key) m->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(key)));
+            if (auto* m = self.get(); m && key) m->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, key));
         }));
     }
 
@@ -173,8 +173,7 @@ void Main::loading() {
         auto next = [self] {
             if (auto* mm = self.get()) mm->serverFound();
         };
-        auto responder = business::service::makeResponder([next](const std::any&) { next(); },
-                                                          [next](const business::service::ServiceFault&) { next(); });
+        auto responder = business::service::completionResponder(next, [next](const business::service::ServiceFault&) { next(); });
         ev::FindEndpointEvent find(Constants::UDP_PORT_IN, Constants::UDP_PORT_OUT, true, responder);
         m->container_->dispatcher().dispatchEvent(find);
     });
@@ -186,8 +185,7 @@ void Main::serverFound() {
     auto next = [self] {
         if (auto* m = self.get()) m->checkFinished();
     };
-    auto responder = business::service::makeResponder([next](const std::any&) { next(); },
-                                                      [next](const business::service::ServiceFault&) { next(); });
+    auto responder = business::service::completionResponder(next, [next](const business::service::ServiceFault&) { next(); });
     ev::CheckEndpointStatusEvent check(ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT, true,
                                        std::type_index(typeid(control::command::LoginCommand)), responder);
     bus.dispatchEvent(check);

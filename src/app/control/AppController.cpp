@@ -16,6 +16,7 @@ void AppController::inject(platform::ioc::Container& c) {
     viewManager = c.get<mediator::ViewManager>();
     using event::AppEvent;
     c.mapHandler(this, AppEvent::INITVIEWS, [this](platform::events::Event&) { initializeViews(); });
+    // The payload by name: a view class or a hand-off to add, a view or a weak reference to remove.
     c.mapTypedHandler<std::any>(this, AppEvent::ADDVIEW, {"data"}, [this](std::any data) { addView(data); });
     c.mapTypedHandler<std::any>(this, AppEvent::REMOVEVIEW, {"data"}, [this](std::any data) { removeView(data); });
     c.mapHandler(this, AppEvent::CHANGEVIEW, [this](platform::events::Event&) { changeView(); });

@@ -20,6 +20,7 @@ public:
     void preDestroy() override;
 
     void initializeViews();
+    // The ADDVIEW / REMOVEVIEW payloads by name: a view class or a hand-off, a view or a weak reference.
     void addView(const std::any& data);
     void removeView(const std::any& data);
     void changeView() {}

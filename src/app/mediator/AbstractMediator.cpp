@@ -356,7 +356,7 @@ void AbstractMediator::openMenuModule(const std::variant<std::string, int>& modu
 
     // The request carries either key type-erased; its command reads it back by kind.
     control::event::navigation::GetModuleAncestryEvent request(
-        type, std::visit([](const auto& key) { return std::any(key); }, moduleKey),
+        type, moduleKey,
         business::service::recordResponder<nav::ParentNodeByNodeCodeResponseVO>(onAncestry, onFault));
     bus->dispatchEvent(request);
 }

@@ -59,12 +59,6 @@ std::string trimmed(const std::string& s) {
 
 bool hasText(const std::optional<std::string>& s) { return s && !s->empty(); }
 
-// The Model keeps the chosen endpoint type-erased; read it back as the record it is.
-ConnectionEndpointPtr endpointOf(const std::any& v) {
-    if (auto* p = std::any_cast<ConnectionEndpointPtr>(&v)) return *p;
-    return nullptr;
-}
-
 // The version-list rebuild: which event asks, and the row its answer makes. The fourth asks the
 // "Intelligence" service; this list labels its row "Report".
 struct VersionStep {
@@ -193,7 +187,7 @@ void LoginMediator::initialize(Event&) {
 std::string LoginMediator::modeText() const {
     auto* v = view_.get();
     if (!v) return {};
-    auto endpoint = model ? endpointOf(model->selectedEndpoint) : nullptr;
+    auto endpoint = model ? model->selectedEndpoint : nullptr;
     if (endpoint && endpoint->online)
         return Constants::TEST_MODE && endpoint->name ? *endpoint->name : v->textOnlineMode;
     return Constants::TEST_MODE && endpoint && endpoint->name ? *endpoint->name : v->textLocalMode;
@@ -223,7 +217,7 @@ void LoginMediator::onCreationCompleted() {
     if (!v) return;
     if (hasText(model->loginUser)) v->activateFromMenu();
     else v->activate();
-    auto endpoint = endpointOf(model->selectedEndpoint);
+    auto endpoint = model->selectedEndpoint;
     if (!endpoint || !endpoint->selected) enableLogin(false);
 }
 
@@ -390,7 +384,7 @@ namespace vindel::mediator {
 void LoginMediator::requestServiceInformation(std::function<void()> refreshFunction) {
     showBusy();
     servicesInformationRefreshFunction = std::move(refreshFunction);
-    model->serviceInformation = std::make_shared<std::vector<std::any>>();  // the Model's list type
+    model->serviceInformation = std::make_shared<std::vector<view::popups::vo::ServiceVersionPtr>>();
     askServiceVersion(++versionRun_, 0);
 }
 

@@ -117,7 +117,7 @@ ev::Point eventPoint(platform::display::Point p) { return {p.x, p.y}; }
 std::shared_ptr<AbstractApp> appById(const model::Model& model, int id) {
     if (!model.apps) return nullptr;
     auto it = model.apps->find(id);
-    return it == model.apps->end() ? nullptr : appOf(it->second);
+    return it == model.apps->end() ? nullptr : it->second;
 }
 }  // namespace
 
@@ -814,7 +814,7 @@ void MenuMediator::buildAppsProvider(bool withSchoolIndex) {
     if (!model->apps) return;
     auto array = std::make_shared<platform::controls::Array>();
     for (const auto& [id, entry] : *model->apps) {
-        auto app = appOf(entry);
+        const autoauto app = appOf(entry); app = entry;
         if (!app || app->type != AbstractApp::APP_BAR) continue;
         if (id == kSchoolIndexApp && !(model->hasManager && withSchoolIndex)) continue;
         array->push_back(entry);
@@ -916,11 +916,10 @@ void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* 
             }
         callout->setChartsData(classValues, schoolValues, nationalValues);
     };
-    // The Model's cache type; its values are the cube answers.
-    if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+    if (!model->proficiencyChartData) model->proficiencyChartData = std::make_shared<model::ProficiencyCharts>();
     const int id = module->Id();
     if (auto it = model->proficiencyChartData->find(id); it != model->proficiencyChartData->end()) {
-        use(business::service::answerRecord<bi::BICustomCubeResponseVO>(it->second));
+        use(it->second);
         return;
     }
     auto alive = calloutAlive ? calloutAlive : [] { return true; };

@@ -500,7 +500,7 @@ void MenuMediator::onMenuTransitionComplete() {
         verifyAppPanelDataProvider();
         remakeNavigations(1);
     } else if (currentId_ == AbstractMenu::MENU_SKILL) {
-        model->proficiencyChartData = std::make_shared<std::map<int, std::any>>();  // the Model's cache type
+        model->proficiencyChartData = std::make_shared<model::ProficiencyCharts>();
         verifyAppPanelDataProvider();
         remakeNavigations(2);
     } else if (currentId_ == AbstractMenu::MENU_MODULE) {

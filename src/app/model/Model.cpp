@@ -47,7 +47,7 @@ Model::Model(const ServiceBindings& bindings, const platform::runtime::Clock* cl
     if (brevio::utils::Information::isAndroid()) readAndroidVersion();
     fillRegistry(*serverRouter, bindings);
     guid = std::make_shared<control::util::Guid>(clock ? *clock : systemClock);
-    proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+    proficiencyChartData = std::make_shared<ProficiencyCharts>();
 }
 
 Model::~Model() = default;
@@ -209,7 +209,7 @@ void Model::dispose() {
     reviewQuestions = nullptr;
     currentViewerEvalVO.reset();
     answerKeyQuestionVO = nullptr;
-    proficiencyChartData = std::make_shared<std::map<int, std::any>>();
+    proficiencyChartData = std::make_shared<ProficiencyCharts>();
 
     // Flags: false.
     isFirstLogin = false;

@@ -7,7 +7,6 @@
 // pupil's figures by an explicit list (see Model.cpp) and keeps the connection state, the registry,
 // the generator and the store.
 
-#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +39,15 @@ struct AvaliacaoRespostaVO;
 struct QuestionFindResponseVO;
 }  // namespace vindel::business::service::vo::evaluation
 namespace vindel::business::service::vo::apps::achievements { struct AchievementVO; }
+namespace vindel::business::service::vo::bi { class BICustomCubeResponseVO; }
+namespace vindel::business::viewer::vo { class ViewerEvaluationVO; }
+namespace vindel::view::apps { class AbstractApp; }
+namespace vindel::view::panels { class ConnectivityIndicatorPanel; }
+namespace vindel::view::popups::vo {
+class ConnectionEndpointVO;
+class ServiceVersionVO;
+}  // namespace vindel::view::popups::vo
+namespace vindel { class Core; }
 
 namespace vindel::model {
 
@@ -53,6 +61,10 @@ struct ServiceBinding {
 };
 using ServiceBindings = std::map<std::string, ServiceBinding>;
 
+using AppCatalogue = std::map<int, std::shared_ptr<view::apps::AbstractApp>>;  // app id -> app descriptor
+// module id -> chart answer (null: the answer carried no chart)
+using ProficiencyCharts = std::map<int, std::shared_ptr<vo::bi::BICustomCubeResponseVO>>;
+
 class Model {
 public:
     // `clock` times the request ids (null: the system clock).
@@ -63,7 +75,7 @@ public:
 
     // ---- Static members (dispose never touches them) ----------------------------------------
     static inline platform::events::EventDispatcher* DISPATCHER = nullptr;  // the event bus
-    static inline std::any ROOT;                                            // the entry view
+    static inline Core* ROOT = nullptr;                                     // the entry view
     static inline bool SHOW_CONNECTION_ON_STARTUP = false;
     static inline bool SELECTED_ENDPOINT_UNAVAILABLE = false;
 
@@ -88,7 +100,7 @@ public:
     // ---- Menu and breadcrumb ----------------------------------------------------------------
     std::shared_ptr<std::map<int, NavigationBarDataPtr>> navigationData;  // slots 0, 1, 3, 4, 5
     int indexLevelTree = 0;
-    std::shared_ptr<std::map<int, std::any>> proficiencyChartData;  // module id -> chart answer
+    std::shared_ptr<ProficiencyCharts> proficiencyChartData;
     std::shared_ptr<vo::navigation::IndicationResponseVO> notifications;
     std::shared_ptr<vo::apps::achievements::AchievementVO> selectedAchievement;
     bool showAchievementPopup = false;
@@ -114,7 +126,7 @@ public:
     bool Atualizado = true;
     bool isStudent = true;
     std::shared_ptr<std::vector<std::shared_ptr<vo::navigation::DisciplinaVO>>> loginDisciplines;
-    std::shared_ptr<std::map<int, std::any>> apps;  // app id -> app descriptor
+    std::shared_ptr<AppCatalogue> apps;
     int validTasks = 0;
     int unviewedTasks = 0;
     bool allowRequests = true;
@@ -127,10 +139,10 @@ public:
     // ---- Server access ----------------------------------------------------------------------
     std::shared_ptr<business::service::ServerRouter> serverRouter;
     std::shared_ptr<control::util::Guid> guid;  // the request-id generator
-    std::any connectivityPanel;                     // the one connectivity indicator (shared_ptr<ConnectivityIndicatorPanel>)
-    std::shared_ptr<std::vector<std::any>> offlineEndpoints;  // ConnectionEndpointVO records
-    std::any selectedEndpoint;                                // a ConnectionEndpointVO
-    std::shared_ptr<std::vector<std::any>> serviceInformation;  // ServiceVersionVO records
+    std::shared_ptr<view::panels::ConnectivityIndicatorPanel> connectivityPanel;  // the one connectivity indicator
+    std::shared_ptr<std::vector<std::shared_ptr<view::popups::vo::ConnectionEndpointVO>>> offlineEndpoints;
+    std::shared_ptr<view::popups::vo::ConnectionEndpointVO> selectedEndpoint;
+    std::shared_ptr<std::vector<std::shared_ptr<view::popups::vo::ServiceVersionVO>>> serviceInformation;
     bool refreshServiceInfo = false;
     bool discoveryPortInUse = false;  // the last server search could not listen: another copy (or program) holds the port
 
@@ -139,7 +151,7 @@ public:
     bool isVindelQuilloPractice = false;
     std::optional<std::string> quilloData;
     std::optional<std::string> currentEvalQuilloData;
-    std::any currentViewerEvalVO;
+    std::shared_ptr<business::viewer::vo::ViewerEvaluationVO> currentViewerEvalVO;  // taken by the next viewer opening
     std::shared_ptr<vo::evaluation::QuestionFindResponseVO> answerKeyQuestionVO;
     std::optional<std::string> navigationModuleCode;
 

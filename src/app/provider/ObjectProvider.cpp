@@ -23,11 +23,11 @@ ObjectProvider::ObjectProvider(const platform::runtime::Clock* clock, platform::
 
     using model::Constants;
     auto& props = tracker::Tracker::TRACK_PROPERTIES;
-    props["stage"] = std::any(stage);
-    props["appName"] = std::any(Constants::APP_NAME);
-    props["appVersion"] = std::any(Constants::analyticsVersion());
-    props["trackingId"] = std::any(Constants::TRACKING_ID());
-    props["dispatchInterval"] = std::any(isDebugger ? 5.0 : 30.0);
+    props["stage"] = stage;
+    props["appName"] = Constants::APP_NAME;
+    props["appVersion"] = Constants::analyticsVersion();
+    props["trackingId"] = Constants::TRACKING_ID();
+    props["dispatchInterval"] = isDebugger ? 5.0 : 30.0;
 }
 
 void ObjectProvider::provide(platform::ioc::Container& c) {

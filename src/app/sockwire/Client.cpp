@@ -53,8 +53,8 @@ void Client::sendString(const std::string& text) {
     if (auto* c = connector()) c->sendCommand(text);
 }
 
-void Client::sendObject(const std::any& obj, std::optional<std::string> command) {
-    if (auto* c = connector()) c->sendObject(obj, std::move(command));
+void Client::sendObject(const std::string& data, std::optional<std::string> command) {
+    if (auto* c = connector()) c->sendObject(data, std::move(command));
 }
 
 void Client::onDataReceived(const std::string&, const std::any& message) {

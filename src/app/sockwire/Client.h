@@ -27,11 +27,12 @@ public:
     void enableAutoConnect(bool enabled) { _autoConnect = enabled; }
     void disconnect();
     void sendString(const std::string& text);
-    void sendObject(const std::any& obj, std::optional<std::string> command = std::nullopt);
+    void sendObject(const std::string& data, std::optional<std::string> command = std::nullopt);
 
     bool autoConnect() const { return _autoConnect; }
 
 protected:
+    // `message` rides on as the event's payload by name.
     void onDataReceived(const std::string& fromAddress, const std::any& message);
 
 private:

@@ -11,24 +11,17 @@ using control::util::trace;
 namespace {
 
 template <class T>
-bool assign(const std::any& value, T& into) {
-    if (const T* v = std::any_cast<T>(&value)) {
+bool assign(const TrackValue& value, T& into) {
+    if (const T* v = std::get_if<T>(&value)) {
         into = *v;
         return true;
     }
     return false;
 }
 
-// Texts arrive as std::string or const char*.
-bool assignText(const std::any& value, std::string& into) {
-    if (const auto* c = std::any_cast<const char*>(&value)) {
-        into = *c;
-        return true;
-    }
-    return assign(value, into);
-}
+bool assignText(const TrackValue& value, std::string& into) { return assign(value, into); }
 
-bool assignOptionalText(const std::any& value, std::optional<std::string>& into) {
+bool assignOptionalText(const TrackValue& value, std::optional<std::string>& into) {
     std::string text;
     if (!assignText(value, text)) return false;
     into = std::move(text);
@@ -42,17 +35,14 @@ std::optional<std::int64_t> integerValue(double value) {
 
 }  // namespace
 
-bool AbstractTracker::setProperty(std::string_view name, const std::any& value) {
+bool AbstractTracker::setProperty(std::string_view name, const TrackValue& value) {
     if (name == "appName") return assignText(value, appName);
     if (name == "appVersion") return assignText(value, appVersion);
-    if (name == "stage") {
-        stage = value;
-        return true;
-    }
+    if (name == "stage") return assign(value, stage);
     if (name == "trackingId") return assignOptionalText(value, trackingId);
     if (name == "dispatchInterval") {
         if (assign(value, dispatchInterval)) return true;
-        if (const auto* d = std::any_cast<double>(&value)) {
+        if (const auto* d = std::get_if<double>(&value)) {
             dispatchInterval = static_cast<std::int32_t>(*d);
             return true;
         }
@@ -62,7 +52,7 @@ bool AbstractTracker::setProperty(std::string_view name, const std::any& value) 
 
 // ---- Mobile --------------------------------------------------------------------------------------
 
-bool MobileTracker::setProperty(std::string_view name, const std::any& value) {
+bool MobileTracker::setProperty(std::string_view name, const TrackValue& value) {
     if (name == "mobileTrackingId") return assignOptionalText(value, mobileTrackingId);
     return AbstractTracker::setProperty(name, value);
 }
@@ -105,7 +95,7 @@ void MobileTracker::clearCustomDimension(std::uint32_t index) {
 
 // ---- Desktop -------------------------------------------------------------------------------------
 
-bool DesktopTracker::setProperty(std::string_view name, const std::any& value) {
+bool DesktopTracker::setProperty(std::string_view name, const TrackValue& value) {
     if (name == "desktopTrackingId") return assignOptionalText(value, desktopTrackingId);
     return AbstractTracker::setProperty(name, value);
 }

@@ -6,17 +6,22 @@
 //  - desktop: a version event at start, exceptions and timings as events, no custom values.
 // AbstractTracker itself does nothing; only its subclasses are built.
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/analytics/AnalyticsBackend.h"
 #include "app/tracker/TrackEventVO.h"
 
+namespace vindel::platform::runtime { class NativeStage; }
+
 namespace vindel::tracker {
+
+// A value of the tracker's property table (TRACK_PROPERTIES).
+using TrackValue = std::variant<std::string, int, double, platform::runtime::NativeStage*>;
 
 using platform::analytics::AnalyticsBackend;
 
@@ -26,14 +31,15 @@ public:
 
     std::string appName = "[no_name]";
     std::string appVersion = "[no_version]";
-    std::any stage;
+    platform::runtime::NativeStage* stage = nullptr;
     std::optional<std::string> trackingId;
     std::int32_t dispatchInterval = 30;  // s
 
     const std::string& engineName() const { return engineName_; }
 
-    // Sets a declared property from TRACK_PROPERTIES; false (nothing set) for undeclared names.
-    virtual bool setProperty(std::string_view name, const std::any& value);
+    // Sets a declared property from TRACK_PROPERTIES; false (nothing set) for undeclared names or a
+    // value of another type.
+    virtual bool setProperty(std::string_view name, const TrackValue& value);
 
     virtual bool isSupported() const { return false; }
     virtual void initialize() {}
@@ -60,7 +66,7 @@ class MobileTracker : public AbstractTracker {
 public:
     std::optional<std::string> mobileTrackingId;  // used instead of trackingId when set
 
-    bool setProperty(std::string_view name, const std::any& value) override;
+    bool setProperty(std::string_view name, const TrackValue& value) override;
     bool isSupported() const override;
     void initialize() override;
     void trackView(const std::string& screen) override;
@@ -93,7 +99,7 @@ public:
 
     std::optional<std::string> desktopTrackingId;  // used instead of trackingId when set
 
-    bool setProperty(std::string_view name, const std::any& value) override;
+    bool setProperty(std::string_view name, const TrackValue& value) override;
     void initialize() override;
     void trackView(const std::string& screen) override;
     void trackEvent(const TrackEventVO& vo) override;

@@ -6,7 +6,6 @@
 // Back end choice: a processor architecture other than "x86" means a mobile device (Android
 // when the platform code is "AND", else iOS); "x86" means desktop.
 
-#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,7 +26,8 @@ public:
     static BackendKind selectBackend(const std::string& cpuArchitecture, const std::string& platformCode);
 
     // stage, appName, appVersion, trackingId, dispatchInterval (s); set before the first getInstance.
-    static inline std::map<std::string, std::any> TRACK_PROPERTIES;
+    // Each back end takes the names it declares.
+    static inline std::map<std::string, TrackValue> TRACK_PROPERTIES;
     // One shared record that callers may overwrite and send.
     static inline TrackEventVO TRACK_EVENT_HELPER{"HELPER", "helper"};
 

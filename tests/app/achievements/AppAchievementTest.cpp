@@ -284,8 +284,8 @@ TEST_F(AppFixture, InfoTapRaisesTheEventWithTheOldViewedFlagAndDropsTheBadge) {
     rig.tapCentreOf(*fresh->infoButton());
     ASSERT_EQ(rig.busLog, (std::vector<std::string>{control::event::AppEvent::ACHIEVEMENT_INFO,
                                                     control::event::AppEvent::ACHIEVEMENT_INFO}));
-    EXPECT_FALSE(std::any_cast<bool>(rig.busExtra[0]));
-    EXPECT_TRUE(std::any_cast<bool>(rig.busExtra[1]));
+    EXPECT_FALSE(rig.busExtra[0]);
+    EXPECT_TRUE(rig.busExtra[1]);
     auto sent = std::any_cast<std::shared_ptr<ach::AchievementVO>>(rig.busData[0]);
     EXPECT_EQ(sent->ObjectCode, std::optional<std::string>("M1"));
     EXPECT_FALSE(fresh->badge()->visible());

@@ -36,7 +36,8 @@ public:
     theme::apps::AppAcademyTheme academyTheme;
     platform::events::EventDispatcher bus;
     std::vector<std::string> busLog;
-    std::vector<std::any> busData, busExtra;
+    std::vector<std::any> busData;
+    std::vector<bool> busExtra;  // AppEvent::extra: whether the achievement was viewed already
 
 private:
     std::unique_ptr<platform::render::Renderer> renderer_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandHarness.h"
+#include "app/business/service/vo/apps/achievements/AchievementRecords.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
 #include "app/business/service/vo/apps/task/TaskRecords.h"
 #include "app/control/command/AchievementCommand.h"
@@ -190,14 +191,14 @@ TEST(AchievementInfoPopup, GoesToTheContainersHostWithTheEventsDataAndCallback) 
     auto host = std::make_shared<Host>();
     h.ioc.addBean(std::shared_ptr<control::command::AchievementInfoHost>(host));
     int closed = 0;
-    ev::AchievementInfoEvent info(std::any(std::string("bird")), true, [&] { ++closed; });
+    auto record = std::make_shared<business::service::vo::apps::achievements::ModuleAchievementResponseVO>();
+    ev::AchievementInfoEvent info(record, true, [&] { ++closed; });
     h.loop.guard([&] { h.ioc.dispatcher().dispatchEvent(info); });
     ASSERT_TRUE(h.runUntil([&] { return !host->shown.empty(); }));
     ASSERT_EQ(host->shown.size(), 1u);
     const auto& popup = host->shown.front();
     EXPECT_EQ(popup.styleName, control::command::AchievementCommand::POPUP_DEFAULT_NAME);
-    ASSERT_NE(std::any_cast<std::string>(&popup.data), nullptr);
-    EXPECT_EQ(std::any_cast<std::string>(popup.data), "bird");
+    EXPECT_EQ(popup.data, record);
     EXPECT_FALSE(popup.allowModuleNavigation) << "no discipline is selected";
     ASSERT_TRUE(popup.callback);
     popup.callback();

@@ -168,7 +168,7 @@ const std::vector<TypeRow>& typeRows() {
         {"ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING", ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING,
          "VDL1.CONFIRM_DIGNOSTIC_OPENING", "ConfirmEvent", nullptr},
         {"OpenAppEvent::OPEN_APP_EVENT", OpenAppEvent::OPEN_APP_EVENT, "VDL1.OPEN_APP_EVENT", "OpenAppEvent",
-         [] { return std::unique_ptr<Event>(new OpenAppEvent(std::any())); }},
+         [] { return std::unique_ptr<Event>(new OpenAppEvent(nullptr)); }},
         {"OpenContentEvent::OPEN_CONTENT_EVENT", OpenContentEvent::OPEN_CONTENT_EVENT, "VDL1.OPEN_CONTENT_EVENT",
          "OpenContentEvent", nullptr},
         {"OpenContentEvent::OPEN_CONTENT_LINK", OpenContentEvent::OPEN_CONTENT_LINK, "VDL1.OPEN_CONTENT_LINK",

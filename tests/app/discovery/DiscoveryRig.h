@@ -167,7 +167,7 @@ protected:
     std::vector<ConnectionEndpointPtr> endpoints() const {
         std::vector<ConnectionEndpointPtr> list;
         if (model->offlineEndpoints)
-            for (const auto& e : *model->offlineEndpoints) list.push_back(std::any_cast<ConnectionEndpointPtr>(e));
+            for (const auto& e : *model->offlineEndpoints) list.push_back(e);
         return list;
     }
 

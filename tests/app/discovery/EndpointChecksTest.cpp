@@ -39,7 +39,7 @@ protected:
     business::service::ServerPtr entry(const std::string& name) { return model->serverRouter->getServerByName(name); }
 
     int level() const {
-        return std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(model->connectivityPanel)->Intensity();
+        return model->connectivityPanel->Intensity();
     }
 
     std::vector<std::string> failureNotices() {
@@ -146,7 +146,7 @@ TEST_P(CheckSetupErrors, AnswerTheCodedFaultAndPingNothing) {
     EXPECT_EQ(answers[0].fault->faultCode, "EndpointPingRoutineFailed");
     EXPECT_EQ(answers[0].fault->faultString, "EndpointPingRoutineFailed#" + GetParam().message);
     EXPECT_TRUE(pings.empty());
-    EXPECT_FALSE(model->connectivityPanel.has_value());
+    EXPECT_FALSE(model->connectivityPanel);
 }
 
 const SetupErrorCase kSetupErrors[] = {
@@ -160,11 +160,10 @@ const SetupErrorCase kSetupErrors[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CheckSetupErrors, ::testing::ValuesIn(kSetupErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<std::vector<std::string>> rows(const std::shared_ptr<std::vector<std::any>>& list) {
+std::vector<std::vector<std::string>> rows(const std::shared_ptr<std::vector<ServiceVersionPtr>>& list) {
     std::vector<std::vector<std::string>> out;
     if (!list) return out;
-    for (const auto& any : *list) {
-        auto row = std::any_cast<ServiceVersionPtr>(any);
+    for (const auto& row : *list) {
         out.push_back({row->name, row->serviceVersion, row->databaseVersion});
     }
     return out;

@@ -126,7 +126,7 @@ struct ServerHost : CommandHarness {
             auto& open = dynamic_cast<control::event::OpenAppEvent&>(e);
             if (auto app = view::apps::appOf(open.app)) opened.push_back(app->id);
         });
-        model->apps = std::make_shared<std::map<int, std::any>>();
+        model->apps = std::make_shared<model::AppCatalogue>();
         for (int id : {14, 17}) {
             auto external = std::make_shared<view::apps::ExternalApp>();
             external->id = id;

@@ -104,9 +104,9 @@ TEST(HostOverServer, LowGradeTaskOpensTheViewerAppWithItsEvaluationRecord) {
     EXPECT_EQ(rig.opened, (std::vector<int>{14}));
     EXPECT_EQ(rig.requestsTo("evaluation/open64").size(), 1u);
     EXPECT_EQ(rig.model->navigationModuleCode, "MAT_M13111");
-    auto* prepared = std::any_cast<std::shared_ptr<business::viewer::vo::ViewerEvaluationVO>>(&rig.model->currentViewerEvalVO);
-    ASSERT_TRUE(prepared && *prepared);
-    const auto& vo = **prepared;
+    auto prepared = rig.model->currentViewerEvalVO;
+    ASSERT_TRUE(prepared);
+    const auto& vo = *prepared;
     EXPECT_EQ(vo.ContentTypeId, 29);
     EXPECT_GT(vo.EvaluationId, 0);
     EXPECT_EQ(vo.EvaluationTypeId, 3);

@@ -87,7 +87,7 @@ struct ViewerHost {
         content->MediaName = "Frações no dia a dia";
         content->URL = "http://127.0.0.1:9/fracoes.html";
         model->selectedContent(content);
-        model->apps = std::make_shared<std::map<int, std::any>>();
+        model->apps = std::make_shared<model::AppCatalogue>();
         for (auto app : {descriptor(7, "AppContentViewer", true), descriptor(9, "PlainApp", true)})
             (*model->apps)[app->id] = std::shared_ptr<view::apps::AbstractApp>(app);
 

@@ -48,11 +48,10 @@ using view::popups::advancesettings::SettingsPopup;
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows rows(const std::shared_ptr<std::vector<std::any>>& list) {
+Rows rows(const std::shared_ptr<std::vector<view::popups::vo::ServiceVersionPtr>>& list) {
     Rows out;
     if (!list) return out;
-    for (const auto& any : *list) {
-        auto row = std::any_cast<view::popups::vo::ServiceVersionPtr>(any);
+    for (const auto& row : *list) {
         out.push_back({row->name, row->serviceVersion, row->databaseVersion});
     }
     return out;
@@ -70,7 +69,7 @@ public:
         settingsTheme.theme = &rig.theme;
         settingsTheme.popupsTheme = &rig.popupsTheme;
         settingsTheme.postConstruct();
-        rig.model->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+        rig.model->offlineEndpoints = std::make_shared<std::vector<view::popups::vo::ConnectionEndpointPtr>>();
         rig.ioc.mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
         for (const auto* type : {&ev::ServiceInformationEvent::GET_USER_SERVICE_VERSION_EVENT,
                                  &ev::ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT,
@@ -318,9 +317,8 @@ TEST(ConnectivityPanel, TheStartUpCheckMakesTheOnePanelAndItsLevelIsDrawn) {
         return s.rig.runUntil([&] { return answered; });
     };
     ASSERT_TRUE(check());
-    auto* held = std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(&s.rig.model->connectivityPanel);
-    ASSERT_TRUE(held && *held);
-    auto panel = *held;
+    auto panel = s.rig.model->connectivityPanel;
+    ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Intensity(), 3);
 
     // A host that shows it: styled by its theme, drawn with the level's picture.
@@ -342,8 +340,7 @@ TEST(ConnectivityPanel, TheStartUpCheckMakesTheOnePanelAndItsLevelIsDrawn) {
     s.rig.server.setFault(
         nlohmann::json{{"route", "/api/User/v1/online/"}, {"kind", "status"}, {"status", 500}, {"times", 1}}.dump());
     ASSERT_TRUE(check());
-    EXPECT_EQ(std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(s.rig.model->connectivityPanel),
-              panel);
+    EXPECT_EQ(s.rig.model->connectivityPanel, panel);
     EXPECT_EQ(panel->Intensity(), 0);
     draw("connectivity-level-0");
     EXPECT_EQ(panel->indicator()->texture(), s.rig.theme.assets->texture("menu/barra_conexao_0"));

@@ -55,7 +55,7 @@ public:
     view::menus::Menu* menu = nullptr;
     std::vector<std::string> busLog;
     std::vector<std::shared_ptr<platform::events::Event>> opened;  // OpenAppEvents heard (copies of app and anchor)
-    std::vector<std::any> openedApps;
+    std::vector<std::shared_ptr<view::apps::AbstractApp>> openedApps;
     std::function<void()> lastConfirmOk, lastConfirmCancel;
     std::vector<std::string> uncaught;  // messages that reached the loop's boundary
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/business/service/vo/bi/BIRecords.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaSerieEixoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
@@ -142,10 +143,10 @@ TEST(ModelLogin, LogoutThenDisposeClearsTheSessionAndKeepsTheConnection) {
     model.rememberUser = true;
     model.stayConnected = true;
     model.allowRequests = false;
-    model.apps = std::make_shared<std::map<int, std::any>>();
+    model.apps = std::make_shared<AppCatalogue>();
     model.loginDisciplines = std::make_shared<std::vector<std::shared_ptr<nav::DisciplinaVO>>>();
     model.reviewQuestions = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"q1"});
-    (*model.proficiencyChartData)[7] = std::any(1);
+    (*model.proficiencyChartData)[7] = std::make_shared<vindel::business::service::vo::bi::BICustomCubeResponseVO>();
     model.animateContentList = model.menuContentViewerOpened = model.showAchievementPopup = true;
     model.refreshServiceInfo = model.isVindelQuilloPractice = true;
     model.validTasks = 4;
@@ -156,7 +157,7 @@ TEST(ModelLogin, LogoutThenDisposeClearsTheSessionAndKeepsTheConnection) {
     model.currentEvalQuilloData = "state";
     model.wonAchievementIdLevel = "MAT_N3";
     model.navigationModuleCode = "MAT_M13111";
-    model.offlineEndpoints = std::make_shared<std::vector<std::any>>(1);
+    model.offlineEndpoints = std::make_shared<std::vector<std::shared_ptr<vindel::view::popups::vo::ConnectionEndpointVO>>>(1);
     model.selectedDiscipline(node<nav::DisciplinaVO>(1, "Matemática"));
     model.selectedContent(std::make_shared<nav::ConteudoVO>());
 

@@ -128,7 +128,7 @@ struct OpeningRig : CommandHarness {
             return std::find(installed.begin(), installed.end(), p) != installed.end();
         };
         ioc.addBean(std::shared_ptr<control::command::EvaluationRecheck>(recheck));
-        model->apps = std::make_shared<std::map<int, std::any>>();
+        model->apps = std::make_shared<model::AppCatalogue>();
         for (int id : {1, 7}) (*model->apps)[id] = internal(id, "App " + std::to_string(id), id == 7);
         for (int id : {8, 9, 14, 17}) (*model->apps)[id] = external(id, "Externo " + std::to_string(id));
         auto& bus = ioc.dispatcher();
@@ -420,7 +420,7 @@ TEST(DesktopLaunchTest, ALaunchThatFailsEarlyLeavesNoPracticeLaunchForTheNext) {
     const EarlyFailure failures[] = {
         {"NoDescriptor",
          [](DesktopLaunch& h) {
-             control::event::OpenAppEvent open{std::any()};
+             control::event::OpenAppEvent open{nullptr};
              return h.dispatch(open);
          }},
         {"NoSession",
@@ -508,7 +508,8 @@ TEST(MobileLaunch, ThePracticeQueryEncodesEveryValue) {
     Constants::TOKEN = "a+b/c=";
     h.model->quilloData = "x+y/z==";
     h.model->vindelQuilloType = 4;
-    control::event::OpenVindelQuilloEvent launch(control::event::OpenVindelQuilloEvent::ID, (*h.model->apps)[17]);
+    control::event::OpenVindelQuilloEvent launch(control::event::OpenVindelQuilloEvent::ID,
+                                                  view::apps::appAs<view::apps::ExternalApp>((*h.model->apps)[17]));
     EXPECT_EQ(h.dispatch(launch), "");
     ASSERT_EQ(h.urls.size(), 1u);
     const std::string& url = h.urls[0];

@@ -46,7 +46,7 @@ protected:
         container->addBean(std::shared_ptr<brevio::utils::LocaleManager>(&settingspopuptest::sharedLocale(), [](auto*) {}));
         container->mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
         model->createSettings(kKey, settings::StoreDirectories{storage.path(), appDir.path()});
-        model->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+        model->offlineEndpoints = std::make_shared<std::vector<view::popups::vo::ConnectionEndpointPtr>>();
         subs.push_back(bus().on(ev::AppEvent::LOGIN_STATE_SWITCH, [this](platform::events::Event& e) {
             loginStates.push_back(std::any_cast<bool>(e.data));
         }));

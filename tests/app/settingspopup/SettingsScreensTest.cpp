@@ -35,11 +35,13 @@ ConnectionEndpointPtr endpoint(std::string ip, std::string name, bool online = f
     return e;
 }
 
-ItemList listOf(std::initializer_list<std::any> items) { return std::make_shared<std::vector<std::any>>(items); }
+EndpointList listOf(std::initializer_list<ConnectionEndpointPtr> items) {
+    return std::make_shared<std::vector<ConnectionEndpointPtr>>(items);
+}
 
-ItemList versions(int n) {
+VersionList versions(int n) {
     const char* names[] = {"User", "Navigation", "Evaluation", "Intelligence", "Report"};
-    auto list = std::make_shared<std::vector<std::any>>();
+    auto list = std::make_shared<std::vector<ServiceVersionPtr>>();
     for (int i = 0; i < n; ++i)
         list->push_back(std::make_shared<ServiceVersionVO>(names[i], "1." + std::to_string(i), "20" + std::to_string(i)));
     return list;
@@ -176,7 +178,7 @@ class ConnectionWords : public SettingsScreens, public ::testing::WithParamInter
 
 TEST_P(ConnectionWords, SaysWhatTheListOffers) {
     const auto& c = GetParam();
-    auto list = std::make_shared<std::vector<std::any>>();
+    auto list = std::make_shared<std::vector<ConnectionEndpointPtr>>();
     for (std::size_t i = 0; i < c.failed.size(); ++i) {
         auto e = endpoint("10.0.0." + std::to_string(i + 2), "ESCOLA " + std::to_string(i));
         e->failed = c.failed[i];

@@ -157,7 +157,7 @@ TEST_F(UdpConnector, ClientOnOtherConnectorRefusesToSearch) {
         void connect() override { ++connects; }
         void disconnect() override {}
         void sendCommand(std::string_view, std::string_view) override {}
-        void sendObject(const std::any&, std::optional<std::string>, std::string_view) override {}
+        void sendObject(const std::string&, std::optional<std::string>, std::string_view) override {}
         int connects = 0;
     } plain;
     Client client(&plain);

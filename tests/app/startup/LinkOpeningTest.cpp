@@ -88,7 +88,7 @@ TEST(LinkOpening, OnlyWebAddressesAndTheCataloguesAppSchemesReachTheOpenerAndThe
     auto lumet = std::make_shared<view::apps::ExternalApp>();
     lumet->id = 14;
     lumet->scheme = "vindellumet://";
-    model->apps = std::make_shared<std::map<int, std::any>>();
+    model->apps = std::make_shared<model::AppCatalogue>();
     (*model->apps)[14] = std::shared_ptr<view::apps::AbstractApp>(lumet);
     auto& bus = app.core->root()->container()->dispatcher();
 

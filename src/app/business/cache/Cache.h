@@ -14,7 +14,7 @@ struct Cache final {
     static inline const std::string TYPE_ACHIEVEMENT = "conquistas_";           // no key is built with it
 
     int userid = 0;
-    std::any object;
+    std::any object;  // a cached answer of any kind, as the store decodes it by class alias
     std::string date;  // "YYYY-MM-DD HH:MM:SS", UTC
     std::string type;
 };

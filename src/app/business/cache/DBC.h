@@ -31,7 +31,8 @@ public:
 
     std::optional<User> user;  // the current user, none when logged out
 
-    // Stores data under the key for the current user (nothing without one).
+    // Stores data under the key for the current user (nothing without one). The data is a service
+    // answer of any kind, stored by its class alias, so it stays type-erased as answers are.
     void cacheData(const std::any& data, const std::string& type);
     // Calls back once with the current user's object under the key, or with an empty any.
     void getCachedData(const std::string& type, const std::function<void(const std::any&)>& callback);

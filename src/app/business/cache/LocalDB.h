@@ -43,6 +43,7 @@ private:
     service::ServiceCallPtr newCall(const std::string& operation);
     service::ServiceCallPtr answerFromCache(const std::string& operation, std::string key);
     service::ServiceCallPtr answerTrue(const std::string& operation);
+    // Answers the call's responders with a cached answer (any kind), or a fault for none.
     void deliver(const service::ServiceCallPtr& call, const std::any& value);
 
     platform::runtime::EventLoop& loop_;

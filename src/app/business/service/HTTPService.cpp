@@ -295,6 +295,7 @@ private:
     // number and message, once: the server did answer, so it is never a fault of sending, and
     // the callback is not called again. Mapping faults of our own records (150001) are
     // programming faults and go on to the loop unchanged.
+    // `value` goes to the responder, which takes every kind of answer.
     void succeedJson(std::any value) {
         auto responder = finish();
         if (!responder) return;
@@ -307,7 +308,7 @@ private:
         }
     }
 
-    void onQuestionViewResult() { succeed(std::any(builtUrl_)); }
+    void onQuestionViewResult() { succeed(builtUrl_); }
 
     void onAuthenticationResult(const std::string& body) {
         auto unwrapped = HTTPService::unstringfy(body);
@@ -423,6 +424,7 @@ private:
 
     // ---- Ending -------------------------------------------------------------------------------
 
+    // `value` goes to the responder, which takes every kind of answer.
     void succeed(std::any value) {
         auto responder = finish();
         if (!responder) return;

@@ -40,7 +40,7 @@ namespace vindel::business::service {
 // the empty answer).
 struct AnswerType {
     struct Decoded {
-        std::any value;
+        std::any value;  // the record or plain value, whose type the answer's name picks at run time
         std::optional<platform::json::MappingError> error;
     };
     std::string name;  // the record type's name, "Object", "Boolean"

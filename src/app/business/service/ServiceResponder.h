@@ -21,6 +21,7 @@ struct ServiceResponder {
     void callResult(const std::any& value) const {
         if (result) result(value);
     }
+    void callResult() const { callResult(std::any()); }  // an answer without a value
     void callFault(const ServiceFault& f) const {
         if (fault) fault(f);
     }
@@ -32,6 +33,15 @@ using ServiceResponderPtr = std::shared_ptr<ServiceResponder>;
 inline ServiceResponderPtr makeResponder(std::function<void(const std::any&)> result,
                                          std::function<void(const ServiceFault&)> fault = {}) {
     return std::make_shared<ServiceResponder>(ServiceResponder{std::move(result), std::move(fault)});
+}
+
+// A responder that only hears that the answer came (its value is not read).
+inline ServiceResponderPtr completionResponder(std::function<void()> done,
+                                               std::function<void(const ServiceFault&)> fault = {}) {
+    auto r = std::make_shared<ServiceResponder>();
+    if (done) r->result = [done = std::move(done)](const std::any&) { done(); };
+    r->fault = std::move(fault);
+    return r;
 }
 
 // The answer inside a connector's ServiceResult, or the value itself when a command passed it on.

@@ -10,7 +10,9 @@ namespace vindel::business::service {
 class ServiceCall;
 
 struct ServiceResult {
-    std::any result;  // a response record (shared_ptr), a URL text, a truth value or a plain object
+    // A response record (shared_ptr), a URL text, a truth value or a plain object: the kind depends
+    // on the request, and one result type serves them all.
+    std::any result;
     std::weak_ptr<ServiceCall> call;
 };
 

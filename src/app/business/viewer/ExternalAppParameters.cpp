@@ -1,6 +1,7 @@
 #include "app/business/viewer/ExternalAppParameters.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/business/quillo/QuilloVO.h"
 #include "app/business/service/vo/evaluation/EvaluationResponses.h"
@@ -41,12 +42,8 @@ nlohmann::json ExternalAppParameters::quilloRecord(model::Model& model) {
 nlohmann::json ExternalAppParameters::launchRecord(model::Model& model) {
     if (model.vindelQuilloType != 0) return quilloRecord(model);
 
-    if (model.currentViewerEvalVO.has_value()) {
-        std::any prepared = std::move(model.currentViewerEvalVO);
-        model.currentViewerEvalVO.reset();
-        if (auto* p = std::any_cast<std::shared_ptr<vo::ViewerEvaluationVO>>(&prepared); p && *p) return (*p)->toJson();
-        if (auto* p = std::any_cast<vo::ViewerEvaluationVO>(&prepared)) return p->toJson();
-    }
+    // A record prepared for this opening is used once.
+    if (auto prepared = std::exchange(model.currentViewerEvalVO, nullptr)) return prepared->toJson();
 
     if (const auto& content = model.selectedContent()) {
         if (content->IdTipoConteudo() == nav::ConteudoVO::CONTENT_EVALUATION) {

@@ -145,24 +145,22 @@ void AbstractCommand::execute(platform::events::Event& e) {
 bool AbstractCommand::isBlocked() const { return !model_->allowRequests && priority_ > 1; }
 
 void AbstractCommand::liftIndicator() {
-    if (auto* panel = std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(&model_->connectivityPanel)) {
-        if (*panel && (*panel)->Intensity() == 0) (*panel)->setIntensity(3);
-    }
+    if (const auto& panel = model_->connectivityPanel; panel && panel->Intensity() == 0) panel->setIntensity(3);
 }
 
 void AbstractCommand::dispatchCheck(std::function<void()> onResult, std::function<void()> onFault) {
     auto me = self<AbstractCommand>();
-    auto responder = std::make_shared<ServiceResponder>();
     // Each pair answers once, whatever the checker does.
     auto done = std::make_shared<bool>(false);
-    responder->result = [me, done, onResult](const std::any&) {
-        if (std::exchange(*done, true)) return;
-        onResult();
-    };
-    responder->fault = [me, done, onFault](const ServiceFault&) {
-        if (std::exchange(*done, true)) return;
-        onFault();
-    };
+    auto responder = business::service::completionResponder(
+        [me, done, onResult] {
+            if (std::exchange(*done, true)) return;
+            onResult();
+        },
+        [me, done, onFault](const ServiceFault&) {
+            if (std::exchange(*done, true)) return;
+            onFault();
+        });
     event::CheckEndpointStatusEvent check(event::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, false,
                                           ClassName(), std::move(responder));
     dispatcher_->dispatchEvent(check);
@@ -192,7 +190,8 @@ void AbstractCommand::executeRequest() { throw error::VDLError("override!"); }
 ServiceResponderPtr AbstractCommand::makeSelfResponder() {
     auto me = self<AbstractCommand>();
     auto responder = std::make_shared<ServiceResponder>();
-    // The connector hands the whole ServiceResult; the caller gets its value only.
+    // The connector hands the whole ServiceResult; the caller gets its value only. The answer is
+    // type-erased here because one responder type serves every request.
     responder->result = [me](const std::any& value) {
         if (auto* answer = std::any_cast<ServiceResult>(&value)) me->result(*answer);
         else me->result(ServiceResult{value, {}});

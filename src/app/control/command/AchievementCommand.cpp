@@ -20,9 +20,7 @@ using business::service::ServerRouter;
 
 AchievementCommand::AchievementCommand() { action_ = std::string(tracker::TrackerEvent::CAT_ACHIEVEMENTS); }
 
-const std::string& AchievementCommand::infoStyleName(const std::any& achievementInfo) {
-    const ach::ModuleAchievementResponseVO* info = nullptr;
-    if (auto* p = std::any_cast<std::shared_ptr<ach::ModuleAchievementResponseVO>>(&achievementInfo)) info = p->get();
+const std::string& AchievementCommand::infoStyleName(const ach::ModuleAchievementResponseVO* info) {
     // A record without a bird gets the default style rather than failing.
     const bool full = info && info->Bird() && info->Bird()->AchievementStateTypeId == 2;
     return full ? POPUP_100_NAME : POPUP_DEFAULT_NAME;
@@ -53,7 +51,7 @@ void AchievementCommand::executeRequest() {
     } else if (type == event::AchievementInfoEvent::ID) {
         auto* e = eventAs<event::AchievementInfoEvent>();
         InfoPopup popup;
-        popup.styleName = infoStyleName(e->achievementInfo);
+        popup.styleName = infoStyleName(e->achievementInfo.get());
         popup.callback = e->callbackHandler;
         popup.data = e->achievementInfo;
         const auto& discipline = model_->selectedDiscipline();
@@ -69,7 +67,7 @@ void AchievementCommand::executeRequest() {
 
 void AchievementCommand::result(const ServiceResult& answer) {
     relayResult(answer);
-    if (std::any_cast<std::shared_ptr<ach::ListAchievementResponseVO>>(&answer.result))
+    if (business::service::answerRecord<ach::ListAchievementResponseVO>(answer.result))
         trackTiming(std::string(tracker::TrackerEvent::CAT_ACHIEVEMENTS));
 }
 

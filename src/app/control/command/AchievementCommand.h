@@ -2,7 +2,6 @@
 // Achievements on the "User" service, chosen by the event type, and the achievement information
 // popup, which sends nothing and answers nothing.
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -19,7 +18,8 @@ public:
 
     using InfoPopup = AchievementInfoPopup;
     // The style for a module achievement answer: the 100 style when its bird's state is 2.
-    static const std::string& infoStyleName(const std::any& achievementInfo);
+    static const std::string& infoStyleName(
+        const business::service::vo::apps::achievements::ModuleAchievementResponseVO* achievementInfo);
 
     AchievementCommand();
     void result(const ServiceResult& answer) override;

@@ -2,9 +2,11 @@
 // Who shows the achievement information popup, as the achievement command reaches it through the
 // container: the app host, which also pushes the box on its popup stack.
 
-#include <any>
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace vindel::business::service::vo::apps::achievements { class ModuleAchievementResponseVO; }
 
 namespace vindel::control::command {
 
@@ -12,7 +14,7 @@ namespace vindel::control::command {
 struct AchievementInfoPopup {
     std::string styleName;
     std::function<void()> callback;
-    std::any data;  // the event's achievementInfo
+    std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO> data;  // the event's achievementInfo
     bool allowModuleNavigation = false;
     double animationDuraction = 0.3;  // s
 };

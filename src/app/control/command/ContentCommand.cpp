@@ -31,7 +31,7 @@ void ContentCommand::executeRequest() {
     if (event()->type() != ContentEvent::CONTENT_OPEN_EVENT) {
         // Opened from an internal app: nothing to register.
         try {
-            onOpenResult(std::any());
+            onOpenResult(nullptr);
         } catch (...) {
             _onError(std::current_exception());
         }
@@ -51,7 +51,7 @@ void ContentCommand::executeRequest() {
 void ContentCommand::result(const ServiceResult& answer) {
     if (isDisposed()) return;
     try {
-        onOpenResult(answer.result);
+        onOpenResult(business::service::answerRecord<nav::ContentResponseVO>(answer.result));
     } catch (...) {
         _onError(std::current_exception());
     }
@@ -119,13 +119,12 @@ std::unique_ptr<OpenContentEvent> ContentCommand::openOrder(const nav::ConteudoV
     return std::make_unique<OpenContentEvent>(eventType, mode, showBusy, mustUpdate);
 }
 
-void ContentCommand::onOpenResult(const std::any& answer) {
+void ContentCommand::onOpenResult(const std::shared_ptr<nav::ContentResponseVO>& record) {
     auto* e = eventAs<ContentEvent>();
     bool mustUpdate = false;
     if (e->type() == ContentEvent::CONTENT_OPEN_EVENT) {
-        auto* record = std::any_cast<std::shared_ptr<nav::ContentResponseVO>>(&answer);
-        if (!record || !*record) throw VDLError(REFERENCE_MESSAGE, ErrorCodes::REFERENCE);
-        mustUpdate = (*record)->MustUpdate;
+        if (!record) throw VDLError(REFERENCE_MESSAGE, ErrorCodes::REFERENCE);
+        mustUpdate = record->MustUpdate;
     }
     const auto& content = model_->selectedContent();
     if (!content) throw VDLError(REFERENCE_MESSAGE, ErrorCodes::REFERENCE);

@@ -9,7 +9,10 @@
 #include "app/control/command/AbstractCommand.h"
 #include "app/control/event/OpenContentEvent.h"
 
-namespace vindel::business::service::vo::navigation { struct ConteudoVO; }
+namespace vindel::business::service::vo::navigation {
+struct ConteudoVO;
+struct ContentResponseVO;
+}  // namespace vindel::business::service::vo::navigation
 
 namespace vindel::control::command {
 
@@ -38,7 +41,9 @@ protected:
     void executeRequest() override;
 
 private:
-    void onOpenResult(const std::any& answer);
+    // The opening order for the selected content; `record` is the registration answer (null when
+    // opened from an internal app).
+    void onOpenResult(const std::shared_ptr<business::service::vo::navigation::ContentResponseVO>& record);
 };
 
 }  // namespace vindel::control::command

@@ -205,7 +205,7 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
     control::util::trace("ErrorCommand.show", description);
 
     if (dispatchAppError && dispatcher_)
-        dispatcher_->dispatchEvent(event::AppEvent(event::AppEvent::ERROR, true, std::any(shownAlert)));
+        dispatcher_->dispatchEvent(event::AppEvent(event::AppEvent::ERROR, true, shownAlert));
 }
 
 AlertHold::AlertHold() = default;

@@ -32,7 +32,7 @@ void IndexCommand::executeRequest() {
 
 void IndexCommand::result(const ServiceResult& answer) {
     relayResult(answer);
-    if (!std::any_cast<std::shared_ptr<idx::ClientIndexResponseVO>>(&answer.result)) return;
+    if (!business::service::answerRecord<idx::ClientIndexResponseVO>(answer.result)) return;
     // The product index's operation path is "listIndexVindelClient"; without the call, the
     // operation this command chose tells.
     bool product = vindelIndex_;

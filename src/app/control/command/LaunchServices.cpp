@@ -49,7 +49,7 @@ std::vector<std::string> LaunchServices::appSchemes(const model::Model* model) {
     const bool android = brevio::utils::Information::isAndroid();
     const bool ios = brevio::utils::Information::isIOS();
     for (const auto& [id, entry] : *model->apps)
-        if (auto app = view::apps::appAs<view::apps::ExternalApp>(entry)) {
+        if (auto app = std::dynamic_pointer_cast<view::apps::ExternalApp>(entry)) {
             urls.push_back(app->scheme);
             if (android) urls.push_back(app->androidDownload);
             if (ios) urls.push_back(app->iosDownload);

@@ -39,18 +39,6 @@ using tracker::TrackerEvent;
 
 namespace {
 
-const std::any& unwrap(const std::any& value) {
-    if (auto* r = std::any_cast<ServiceResult>(&value)) return r->result;
-    return value;
-}
-
-template <class T>
-std::shared_ptr<T> recordOf(const std::any& value) {
-    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return *p;
-    if (auto* p = std::any_cast<std::shared_ptr<const T>>(&value)) return std::const_pointer_cast<T>(*p);
-    return nullptr;
-}
-
 std::string textKey(const nlohmann::json& config, const char* key) {
     auto it = config.find(key);
     if (it == config.end() || !it->is_string()) return {};
@@ -160,7 +148,7 @@ std::shared_ptr<AppCatalogue> LoginCommand::getAppInstances(
         d->title = app->Nome().value_or("");
         d->id = app->Id;
         d->description = app->Descricao().value_or("");
-        (*catalogue)[app->Id] = std::any(d);
+        (*catalogue)[app->Id] = d;
     }
     return catalogue;
 }
@@ -211,8 +199,7 @@ void LoginCommand::login() {
     const std::string& service = Constants::OFFLINE ? ServerRouter::USER_SERVER : ServerRouter::AUTHENTICATION_SERVER;
     callService(service, [&](business::service::Connector& c) { return c.login(request); });
     // Without a chosen endpoint the time-out runs too, so that such a login still ends.
-    const auto* endpoint = std::any_cast<view::popups::vo::ConnectionEndpointPtr>(&model_->selectedEndpoint);
-    if (!endpoint || !*endpoint || !(*endpoint)->online) startTimeout();
+    if (!model_->selectedEndpoint || !model_->selectedEndpoint->online) startTimeout();
     markSent();
 }
 
@@ -274,9 +261,9 @@ void LoginCommand::timeoutHandler() {
 void LoginCommand::result(const ServiceResult& answer) {
     if (isDisposed()) return;
     try {
-        std::shared_ptr<user::LoginResponseVO> login = recordOf<user::LoginResponseVO>(answer.result);
+        std::shared_ptr<user::LoginResponseVO> login = business::service::answerRecord<user::LoginResponseVO>(answer.result);
         if (!login) {
-            if (auto bare = recordOf<user::AuthorizationResponseVO>(answer.result)) {
+            if (auto bare = business::service::answerRecord<user::AuthorizationResponseVO>(answer.result)) {
                 login = std::make_shared<user::LoginResponseVO>();
                 login->jds = bare;
             }
@@ -366,14 +353,14 @@ void LoginCommand::callerFault(const ServiceFault& f) {
     if (caller) caller->callFault(f);
 }
 
-ServiceResponderPtr LoginCommand::step(void (LoginCommand::*onResult)(const std::any&)) {
+template <class T>
+ServiceResponderPtr LoginCommand::step(void (LoginCommand::*onResult)(const std::shared_ptr<T>&)) {
     auto me = self<LoginCommand>();
-    auto r = std::make_shared<ServiceResponder>();
-    r->result = [me, onResult](const std::any& v) {
-        if (!me->isDisposed()) ((*me).*onResult)(unwrap(v));
-    };
-    r->fault = [me](const ServiceFault& f) { me->callerFault(f); };
-    return r;
+    return business::service::recordResponder<T>(
+        [me, onResult](const std::shared_ptr<T>& answer) {
+            if (!me->isDisposed()) ((*me).*onResult)(answer);
+        },
+        [me](const ServiceFault& f) { me->callerFault(f); });
 }
 
 // ---- Later steps --------------------------------------------------------------------------------
@@ -381,25 +368,25 @@ ServiceResponderPtr LoginCommand::step(void (LoginCommand::*onResult)(const std:
 void LoginCommand::requestOfflineCache() {
     auto me = self<LoginCommand>();
     auto faultTo = [me](const ServiceFault& f) { me->callerFault(f); };
-    auto report = std::make_shared<ServiceResponder>(ServiceResponder{
-        [me](const std::any&) {
+    auto report = business::service::completionResponder(
+        [me] {
             if (!me->isDisposed()) me->requestApps();
         },
-        faultTo});
-    auto evaluation = std::make_shared<ServiceResponder>(ServiceResponder{
-        [me, report](const std::any&) {
+        faultTo);
+    auto evaluation = business::service::completionResponder(
+        [me, report] {
             if (me->isDisposed()) return;
             event::performance::OfflineCacheReportEvent e(report);
             me->dispatcher_->dispatchEvent(e);
         },
-        faultTo});
-    auto navigation = std::make_shared<ServiceResponder>(ServiceResponder{
-        [me, evaluation](const std::any&) {
+        faultTo);
+    auto navigation = business::service::completionResponder(
+        [me, evaluation] {
             if (me->isDisposed()) return;
             event::evaluation::OfflineCacheEvaluationEvent e(evaluation);
             me->dispatcher_->dispatchEvent(e);
         },
-        faultTo});
+        faultTo);
     event::navigation::OfflineCacheNavigationEvent e(navigation);
     dispatcher_->dispatchEvent(e);
 }
@@ -420,9 +407,9 @@ void LoginCommand::requestApps() {
     delegate.apps(request);
 }
 
-void LoginCommand::requestDisciplines(const std::any& answer) {
+void LoginCommand::requestDisciplines(const std::shared_ptr<user::ListAppsResponseVO>& list) {
     std::vector<std::shared_ptr<user::AppVO>> apps;
-    if (auto list = recordOf<user::ListAppsResponseVO>(answer)) apps = list->Apps;
+    if (list) apps = list->Apps;
     tracker::Tracker& t = tracker_ ? *tracker_ : tracker::Tracker::getInstance();
     auto report = [&t](const std::string& description) {
         t.trackException(tracker::TrackExceptionVO(false).withDescription(description));
@@ -439,8 +426,7 @@ void LoginCommand::requestDisciplines(const std::any& answer) {
     dispatcher_->dispatchEvent(e);
 }
 
-void LoginCommand::onRequestDisciplinesResult(const std::any& answer) {
-    auto disciplines = recordOf<nav::NavigationResponseDisciplineVO>(answer);
+void LoginCommand::onRequestDisciplinesResult(const std::shared_ptr<nav::NavigationResponseDisciplineVO>& disciplines) {
     if (!disciplines || !disciplines->NavigationsGetter()) {
         // An answer without the list of areas is no tree: the menu would open on nothing.
         ServiceFault f;
@@ -452,7 +438,7 @@ void LoginCommand::onRequestDisciplinesResult(const std::any& answer) {
     }
     model_->loginDisciplines = disciplines->NavigationsGetter();
     ServiceResponderPtr caller = caller_;
-    std::any loginData = model_->loginData;
+    std::shared_ptr<user::LoginResponseVO> loginData = model_->loginData;
     try {
         if (caller) caller->callResult(loginData);
     } catch (const error::VDLError& e) {

@@ -18,7 +18,6 @@
 // calls no service: it resets the Model and clears the session token, the content token, the
 // feature flags and the request gates.
 
-#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +32,7 @@
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::platform::ioc { class Container; }
+namespace vindel::business::service::vo::navigation { class NavigationResponseDisciplineVO; }
 
 namespace vindel::control::command {
 
@@ -43,7 +43,7 @@ using view::apps::appOf;
 using view::apps::ExternalApp;
 using view::apps::InternalApp;
 
-using AppCatalogue = std::map<int, std::any>;  // app id -> std::shared_ptr<AbstractApp>
+using model::AppCatalogue;
 
 // ---- The command -------------------------------------------------------------------------------
 
@@ -89,12 +89,15 @@ private:
     static ServiceFault handlerFault(const std::exception& e);
     void requestOfflineCache();
     void requestApps();
-    void requestDisciplines(const std::any& answer);
-    void onRequestDisciplinesResult(const std::any& answer);
+    void requestDisciplines(const std::shared_ptr<business::service::vo::user::ListAppsResponseVO>& list);
+    void onRequestDisciplinesResult(
+        const std::shared_ptr<business::service::vo::navigation::NavigationResponseDisciplineVO>& disciplines);
     void callerFault(const business::service::ServiceFault& f);
     void endSession();  // what a logout resets: Model, tokens, feature flags, the request gates
     void failWith(std::exception_ptr error);  // _onError to the caller, then the end of the command
-    business::service::ServiceResponderPtr step(void (LoginCommand::*onResult)(const std::any&));
+    // A responder for the next step: its record to `onResult`, a fault to the caller.
+    template <class T>
+    business::service::ServiceResponderPtr step(void (LoginCommand::*onResult)(const std::shared_ptr<T>&));
 
     platform::runtime::TimerId timeoutTimer = 0;
     bool timeoutArmed_ = false;

@@ -38,37 +38,29 @@ using tracker::TrackerEvent;
 
 namespace {
 
-std::string textOf(const std::any& value) {
-    if (auto* s = std::any_cast<std::string>(&value)) return *s;
-    if (auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
-    if (auto* d = std::any_cast<double>(&value)) return std::to_string(static_cast<long long>(*d));
-    return {};
+std::string textOf(const std::variant<std::string, int>& value) {
+    if (auto* i = std::get_if<int>(&value)) return std::to_string(*i);
+    return std::get<std::string>(value);
 }
 
-int integerOf(const std::any& value) {
-    if (auto* i = std::any_cast<int>(&value)) return *i;
-    if (auto* d = std::any_cast<double>(&value)) return static_cast<int>(*d);
-    if (auto* s = std::any_cast<std::string>(&value)) {
-        int n = 0;
-        std::from_chars(s->data(), s->data() + s->size(), n);
-        return n;
-    }
-    return 0;
+int integerOf(const std::variant<std::string, int>& value) {
+    if (auto* i = std::get_if<int>(&value)) return *i;
+    const auto& s = std::get<std::string>(value);
+    int n = 0;
+    std::from_chars(s.data(), s.data() + s.size(), n);
+    return n;
 }
 
-template <class T>
-const T* answerAs(const std::any& value) {
-    if (auto* p = std::any_cast<std::shared_ptr<T>>(&value)) return p->get();
-    return nullptr;
-}
+using business::service::answerRecord;
 
-const nav::NavigationResponseVO* treeAnswer(const std::any& v) {
-    if (auto* a = answerAs<nav::NavigationResponseDisciplineVO>(v)) return a;
-    if (auto* a = answerAs<nav::NavigationResponseLevelVO>(v)) return a;
-    if (auto* a = answerAs<nav::NavigationResponseSkillVO>(v)) return a;
-    if (auto* a = answerAs<nav::NavigationResponseModuleVO>(v)) return a;
-    if (auto* a = answerAs<nav::NavigationResponseContentVO>(v)) return a;
-    if (auto* a = answerAs<nav::NavigationResponseChildrenVO>(v)) return a;
+// The tree answer of any depth, or null.
+std::shared_ptr<const nav::NavigationResponseVO> treeAnswer(const ServiceResult& answer) {
+    if (auto a = answerRecord<nav::NavigationResponseDisciplineVO>(answer.result)) return a;
+    if (auto a = answerRecord<nav::NavigationResponseLevelVO>(answer.result)) return a;
+    if (auto a = answerRecord<nav::NavigationResponseSkillVO>(answer.result)) return a;
+    if (auto a = answerRecord<nav::NavigationResponseModuleVO>(answer.result)) return a;
+    if (auto a = answerRecord<nav::NavigationResponseContentVO>(answer.result)) return a;
+    if (auto a = answerRecord<nav::NavigationResponseChildrenVO>(answer.result)) return a;
     return nullptr;
 }
 
@@ -152,12 +144,11 @@ void NavigationCommand::executeRequest() {
 
 void NavigationCommand::result(const ServiceResult& answer) {
     relayResult(answer);
-    if (const auto* tree = treeAnswer(answer.result)) model_->totalScore = tree->TotalScore;
-    const std::any& v = answer.result;
-    if (answerAs<nav::NavigationResponseLevelVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_LEVEL));
-    else if (answerAs<nav::NavigationResponseSkillVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_SKILL));
-    else if (answerAs<nav::NavigationResponseModuleVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_MODULE));
-    else if (answerAs<nav::NavigationResponseContentVO>(v)) trackTiming(std::string(TrackerEvent::ACT_MENU_CONTENT));
+    if (const auto tree = treeAnswer(answer)) model_->totalScore = tree->TotalScore;
+    if (answerRecord<nav::NavigationResponseLevelVO>(answer.result)) trackTiming(std::string(TrackerEvent::ACT_MENU_LEVEL));
+    else if (answerRecord<nav::NavigationResponseSkillVO>(answer.result)) trackTiming(std::string(TrackerEvent::ACT_MENU_SKILL));
+    else if (answerRecord<nav::NavigationResponseModuleVO>(answer.result)) trackTiming(std::string(TrackerEvent::ACT_MENU_MODULE));
+    else if (answerRecord<nav::NavigationResponseContentVO>(answer.result)) trackTiming(std::string(TrackerEvent::ACT_MENU_CONTENT));
 }
 
 void NavigationCommand::fault(const ServiceFault& f) {

@@ -93,7 +93,7 @@ void OpenAppCommand::execute(platform::events::Event& event) {
     // the next launch, maybe another pupil's, into a practice launch with stale data.
     bool handedOn = false;
     try {
-        auto app = view::apps::appOf(e->app);
+        const auto& app = e->app;
         if (!app) throw std::runtime_error("descritor do app ausente");
         if (auto internal = std::dynamic_pointer_cast<view::apps::InternalApp>(app)) openInternalApp(internal, *e);
         else if (auto external = std::dynamic_pointer_cast<view::apps::ExternalApp>(app)) handedOn = openExternalApp(external, *e);
@@ -153,14 +153,14 @@ void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalA
     const std::string& type = app->popup ? event::AppEvent::ADDPOPUP : event::AppEvent::ADDVIEW;
     // The frame travels as a hand-off: whoever shows it takes it out.
     mediator::ViewHandoff handoff = std::make_shared<std::unique_ptr<platform::display::DisplayObject>>(std::move(frame));
-    dispatcher->dispatchEvent(event::AppEvent(type, false, std::any(handoff)));
+    dispatcher->dispatchEvent(event::AppEvent(type, false, handoff));
 }
 
 bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e) {
     const std::string& title = app->title;
     if (Information::isMobile()) {
         if (app->id == 17) {
-            event::OpenVindelQuilloEvent launch(event::OpenVindelQuilloEvent::ID, std::any(std::shared_ptr<view::apps::AbstractApp>(app)));
+            event::OpenVindelQuilloEvent launch(event::OpenVindelQuilloEvent::ID, app);
             dispatcher->dispatchEvent(launch);
             return true;
         }
@@ -173,8 +173,7 @@ bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
                 throw VDLError("[OpenAppCommand.openExternalApp] " + std::string(err.what()),
                                std::string(ErrorCodes::OPEN_CONTENT));
             }
-            event::OpenVindelLumetEvent launch(event::OpenVindelLumetEvent::ID,
-                                               std::any(std::shared_ptr<view::apps::AbstractApp>(app)), block);
+            event::OpenVindelLumetEvent launch(event::OpenVindelLumetEvent::ID, app, block);
             dispatcher->dispatchEvent(launch);
             return false;
         }

@@ -60,7 +60,7 @@ void OpenContentCommand::execute(platform::events::Event& event) {
     if (auto* request = dynamic_cast<event::RequestContentURLEvent*>(&event)) {
         const auto& content = model->selectedContent();
         if (!content) throw VDLError(NO_CONTENT_MESSAGE, 10);
-        if (request->responder) request->responder->callResult(std::any(content->urlPath()));
+        if (request->responder) request->responder->callResult(content->urlPath());
         return;
     }
     auto* order = dynamic_cast<OpenContentEvent*>(&event);
@@ -97,7 +97,7 @@ void OpenContentCommand::openBrowser() {
 void OpenContentCommand::openAndroidApp(int id, const std::string& extra) {
     std::shared_ptr<view::apps::ExternalApp> app;
     if (model->apps)
-        if (auto it = model->apps->find(id); it != model->apps->end()) app = view::apps::appAs<view::apps::ExternalApp>(it->second);
+        if (auto it = model->apps->find(id); it != model->apps->end()) app = std::dynamic_pointer_cast<view::apps::ExternalApp>(it->second);
     if (!app) throw VDLError(NO_ANDROID_APP_MESSAGE, std::string(ErrorCodes::OPEN_CONTENT));
     if (LaunchServices::fileExists(app->androidPath)) {
         const auto slash = app->androidPath.find_last_of('/');
@@ -115,7 +115,7 @@ void OpenContentCommand::openPdfReader() {
     std::shared_ptr<view::apps::ExternalApp> reader;
     if (model->apps)
         if (auto it = model->apps->find(PDF_READER_ID); it != model->apps->end())
-            reader = view::apps::appAs<view::apps::ExternalApp>(it->second);
+            reader = std::dynamic_pointer_cast<view::apps::ExternalApp>(it->second);
     if (reader && LaunchServices::fileExists(reader->androidPath)) {
         openAndroidApp(PDF_READER_ID, "");
         return;

@@ -33,8 +33,7 @@ namespace {
 
 VDLError openContentError(const std::string& message) { return VDLError(message, std::string(ErrorCodes::OPEN_CONTENT)); }
 
-std::shared_ptr<view::apps::ExternalApp> descriptorOf(const std::any& info) {
-    auto app = view::apps::appAs<view::apps::ExternalApp>(info);
+std::shared_ptr<view::apps::ExternalApp> descriptorOf(std::shared_ptr<view::apps::ExternalApp> app) {
     if (!app) throw std::runtime_error("descritor do app externo ausente");
     return app;
 }

@@ -27,12 +27,6 @@ namespace {
 
 const std::string kPingFailed(error::ErrorCodes::ENDPOINT_PING_ROUTINE_FAILED);
 
-std::shared_ptr<OnlineResponseVO> asOnline(const std::any& value) {
-    if (const auto* r = std::any_cast<std::shared_ptr<OnlineResponseVO>>(&value)) return *r;
-    if (const auto* r = std::any_cast<ServiceResult>(&value)) return asOnline(r->result);
-    return nullptr;
-}
-
 }  // namespace
 
 // Its guard holds the command, so no guard is pending when it goes.
@@ -67,7 +61,7 @@ void ServerCommand::answerSetupError(const error::VDLError& error) {
 void ServerCommand::answerResult() {
     if (!responder_ || answered_) return;
     answered_ = true;
-    responder_->callResult(std::any());
+    responder_->callResult();
 }
 
 // ---- Checks -------------------------------------------------------------------------------------
@@ -76,7 +70,7 @@ void ServerCommand::checkEndpoints() {
     if (!model_->serverRouter || model_->serverRouter->servers().empty())
         throw error::VDLError("[ServerCommand.checkEndpoints] Não existem serviços definidos.", kPingFailed);
     // The one connectivity panel of the run; the command base sets its level too.
-    if (!model_->connectivityPanel.has_value())
+    if (!model_->connectivityPanel)
         model_->connectivityPanel = std::make_shared<view::panels::ConnectivityIndicatorPanel>();
     _pingServers();
 }
@@ -131,8 +125,8 @@ void ServerCommand::_pingServer(const ServerPtr& service, std::function<void()> 
     pingOpen_ = true;
     auto self = this->self<ServerCommand>();
     ServerPtr entry = model_->serverRouter->getServerByName(service->servicename);
-    auto responder = business::service::makeResponder(
-        [self, ping, service](const std::any& v) { self->_onOnlineResult(ping, service, v); },
+    auto responder = business::service::recordResponder<OnlineResponseVO>(
+        [self, ping, service](const std::shared_ptr<OnlineResponseVO>& online) { self->_onOnlineResult(ping, service, online); },
         [self, ping, service](const ServiceFault&) { self->_onOnlineFault(ping, service); });
     if (!services_ || !pingService(*services_, entry, model::Constants::DATA_REFRESH_TIME, responder))
         loop_->defer([self, ping, service] { self->_onOnlineFault(ping, service); });  // nothing can ping it
@@ -157,13 +151,13 @@ void ServerCommand::_onPingTimeout() {
     _finalizePingTest();
 }
 
-void ServerCommand::_onOnlineResult(int ping, const ServerPtr& service, const std::any& value) {
+void ServerCommand::_onOnlineResult(int ping, const ServerPtr& service, const std::shared_ptr<OnlineResponseVO>& online) {
     const bool current = ping == pingNumber_ && pingOpen_;
     if (current) {
         _stopPing();
         pingOpen_ = false;
     }
-    if (auto online = asOnline(value)) {
+    if (online) {
         service->versionDLL = online->Version.value_or("");
         service->versionMigration = online->Migration.value_or("");
         service->extraData = online->Data.value_or("");
@@ -201,17 +195,17 @@ void ServerCommand::_finalizePingTest() {
 }
 
 void ServerCommand::updateConnectivityIndicator() {
-    const auto* panel = std::any_cast<std::shared_ptr<view::panels::ConnectivityIndicatorPanel>>(&model_->connectivityPanel);
-    if (!panel || !*panel) return;
+    const auto& panel = model_->connectivityPanel;
+    if (!panel) return;
     ServerPtr service = commandClass_ && model_->serverRouter ? model_->serverRouter->getServerByClass(*commandClass_)
                                                               : nullptr;
-    (*panel)->setIntensity(service && service->connection ? 3 : 0);
+    panel->setIntensity(service && service->connection ? 3 : 0);
 }
 
 // ---- Version list -------------------------------------------------------------------------------
 
 void ServerCommand::getServicesVersionInfo() {
-    model_->serviceInformation = std::make_shared<std::vector<std::any>>();
+    model_->serviceInformation = std::make_shared<std::vector<view::popups::vo::ServiceVersionPtr>>();
     auto self = this->self<ServerCommand>();
     sendVersionRequest(ServiceInformationEvent::GET_USER_SERVICE_VERSION_EVENT, "User", [self] {
         self->sendVersionRequest(ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT, "Navigation", [self] {
@@ -226,9 +220,9 @@ void ServerCommand::getServicesVersionInfo() {
 
 void ServerCommand::sendVersionRequest(const std::string& type, std::string label, std::function<void()> next) {
     auto self = this->self<ServerCommand>();
-    auto onAnswer = [self, label, next](const std::any& value) {
+    auto onAnswer = [self, label, next](const std::shared_ptr<OnlineResponseVO>& online) {
         std::string version = "-", migration = "-";
-        if (auto online = asOnline(value)) {
+        if (online) {
             version = online->Version.value_or("-");
             migration = online->Migration.value_or("-");
         }
@@ -237,7 +231,7 @@ void ServerCommand::sendVersionRequest(const std::string& type, std::string labe
         if (next) next();
     };
     dispatcher_->dispatchEvent(ServiceInformationEvent(
-        type, business::service::makeResponder(onAnswer, [onAnswer](const ServiceFault&) { onAnswer(std::any()); })));
+        type, business::service::recordResponder<OnlineResponseVO>(onAnswer, [onAnswer](const ServiceFault&) { onAnswer(nullptr); })));
 }
 
 }  // namespace vindel::control::command

@@ -17,6 +17,8 @@
 #include "app/control/error/VDLError.h"
 #include "platform/runtime/EventLoop.h"
 
+namespace vindel::business::service { struct OnlineResponseVO; }
+
 namespace vindel::control::command {
 
 class ServerCommand : public AbstractCommand {
@@ -39,7 +41,8 @@ protected:
     void _startTimeout();
     void _stopPing();
     void _onPingTimeout();
-    void _onOnlineResult(int ping, const business::service::ServerPtr& service, const std::any& value);
+    void _onOnlineResult(int ping, const business::service::ServerPtr& service,
+                         const std::shared_ptr<business::service::OnlineResponseVO>& online);
     void _onOnlineFault(int ping, const business::service::ServerPtr& service);
     void _finalizePingTest();
     void _finalizePingCue();

@@ -85,10 +85,6 @@ const TestEntry kTestEntries[] = {{"migration_endpoint", "MIGRAÇÃO"}, {"quorm_
                                   {"com_endpoint", "PRODUÇÃO"}, {"dev_endpoint", "DESENVOLVIMENTO"},
                                   {"aceite_endpoint", "ACEITE"}, {"homolog_endpoint", "HOMOLOGAÇÃO"}};
 
-ConnectionEndpointPtr asEndpoint(const std::any& value) {
-    if (const auto* p = std::any_cast<ConnectionEndpointPtr>(&value)) return *p;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -116,7 +112,7 @@ void UDPSocketCommand::execute(platform::events::Event& event) {
 }
 
 void UDPSocketCommand::_findEndpoint() {
-    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<ConnectionEndpointPtr>>();
     if (brevio::utils::Information::isIOS()) _checkForValidationFile();
     else _onValidationFileDoesntExist();
 }
@@ -257,7 +253,7 @@ bool UDPSocketCommand::urlBelongsTo(std::string_view url, std::string_view ip) {
 }
 
 void UDPSocketCommand::_updateServerStatus(const std::string& urlWithIp) {
-    auto selected = asEndpoint(model_->selectedEndpoint);
+    auto selected = model_->selectedEndpoint;
     if (!selected || !urlBelongsTo(urlWithIp, selected->ip)) return;
     selected->selected = false;
     selected->failed = true;
@@ -282,15 +278,15 @@ std::vector<ConnectionEndpointPtr> UDPSocketCommand::endpoints() const {
     std::vector<ConnectionEndpointPtr> list;
     if (!model_->offlineEndpoints) return list;
     for (const auto& entry : *model_->offlineEndpoints)
-        if (auto e = asEndpoint(entry)) list.push_back(e);
+        if (entry) list.push_back(entry);
     return list;
 }
 
 void UDPSocketCommand::appendEndpoint(const ConnectionEndpointPtr& endpoint, bool atFront) {
-    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<ConnectionEndpointPtr>>();
     auto& list = *model_->offlineEndpoints;
-    if (atFront) list.insert(list.begin(), std::any(endpoint));
-    else list.push_back(std::any(endpoint));
+    if (atFront) list.insert(list.begin(), endpoint);
+    else list.push_back(endpoint);
 }
 
 ConnectionEndpointPtr UDPSocketCommand::_createEndpointVO(const std::string& ip, const std::string& name, bool online,

@@ -215,7 +215,8 @@ protected:
     void onConfirmFault();
     void _localServerFound();
     void _refreshEndpointList();
-    std::shared_ptr<std::vector<std::any>> _cloneArray(const std::shared_ptr<std::vector<std::any>>& list) const;
+    std::shared_ptr<std::vector<ConnectionEndpointPtr>> _cloneArray(
+        const std::shared_ptr<std::vector<ConnectionEndpointPtr>>& list) const;
     void _refreshPopupAboutList();
     void _refreshPopupSettings();
 

@@ -45,11 +45,6 @@ constexpr const char* kRestoreTitle = "Atenção";
 constexpr const char* kRestoreMessage = "Deseja realmente restaurar as configurações para o padrão?";
 const std::string kThisMachine = "ESTA MÁQUINA";
 
-ConnectionEndpointPtr asEndpoint(const std::any& value) {
-    if (const auto* p = std::any_cast<ConnectionEndpointPtr>(&value)) return *p;
-    return nullptr;
-}
-
 std::optional<std::string> nameOf(const ConnectionEndpointPtr& endpoint) {
     if (!endpoint || !endpoint->message) return std::nullopt;
     return (*endpoint->message)[1];
@@ -67,7 +62,7 @@ void UDPSocketCommand::inject(platform::ioc::Container& c) {
 
 void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
     if (Constants::IS_CONNECTION_POPUP_OPEN || !stage_) return;
-    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<std::any>>();
+    if (!model_->offlineEndpoints) model_->offlineEndpoints = std::make_shared<std::vector<ConnectionEndpointPtr>>();
 
     // The popup holds the command through its handlers: it lives while the popup is open.
     auto self = this->self<UDPSocketCommand>();
@@ -81,7 +76,7 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
     popup->updateServiceListHandler = [self] { self->_popupAboutRefresh(); };
     popup->closeHandler = [self] { self->_onCloseSettingsPopup(); };
 
-    _selectedEndpoint = asEndpoint(model_->selectedEndpoint);
+    _selectedEndpoint = model_->selectedEndpoint;
     popup->selected = _selectedEndpoint;
     popup->setProvider(model_->offlineEndpoints);
     popup->setServerVersions(model_->serviceInformation);
@@ -123,9 +118,10 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
 
 // ---- Refreshing the popup's data ---------------------------------------------------------------------
 
-std::shared_ptr<std::vector<std::any>> UDPSocketCommand::_cloneArray(
-    const std::shared_ptr<std::vector<std::any>>& list) const {
-    return list ? std::make_shared<std::vector<std::any>>(*list) : std::make_shared<std::vector<std::any>>();
+std::shared_ptr<std::vector<ConnectionEndpointPtr>> UDPSocketCommand::_cloneArray(
+    const std::shared_ptr<std::vector<ConnectionEndpointPtr>>& list) const {
+    return list ? std::make_shared<std::vector<ConnectionEndpointPtr>>(*list)
+                : std::make_shared<std::vector<ConnectionEndpointPtr>>();
 }
 
 void UDPSocketCommand::_refreshEndpointList() {
@@ -138,7 +134,7 @@ void UDPSocketCommand::_refreshEndpointList() {
 void UDPSocketCommand::_refreshPopupSettings() {
     auto* popup = _popup.get();
     if (!popup) return;
-    auto chosen = asEndpoint(model_->selectedEndpoint);
+    auto chosen = model_->selectedEndpoint;
     const bool working = chosen && chosen->selected && !chosen->failed;
     popup->selected = working ? chosen : nullptr;
     popup->setSettings(std::make_shared<const ConnectionSettings>(ConnectionSettings{
@@ -186,7 +182,7 @@ void UDPSocketCommand::_onEndpointRemoved(const ConnectionEndpointPtr& endpoint)
     if (!endpoint || !model_->offlineEndpoints) return;
     auto& list = *model_->offlineEndpoints;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        auto e = asEndpoint(*it);
+        auto e = *it;
         if (!e || e->ip != endpoint->ip) continue;
         list.erase(it);
         _refreshEndpointList();
@@ -301,7 +297,7 @@ void UDPSocketCommand::onConfirmFault() {
     dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
     _selectedEndpoint = nullptr;
     for (const auto& e : endpoints()) e->selected = false;
-    model_->selectedEndpoint = std::any();
+    model_->selectedEndpoint = nullptr;
     if (localPingTries < maxAttempts) {
         if (!Constants::IGNORE_LOCAL_SERVER_ERROR) _showLocalServerErrorPopup();
         return;

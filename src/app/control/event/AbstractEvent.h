@@ -22,9 +22,16 @@ class AbstractEvent : public Event {
 public:
     ServiceResponderPtr responder;
 
+    // Payloads by name, for handlers bound by property names.
     std::optional<std::any> property(std::string_view name) const override {
-        if (name == "responder") return std::any(responder);
+        if (name == "responder") return responder;
         return Event::property(name);
+    }
+    // The text of a request field for the request id (requestText of its value); none for a name
+    // that is no request field.
+    virtual std::optional<std::string> requestFieldText(std::string_view name) const {
+        if (name == "responder") return requestText(responder);
+        return std::nullopt;
     }
     std::string_view className() const override { return "AbstractEvent"; }
 
@@ -38,6 +45,7 @@ public:
     }
 
 protected:
+    // `data` is the base event's payload by name ("data").
     explicit AbstractEvent(std::string type, ServiceResponderPtr responder = nullptr, bool bubbles = false,
                            std::any data = {})
         : Event(std::move(type), bubbles, std::move(data)), responder(std::move(responder)) {}
@@ -52,6 +60,11 @@ public:
         std::vector<std::string_view> names;
         for (const auto& f : Derived::fields()) names.push_back(f.name);
         return names;
+    }
+    std::optional<std::string> requestFieldText(std::string_view name) const override {
+        for (const auto& f : Derived::fields())
+            if (f.name == name) return f.text(static_cast<const Derived&>(*this));
+        return Base::requestFieldText(name);
     }
 };
 

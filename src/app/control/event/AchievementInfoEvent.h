@@ -1,12 +1,14 @@
 #pragma once
-// Shows the achievement information popup; no service call and no responder. `achievementInfo` is the
-// ModuleAchievementResponseVO (std::any until that record exists).
+// Shows the achievement information popup of a module's achievement; no service call and no
+// responder.
 
-#include <any>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
+
+namespace vindel::business::service::vo::apps::achievements { class ModuleAchievementResponseVO; }
 
 namespace vindel::control::event {
 
@@ -15,8 +17,9 @@ public:
     static constexpr std::string_view CLASS_NAME = "AchievementInfoEvent";
     static inline const std::string ID = "VDL1.ACHIEVEMENT_INFO_EVENT";
 
-    explicit AchievementInfoEvent(std::any achievementInfo = {}, bool allowModuleNavigation = true,
-                                  std::function<void()> callbackHandler = {})
+    explicit AchievementInfoEvent(
+        std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO> achievementInfo = nullptr,
+        bool allowModuleNavigation = true, std::function<void()> callbackHandler = {})
         : RequestEvent<AchievementInfoEvent>(ID, nullptr, false, {}) {
         this->achievementInfo = std::move(achievementInfo);
         this->allowModuleNavigation = allowModuleNavigation;
@@ -25,7 +28,7 @@ public:
 
     std::function<void()> callbackHandler;
     std::string disciplineCode;
-    std::any achievementInfo;
+    std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO> achievementInfo;
     bool allowModuleNavigation = true;
 
     static const std::vector<EventField<AchievementInfoEvent>>& fields() {

@@ -1,7 +1,7 @@
 #pragma once
-// App-level notices. `extra` is a second payload set after construction (only instances carry it).
+// App-level notices. `extra` is a second payload set after construction (only instances carry it):
+// whether the achievement shown was viewed already.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/EventClass.h"
@@ -44,10 +44,11 @@ public:
     static inline const std::string EVALUATION_CLOSED = "AppEvent.EVAL_CLOSED";
     static inline const std::string POPUP_QUESTION_CLOSE_EVENT = "POPUP_QUESTION_CLOSE_EVENT";
 
+    // `data` is the base event's payload by name ("data"): each notice type carries its own kind.
     explicit AppEvent(std::string type, bool bubbles = false, std::any data = {})
         : EventClass<AppEvent>(std::move(type), bubbles, std::move(data)) {}
 
-    std::any extra;
+    bool extra = false;
 
     static const std::vector<EventField<AppEvent>>& fields() {
         static const std::vector<EventField<AppEvent>> table = {field<AppEvent>("extra", &AppEvent::extra)};

@@ -1,7 +1,6 @@
 #pragma once
 // The attempt history of the selected module.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,9 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "MenuContentAchievementsEvent";
     static inline const std::string ID = "korvel.vindel.control.event.MenuContentAchievementsEvent";
 
-    explicit MenuContentAchievementsEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                          std::any data = {})
-        : RequestEvent<MenuContentAchievementsEvent>(ID, std::move(responder), bubbles, std::move(data)) {}
+    explicit MenuContentAchievementsEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<MenuContentAchievementsEvent>(ID, std::move(responder), bubbles, {}) {}
 
     static const std::vector<EventField<MenuContentAchievementsEvent>>& fields() {
         static const std::vector<EventField<MenuContentAchievementsEvent>> table = {};

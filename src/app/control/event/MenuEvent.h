@@ -38,6 +38,8 @@ public:
     static inline const std::string VERIFY_RECOVERMODE = "verify_recovermode";
     static inline const std::string REMOVE_TIMEOUT = "remove_timeout";
 
+    // `data` is the base event's payload by name ("data"), and `extra` rides along by name too:
+    // each notice type carries its own kind (a record picked, the tap's origin, a prepared notice).
     explicit MenuEvent(std::string type, bool bubbles = false, std::any data = {})
         : EventClass<MenuEvent>(std::move(type), bubbles, std::move(data)) {}
 

@@ -1,12 +1,13 @@
 #pragma once
-// An order to open an internal or external app. `app` holds the descriptor as a
-// std::shared_ptr<view::apps::AbstractApp>.
+// An order to open an internal or external app, given by its descriptor.
 
-#include <any>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/control/event/EventClass.h"
+
+namespace vindel::view::apps { class AbstractApp; }
 
 namespace vindel::control::event {
 
@@ -15,14 +16,14 @@ public:
     static constexpr std::string_view CLASS_NAME = "OpenAppEvent";
     static inline const std::string OPEN_APP_EVENT = "VDL1.OPEN_APP_EVENT";
 
-    explicit OpenAppEvent(std::any app, Point anchorPoint = {}, std::function<void()> errorCallbackHandler = {})
+    explicit OpenAppEvent(std::shared_ptr<view::apps::AbstractApp> app, Point anchorPoint = {}, std::function<void()> errorCallbackHandler = {})
         : EventClass<OpenAppEvent>(OPEN_APP_EVENT, false, {}) {
         this->app = std::move(app);
         this->anchorPoint = std::move(anchorPoint);
         this->errorCallbackHandler = std::move(errorCallbackHandler);
     }
 
-    std::any app;
+    std::shared_ptr<view::apps::AbstractApp> app;
     Point anchorPoint;
     std::function<void()> errorCallbackHandler;
     // Set by the opening command when an outside app could not be started (its own alert shows

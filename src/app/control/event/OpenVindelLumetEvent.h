@@ -1,10 +1,12 @@
 #pragma once
 // Launches the external viewer app with its Base64 parameter block.
 
-#include <any>
+#include <memory>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
+
+namespace vindel::view::apps { class ExternalApp; }
 
 namespace vindel::control::event {
 
@@ -13,14 +15,14 @@ public:
     static constexpr std::string_view CLASS_NAME = "OpenVindelLumetEvent";
     static inline const std::string ID = "VDL.OPEN.LUMET";
 
-    OpenVindelLumetEvent(std::string type, std::any appInfo, std::string base64Params,
+    OpenVindelLumetEvent(std::string type, std::shared_ptr<view::apps::ExternalApp> appInfo, std::string base64Params,
                          ServiceResponderPtr responder = nullptr)
         : RequestEvent<OpenVindelLumetEvent>(std::move(type), std::move(responder), false, {}) {
         this->appInfo = std::move(appInfo);
         this->base64Params = std::move(base64Params);
     }
 
-    std::any appInfo;
+    std::shared_ptr<view::apps::ExternalApp> appInfo;
     std::string base64Params;
 
     static const std::vector<EventField<OpenVindelLumetEvent>>& fields() {

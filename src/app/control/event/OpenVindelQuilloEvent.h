@@ -1,10 +1,12 @@
 #pragma once
-// Launches the external practice app. `appInfo` is the ExternalApp (std::any until that class exists).
+// Launches the external practice app, given by its descriptor.
 
-#include <any>
+#include <memory>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
+
+namespace vindel::view::apps { class ExternalApp; }
 
 namespace vindel::control::event {
 
@@ -13,12 +15,12 @@ public:
     static constexpr std::string_view CLASS_NAME = "OpenVindelQuilloEvent";
     static inline const std::string ID = "VDL.OPEN.QUILLO";
 
-    OpenVindelQuilloEvent(std::string type, std::any appInfo, ServiceResponderPtr responder = nullptr)
+    OpenVindelQuilloEvent(std::string type, std::shared_ptr<view::apps::ExternalApp> appInfo, ServiceResponderPtr responder = nullptr)
         : RequestEvent<OpenVindelQuilloEvent>(std::move(type), std::move(responder), false, {}) {
         this->appInfo = std::move(appInfo);
     }
 
-    std::any appInfo;
+    std::shared_ptr<view::apps::ExternalApp> appInfo;
 
     static const std::vector<EventField<OpenVindelQuilloEvent>>& fields() {
         static const std::vector<EventField<OpenVindelQuilloEvent>> table = {

@@ -5,7 +5,6 @@
 // a new one. The id is the MD5 (32 lowercase hex digits) of the type, the flattened fields and the
 // id's first time stamp. Entries are cleared only inside getGuid(); no timer runs.
 
-#include <any>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,7 +19,6 @@ struct GuidVO {
     std::string GUID;
     std::int64_t initialTimeStamp = 0;  // ms since 1970, when the id was made; part of the hash
     std::int64_t currentTimeStamp = 0;  // ms since 1970, the id's last use
-    std::any data;                      // unused
 };
 
 class Guid {

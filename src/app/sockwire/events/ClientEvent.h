@@ -27,6 +27,7 @@ public:
     static inline const std::string SERVER_DISCONNECTED =
         "br.com.korvel.sockwire.events.ClientEvent.ServerDisconnected";
 
+    // `data` is the base event's payload by name: each notice type carries its own kind.
     explicit ClientEvent(std::string type, std::any data = {}) : Event(std::move(type), false, std::move(data)) {}
 
     std::string_view className() const override { return "ClientEvent"; }

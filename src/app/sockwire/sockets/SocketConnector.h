@@ -22,7 +22,8 @@ public:
     virtual void connect() = 0;
     virtual void disconnect() = 0;
     virtual void sendCommand(std::string_view text, std::string_view clientAddress = "") = 0;
-    virtual void sendObject(const std::any& obj, std::optional<std::string> command = std::nullopt,
+    // `data`: the payload text of the object record.
+    virtual void sendObject(const std::string& data, std::optional<std::string> command = std::nullopt,
                             std::string_view clientAddress = "") = 0;
 
 protected:

@@ -17,6 +17,7 @@
 #include "app/control/event/evaluation/AnswerEvaluationEvent.h"
 #include "app/control/event/evaluation/CloseEvaluationEvent.h"
 #include "app/control/event/navigation/GetContentsEvent.h"
+#include "app/control/event/navigation/GetModuleAncestryEvent.h"
 #include "app/control/util/Guid.h"
 #include "app/model/Constants.h"
 #include "platform/runtime/Clock.h"
@@ -175,6 +176,33 @@ TEST_F(GuidTest, AnyFieldChangeGivesANewIdButEmptyValuesCollide) {
     EXPECT_EQ(control::util::Guid::toStrParams(&zero), "{responder=void,evaluationId=void}");
     using control::event::GetAchievementsEvent;
     EXPECT_EQ(guid.getGuid(GetAchievementsEvent({"a", "b"})), guid.getGuid(GetAchievementsEvent({"c"})));
+}
+
+// Each field reads by its own type: texts as they are, zero numbers and false as empty, the module
+// code as text or id, a point by its coordinates, a callback as {}, a list by whether it says anything.
+TEST_F(GuidTest, FieldsReadByTheirType) {
+    using namespace control::event;
+    using navigation::GetModuleAncestryEvent;
+    const ContentEvent tapped(ContentEvent::CONTENT_OPEN_EVENT, {1.5, 0}, [] {});
+    const ContentEvent plain(ContentEvent::CONTENT_OPEN_EVENT);
+    const GetModuleAncestryEvent byCode(GetModuleAncestryEvent::TYPE_BY_CODE, std::string("MAT_M13111"));
+    const GetModuleAncestryEvent byId(GetModuleAncestryEvent::TYPE_BY_ID, 42);
+    const GetModuleAncestryEvent noId(GetModuleAncestryEvent::TYPE_BY_ID, 0);
+    const navigation::GetContentsEvent contents(true, nullptr);
+    const GetAchievementsEvent oneEmpty({""});
+    const GetAchievementsEvent two({"a", "b"});
+    const std::pair<const AbstractEvent*, std::string> cases[] = {
+        {&tapped, "{responder=void,anchorPoint={x=1.5,y=void},errorCallbackHandler={}}"},
+        {&plain, "{responder=void,anchorPoint={x=void,y=void},errorCallbackHandler=void}"},
+        {&byCode, "{responder=void,moduleCode=MAT_M13111}"},
+        {&byId, "{responder=void,moduleCode=42}"},
+        {&noId, "{responder=void,moduleCode=void}"},
+        {&contents, "{responder=void,endDepth=6,startDepth=6,indicated=true,node=void}"},
+        {&oneEmpty, "{responder=void,levels=void}"},
+        {&two, "{responder=void,levels={}}"},
+    };
+    for (const auto& [event, expected] : cases)
+        EXPECT_EQ(control::util::Guid::toStrParams(event), expected) << event->type();
 }
 
 TEST_F(GuidTest, RelationsResetIds) {

@@ -30,6 +30,7 @@ public:
         return {field<T>("idQuestion", &GetQuestionEvent::idQuestion), field<T>("width", &GetQuestionEvent::width),
                 field<T>("height", &GetQuestionEvent::height)};
     }
+    // Payloads by name, for handlers bound by property names.
     std::optional<std::any> property(std::string_view name) const override {
         for (const auto& f : baseFields<GetQuestionEvent>())
             if (f.name == name) return f.get(*this);

@@ -1,7 +1,6 @@
 #pragma once
 // A module's proficiency chart; `moduleCode` holds the module's numeric id.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,9 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "GetModuleProficiency";
     static inline const std::string ID = "korvel.vindel.control.event.bi.GetModuleProficiency";
 
-    explicit GetModuleProficiency(int moduleCode, ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                  std::any data = {})
-        : RequestEvent<GetModuleProficiency>(ID, std::move(responder), bubbles, std::move(data)) {
+    explicit GetModuleProficiency(int moduleCode, ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<GetModuleProficiency>(ID, std::move(responder), bubbles, {}) {
         this->moduleCode = moduleCode;
     }
 

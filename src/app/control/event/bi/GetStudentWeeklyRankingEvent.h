@@ -1,7 +1,6 @@
 #pragma once
 // The pupil's rankings.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,9 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "GetStudentWeeklyRankingEvent";
     static inline const std::string ID = "korvel.vindel.control.event.bi.GetStudentWeeklyRankingEvent";
 
-    explicit GetStudentWeeklyRankingEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                          std::any data = {})
-        : RequestEvent<GetStudentWeeklyRankingEvent>(ID, std::move(responder), bubbles, std::move(data)) {}
+    explicit GetStudentWeeklyRankingEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<GetStudentWeeklyRankingEvent>(ID, std::move(responder), bubbles, {}) {}
 
     static const std::vector<EventField<GetStudentWeeklyRankingEvent>>& fields() {
         static const std::vector<EventField<GetStudentWeeklyRankingEvent>> table = {};

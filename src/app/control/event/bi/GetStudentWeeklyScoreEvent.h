@@ -1,7 +1,6 @@
 #pragma once
 // The pupil's weekly score evolution.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,9 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "GetStudentWeeklyScoreEvent";
     static inline const std::string ID = "korvel.vindel.control.event.bi.GetStudentWeeklyScore";
 
-    explicit GetStudentWeeklyScoreEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                        std::any data = {})
-        : RequestEvent<GetStudentWeeklyScoreEvent>(ID, std::move(responder), bubbles, std::move(data)) {}
+    explicit GetStudentWeeklyScoreEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<GetStudentWeeklyScoreEvent>(ID, std::move(responder), bubbles, {}) {}
 
     static const std::vector<EventField<GetStudentWeeklyScoreEvent>>& fields() {
         static const std::vector<EventField<GetStudentWeeklyScoreEvent>> table = {};

@@ -1,7 +1,6 @@
 #pragma once
 // Fills the local server's evaluation cache.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,9 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "OfflineCacheEvaluationEvent";
     static inline const std::string ID = "VDL1.OFFLINE_CACHE_EVALUATION_EVENT";
 
-    explicit OfflineCacheEvaluationEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                         std::any data = {})
-        : RequestEvent<OfflineCacheEvaluationEvent>(ID, std::move(responder), bubbles, std::move(data)) {}
+    explicit OfflineCacheEvaluationEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<OfflineCacheEvaluationEvent>(ID, std::move(responder), bubbles, {}) {}
 
     static const std::vector<EventField<OfflineCacheEvaluationEvent>>& fields() {
         static const std::vector<EventField<OfflineCacheEvaluationEvent>> table = {};

@@ -12,8 +12,7 @@ public:
     static constexpr std::string_view CLASS_NAME = "Open64EvaluationEvent";
     static inline const std::string ID = "korvel.vindel.control.event.evaluation.Open64EvaluationEvent";
 
-    explicit Open64EvaluationEvent(std::string b64, ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                   std::any data = {})
+    explicit Open64EvaluationEvent(std::string b64, ServiceResponderPtr responder = nullptr, bool bubbles = false)
         : RequestEvent<Open64EvaluationEvent>(ID, std::move(responder), false, {}) {
         this->b64 = std::move(b64);
         (void)bubbles;

@@ -1,8 +1,8 @@
 #pragma once
 // The ancestors of one module: by code (a text key) or by node id (an integer key).
 
-#include <any>
 #include <string>
+#include <variant>
 
 #include "app/control/event/AbstractEvent.h"
 
@@ -16,12 +16,13 @@ public:
     static inline const std::string TYPE_BY_ID =
         "korvel.vindel.control.event.navigation.GetModuleAncestryEvent.TYPE_BY_ID";
 
-    GetModuleAncestryEvent(std::string type, std::any moduleCode, ServiceResponderPtr responder = nullptr)
+    // `moduleCode`: the module's code text (TYPE_BY_CODE) or its id (TYPE_BY_ID).
+    GetModuleAncestryEvent(std::string type, std::variant<std::string, int> moduleCode, ServiceResponderPtr responder = nullptr)
         : RequestEvent<GetModuleAncestryEvent>(std::move(type), std::move(responder), false, {}) {
         this->moduleCode = std::move(moduleCode);
     }
 
-    std::any moduleCode;
+    std::variant<std::string, int> moduleCode;
 
     static const std::vector<EventField<GetModuleAncestryEvent>>& fields() {
         static const std::vector<EventField<GetModuleAncestryEvent>> table = {

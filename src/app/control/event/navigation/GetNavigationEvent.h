@@ -36,6 +36,7 @@ public:
                 field<T>("startDepth", &GetNavigationEvent::startDepth),
                 field<T>("indicated", &GetNavigationEvent::indicated), field<T>("node", &GetNavigationEvent::node)};
     }
+    // Payloads by name, for handlers bound by property names.
     std::optional<std::any> property(std::string_view name) const override {
         for (const auto& f : baseFields<GetNavigationEvent>())
             if (f.name == name) return f.get(*this);

@@ -1,7 +1,6 @@
 #pragma once
 // Fills the local server's navigation cache.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,9 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "OfflineCacheNavigationEvent";
     static inline const std::string ID = "VDL1.OFFLINE_CACHE_NAVIGATION_EVENT";
 
-    explicit OfflineCacheNavigationEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false,
-                                         std::any data = {})
-        : RequestEvent<OfflineCacheNavigationEvent>(ID, std::move(responder), bubbles, std::move(data)) {}
+    explicit OfflineCacheNavigationEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<OfflineCacheNavigationEvent>(ID, std::move(responder), bubbles, {}) {}
 
     static const std::vector<EventField<OfflineCacheNavigationEvent>>& fields() {
         static const std::vector<EventField<OfflineCacheNavigationEvent>> table = {};

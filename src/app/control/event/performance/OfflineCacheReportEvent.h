@@ -1,7 +1,6 @@
 #pragma once
 // Fills the local server's report cache.
 
-#include <any>
 #include <string>
 
 #include "app/control/event/AbstractEvent.h"
@@ -13,8 +12,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "OfflineCacheReportEvent";
     static inline const std::string ID = "VDL1.OFFLINE_CACHE_REPORT_EVENT";
 
-    explicit OfflineCacheReportEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false, std::any data = {})
-        : RequestEvent<OfflineCacheReportEvent>(ID, std::move(responder), bubbles, std::move(data)) {}
+    explicit OfflineCacheReportEvent(ServiceResponderPtr responder = nullptr, bool bubbles = false)
+        : RequestEvent<OfflineCacheReportEvent>(ID, std::move(responder), bubbles, {}) {}
 
     static const std::vector<EventField<OfflineCacheReportEvent>>& fields() {
         static const std::vector<EventField<OfflineCacheReportEvent>> table = {};

@@ -65,10 +65,9 @@ void TCPSocketData::sendCommand(std::string_view text, std::string_view) {
     socket_->flush();
 }
 
-void TCPSocketData::sendObject(const std::any& obj, std::optional<std::string> command, std::string_view) {
+void TCPSocketData::sendObject(const std::string& data, std::optional<std::string> command, std::string_view) {
     if (!socket_) throw SocketError(ENOTCONN, "TCP connector has no socket");
-    vo::VOCom record{vo::VOCom::newId(), command.value_or(""), {}};
-    if (const auto* text = std::any_cast<std::string>(&obj)) record.data = *text;
+    vo::VOCom record{vo::VOCom::newId(), command.value_or(""), data};
     socket_->write(frame(TYPE_OBJECT, record.serialize()));
     socket_->flush();
 }

@@ -38,8 +38,7 @@ public:
     void connect() override {}
     void disconnect() override {}
     void sendCommand(std::string_view text, std::string_view clientAddress = "") override;
-    // obj holds the payload text (std::string); other values send an empty payload.
-    void sendObject(const std::any& obj, std::optional<std::string> command = std::nullopt,
+    void sendObject(const std::string& data, std::optional<std::string> command = std::nullopt,
                     std::string_view clientAddress = "") override;
     void sendControl(std::string_view text);
 

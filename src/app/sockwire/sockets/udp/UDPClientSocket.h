@@ -23,7 +23,7 @@ public:
 
     void requestServerIP(const std::string& serverID, const std::string& broadcastAddress = "127.0.0.1");
     void disconnect() override;
-    void sendObject(const std::any&, std::optional<std::string> = std::nullopt, std::string_view = "") override {}
+    void sendObject(const std::string&, std::optional<std::string> = std::nullopt, std::string_view = "") override {}
 
     bool bound() const { return isBound(); }
     const std::vector<std::string>& requests() const { return _myGUID; }

@@ -39,7 +39,7 @@ public:
     void connect() override {}
     void disconnect() override;
     void sendCommand(std::string_view text, std::string_view clientAddress = "") override;
-    void sendObject(const std::any&, std::optional<std::string> = std::nullopt, std::string_view = "") override {}
+    void sendObject(const std::string&, std::optional<std::string> = std::nullopt, std::string_view = "") override {}
 
     // The first announcement "r[" NAME "|" GUID "]" anywhere in the text, or none.
     static std::optional<AnnouncementMatch> _getMessage(std::string_view text);

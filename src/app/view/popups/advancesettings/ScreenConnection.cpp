@@ -16,7 +16,7 @@ using namespace platform::controls;
 ScreenConnection::ScreenConnection() = default;
 ScreenConnection::~ScreenConnection() = default;
 
-void ScreenConnection::setProvider(ItemList list) {
+void ScreenConnection::setProvider(EndpointList list) {
     if (list == provider_) return;
     provider_ = std::move(list);
     invalidate(INVALIDATION_FLAG_DATA);
@@ -85,7 +85,7 @@ void ScreenConnection::commitData() {
     SCROLLPOS_HELPER = 0;
     list_->setDataProvider(std::make_shared<ListCollection>());
     list_->validate();
-    list_->setDataProvider(std::make_shared<ListCollection>(std::make_shared<Array>(*provider_)));
+    list_->setDataProvider(std::make_shared<ListCollection>(std::make_shared<Array>(provider_->begin(), provider_->end())));
     if (keep > 0) {
         list_->validate();
         list_->setVerticalScrollPosition(keep);

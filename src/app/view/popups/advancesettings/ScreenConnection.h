@@ -47,8 +47,8 @@ public:
     std::function<void(const std::string& ip)> insertionHandler;
     std::function<void()> refreshHandler;
     double SCROLLPOS_HELPER = 0;  // list scroll position saved on connect, restored at the next rebuild
-    const ItemList& provider() const { return provider_; }
-    void setProvider(ItemList list);
+    const EndpointList& provider() const { return provider_; }
+    void setProvider(EndpointList list);
 
     // ---- Parts (after initialising) ----------------------------------------------------------
     platform::controls::Button* refreshButton() const { return refreshBtn_; }
@@ -67,7 +67,7 @@ private:
     void resize();
     void layout();
 
-    ItemList provider_;
+    EndpointList provider_;
     platform::controls::Button* refreshBtn_ = nullptr;
     platform::controls::Label* ipHeader_ = nullptr;
     platform::controls::TextInput* ipInput_ = nullptr;

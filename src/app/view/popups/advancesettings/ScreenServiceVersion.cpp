@@ -15,14 +15,14 @@ using namespace platform::controls;
 ScreenServiceVersion::ScreenServiceVersion() = default;
 ScreenServiceVersion::~ScreenServiceVersion() = default;
 
-void ScreenServiceVersion::setProvider(ItemList list) {
+void ScreenServiceVersion::setProvider(VersionList list) {
     if (list == provider_) return;
     provider_ = std::move(list);
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-std::optional<std::string> ScreenServiceVersion::tableText(const ItemList& rows) {
-    const auto items = itemsOf<vo::ServiceVersionPtr>(rows);
+std::optional<std::string> ScreenServiceVersion::tableText(const VersionList& rows) {
+    const auto items = itemsOf(rows);
     if (items.size() < COPIED_ROWS) return std::nullopt;
     std::string text = "|_. Serviço |_. Versão |_. BD |";
     for (std::size_t i = 0; i < COPIED_ROWS; ++i)
@@ -72,7 +72,7 @@ void ScreenServiceVersion::draw() {
     if (dataInvalid && provider_) {
         list_->setDataProvider(std::make_shared<ListCollection>());
         list_->validate();
-        list_->setDataProvider(std::make_shared<ListCollection>(std::make_shared<Array>(*provider_)));
+        list_->setDataProvider(std::make_shared<ListCollection>(std::make_shared<Array>(provider_->begin(), provider_->end())));
         ++rebuilds_;
     }
     if (sizeInvalid) {

@@ -39,11 +39,11 @@ public:
 
     // ---- Set by the popup --------------------------------------------------------------------
     std::function<void()> refreshHandler;
-    const ItemList& provider() const { return provider_; }
-    void setProvider(ItemList list);
+    const VersionList& provider() const { return provider_; }
+    void setProvider(VersionList list);
 
     // The Textile table of the first four rows; none while the list holds fewer.
-    static std::optional<std::string> tableText(const ItemList& rows);
+    static std::optional<std::string> tableText(const VersionList& rows);
     void onCopyTriggered();
 
     platform::controls::List* list() const { return list_; }
@@ -61,7 +61,7 @@ protected:
 private:
     void layout();
 
-    ItemList provider_;
+    VersionList provider_;
     platform::controls::List* list_ = nullptr;
     platform::controls::Button* refreshBtn_ = nullptr;
     platform::controls::Button* copyBtn_ = nullptr;

@@ -23,7 +23,7 @@ void ScreenSettings::setProvider(ConnectionSettingsPtr settings) {
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void ScreenSettings::setServers(ItemList servers) {
+void ScreenSettings::setServers(EndpointList servers) {
     if (servers == servers_) return;
     servers_ = std::move(servers);
     invalidate(INVALIDATION_FLAG_DATA);
@@ -105,7 +105,7 @@ void ScreenSettings::commitData() {
     // same way). A failed entry was tried already; any other one can still be chosen.
     const bool portInUse = provider_->discoveryPortInUse;
     const bool unverified = model::Constants::SERVER_IDENTITY_UNVERIFIED;
-    const auto listed = itemsOf<vo::ConnectionEndpointPtr>(servers_);
+    const auto listed = itemsOf(servers_);
     const bool offered = !portInUse && !unverified &&
                          std::any_of(listed.begin(), listed.end(), [](const auto& e) { return !e->failed; });
     notFoundLabel_->setVisible(!connected && !offered);

@@ -57,7 +57,7 @@ public:
     const ConnectionSettingsPtr& provider() const { return provider_; }
     void setProvider(ConnectionSettingsPtr settings);
     // The server list (the popup's provider), read only to tell whether it offers a server.
-    void setServers(ItemList servers);
+    void setServers(EndpointList servers);
 
     // ---- Parts (after initialising) ----------------------------------------------------------
     platform::controls::Label* connectedLabel() const { return connectedLabel_; }
@@ -83,7 +83,7 @@ private:
     void layout();
 
     ConnectionSettingsPtr provider_;
-    ItemList servers_;
+    EndpointList servers_;
     platform::controls::Label* connectedLabel_ = nullptr;
     platform::controls::Label* serverNameLabel_ = nullptr;
     platform::controls::Label* notFoundLabel_ = nullptr;

@@ -21,7 +21,7 @@ SettingsPopup::~SettingsPopup() = default;
 
 void SettingsPopup::setBackground(std::unique_ptr<DisplayObject> background) { pendingBackground_ = std::move(background); }
 
-void SettingsPopup::setProvider(ItemList list) {
+void SettingsPopup::setProvider(EndpointList list) {
     if (list == provider_) return;
     provider_ = std::move(list);
     invalidate(INVALIDATION_FLAG_DATA);
@@ -33,7 +33,7 @@ void SettingsPopup::setSettings(ConnectionSettingsPtr settings) {
     invalidate(INVALIDATION_FLAG_DATA);
 }
 
-void SettingsPopup::setServerVersions(ItemList list) {
+void SettingsPopup::setServerVersions(VersionList list) {
     if (list == serverVersions_) return;
     serverVersions_ = std::move(list);
     invalidate(INVALIDATION_FLAG_DATA);

@@ -45,12 +45,12 @@ public:
     platform::display::DisplayObject* background() const { return background_; }
 
     // ---- Set by the opener -------------------------------------------------------------------
-    const ItemList& provider() const { return provider_; }
-    void setProvider(ItemList list);
+    const EndpointList& provider() const { return provider_; }
+    void setProvider(EndpointList list);
     const ConnectionSettingsPtr& settings() const { return settings_; }
     void setSettings(ConnectionSettingsPtr settings);
-    const ItemList& serverVersions() const { return serverVersions_; }
-    void setServerVersions(ItemList list);
+    const VersionList& serverVersions() const { return serverVersions_; }
+    void setServerVersions(VersionList list);
     vo::ConnectionEndpointPtr selected;  // kept for the opener; the popup never reads it
 
     std::function<void(const std::string& ip)> insertionHandler;
@@ -91,9 +91,9 @@ private:
     void _layoutContent();
     void runCloseHandler();
 
-    ItemList provider_;
+    EndpointList provider_;
     ConnectionSettingsPtr settings_;
-    ItemList serverVersions_;
+    VersionList serverVersions_;
     std::vector<platform::controls::ButtonGroupItem> navProvider_;
     std::unique_ptr<platform::display::DisplayObject> pendingBackground_;
     platform::display::DisplayObject* background_ = nullptr;

@@ -1,8 +1,7 @@
 #pragma once
-// The data the settings popup shows. Lists are the Model's own list objects (items: std::any
-// holding ConnectionEndpointPtr or ServiceVersionPtr), so "another list" means another object.
+// The data the settings popup shows. Lists are the Model's own list objects, so "another list"
+// means another object.
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,15 +20,16 @@ struct ConnectionSettings {
 };
 using ConnectionSettingsPtr = std::shared_ptr<const ConnectionSettings>;
 
-using ItemList = std::shared_ptr<std::vector<std::any>>;
+using EndpointList = std::shared_ptr<std::vector<vo::ConnectionEndpointPtr>>;
+using VersionList = std::shared_ptr<std::vector<vo::ServiceVersionPtr>>;
 
-// The typed items of a list; items of another type are skipped.
+// The items of a list; empty entries are skipped.
 template <typename Ptr>
-std::vector<Ptr> itemsOf(const ItemList& list) {
+std::vector<Ptr> itemsOf(const std::shared_ptr<std::vector<Ptr>>& list) {
     std::vector<Ptr> out;
     if (!list) return out;
     for (const auto& item : *list)
-        if (const auto* p = std::any_cast<Ptr>(&item); p && *p) out.push_back(*p);
+        if (item) out.push_back(item);
     return out;
 }
 

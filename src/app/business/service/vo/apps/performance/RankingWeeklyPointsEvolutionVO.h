@@ -39,7 +39,8 @@ struct RankingWeeklyPointsEvolutionVO {
     const std::string& initialDate(int n) const { return const_cast<RankingWeeklyPointsEvolutionVO*>(this)->initialDate(n); }
     const std::string& finalDate(int n) const { return const_cast<RankingWeeklyPointsEvolutionVO*>(this)->finalDate(n); }
 
-    // The chart's view of the record: "week1".."week5" -> points.
+    // The chart's view of the record: "week1".."week5" -> points. The chart reads its rows by field
+    // name, whatever their type, so the values stay type-erased.
     std::shared_ptr<const std::map<std::string, std::any, std::less<>>> chartData() const {
         auto d = std::make_shared<std::map<std::string, std::any, std::less<>>>();
         for (int n = 1; n <= 5; ++n) (*d)["week" + std::to_string(n)] = points(n);
