@@ -73,7 +73,7 @@ TEST(AttemptsPopup, ListsOneRowPerAttemptWithItsDateTrailProficiencyAndPoints) {
     auto* third = dynamic_cast<Row*>(list->rowForIndex(2));
     EXPECT_EQ(dynamic_cast<platform::display::Image*>(third->proficiencyImage())->texture(),
               rig.texture("menu/content/popup/proficiency_orange"));
-    EXPECT_EQ(first->chart()->from, apps::follow::view::panels::FollowProgressChart::FROM_MENU_POP_CONTENT);
+    EXPECT_EQ(first->chart()->from, vindel::apps::follow::view::panels::FollowProgressChart::FROM_MENU_POP_CONTENT);
     EXPECT_EQ(first->chart()->chart()->dataProvider()->length(), 8u);
     EXPECT_DOUBLE_EQ(popup.separatorAfterQuestion()->height(), 58 + 73 * 3);
     EXPECT_DOUBLE_EQ(popup.separatorAfterTryImage()->x(), 120);

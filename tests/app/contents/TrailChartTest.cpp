@@ -14,8 +14,8 @@
 
 using namespace vindel;
 using namespace vindel::contentstest;
-using apps::follow::view::panels::FollowProgressChart;
-using apps::follow::view::render::CustomProgressItemRenderer;
+using vindel::apps::follow::view::panels::FollowProgressChart;
+using vindel::apps::follow::view::render::CustomProgressItemRenderer;
 using control::event::MenuEvent;
 using G = business::service::vo::evaluation::GraphicItemDataVO;
 

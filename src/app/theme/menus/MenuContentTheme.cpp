@@ -30,8 +30,8 @@
 
 namespace vindel::theme::menus {
 
-using apps::follow::view::panels::FollowProgressChart;
-using apps::follow::view::render::CustomProgressItemRenderer;
+using vindel::apps::follow::view::panels::FollowProgressChart;
+using vindel::apps::follow::view::render::CustomProgressItemRenderer;
 using platform::controls::Button;
 using platform::controls::ImageStateValueSelector;
 using platform::controls::Label;

@@ -114,8 +114,8 @@ void MenuContent::resizeContent() {
 
 void MenuContent::layoutContent() {
     AbstractMenu::layoutContent();
-    apps::follow::view::panels::skinBarButton(thumbButton, thumbSkin, skinnedThumb_);
-    apps::follow::view::panels::skinBarButton(trackButton, trackSkin, skinnedTrack_);
+    vindel::apps::follow::view::panels::skinBarButton(thumbButton, thumbSkin, skinnedThumb_);
+    vindel::apps::follow::view::panels::skinBarButton(trackButton, trackSkin, skinnedTrack_);
     const double w = actualWidth(), h = actualHeight();
     if (bottomPanel) bottomPanel->setPosition(0, h - BOTTOM_PANEL_HEIGHT);
     if (questionsPanel) {

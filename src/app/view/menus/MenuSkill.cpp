@@ -99,7 +99,7 @@ std::shared_ptr<GroupedItems> MenuSkill::formatGroups(
 
 void MenuSkill::initialize() {
     // Headers and rows take the list's full width; rows of cards stack without gaps.
-    auto column = std::make_unique<apps::follow::view::render::StudentsListVerticalLayout>();
+    auto column = std::make_unique<vindel::apps::follow::view::render::StudentsListVerticalLayout>();
     column->gap = 0;
     column->useVirtualLayout = true;
     column->verticalAlign = platform::controls::VerticalAlign::Top;

@@ -9,7 +9,7 @@
 namespace vindel::view::panels {
 
 using Step = business::service::vo::evaluation::GraphicStep;
-using apps::follow::view::panels::FollowProgressChart;
+using vindel::apps::follow::view::panels::FollowProgressChart;
 using platform::display::DisplayObject;
 
 void MenuContentBottomPanel::inject(platform::ioc::Container& container) { dispatcher = &container.dispatcher(); }

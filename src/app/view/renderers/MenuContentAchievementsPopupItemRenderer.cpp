@@ -8,7 +8,7 @@
 
 namespace vindel::view::renderers {
 
-using apps::follow::view::panels::FollowProgressChart;
+using vindel::apps::follow::view::panels::FollowProgressChart;
 
 namespace {
 using Step = business::service::vo::evaluation::GraphicStep;

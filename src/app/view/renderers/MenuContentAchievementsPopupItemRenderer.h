@@ -37,7 +37,7 @@ public:
     platform::controls::Label* dateLabel() const { return date_; }
     platform::controls::Label* pointsLabel() const { return points_; }
     platform::display::DisplayObject* proficiencyImage() const { return proficiency_; }
-    apps::follow::view::panels::FollowProgressChart* chart() const { return chart_; }
+    vindel::apps::follow::view::panels::FollowProgressChart* chart() const { return chart_; }
 
 protected:
     void initialize() override;
@@ -49,7 +49,7 @@ private:
     platform::controls::Label* points_ = nullptr;
     platform::display::DisplayObject* proficiency_ = nullptr;
     platform::display::DisplayObject* line_ = nullptr;
-    apps::follow::view::panels::FollowProgressChart* chart_ = nullptr;
+    vindel::apps::follow::view::panels::FollowProgressChart* chart_ = nullptr;
 };
 
 }  // namespace vindel::view::renderers
