@@ -81,7 +81,7 @@ const std::vector<Row> kRows = {
     {"disciplines", make<ev::navigation::GetDisciplinesEvent>(false), "/api/Navigation/v1/navigation/tree"},
     {"ancestry_by_code",
      [] { return EventPtr(std::make_unique<ev::navigation::GetModuleAncestryEvent>(
-              ev::navigation::GetModuleAncestryEvent::TYPE_BY_CODE, std::any(std::string("MAT_M11111")))); },
+              ev::navigation::GetModuleAncestryEvent::TYPE_BY_CODE, std::string("MAT_M11111"))); },
      "/api/Navigation/v1/navigation/ParentNodesByNode"},
     {"index_subtree", make<ev::navigation::GetIndexNavigationEvent>(0, 3, std::string("MAT_N3"), 2, 4),
      "/api/Navigation/v1/navigation/tree"},

@@ -77,7 +77,7 @@ std::shared_ptr<T> named(std::string name) {
     return n;
 }
 
-std::any internal(int id, std::string title, bool popup = false) {
+std::shared_ptr<view::apps::AbstractApp> internal(int id, std::string title, bool popup = false) {
     auto a = std::make_shared<view::apps::InternalApp>();
     a->id = id;
     a->title = std::move(title);
@@ -85,7 +85,7 @@ std::any internal(int id, std::string title, bool popup = false) {
     return std::shared_ptr<view::apps::AbstractApp>(a);
 }
 
-std::any external(int id, std::string title) {
+std::shared_ptr<view::apps::AbstractApp> external(int id, std::string title) {
     auto a = std::make_shared<view::apps::ExternalApp>();
     a->id = id;
     a->title = std::move(title);
