@@ -1,6 +1,11 @@
 #include "platform/display/AssetManager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -17,6 +22,76 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Large pictures (the atlases) are inflated once: their decoded pixels are kept in a ".cache"
+// folder beside them, keyed on the PNG's size and time, and later starts read those whole. A folder
+// that cannot be written (an installed app) keeps none and decodes every time.
+constexpr std::size_t kCachedPixelsAtLeast = 256 * 256;
+constexpr char kCacheMagic[8] = {'v', 'd', 'l', 'r', 'g', 'b', 'a', '1'};
+
+struct CacheHeader {
+    char magic[8];
+    std::uint64_t pngSize;
+    std::int64_t pngTime;
+    std::uint32_t width, height;
+};
+
+std::filesystem::path pixelCacheOf(const std::filesystem::path& png) {
+    return png.parent_path() / ".cache" / (png.filename().string() + ".rgba");
+}
+
+std::optional<render::Bitmap> readPixelCache(const std::filesystem::path& cache, const CacheHeader& key) {
+    std::FILE* f = std::fopen(cache.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::optional<render::Bitmap> out;
+    CacheHeader h{};
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(cache, ec);
+    if (std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, key.magic, sizeof h.magic) == 0 &&
+        h.pngSize == key.pngSize && h.pngTime == key.pngTime && h.width > 0 && h.height > 0 && h.width <= 16384 &&
+        h.height <= 16384 && !ec && size == sizeof h + std::uint64_t(h.width) * h.height * 4) {
+        render::Bitmap bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
+        const std::size_t bytes = std::size_t(h.width) * h.height * 4;
+        if (std::fread(bitmap.data(), 1, bytes, f) == bytes) out = std::move(bitmap);
+    }
+    std::fclose(f);
+    return out;
+}
+
+void writePixelCache(const std::filesystem::path& cache, const CacheHeader& key, const render::Bitmap& bitmap) {
+    std::error_code ec;
+    std::filesystem::create_directories(cache.parent_path(), ec);
+    if (ec) return;
+    // Beside it, then renamed over it: another copy reading or writing it sees a whole file.
+    static std::atomic<unsigned> serial{0};
+    const auto tmp = cache.parent_path() /
+                     ("." + cache.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(serial++));
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return;
+    CacheHeader h = key;
+    h.width = static_cast<std::uint32_t>(bitmap.width());
+    h.height = static_cast<std::uint32_t>(bitmap.height());
+    const std::size_t bytes = std::size_t(h.width) * h.height * 4;
+    bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(bitmap.data(), 1, bytes, f) == bytes;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) std::filesystem::rename(tmp, cache, ec);
+    if (!ok || ec) std::filesystem::remove(tmp, ec);
+}
+
+std::optional<render::Bitmap> decodePng(const std::filesystem::path& png, std::string* error) {
+    std::error_code sizeEc, timeEc;
+    CacheHeader key{};
+    std::memcpy(key.magic, kCacheMagic, sizeof key.magic);
+    key.pngSize = std::filesystem::file_size(png, sizeEc);
+    key.pngTime = std::filesystem::last_write_time(png, timeEc).time_since_epoch().count();
+    if (sizeEc || timeEc) return render::Bitmap::loadPng(png, error);
+    const auto cache = pixelCacheOf(png);
+    if (auto cached = readPixelCache(cache, key)) return cached;
+    auto decoded = render::Bitmap::loadPng(png, error);
+    if (decoded && std::size_t(decoded->width()) * decoded->height() >= kCachedPixelsAtLeast)
+        writePixelCache(cache, key, *decoded);
+    return decoded;
+}
+
 std::string lowerExtension(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -31,8 +106,11 @@ void AssetManager::enqueue(const std::filesystem::path& fileOrFolder) {
     std::error_code ec;
     if (std::filesystem::is_directory(fileOrFolder, ec)) {
         std::vector<std::filesystem::path> files;
-        for (auto& entry : std::filesystem::recursive_directory_iterator(fileOrFolder, ec))
-            if (entry.is_regular_file()) files.push_back(entry.path());
+        for (auto it = std::filesystem::recursive_directory_iterator(fileOrFolder, ec);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory() && it->path().filename() == ".cache") it.disable_recursion_pending();
+            else if (it->is_regular_file()) files.push_back(it->path());
+        }
         std::sort(files.begin(), files.end());
         for (auto& f : files) enqueue(f.stem().string(), f);
         return;
@@ -51,14 +129,17 @@ void AssetManager::decodeAhead(const std::filesystem::path& png) {
     if (decoding_.count(png) || decoding_.size() >= kMaxAhead) return;
     decoding_.emplace(png, std::async(std::launch::async, [png] {
                           Decoded d;
-                          d.pixels = render::Bitmap::loadPng(png, &d.error);
+                          d.pixels = decodePng(png, &d.error);
                           return d;
                       }));
 }
 
 TexturePtr AssetManager::takeTexture(const std::filesystem::path& png, std::string* error) {
     auto it = decoding_.find(png);
-    if (it == decoding_.end()) return Texture::fromPngFile(png, error);
+    if (it == decoding_.end()) {
+        auto pixels = decodePng(png, error);
+        return pixels ? Texture::fromBitmap(std::move(*pixels)) : nullptr;
+    }
     Decoded d = it->second.get();
     decoding_.erase(it);
     if (!d.pixels) {
@@ -83,9 +164,16 @@ void AssetManager::prepare() {
             std::string root = doc.load_buffer(item.text.data(), item.text.size()) ? doc.document_element().name() : "";
             item.kind = root == "atlas" ? Kind::Atlas : root == "font" ? Kind::Font : Kind::Xml;
             // A page no image of the queue brings: start decoding it now.
+            // Read off the document just parsed: the descriptors are large and parsed again when loaded.
             std::optional<std::string> page;
-            if (item.kind == Kind::Atlas) page = TextureAtlas::imageFileOf(item.text);
-            if (item.kind == Kind::Font) page = BitmapFont::pageFileOf(item.text);
+            if (item.kind == Kind::Atlas && doc.document_element().attribute("image"))
+                page = doc.document_element().attribute("image").value();
+            if (item.kind == Kind::Font)
+                for (auto p : doc.document_element().child("pages").children("page"))
+                    if (p.attribute("id").as_int(-1) == 0) {
+                        page = p.attribute("file").value();
+                        break;
+                    }
             if (page && !page->empty()) {
                 const std::string pageName = std::filesystem::path(*page).stem().string();
                 const bool queued = std::any_of(loadingItems_.begin(), loadingItems_.end(),

@@ -6,12 +6,18 @@
 
 namespace vindel::platform::display {
 
-std::string BitmapFont::pageFileOf(std::string_view xml) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return {};
+namespace {
+std::string firstPageOf(const pugi::xml_document& doc) {
     for (auto page : doc.child("font").child("pages").children("page"))
         if (page.attribute("id").as_int(-1) == 0) return page.attribute("file").value();
     return {};
+}
+}  // namespace
+
+std::string BitmapFont::pageFileOf(std::string_view xml) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size())) return {};
+    return firstPageOf(doc);
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view xml, TexturePtr page, std::string* error) {
@@ -42,7 +48,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view xml, TexturePtr p
     font->lineHeight_ = number(common, "lineHeight");
     font->baseline_ = number(common, "base");
     font->page_ = page;
-    font->pageName_ = std::filesystem::path(pageFileOf(xml)).stem().string();
+    font->pageName_ = std::filesystem::path(firstPageOf(doc)).stem().string();
     auto notANumber = [&] { return fail("font XML: " + notNumber + " is not a number"); };
     if (!notNumber.empty()) return notANumber();
     if (font->size_ <= 0) font->size_ = font->lineHeight_;

@@ -75,8 +75,23 @@ std::uint32_t ColorMatrixFilter::apply(std::uint32_t rgba) const {
 
 render::Bitmap ColorMatrixFilter::apply(const render::Bitmap& pixels) const {
     render::Bitmap out(pixels.width(), pixels.height());
-    for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x) out.setPixel(x, y, apply(pixels.pixel(x, y)));
+    const std::size_t count = static_cast<std::size_t>(pixels.width()) * pixels.height();
+    const std::uint8_t* in = pixels.data();
+    std::uint8_t* to = out.data();
+    // Pictures run in spans of one colour: each span's colour is worked out once.
+    std::uint32_t last = 0, lastOut = apply(0u);
+    for (std::size_t i = 0; i < count; ++i, in += 4, to += 4) {
+        const std::uint32_t rgba = (std::uint32_t(in[0]) << 24) | (std::uint32_t(in[1]) << 16) |
+                                   (std::uint32_t(in[2]) << 8) | in[3];
+        if (rgba != last) {
+            last = rgba;
+            lastOut = apply(rgba);
+        }
+        to[0] = static_cast<std::uint8_t>(lastOut >> 24);
+        to[1] = static_cast<std::uint8_t>(lastOut >> 16);
+        to[2] = static_cast<std::uint8_t>(lastOut >> 8);
+        to[3] = static_cast<std::uint8_t>(lastOut);
+    }
     return out;
 }
 

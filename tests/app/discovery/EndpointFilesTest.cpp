@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -48,6 +50,23 @@ TEST_F(EndpointFilesTest, StoredChoiceHasTheFixedLayoutAndReadsBack) {
     EXPECT_EQ(back->name, "ESCOLA");
     EXPECT_EQ(back->guid, "g");
     EXPECT_FALSE(back->isOnline);
+}
+
+// The same choice stored again leaves the file as it was; a changed one replaces it.
+TEST_F(EndpointFilesTest, StoringTheSameChoiceAgainLeavesTheFileAlone) {
+    auto school = endpoint("10.0.0.5", std::nullopt, "ESCOLA", "g");
+    ASSERT_TRUE(files.writeStoredChoice(*school, false, true));
+    const std::string first = slurp(files.ipFile());
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(files.ipFile(), old);
+
+    ASSERT_TRUE(files.writeStoredChoice(*school, false, true));
+    EXPECT_EQ(std::filesystem::last_write_time(files.ipFile()), old);
+    EXPECT_EQ(slurp(files.ipFile()), first);
+
+    ASSERT_TRUE(files.writeStoredChoice(*school, true, true));  // "remember user" now on
+    EXPECT_NE(std::filesystem::last_write_time(files.ipFile()), old);
+    EXPECT_NE(slurp(files.ipFile()).find("<rememberuser>1</rememberuser>"), std::string::npos);
 }
 
 TEST_F(EndpointFilesTest, EmptyGuidLeavesTheElementOut) {

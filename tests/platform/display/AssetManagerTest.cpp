@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "TempDir.h"
 #include "TestAssets.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/FontRegistry.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/TextureSource.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 
@@ -135,3 +140,45 @@ TEST_F(Assets, ALoopDestroyedWhileLoadingLetsGoOfTheQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+std::uint32_t firstPixelOf(const std::filesystem::path& png) {
+    FontRegistry fonts;
+    AssetManager assets(&fonts);
+    assets.enqueue("big", png);
+    assets.loadQueue();
+    auto texture = assets.texture("big");
+    return texture ? texture->source()->pixels().pixel(0, 0) : 0;
+}
+
+}  // namespace
+
+// A large picture's decoded pixels are kept beside it and read back by later loads; a changed
+// picture, or a cache cut short, is decoded again rather than answered from stale pixels.
+TEST(AssetPixelCache, LaterLoadsReadTheKeptPixelsUntilThePictureChanges) {
+    namespace fs = std::filesystem;
+    vindel::testsupport::TempDir dir;
+    const fs::path png = dir / "big.png";
+    const fs::path cache = dir / ".cache" / "big.png.rgba";
+    ASSERT_TRUE(vindel::platform::render::Bitmap(300, 300, 0x112233FF).savePng(png));
+
+    EXPECT_EQ(firstPixelOf(png), 0x112233FFu);
+    ASSERT_TRUE(fs::exists(cache));
+    EXPECT_EQ(fs::file_size(cache) % 4, 0u);
+    EXPECT_EQ(firstPixelOf(png), 0x112233FFu);
+
+    const auto before = fs::last_write_time(png);
+    ASSERT_TRUE(vindel::platform::render::Bitmap(300, 300, 0x445566FF).savePng(png));
+    fs::last_write_time(png, before + std::chrono::seconds(5));
+    EXPECT_EQ(firstPixelOf(png), 0x445566FFu);
+
+    fs::resize_file(cache, fs::file_size(cache) / 2);
+    EXPECT_EQ(firstPixelOf(png), 0x445566FFu);
+    EXPECT_EQ(firstPixelOf(png), 0x445566FFu);
+
+    // A folder scan does not take the kept pixels for assets.
+    AssetManager scan;
+    scan.enqueue(dir.path());
+    EXPECT_EQ(scan.numQueuedAssets(), 1u);
+}

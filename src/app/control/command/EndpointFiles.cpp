@@ -133,6 +133,11 @@ std::string EndpointFiles::elementText(std::string_view text) {
 
 bool EndpointFiles::replace(const fs::path& path, const std::string& content) const {
     std::error_code ec;
+    // Each start stores the same choice again: a durable rewrite of the same bytes would make it
+    // wait on the disk for nothing.
+    if (fs::is_regular_file(path, ec)) {
+        if (auto current = slurp(path); current && *current == content) return true;
+    }
     fs::create_directories(path.parent_path(), ec);
     return platform::runtime::Files::write(path, content).ok();
 }
