@@ -200,10 +200,6 @@ void BM_TreeParseOnlyOld(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t.text.size()));
 }
-BENCHMARK(BM_TreeOld)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TreeNew)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TasksOld)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TasksNew)->Unit(benchmark::kMillisecond);
 void BM_TasksParseOnlyOld(benchmark::State& state) {
     for (auto _ : state) {
         nlohmann::json value = nlohmann::json::parse(taskText());
@@ -211,6 +207,10 @@ void BM_TasksParseOnlyOld(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * taskText().size()));
 }
+BENCHMARK(BM_TreeOld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasksOld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasksNew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeParseOnlyOld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeParseOnlyNew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TasksParseOnlyOld)->Unit(benchmark::kMillisecond);
