@@ -190,6 +190,7 @@ void BM_TasksOld(benchmark::State& state) { run<TaskListVO, treePath<TaskListVO>
 void BM_TasksNew(benchmark::State& state) { run<TaskListVO, parse<TaskListVO>>(state, taskText()); }
 // The parse alone on the new path: a record without members reads nothing but the root.
 void BM_TreeParseOnlyNew(benchmark::State& state) { run<Record, parse<Record>>(state, tree().text); }
+void BM_TasksParseOnlyNew(benchmark::State& state) { run<Record, parse<Record>>(state, taskText()); }
 // The tree decoder alone on the old path.
 void BM_TreeParseOnlyOld(benchmark::State& state) {
     const Tree& t = tree();
@@ -199,12 +200,21 @@ void BM_TreeParseOnlyOld(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * t.text.size()));
 }
+void BM_TasksParseOnlyOld(benchmark::State& state) {
+    for (auto _ : state) {
+        nlohmann::json value = nlohmann::json::parse(taskText());
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * taskText().size()));
+}
 BENCHMARK(BM_TreeOld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeNew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TasksOld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TasksNew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeParseOnlyOld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeParseOnlyNew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasksParseOnlyOld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasksParseOnlyNew)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -219,6 +229,7 @@ public:
         line("menu tree", tree().text.size(), "BM_TreeOld", "BM_TreeNew");
         line("10,000 tasks", taskText().size(), "BM_TasksOld", "BM_TasksNew");
         line("parse alone, menu tree", tree().text.size(), "BM_TreeParseOnlyOld", "BM_TreeParseOnlyNew");
+        line("parse alone, tasks", taskText().size(), "BM_TasksParseOnlyOld", "BM_TasksParseOnlyNew");
         std::printf("(target: decode + map >= 300 MB/s)\n");
     }
 

@@ -139,14 +139,7 @@ std::optional<MappingError> mapFields(Record& record, const Node& object) {
     }
     std::fill(present, present + fields.size(), false);
     const auto slot = [&](std::size_t i) { return reinterpret_cast<Node*>(found + i * sizeof(Node)); };
-    int previous = -1;
-    object.forEachMember([&](std::string_view key, const Node& value) {
-        const int index = info.writableIndexOf(key, previous);
-        if (index < 0) return;
-        std::memcpy(static_cast<void*>(slot(index)), &value, sizeof(Node));
-        present[index] = true;
-        previous = index;
-    });
+    object.collectMembers(info, found, present);
 
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];

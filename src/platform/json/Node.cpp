@@ -2,12 +2,14 @@
 
 #include <bit>
 #include <memory>
+#include <new>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include "platform/json/Mapper.h"
 #include "platform/json/ParsedText.h"
+#include "platform/json/RecordInfo.h"
 
 namespace vindel::platform::json {
 
@@ -19,6 +21,10 @@ static_assert(sizeof(dom::element) == 16 && std::is_trivially_copyable_v<dom::el
 struct NodeAccess {
     static Node make(dom::element e) {
         Node n;
+        fill(n, e);
+        return n;
+    }
+    [[gnu::always_inline]] static void fill(Node& n, dom::element e) {
         switch (e.type()) {
             case dom::element_type::NULL_VALUE: n.kind_ = Node::Kind::Null; break;
             case dom::element_type::BOOL:
@@ -52,7 +58,6 @@ struct NodeAccess {
                 n.value_.element = std::bit_cast<std::array<std::byte, 16>>(e);
                 break;
         }
-        return n;
     }
     static dom::element element(const Node& n) { return std::bit_cast<dom::element>(n.value_.element); }
 };
@@ -85,6 +90,18 @@ bool Node::forEachElement(void* context, Element each) const {
 void Node::forEachMember(void* context, Member each) const {
     const dom::object members = of(*this).get_object().value_unsafe();
     for (dom::key_value_pair member : members) each(context, member.key, NodeAccess::make(member.value));
+}
+
+void Node::collectMembers(const RecordInfo& info, unsigned char* slots, bool* present) const {
+    const dom::object members = of(*this).get_object().value_unsafe();
+    int previous = -1;
+    for (dom::key_value_pair member : members) {
+        const int index = info.writableIndexOf(member.key, previous);
+        if (index < 0) continue;
+        NodeAccess::fill(*new (slots + static_cast<std::size_t>(index) * sizeof(Node)) Node, member.value);
+        present[index] = true;
+        previous = index;
+    }
 }
 
 const char* Node::typeName() const {
@@ -152,6 +169,7 @@ struct SharedParser {
 
 ParseOutcome parseWith(dom::parser& parser, std::string_view text, void* context, RootReader read) {
     dom::element root;
+    // The parser copies the text into padded room of its own, kept between answers.
     const simdjson::error_code error = parser.parse(text.data(), text.size(), true).get(root);
     if (error == simdjson::DEPTH_ERROR) return ParseOutcome::TooDeep;
     if (error) return ParseOutcome::Refused;

@@ -17,6 +17,8 @@
 
 namespace vindel::platform::json {
 
+class RecordInfo;
+
 class Node {
 public:
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Number, Text, List, Object };
@@ -54,6 +56,11 @@ public:
             (*static_cast<std::remove_reference_t<F>*>(f))(key, n);
         });
     }
+
+    // For the mapper, an Object's members by the position of their key among `info`'s writable
+    // members: the value goes to the Node at `slots + position * sizeof(Node)` (raw storage) and
+    // present[position] is set; a repeated key leaves its last value, unknown keys are skipped unread.
+    void collectMembers(const RecordInfo& info, unsigned char* slots, bool* present) const;
 
     const char* typeName() const;  // "null", "boolean", "number", "string", "array", "object"
     std::string numberText() const;  // a number as the error messages show it ("3000000000", "1e+300")

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,8 +146,65 @@ private:
     std::vector<Field> all_;
     std::vector<std::size_t> writableByKey_;
     std::vector<int> keySlots_;  // open addressing over the writable keys: position + 1, 0 for free
-    std::vector<std::pair<int, int>> nextKeys_;  // per position: the next writable one in declaration and in key order
+    // Per position, the key's bytes (in keyText_) and the next writable position in declaration and in
+    // key order: the lookups read this table and no Field.
+    struct Key {
+        std::uint32_t offset = 0, size = 0;
+        int nextInDeclaration = -1, nextInKeys = -1;
+    };
+    std::vector<Key> keys_;
+    std::string keyText_;
+    bool isKey(int index, std::string_view key) const;
 };
+
+namespace detail {
+
+// Keys are short names: their length and first and last eight bytes tell them apart well enough,
+// and a collision only costs a probe.
+inline std::size_t keyHash(std::string_view key) {
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, key.data(), std::min<std::size_t>(key.size(), 8));
+    if (key.size() > 8) std::memcpy(&tail, key.data() + key.size() - 8, 8);
+    std::uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull) ^ key.size();
+    h = (h ^ (h >> 32)) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    // Short keys: two overlapping words of eight or four bytes, or three bytes below four.
+    const auto same = [&](auto word, std::size_t at) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return same(std::uint64_t{}, 0) && same(std::uint64_t{}, n - 8);
+    if (n >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+}  // namespace detail
+
+inline bool RecordInfo::isKey(int index, std::string_view key) const {
+    const Key& k = keys_[static_cast<std::size_t>(index)];
+    return k.size == key.size() && detail::sameBytes(keyText_.data() + k.offset, key.data(), key.size());
+}
+
+// Inline: the mapper looks up every key of every object it reads.
+inline int RecordInfo::writableIndexOf(std::string_view key, int previous) const {
+    if (previous >= 0) {
+        const Key& last = keys_[static_cast<std::size_t>(previous)];
+        if (last.nextInDeclaration >= 0 && isKey(last.nextInDeclaration, key)) return last.nextInDeclaration;
+        if (last.nextInKeys >= 0 && isKey(last.nextInKeys, key)) return last.nextInKeys;
+    }
+    const std::size_t mask = keySlots_.size() - 1;
+    for (std::size_t at = detail::keyHash(key) & mask;; at = (at + 1) & mask) {
+        const int slot = keySlots_[at];
+        if (slot == 0) return -1;
+        if (isKey(slot - 1, key)) return slot - 1;
+    }
+}
 
 // Base of every declared record. Records are copyable values; a subclass extends its base's table.
 class Record {

@@ -151,6 +151,24 @@ std::optional<MappingError> readInteger(T& out, const Node& v) {
     }
 }
 
+// A shared record (std::shared_ptr<R> of a record R) as a list element.
+template <typename T>
+struct SharedRecordTraits {
+    static constexpr bool value = false;
+    using Type = Record;  // never made
+};
+template <typename R>
+struct SharedRecordTraits<std::shared_ptr<R>> {
+    static constexpr bool value = std::is_base_of_v<Record, R>;
+    using Type = std::remove_const_t<R>;
+};
+template <typename T>
+inline constexpr bool kIsSharedRecord = SharedRecordTraits<T>::value;
+template <typename T>
+using SharedRecordOf = typename SharedRecordTraits<T>::Type;
+template <typename P, typename J, typename R>
+std::optional<MappingError> readSharedRecord(P& out, J& v, const std::shared_ptr<R[]>& block, std::size_t index);
+
 template <typename T>
 class VectorView final : public ListView {
 public:
@@ -268,11 +286,19 @@ struct ValueTraits<std::vector<T>> {
     static std::optional<MappingError> read(std::vector<T>& out, J& v) {
         if (detail::isNull(v)) return std::nullopt;
         if (!detail::isList(v)) return detail::typeError("array", v);
+        const std::size_t size = detail::sizeOf(v);
         std::vector<T> items;
-        items.reserve(detail::sizeOf(v));
+        items.reserve(size);
+        // The shared records of one list are made in one allocation, each element sharing it: a long
+        // list would otherwise cost an allocation and a release per record.
+        [[maybe_unused]] std::shared_ptr<detail::SharedRecordOf<T>[]> block;
+        if constexpr (detail::kIsSharedRecord<T>)
+            if (size > 0) block = std::make_shared<detail::SharedRecordOf<T>[]>(size);
         std::optional<MappingError> e;
         detail::forEachElement(v, [&](std::size_t i, auto& element) {
-            if constexpr (std::is_same_v<T, bool>) {
+            if constexpr (detail::kIsSharedRecord<T>) {
+                e = detail::readSharedRecord(items.emplace_back(), element, block, i);
+            } else if constexpr (std::is_same_v<T, bool>) {
                 bool item = false;
                 e = ValueTraits<bool>::read(item, element);
                 items.push_back(item);
@@ -299,6 +325,17 @@ struct ValueTraits<std::optional<T>> {
     static std::optional<MappingError> read(std::optional<T>& out, J& v) {
         if (detail::isNull(v)) {
             out.reset();
+            return std::nullopt;
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            // Texts are most members: read in place rather than into a temporary moved in after.
+            if (!detail::isText(v)) return detail::typeError("string", v);
+            if constexpr (std::is_same_v<std::remove_const_t<J>, Node>)
+                if (!out) {
+                    out.emplace(v.text());
+                    return std::nullopt;
+                }
+            detail::readText(out ? *out : out.emplace(), v);
             return std::nullopt;
         }
         T value{};
@@ -344,6 +381,18 @@ struct ValueTraits<std::function<Signature>> {
     template <typename J>
     static std::optional<MappingError> read(std::function<Signature>&, J&) { return std::nullopt; }
 };
+
+// The rules of ValueTraits<std::shared_ptr<R>>::read for element `index` of a list whose records
+// were made together in `block`.
+template <typename P, typename J, typename R>
+std::optional<MappingError> detail::readSharedRecord(P& out, J& v, const std::shared_ptr<R[]>& block,
+                                                     std::size_t index) {
+    if (detail::isNull(v)) return std::nullopt;
+    if (!detail::isObject(v)) return detail::typeError("object", v);
+    if (auto e = mapFields(block[index], v)) return e;
+    out = P(block, &block[index]);
+    return std::nullopt;
+}
 
 template <typename T>
 void detail::VectorView<T>::visit(std::size_t index, ValueVisitor& visitor) const {

@@ -74,6 +74,88 @@ TEST(TextToRecord, AgreesWithTheTreeRoad) {
     for (const std::string& text : texts) expectSameOnBothRoads<ModuleVO>(text);
 }
 
+// Lists of shared records, whose records are made together.
+struct SharedListsVO : Record {
+    std::vector<std::shared_ptr<NodeVO>> Nodes;
+    std::vector<std::vector<std::shared_ptr<const NodeVO>>> Grid;
+    std::optional<std::vector<std::shared_ptr<NodeVO>>> seen;
+    void setLater(std::optional<std::vector<std::shared_ptr<NodeVO>>> items) { seen = std::move(items); }
+    const std::optional<std::vector<std::shared_ptr<NodeVO>>>& Seen() const { return seen; }
+    VINDEL_RECORD(SharedListsVO, Record, field("Nodes", &SharedListsVO::Nodes), field("Grid", &SharedListsVO::Grid),
+                  setter("Later", &SharedListsVO::setLater), getter("Seen", &SharedListsVO::Seen))
+};
+
+TEST(TextToRecord, ListsOfSharedRecordsAgreeWithTheTreeRoad) {
+    const char* texts[] = {
+        R"({"Nodes":[{"NodeId":1,"Name":"a"},null,{"NodeId":3,"NodeId":4}],"Later":[{"Code":"c"},{}]})",
+        R"({"Nodes":[],"Grid":[[{"NodeId":1}],[],[null,{"Name":"z"}]],"Later":null})",
+        R"({"Nodes":null,"Later":[null]})",
+        R"({"Nodes":[{"NodeId":1},{"NodeId":"2"}]})",
+        R"({"Nodes":[{"NodeId":1},[]]})",
+        R"({"Grid":[[{"NodeId":1}],[7]]})",
+        R"({"Later":[{"Name":1}]})",
+        R"({"Nodes":{}})",
+    };
+    for (const char* text : texts) expectSameOnBothRoads<SharedListsVO>(text);
+}
+
+TEST(TextToRecord, RecordsOfOneListStaySeparateAndOutliveIt) {
+    std::shared_ptr<NodeVO> kept;
+    {
+        auto read = parse<SharedListsVO>(R"({"Nodes":[{"NodeId":1},null,{"NodeId":3}]})");
+        ASSERT_TRUE(read) << read.error().message();
+        ASSERT_EQ(read->Nodes.size(), 3u);
+        EXPECT_EQ(read->Nodes[1], nullptr);
+        read->Nodes[0]->Name = "changed";
+        EXPECT_EQ(read->Nodes[2]->Name, "");
+        kept = read->Nodes[2];
+    }
+    EXPECT_EQ(kept->NodeId, 3);
+    EXPECT_EQ(kept->Name, "");
+}
+
+// Keys of every length the key lookup compares in its own way: only the exact key may match, never
+// one differing in a single byte.
+struct KeyLengthsVO : Record {
+    int k1 = 0, k2 = 0, k3 = 0, k4 = 0, k7 = 0, k8 = 0, k9 = 0, k16 = 0, k17 = 0;
+    VINDEL_RECORD(KeyLengthsVO, Record, field("a", &KeyLengthsVO::k1), field("ab", &KeyLengthsVO::k2),
+                  field("abc", &KeyLengthsVO::k3), field("abcd", &KeyLengthsVO::k4),
+                  field("abcdefg", &KeyLengthsVO::k7), field("abcdefgh", &KeyLengthsVO::k8),
+                  field("abcdefghi", &KeyLengthsVO::k9), field("abcdefghijklmnop", &KeyLengthsVO::k16),
+                  field("abcdefghijklmnopq", &KeyLengthsVO::k17))
+};
+
+TEST(TextToRecord, KeysMatchOnlyExactly) {
+    const std::string keys[] = {"a", "ab", "abc", "abcd", "abcdefg", "abcdefgh", "abcdefghi", "abcdefghijklmnop",
+                                "abcdefghijklmnopq"};
+    // Near misses alone, and each key's near misses just before it (where the key before it points).
+    std::string nearMisses, interleaved;
+    int value = 0;
+    for (const std::string& key : keys) {
+        ++value;
+        for (std::size_t at = 0; at < key.size(); ++at) {
+            std::string other = key;
+            other[at] = 'X';
+            const std::string member = ",\"" + other + "\":" + std::to_string(100 + value);
+            nearMisses += member;
+            interleaved += member;
+        }
+        interleaved += ",\"" + key + "\":" + std::to_string(value);
+    }
+    nearMisses = "{" + nearMisses.substr(1) + "}";
+    interleaved = "{" + interleaved.substr(1) + "}";
+
+    auto missed = parse<KeyLengthsVO>(nearMisses);
+    ASSERT_TRUE(missed) << missed.error().message();
+    EXPECT_EQ(toText(*missed), toText(KeyLengthsVO{}));
+    auto read = parse<KeyLengthsVO>(interleaved);
+    ASSERT_TRUE(read) << read.error().message();
+    EXPECT_EQ(toText(*read),
+              R"({"a":1,"ab":2,"abc":3,"abcd":4,"abcdefg":5,"abcdefgh":6,"abcdefghi":7,"abcdefghijklmnop":8,)"
+              R"("abcdefghijklmnopq":9})");
+    expectSameOnBothRoads<KeyLengthsVO>(interleaved);
+}
+
 // More members than fit in the mapper's fixed room for one object.
 #define VINDEL_WIDE(X) \
     X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) \

@@ -80,8 +80,7 @@ public:
     void setAccomplishment(double value) { accomplishment_ = value; }
 
     void setNodes(std::optional<std::vector<Ptr<GroupedTaskVO>>> nodes) {
-        _Nodes = std::move(nodes);
-        _NodesArray = collectionOrNone(_Nodes);
+        _NodesArray = nodes ? std::make_shared<std::vector<Ptr<GroupedTaskVO>>>(std::move(*nodes)) : nullptr;
     }
     const Collection<Ptr<GroupedTaskVO>>& GetNodes() const { return _NodesArray; }
 
@@ -115,7 +114,6 @@ public:
 
 private:
     double accomplishment_ = 0;  // a sort key: 0 rather than NaN when not sent
-    std::optional<std::vector<Ptr<GroupedTaskVO>>> _Nodes;
     Collection<Ptr<GroupedTaskVO>> _NodesArray;
 };
 
@@ -142,12 +140,11 @@ public:
     void setTasks(std::optional<std::vector<Ptr<TaskVO>>> tasks) {
         auto collection = std::make_shared<std::vector<Ptr<TaskVO>>>();
         if (tasks) {
-            for (const auto& t : *tasks) {
+            for (const auto& t : *tasks)
                 if (t && t->GetNodes())
                     for (const auto& node : *t->GetNodes())
                         if (node) node->HomeworkTypeId = t->HomeworkTypeId;
-                collection->push_back(t);
-            }
+            *collection = std::move(*tasks);
         }
         _Tasks = std::move(collection);
     }
