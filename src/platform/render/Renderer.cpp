@@ -23,7 +23,7 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 // Uploaded textures not drawn for this many frames are released (their source may be gone).
 constexpr std::uint64_t kEvictAfterFrames = 300;
-// Scaled copies last while drawn; together they stay within a few screens' worth of pixels.
+// Pictures made for copies last while drawn; together they stay within a few screens' worth of pixels.
 constexpr std::uint64_t kScaledEvictAfterFrames = 60;
 constexpr std::int64_t kScaledPixelBudget = 4 * 1024 * 1024;
 // How far past the target a triangle may reach before the software path cuts it.
@@ -512,8 +512,7 @@ struct Renderer::Impl {
         } else {
             // The rasteriser drops the fractions of the corners' texels, then spreads one texel less
             // than they span over the quad (the last one barely shows): a copy of that many samples
-            // the same texels.
-            // That holds for quads the rasteriser takes whole, not cut at the target's edge.
+            // the same texels, while the rasteriser takes the quad whole (uncut at the target's edge).
             const int x0 = static_cast<int>(u0), y0 = static_cast<int>(v0);
             const int x1 = static_cast<int>(u1), y1 = static_cast<int>(v1);
             if (x1 - x0 < 2 || y1 - y0 < 2 || x1 > source->width() || y1 > source->height() || dst.w > 0xffff ||
