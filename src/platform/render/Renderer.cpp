@@ -23,6 +23,11 @@ static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 // Uploaded textures not drawn for this many frames are released (their source may be gone).
 constexpr std::uint64_t kEvictAfterFrames = 300;
+// Pictures made for copies last while drawn; together they stay within a few screens' worth of pixels.
+constexpr std::uint64_t kScaledEvictAfterFrames = 60;
+constexpr std::int64_t kScaledPixelBudget = 4 * 1024 * 1024;
+// How far past the target a triangle may reach before the software path cuts it.
+constexpr float kRasterMargin = 1;
 
 SDL_BlendMode toSdl(BlendMode mode) {
     switch (mode) {
@@ -62,6 +67,28 @@ struct Renderer::Impl {
     };
     std::unordered_map<std::uint64_t, Cached> cache;
     std::uint64_t frame = 0;
+
+    // Pictures made once and copied 1:1 while drawn: texture regions scaled for scaled quads (SDL's
+    // blended scaled blit is slow, and cut by a clip it re-derives its source rectangle and samples
+    // other texels), and shaded quads. Sourceless keys are shadings.
+    struct ScaledKey {
+        std::uint64_t source = 0, version = 0;
+        int x = 0, y = 0, w = 0, h = 0, dw = 0, dh = 0;
+        friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const {
+            std::size_t h = std::hash<std::uint64_t>()(k.source) ^ (std::hash<std::uint64_t>()(k.version) << 1);
+            for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ std::hash<int>()(v);
+            return h;
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    std::int64_t scaledPixels = 0;
 
     // Current batch.
     std::vector<Vertex> vertices;
@@ -152,6 +179,14 @@ struct Renderer::Impl {
                 }
             }
         }
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            if (frame - it->second.lastFrame > kScaledEvictAfterFrames) {
+                dropScaled(it->first, it->second);
+                it = scaled.erase(it);
+            } else {
+                ++it;
+            }
+        }
         drawCalls = 0;
         fastCalls = 0;
         triangles = 0;
@@ -175,8 +210,93 @@ struct Renderer::Impl {
     }
 
     void dropTextures() {
+        for (auto& [key, c] : scaled) dropScaled(key, c);
+        scaled.clear();
         for (auto& [id, c] : cache) release(c);
         cache.clear();
+    }
+
+    void dropScaled(const ScaledKey& key, Scaled& c) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+        scaledPixels -= std::int64_t(key.dw) * key.dh;
+    }
+
+    SDL_Texture* findScaled(const ScaledKey& key) {
+        auto it = scaled.find(key);
+        if (it == scaled.end()) return nullptr;
+        it->second.lastFrame = frame;
+        return it->second.texture;
+    }
+
+    // Room for a w x h picture, the least recently drawn going first; false when it can never fit.
+    bool makeRoomForScaled(int w, int h) {
+        const std::int64_t pixels = std::int64_t(w) * h;
+        if (pixels > kScaledPixelBudget) return false;
+        while (scaledPixels + pixels > kScaledPixelBudget && !scaled.empty()) {
+            auto oldest = std::min_element(scaled.begin(), scaled.end(), [](const auto& a, const auto& b) {
+                return a.second.lastFrame < b.second.lastFrame;
+            });
+            dropScaled(oldest->first, oldest->second);
+            scaled.erase(oldest);
+        }
+        return true;
+    }
+
+    void keepScaled(const ScaledKey& key, SDL_Texture* texture) {
+        scaled.emplace(key, Scaled{texture, frame});
+        scaledPixels += std::int64_t(key.dw) * key.dh;
+    }
+
+    // The region src of texture scaled to w x h, made on first use. Call between batches.
+    SDL_Texture* scaledCopy(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+        const ScaledKey key{source.id(), source.version(), src.x, src.y, src.w, src.h, w, h};
+        if (SDL_Texture* found = findScaled(key)) return found;
+        if (!makeRoomForScaled(w, h)) return nullptr;
+        SDL_Texture* copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!copy) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, copy);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        // Nearest, as the rasteriser samples whatever the quad's smoothing.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_Rect whole{0, 0, w, h};
+        SDL_RenderCopy(sdl, texture, &src, &whole);
+        SDL_SetRenderTarget(sdl, previous);
+        applyClip();
+        keepScaled(key, copy);
+        return copy;
+    }
+
+    // A w x h picture of a quad shaded from top to bottom whose top edge sits `offset` below the
+    // picture's top, made on first use. Rows take the colour at their centres.
+    SDL_Texture* shading(const Vertex& top, const Vertex& bottom, float span, float offset, int w, int h) {
+        auto rgba = [](const Vertex& v) {
+            return std::uint64_t(v.r) << 24 | std::uint64_t(v.g) << 16 | std::uint64_t(v.b) << 8 | v.a;
+        };
+        int spanBits = 0, offsetBits = 0;
+        std::memcpy(&spanBits, &span, sizeof span);
+        std::memcpy(&offsetBits, &offset, sizeof offset);
+        const ScaledKey key{0, rgba(top) << 32 | rgba(bottom), spanBits, offsetBits, 0, 0, w, h};
+        if (SDL_Texture* found = findScaled(key)) return found;
+        if (!makeRoomForScaled(w, h)) return nullptr;
+        SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!picture) return nullptr;
+        auto mix = [](std::uint8_t a, std::uint8_t b, float t) {
+            return static_cast<std::uint8_t>(std::lround(float(a) + (float(b) - float(a)) * t));
+        };
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+        for (int row = 0; row < h; ++row) {
+            const float t = std::clamp((float(row) + 0.5f - offset) / span, 0.0f, 1.0f);
+            const std::uint8_t c[4] = {mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t),
+                                       mix(top.a, bottom.a, t)};
+            std::uint8_t* line = px.data() + static_cast<std::size_t>(row) * w * 4;
+            for (int x = 0; x < w; ++x) std::memcpy(line + x * 4, c, 4);
+        }
+        SDL_UpdateTexture(picture, nullptr, px.data(), w * 4);
+        keepScaled(key, picture);
+        return picture;
     }
 
     // Destroys an entry's texture, first handing its pixels back when it kept the only copy.
@@ -329,10 +449,17 @@ struct Renderer::Impl {
         SDL_Rect dst{pixelEdge(tl.x), pixelEdge(tl.y), 0, 0};
         dst.w = pixelEdge(tr.x) - dst.x;
         dst.h = pixelEdge(bl.y) - dst.y;
-        // A solid quad shaded top to bottom (a sky's gradient): one fill a row.
+        // A solid quad shaded top to bottom (a sky's gradient): a picture of its rows, or one fill a row.
         if (!source && sameColour(tl, tr) && sameColour(bl, br) && !sameColour(tl, bl)) {
             flush();
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+            if (SDL_Texture* picture = shading(tl, bl, bl.y - tl.y, tl.y - float(dst.y), dst.w, dst.h)) {
+                SDL_SetTextureBlendMode(picture, toSdl(blend));
+                SDL_RenderCopy(sdl, picture, nullptr, &dst);
+                ++drawCalls;
+                ++fastCalls;
+                return true;
+            }
             auto area = intersect(clip, damage);
             int y0 = dst.y, y1 = dst.y + dst.h;
             if (area) y0 = std::max(y0, area->y), y1 = std::min(y1, area->y + area->height);
@@ -356,36 +483,61 @@ struct Renderer::Impl {
         if (!source) {
             flush();
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
-            SDL_SetRenderDrawBlendMode(sdl, toSdl(blend));
+            // Opaque over is a plain fill, which SDL does far faster than a blended one.
+            const bool opaque = blend == BlendMode::Normal && tl.a == 255;
+            SDL_SetRenderDrawBlendMode(sdl, toSdl(opaque ? BlendMode::None : blend));
             SDL_SetRenderDrawColor(sdl, tl.r, tl.g, tl.b, tl.a);
             SDL_RenderFillRect(sdl, &dst);
             ++drawCalls;
             ++fastCalls;
             return true;
         }
-        // Textured: 1:1 over whole texels, not mirrored.
+        // Textured, not mirrored: a copy, scaled unless 1:1 over whole texels.
         if (!near(tl.u, bl.u, 1e-6f) || !near(tr.u, br.u, 1e-6f) || !near(tl.v, tr.v, 1e-6f) ||
             !near(bl.v, br.v, 1e-6f))
             return false;
         const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
         const float u0 = tl.u * tw, u1 = tr.u * tw, v0 = tl.v * th, v1 = bl.v * th;
+        if (!(u1 > u0) || !(v1 > v0)) return false;
         constexpr float kTexel = 1e-2f;
-        if (!near(u0, std::round(u0), kTexel) || !near(u1, std::round(u1), kTexel) ||
-            !near(v0, std::round(v0), kTexel) || !near(v1, std::round(v1), kTexel) ||
-            !near(u1 - u0, tr.x - tl.x, kTexel) || !near(v1 - v0, bl.y - tl.y, kTexel))
-            return false;
-        SDL_Rect src{static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)), 0, 0};
-        src.w = static_cast<int>(std::round(u1)) - src.x;
-        src.h = static_cast<int>(std::round(v1)) - src.y;
-        if (src.w != dst.w || src.h != dst.h) return false;
+        const bool oneToOne = near(u0, std::round(u0), kTexel) && near(u1, std::round(u1), kTexel) &&
+                              near(v0, std::round(v0), kTexel) && near(v1, std::round(v1), kTexel) &&
+                              near(u1 - u0, tr.x - tl.x, kTexel) && near(v1 - v0, bl.y - tl.y, kTexel);
+        SDL_Rect src;
+        if (oneToOne) {
+            src = {static_cast<int>(std::round(u0)), static_cast<int>(std::round(v0)), 0, 0};
+            src.w = static_cast<int>(std::round(u1)) - src.x;
+            src.h = static_cast<int>(std::round(v1)) - src.y;
+            if (src.w != dst.w || src.h != dst.h) return false;
+        } else {
+            // The rasteriser drops the fractions of the corners' texels, then spreads one texel less
+            // than they span over the quad (the last one barely shows): a copy of that many samples
+            // the same texels, while the rasteriser takes the quad whole (uncut at the target's edge).
+            const int x0 = static_cast<int>(u0), y0 = static_cast<int>(v0);
+            const int x1 = static_cast<int>(u1), y1 = static_cast<int>(v1);
+            if (x1 - x0 < 2 || y1 - y0 < 2 || x1 > source->width() || y1 > source->height() || dst.w > 0xffff ||
+                dst.h > 0xffff)
+                return false;
+            src = {x0, y0, x1 - x0 - 1, y1 - y0 - 1};
+            int targetW = intoWidth, targetH = intoHeight;
+            if (targetW <= 0) SDL_GetRendererOutputSize(sdl, &targetW, &targetH);
+            if (br.x > float(targetW) + kRasterMargin || br.y > float(targetH) + kRasterMargin) return false;
+        }
         SDL_Texture* texture = textureFor(*source);
         if (!texture) return true;
         flush();
         if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+        SDL_Rect from = src;
+        if (src.w != dst.w || src.h != dst.h) {
+            SDL_Texture* copy = scaledCopy(*source, texture, src, dst.w, dst.h);
+            if (!copy) return false;
+            texture = copy;
+            from = {0, 0, dst.w, dst.h};
+        }
         SDL_SetTextureBlendMode(texture, toSdl(blend));
         SDL_SetTextureColorMod(texture, tl.r, tl.g, tl.b);
         SDL_SetTextureAlphaMod(texture, tl.a);
-        SDL_RenderCopy(sdl, texture, &src, &dst);
+        SDL_RenderCopy(sdl, texture, &from, &dst);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         ++drawCalls;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -225,4 +231,129 @@ TEST(Renderer, NewPixelsEndCustodyAndUploadAgain) {
     r->endFrame();
     r.reset();
     EXPECT_EQ(source->pixels().pixel(2, 2), 0x00ff00ffu);  // the renderer handed nothing stale back
+}
+
+namespace {
+// Every texel its own colour, some half transparent.
+Bitmap distinctTexels(int w, int h) {
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y, (std::uint32_t(x * 13 & 255) << 24) | (std::uint32_t(y * 11 & 255) << 16) |
+                                 (std::uint32_t((x * 7 + y * 3) & 255) << 8) | ((x + y) % 5 == 0 ? 0x80u : 0xffu));
+    return b;
+}
+
+std::array<Vertex, 4> corners(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                              std::uint32_t rgba) {
+    auto v = [&](float x, float y, float u, float t) {
+        return Vertex{x, y, std::uint8_t(rgba >> 24), std::uint8_t(rgba >> 16), std::uint8_t(rgba >> 8),
+                      std::uint8_t(rgba), u, t};
+    };
+    return {v(x0, y0, u0, v0), v(x1, y0, u1, v0), v(x0, y1, u0, v1), v(x1, y1, u1, v1)};
+}
+
+std::array<Vertex, 4> shaded(std::array<Vertex, 4> q, std::uint32_t bottomRgba) {
+    for (int i : {2, 3}) {
+        q[i].r = std::uint8_t(bottomRgba >> 24);
+        q[i].g = std::uint8_t(bottomRgba >> 16);
+        q[i].b = std::uint8_t(bottomRgba >> 8);
+        q[i].a = std::uint8_t(bottomRgba);
+    }
+    return q;
+}
+
+// Pixels of `a` with no pixel of `b` at or next to them, within 3 a channel.
+long long unmatchedPixels(const Bitmap& a, const Bitmap& b) {
+    auto near = [](std::uint32_t p, std::uint32_t q) {
+        for (int shift : {24, 16, 8, 0})
+            if (std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)) > 3) return false;
+        return true;
+    };
+    long long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    found = nx >= 0 && ny >= 0 && nx < b.width() && ny < b.height() && near(a.pixel(x, y), b.pixel(nx, ny));
+                }
+            if (!found) ++n;
+        }
+    return n;
+}
+}  // namespace
+
+// Scaled plain quads on the software renderer go out as scaled copies, shaded solid ones as copies of
+// their rows and solid ones as fills. They look as their geometry does (an edge may sit a pixel away;
+// a shrink may take the next texel along a few lines), and one cut by a clip shows exactly what the
+// uncut one shows there, so partial frames match whole ones. Mirrored quads and quads past the
+// target's edge, which the rasteriser samples otherwise, stay geometry.
+TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
+    constexpr int kW = 160, kH = 120;
+    auto atlas = TextureSource::create(distinctTexels(97, 61));
+    struct Case {
+        const char* what;
+        std::array<Vertex, 4> q;
+        bool smoothing;
+        BlendMode blend;
+        bool copied;
+        int slippedLines = 0;
+        bool solid = false;
+    };
+    const float tw = 97, th = 61;
+    const std::vector<Case> cases = {
+        {"enlarged at a fractional place", corners(10.6f, 7.3f, 10.6f + 40 * 2.5f, 7.3f + 30 * 2.5f, 3 / tw, 5 / th, 43 / tw, 35 / th, 0xffffffff), false, BlendMode::Normal, true},
+        {"shrunk, the whole texture", corners(20, 30, 20 + 97 * 0.6f, 30 + 61 * 0.6f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 2},
+        {"stretched one way only", corners(5, 9, 155, 70, 10 / tw, 20 / th, 60 / tw, 81 / th - 20 / th, 0xffffffff), false, BlendMode::None, true},
+        {"tinted and faded", corners(12, 14, 140.5f, 100.25f, 0.1f, 0.2f, 0.9f, 0.7f, 0x80c0ffa0), false, BlendMode::Normal, true},
+        {"added", corners(12, 14, 70, 50, 0.1f, 0.2f, 0.5f, 0.7f, 0xffffffff), false, BlendMode::Add, true},
+        {"smoothed", corners(30.5f, 20.5f, 130, 90, 0.25f, 0.1f, 0.75f, 0.9f, 0xffffffff), true, BlendMode::Normal, true},
+        {"past the target's edges", corners(100, 80, 100 + 97 * 1.7f, 80 + 61 * 1.3f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, false},
+        {"up to the target's corner", corners(60.5f, 50.25f, 160.5f, 120.75f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true},
+        {"shaded, fading in", shaded(corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0xffffff00), 0x80c0e0ff), false, BlendMode::Normal, true, 0, true},
+        {"opaque", corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0xc08040ff), false, BlendMode::Normal, true, 0, true},
+        {"mirrored", corners(20, 20, 120, 80, 0.8f, 0.1f, 0.2f, 0.9f, 0xffffffff), false, BlendMode::Normal, false},
+        {"upside down", corners(20, 20, 120, 80, 0.2f, 0.9f, 0.8f, 0.1f, 0xffffffff), false, BlendMode::Normal, false},
+    };
+    auto r = Renderer::createHeadless(kW, kH);
+    ASSERT_NE(r, nullptr);
+    auto frame = [&](const Case& c, bool fast, std::optional<ClipRect> clip, std::optional<ClipRect> damage) {
+        r->setFastPaths(fast);
+        r->beginFrame(0x336699);
+        r->setDamageClip(damage);
+        r->setClip(clip);
+        r->drawQuad(c.solid ? nullptr : atlas.get(), c.smoothing, c.blend, c.q);
+        Bitmap px = r->readPixels();
+        const int copies = r->fastPathCount();
+        r->endFrame();
+        return std::pair{std::move(px), copies};
+    };
+    const std::vector<ClipRect> clips = {{0, 0, 57, 120}, {33, 21, 17, 9}, {101, 0, 59, 77}, {11, 13, 140, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [geometry, none] = frame(c, false, std::nullopt, std::nullopt);
+        const auto [copied, copies] = frame(c, true, std::nullopt, std::nullopt);
+        EXPECT_EQ(copies, c.copied ? 1 : 0);
+        const long long slack =
+            c.slippedLines * static_cast<long long>(std::ceil(std::max(c.q[3].x - c.q[0].x, c.q[3].y - c.q[0].y)));
+        EXPECT_LE(unmatchedPixels(copied, geometry), slack);
+        EXPECT_LE(unmatchedPixels(geometry, copied), slack);
+        for (const ClipRect& clip : clips)
+            for (bool asDamage : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "clip " << clip.x << "," << clip.y << " " << clip.width << "x"
+                                                << clip.height << (asDamage ? " as damage" : ""));
+                const auto [cut, cutCopies] = frame(c, true, asDamage ? std::nullopt : std::optional(clip),
+                                                    asDamage ? std::optional(clip) : std::nullopt);
+                EXPECT_EQ(cutCopies, c.copied ? 1 : 0);
+                long long differ = 0;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) {
+                        const bool in = x >= clip.x && y >= clip.y && x < clip.x + clip.width && y < clip.y + clip.height;
+                        differ += cut.pixel(x, y) != (in ? copied.pixel(x, y) : 0x336699ffu);
+                    }
+                EXPECT_EQ(differ, 0);
+            }
+    }
 }
