@@ -59,10 +59,6 @@ std::shared_ptr<platform::controls::ListCollection> listOf(const std::vector<std
     return std::make_shared<platform::controls::ListCollection>(array);
 }
 
-// A navigation object as the recover store keeps it (its object columns are type-erased), and back.
-std::shared_ptr<nav::NavigationVO> navigationOf(const std::any& stored) { return recordIn<nav::NavigationVO>(stored); }
-std::any stored(const std::shared_ptr<nav::NavigationVO>& navigation) { return navigation ? std::any(navigation) : std::any(); }
-
 // The level screen's page of the level with this id among the discipline's levels; -1 when none.
 int levelPageOf(const model::Model& model, int levelId) {
     auto discipline = model.selectedDiscipline();
@@ -91,12 +87,12 @@ void MenuMediator::activate() {
     if (row) {
         recoverMode = true;
         // A column the row lacks leaves the held one as it was.
-        const std::pair<std::shared_ptr<nav::NavigationVO>*, const std::any*> copies[] = {
+        const std::pair<std::shared_ptr<nav::NavigationVO>*, const std::shared_ptr<nav::NavigationVO>*> copies[] = {
             {&disciplineNavigation, &row->disciplineNavigation}, {&axisNavigation, &row->axisNavigation},
             {&levelNavigation, &row->levelNavigation},           {&skillNavigation, &row->skillNavigation},
             {&moduleNavigation, &row->moduleNavigation}};
         for (auto [mine, column] : copies)
-            if (auto navigation = navigationOf(*column)) *mine = navigation;
+            if (*column) *mine = *column;
         resume();
     } else {
         toMenuDiscipline();
@@ -595,8 +591,8 @@ void MenuMediator::remakeNavigations(int depth) {
     skillNavigation = depth >= 3 ? navOf(model->selectedSkill()) : nullptr;
     moduleNavigation = depth >= 4 ? navOf(model->selectedModule()) : nullptr;
     if (recoverSettings_ && model->loginUser)
-        recoverSettings_->saveState(*model->loginUser, stored(disciplineNavigation), stored(axisNavigation),
-                                    stored(levelNavigation), stored(skillNavigation), stored(moduleNavigation));
+        recoverSettings_->saveState(*model->loginUser, disciplineNavigation, axisNavigation, levelNavigation,
+                                    skillNavigation, moduleNavigation);
 }
 
 void MenuMediator::rebuildSelections() {

@@ -1,5 +1,6 @@
 #include "app/settings/RecoverSettings.h"
 
+#include <any>
 #include <cassert>
 #include <memory>
 
@@ -44,6 +45,16 @@ void registerRecord(const std::string& alias) {
             return std::make_shared<T>(std::move(*parsed));
         });
 }
+
+// The columns go through the store's alias codecs, which take and give objects type-erased; a null
+// navigation is a NULL column, and a column of another kind reads as none.
+std::any column(const RecoverStateSetting::NavigationPtr& navigation) {
+    return navigation ? std::any(navigation) : std::any();
+}
+RecoverStateSetting::NavigationPtr navigationIn(const std::any& column) {
+    const auto* p = std::any_cast<RecoverStateSetting::NavigationPtr>(&column);
+    return p ? *p : nullptr;
+}
 }  // namespace
 
 void registerNavigationAliases() {
@@ -68,16 +79,16 @@ Statement& RecoverSettings::statement(Stmt which) {
 
 void RecoverSettings::bindObjects(Statement& stmt, const RecoverStateSetting& row) {
     stmt.bind("login", row.login)
-        .bindObject("discipline", row.disciplineNavigation)
-        .bindObject("axis", row.axisNavigation)
-        .bindObject("level", row.levelNavigation)
-        .bindObject("skill", row.skillNavigation)
-        .bindObject("module", row.moduleNavigation);
+        .bindObject("discipline", column(row.disciplineNavigation))
+        .bindObject("axis", column(row.axisNavigation))
+        .bindObject("level", column(row.levelNavigation))
+        .bindObject("skill", column(row.skillNavigation))
+        .bindObject("module", column(row.moduleNavigation));
 }
 
-void RecoverSettings::saveState(const std::string& login, const std::any& disciplineNavigation,
-                                const std::any& axisNavigation, const std::any& levelNavigation,
-                                const std::any& skillNavigation, const std::any& moduleNavigation) {
+void RecoverSettings::saveState(const std::string& login, const NavigationPtr& disciplineNavigation,
+                                const NavigationPtr& axisNavigation, const NavigationPtr& levelNavigation,
+                                const NavigationPtr& skillNavigation, const NavigationPtr& moduleNavigation) {
     pending_.clear();
     pending_.emplace_back(login, disciplineNavigation, axisNavigation, levelNavigation, skillNavigation,
                           moduleNavigation);
@@ -102,10 +113,11 @@ void RecoverSettings::getSettings(const Callback& callback) {
     Entries entries;
     for (const auto& row : rows) {
         std::string login = row.text("login");
-        entries.insert_or_assign(login, RecoverStateSetting(login, row.object("disciplineNavigation"),
-                                                            row.object("axisNavigation"), row.object("levelNavigation"),
-                                                            row.object("skillNavigation"),
-                                                            row.object("moduleNavigation")));
+        entries.insert_or_assign(
+            login, RecoverStateSetting(login, navigationIn(row.object("disciplineNavigation")),
+                                       navigationIn(row.object("axisNavigation")), navigationIn(row.object("levelNavigation")),
+                                       navigationIn(row.object("skillNavigation")),
+                                       navigationIn(row.object("moduleNavigation"))));
     }
     if (callback) callback(entries);
 }

@@ -4,7 +4,6 @@
 // the alias envelope of platform/sql). Opened, located, copied and keyed like Settings, and as
 // synchronous. Register the aliases (registerNavigationAliases) before reading rows.
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,9 +33,10 @@ public:
                              const StoreDirectories& dirs = StoreDirectories::runtime());
 
     // Replaces all five objects of the login's row (an object not given is stored as null).
-    void saveState(const std::string& login, const std::any& disciplineNavigation = {},
-                   const std::any& axisNavigation = {}, const std::any& levelNavigation = {},
-                   const std::any& skillNavigation = {}, const std::any& moduleNavigation = {});
+    using NavigationPtr = RecoverStateSetting::NavigationPtr;
+    void saveState(const std::string& login, const NavigationPtr& disciplineNavigation = nullptr,
+                   const NavigationPtr& axisNavigation = nullptr, const NavigationPtr& levelNavigation = nullptr,
+                   const NavigationPtr& skillNavigation = nullptr, const NavigationPtr& moduleNavigation = nullptr);
     void deleteState(const std::string& login);  // no row is no error
     void getSettings(const Callback& callback);
 

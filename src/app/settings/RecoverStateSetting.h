@@ -1,16 +1,20 @@
 #pragma once
-// One row of the menu recovery store: a login and the navigation objects of its selected path.
-// Each object is an std::any holding a record type with a registered class alias (empty: none).
+// One row of the menu recovery store: a login and the navigation objects of its selected path
+// (null: none).
 
-#include <any>
+#include <memory>
 #include <string>
+
+#include "app/business/service/vo/navigation/NavigationVO.h"
 
 namespace vindel::settings {
 
 struct RecoverStateSetting {
-    explicit RecoverStateSetting(std::string login, std::any disciplineNavigation = {}, std::any axisNavigation = {},
-                                 std::any levelNavigation = {}, std::any skillNavigation = {},
-                                 std::any moduleNavigation = {})
+    using NavigationPtr = std::shared_ptr<business::service::vo::navigation::NavigationVO>;
+
+    explicit RecoverStateSetting(std::string login, NavigationPtr disciplineNavigation = nullptr,
+                                 NavigationPtr axisNavigation = nullptr, NavigationPtr levelNavigation = nullptr,
+                                 NavigationPtr skillNavigation = nullptr, NavigationPtr moduleNavigation = nullptr)
         : login(std::move(login)),
           disciplineNavigation(std::move(disciplineNavigation)),
           axisNavigation(std::move(axisNavigation)),
@@ -19,11 +23,11 @@ struct RecoverStateSetting {
           moduleNavigation(std::move(moduleNavigation)) {}
 
     std::string login;
-    std::any disciplineNavigation;
-    std::any axisNavigation;
-    std::any levelNavigation;
-    std::any skillNavigation;
-    std::any moduleNavigation;
+    NavigationPtr disciplineNavigation;
+    NavigationPtr axisNavigation;
+    NavigationPtr levelNavigation;
+    NavigationPtr skillNavigation;
+    NavigationPtr moduleNavigation;
 };
 
 }  // namespace vindel::settings

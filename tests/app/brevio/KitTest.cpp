@@ -240,6 +240,8 @@ TEST_F(Kit, TabRaisesBubblingTabAndKeepsTheFocus) {
     input.addEventListener(events::BrevioEventType::TAB, [&](auto& e) {
         ++tabs;
         EXPECT_TRUE(e.bubbles());
+        const auto* key = std::any_cast<rt::NativeKeyboardEvent>(&e.data);
+        EXPECT_TRUE(key && key->keyCode == rt::Keys::TAB) << "carries the key that raised it";
     });
     input.setFocus();
     rt::NativeKeyboardEvent tab(rt::NativeKeyboardEvent::KEY_DOWN, rt::Keys::TAB);

@@ -87,7 +87,7 @@ TEST(LegacyDemo, OfflineModeAnswersTheLoginFromTheCacheDatabase) {
         auto login = std::make_shared<user::LoginResponseVO>();
         login->jds = jds;
         login->tka = "cached-tka";
-        recorder.cacheData(std::any(login), business::cache::Cache::TYPE_LOGIN);
+        recorder.cacheData(login, business::cache::Cache::TYPE_LOGIN);
     }
     EXPECT_TRUE(platform::runtime::Files::exists(dirs.storage / business::cache::DBC::FILE_NAME));
 

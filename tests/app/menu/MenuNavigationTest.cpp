@@ -99,10 +99,7 @@ std::optional<settings::RecoverStateSetting> savedRow(NavRig& rig, const std::st
     return row;
 }
 
-bool present(const std::any& navigation) {
-    auto* p = std::any_cast<std::shared_ptr<nav::NavigationVO>>(&navigation);
-    return p && *p;
-}
+bool present(const std::shared_ptr<nav::NavigationVO>& navigation) { return navigation != nullptr; }
 
 // Logged in as ana and walked to the contents of a module (3º ano, Números e Operações, H05).
 struct Walked {
@@ -606,7 +603,7 @@ TEST_F(MenuNav, ADeepLinkRefusedAfterItsAncestryLeavesTheContentsWithTheirOwnSel
     EXPECT_EQ(w.discipline->Navigation->ChildNode->NodeId, disciplineNode) << "not the deep link's -1";
     auto row = savedRow(rig, "ana");
     ASSERT_TRUE(row);
-    auto saved = std::any_cast<std::shared_ptr<nav::NavigationVO>>(row->moduleNavigation);
+    auto saved = row->moduleNavigation;
     ASSERT_TRUE(saved && saved->ChildNode);
     EXPECT_EQ(saved->ChildNode->NodeId, 13111) << "the saved path still resumes here";
 }

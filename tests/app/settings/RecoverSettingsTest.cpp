@@ -33,11 +33,6 @@ std::shared_ptr<NavigationVO> nav(int level, int nodeId, const std::string& name
     return n;
 }
 
-std::shared_ptr<NavigationVO> navOf(const std::any& object) {
-    if (!object.has_value()) return nullptr;
-    return std::any_cast<std::shared_ptr<NavigationVO>>(object);
-}
-
 class RecoverStore : public ::testing::Test {
 protected:
     void SetUp() override { registerNavigationAliases(); }
@@ -67,7 +62,7 @@ TEST_F(RecoverStore, RestoresNavigationObjectsWithEveryFieldAfterReopening) {
     ASSERT_EQ(entries->size(), 1u);
     const RecoverStateSetting& row = entries->at("ana");
     EXPECT_EQ(row.login, "ana");
-    auto discipline = navOf(row.disciplineNavigation);
+    auto discipline = row.disciplineNavigation;
     ASSERT_TRUE(discipline && discipline->ChildNode);
     EXPECT_EQ(discipline->Level, 3);
     EXPECT_EQ(discipline->DisciplineCode, "MAT");
@@ -77,8 +72,8 @@ TEST_F(RecoverStore, RestoresNavigationObjectsWithEveryFieldAfterReopening) {
     EXPECT_EQ(discipline->ChildNode->Code, "C-1");
     EXPECT_EQ(discipline->ChildNode->Name, "Matemática");
     EXPECT_EQ(discipline->ChildNode->Description, "Descrição de Matemática");
-    EXPECT_EQ(navOf(row.axisNavigation)->ChildNode->Name, "Números \"e\" {operações}");
-    EXPECT_EQ(navOf(row.moduleNavigation)->ChildNode->NodeId, 14);
+    EXPECT_EQ(row.axisNavigation->ChildNode->Name, "Números \"e\" {operações}");
+    EXPECT_EQ(row.moduleNavigation->ChildNode->NodeId, 14);
 }
 
 TEST_F(RecoverStore, EverySaveReplacesAllFiveColumns) {
@@ -88,11 +83,11 @@ TEST_F(RecoverStore, EverySaveReplacesAllFiveColumns) {
     auto entries = readAll(store);
     ASSERT_TRUE(entries);
     const RecoverStateSetting& row = entries->at("ana");
-    EXPECT_EQ(navOf(row.disciplineNavigation)->ChildNode->NodeId, 9);
-    EXPECT_FALSE(row.axisNavigation.has_value());
-    EXPECT_FALSE(row.levelNavigation.has_value());
-    EXPECT_FALSE(row.skillNavigation.has_value());
-    EXPECT_FALSE(row.moduleNavigation.has_value());
+    EXPECT_EQ(row.disciplineNavigation->ChildNode->NodeId, 9);
+    EXPECT_FALSE(row.axisNavigation);
+    EXPECT_FALSE(row.levelNavigation);
+    EXPECT_FALSE(row.skillNavigation);
+    EXPECT_FALSE(row.moduleNavigation);
 }
 
 TEST_F(RecoverStore, OneRowPerLoginComparedAsExactText) {
@@ -103,8 +98,8 @@ TEST_F(RecoverStore, OneRowPerLoginComparedAsExactText) {
     auto entries = readAll(store);
     ASSERT_TRUE(entries);
     EXPECT_EQ(entries->size(), 2u);
-    EXPECT_EQ(navOf(entries->at("ana").disciplineNavigation)->ChildNode->NodeId, 2);
-    EXPECT_EQ(navOf(entries->at("Ana").disciplineNavigation)->ChildNode->NodeId, 3);
+    EXPECT_EQ(entries->at("ana").disciplineNavigation->ChildNode->NodeId, 2);
+    EXPECT_EQ(entries->at("Ana").disciplineNavigation->ChildNode->NodeId, 3);
 }
 
 TEST_F(RecoverStore, DeletingRowsDownToNoneCallsBackWithNone) {

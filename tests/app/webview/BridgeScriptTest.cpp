@@ -115,7 +115,7 @@ TEST_F(BridgeScript, StartsUpQueuesPageCallsBehindAcknowledgementsAndAnswersAppC
     auto a = view_->on(QuestionWebViewEvent::DOM_LOADED, [&](platform::events::Event& e) {
         heard.push_back(e.type());
         const auto& data = static_cast<QuestionWebViewEvent&>(e).domLoadedData;
-        if (const auto* j = std::any_cast<json>(&data)) domData = *j;
+        if (data) domData = *data;
     });
     auto b = view_->on(QuestionWebViewEvent::DEVICE_READY, [&](platform::events::Event& e) { heard.push_back(e.type()); });
     struct Seen { json id, queued, arguments; };

@@ -276,7 +276,7 @@ TEST_F(WebViewFixture, DomReadyAndDeviceReadyRaiseTheirEvents) {
         view.addEventListener(type, [&](platform::events::Event& e) {
             types.push_back(e.type());
             auto& data = static_cast<QuestionWebViewEvent&>(e).domLoadedData;
-            if (data.has_value()) payload = std::any_cast<json>(data);
+            if (data) payload = *data;
         });
     pageNavigates(page, pageLocation(pageCall("___onDomReady", json::array({{{"q", 1}}}), -1, true)));
     auto out = sent(page);

@@ -91,11 +91,11 @@ QuestionWebView::QuestionWebView(unsigned x, unsigned y, unsigned width, unsigne
         view_->setStage(nullptr);
     }
     addJSEventListener(ON_DEVICE_READY, [this](const std::vector<Value>& args) {
-        dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DEVICE_READY, args.empty() ? std::any{} : std::any(args[0])));
+        dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DEVICE_READY, args.empty() ? std::nullopt : std::optional(args[0])));
         return Value();
     });
     addJSEventListener(ON_DOM_READY, [this](const std::vector<Value>& args) {
-        dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DOM_LOADED, args.empty() ? std::any{} : std::any(args[0])));
+        dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DOM_LOADED, args.empty() ? std::nullopt : std::optional(args[0])));
         return Value();
     });
     changingSub_ = view_->on(pw::WebViewEvents::LOCATION_CHANGING, [this](platform::events::Event& e) { onLocationChanging(e); });

@@ -11,6 +11,7 @@ namespace vindel::brevio::data {
 
 class AListCollection : public platform::controls::ListCollection {
 public:
+    // The data is type-erased as the platform list collection holds it; its kind picks the descriptor.
     explicit AListCollection(std::any data = {});
     void setData(std::any data) override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // The ordered list object with indexed access in which records keep their lists.
+// Its items are list items as the platform descriptor takes and gives them, for whatever renderer
+// the list has, so they stay type-erased here.
 
 #include <any>
 #include <vector>

@@ -17,6 +17,7 @@ public:
 
 class ArrayCollectionDataDescriptor : public platform::controls::ListCollectionDataDescriptor {
 public:
+    // The data and items are type-erased by the platform descriptor's signatures.
     std::size_t getLength(const std::any& data) const override;
     std::any getItemAt(const std::any& data, std::size_t index) const override;
     void setItemAt(std::any& data, std::any item, std::size_t index) override;

@@ -30,7 +30,7 @@ int ArrayCollectionDataDescriptor::getItemIndex(const std::any& d, const std::an
 }
 
 namespace {
-// Identity of the data object behind an std::any of the kinds we know.
+// Identity of the data object behind the list collection's type-erased data, for the kinds we know.
 const void* identity(const std::any& a) {
     if (auto* p = std::any_cast<std::shared_ptr<std::vector<std::any>>>(&a)) return p->get();
     if (auto* p = std::any_cast<std::shared_ptr<std::vector<double>>>(&a)) return p->get();

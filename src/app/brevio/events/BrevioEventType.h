@@ -1,10 +1,11 @@
 #pragma once
-// The kit's event types. The types travel as plain events carrying these texts.
+// The kit's event types. The types travel as plain events carrying these texts; TAB carries the key
+// event that raised it as its data.
 
-#include <any>
 #include <string>
 
 #include "platform/events/Event.h"
+#include "platform/runtime/NativeEvents.h"
 
 namespace vindel::brevio::events {
 
@@ -19,8 +20,9 @@ public:
     static constexpr const char* HOLD_INTERACTION = "holdInteraction";
     static constexpr const char* TAB = "tab";
 
-    explicit BrevioEventType(std::string type, bool bubbles = false, std::any data = {})
-        : Event(std::move(type), bubbles, std::move(data)) {}
+    explicit BrevioEventType(std::string type, bool bubbles = false) : Event(std::move(type), bubbles) {}
+    BrevioEventType(std::string type, bool bubbles, const platform::runtime::NativeKeyboardEvent& key)
+        : Event(std::move(type), bubbles, key) {}
     std::string_view className() const override { return "BrevioEventType"; }
     std::unique_ptr<Event> clone() const override { return std::make_unique<BrevioEventType>(*this); }
 };

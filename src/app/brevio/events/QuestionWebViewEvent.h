@@ -2,7 +2,10 @@
 // The question web view's own notices. They do not bubble and cannot be cancelled.
 
 #include <any>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/events/Event.h"
 
@@ -14,13 +17,14 @@ public:
     static constexpr const char* DOM_LOADED = "QuestionWebViewEvent.DOM_LOADED";          // the page's DOM is loaded
     static constexpr const char* ON_GET_SNAPSHOT = "QuestionWebViewEvent.ON_GET_SNAPSHOT";  // getSnapShot()'s picture is in
 
-    explicit QuestionWebViewEvent(std::string type, std::any domLoadedData = {})
+    explicit QuestionWebViewEvent(std::string type, std::optional<nlohmann::json> domLoadedData = std::nullopt)
         : Event(std::move(type)), domLoadedData(std::move(domLoadedData)) {}
 
-    std::any domLoadedData;  // the first argument of the page call (a nlohmann::json), empty for none
+    std::optional<nlohmann::json> domLoadedData;  // the first argument of the page call; none without one
 
+    // Handlers bound by property name read payloads type-erased (an empty value for none).
     std::optional<std::any> property(std::string_view name) const override {
-        if (name == "domLoadedData") return domLoadedData;
+        if (name == "domLoadedData") return domLoadedData ? std::any(*domLoadedData) : std::any();
         return Event::property(name);
     }
     std::string_view className() const override { return "QuestionWebViewEvent"; }

@@ -14,7 +14,7 @@ void Scale3ImageStateValueSelector::setValueForState(std::any value, const std::
 
 std::unique_ptr<pd::DisplayObject> Scale3ImageStateValueSelector::updateValue(pd::DisplayObject& target, const std::string& state,
                                                                              std::unique_ptr<pd::DisplayObject> oldValue) {
-    std::any value = valueFor(target, state);
+    std::any value = valueFor(target, state);  // the platform tables are type-erased; we stored only these
     auto* textures = std::any_cast<pd::Scale3Textures>(&value);
     if (!textures) return nullptr;
     std::unique_ptr<pd::DisplayObject> image;

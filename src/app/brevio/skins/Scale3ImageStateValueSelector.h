@@ -16,7 +16,8 @@ class Scale3ImageStateValueSelector : public platform::controls::StateWithToggle
 public:
     std::map<std::string, double> imageProperties;
 
-    // Throws std::invalid_argument when value is not a Scale3Textures; nothing is stored then.
+    // Throws std::invalid_argument when value is not a Scale3Textures; nothing is stored then. The
+    // value is type-erased by the platform selector's signature (its tables serve every value kind).
     void setValueForState(std::any value, const std::string& state, bool isSelected = false) override;
     std::unique_ptr<platform::display::DisplayObject> updateValue(
         platform::display::DisplayObject& target, const std::string& state,

@@ -1,8 +1,10 @@
 #pragma once
 // One row of the cache table, and the prefixes of its keys.
 
-#include <any>
+#include <optional>
 #include <string>
+
+#include "app/business/cache/GatewayAnswer.h"
 
 namespace vindel::business::cache {
 
@@ -14,7 +16,7 @@ struct Cache final {
     static inline const std::string TYPE_ACHIEVEMENT = "conquistas_";           // no key is built with it
 
     int userid = 0;
-    std::any object;  // a cached answer of any kind, as the store decodes it by class alias
+    std::optional<GatewayAnswer> object;  // none: a NULL column
     std::string date;  // "YYYY-MM-DD HH:MM:SS", UTC
     std::string type;
 };

@@ -52,8 +52,8 @@ void registerRecord(const std::string& alias) {
 }
 
 // The user id an answer carries, when it is a record that has one.
-std::optional<int> idUsuarioOf(const std::any& data) {
-    if (auto* login = std::any_cast<std::shared_ptr<user_vo::LoginResponseVO>>(&data); login && *login)
+std::optional<int> idUsuarioOf(const GatewayAnswer& data) {
+    if (auto* login = std::get_if<std::shared_ptr<user_vo::LoginResponseVO>>(&data); login && *login)
         return (*login)->IdUsuario();
     return std::nullopt;
 }
@@ -86,7 +86,7 @@ DBC::DBC(const settings::StoreDirectories& dirs) {
     }
 }
 
-bool DBC::resolveUserId(const std::any& data) {
+bool DBC::resolveUserId(const GatewayAnswer& data) {
     if (user->userid != 0) return true;
     std::optional<int> idUsuario = idUsuarioOf(data);
     auto candidates = db_->query(R"(SELECT "userid", "password" FROM "user" WHERE "username" = ?)", {user->username});
@@ -109,7 +109,7 @@ bool DBC::resolveUserId(const std::any& data) {
     return true;
 }
 
-void DBC::cacheData(const std::any& data, const std::string& type) {
+void DBC::cacheData(const GatewayAnswer& data, const std::string& type) {
     if (!user || !db_) return;
     try {
         auto remove = db_->prepare(R"(DELETE FROM "cache" WHERE "userid" = :userid AND "type" = :type)");
@@ -117,19 +117,20 @@ void DBC::cacheData(const std::any& data, const std::string& type) {
             R"(INSERT INTO "cache" ("userid", "object", "date", "type") VALUES (:userid, :object, :date, :type))");
         if (!resolveUserId(data)) return;
         remove.bind("userid", user->userid).bind("type", type).run();
-        insert.bind("userid", user->userid).bindObject("object", data).bind("date", now()).bind("type", type).run();
+        insert.bind("userid", user->userid).bindObject("object", erased(data)).bind("date", now()).bind("type", type).run();
     } catch (const SqlError& e) {
         traceError(e);
     }
 }
 
-void DBC::getCachedData(const std::string& type, const std::function<void(const std::any&)>& callback) {
+void DBC::getCachedData(const std::string& type,
+                        const std::function<void(const std::optional<GatewayAnswer>&)>& callback) {
     if (!user) {
-        callback(std::any());
+        callback(std::nullopt);
         return;
     }
     if (!db_) return;
-    std::any found;
+    std::optional<GatewayAnswer> found;
     try {
         auto rows = db_->query(R"(SELECT c."object" AS "object", u."password" AS "password" FROM "cache" c
                                   JOIN "user" u ON c."userid" = u."userid"
@@ -137,7 +138,7 @@ void DBC::getCachedData(const std::string& type, const std::function<void(const 
                                {user->username, type});
         for (const auto& row : rows) {
             if (platform::crypto::verifyPassword(user->password, row.text("password"))) {
-                found = row.object("object");
+                found = gatewayAnswerIn(row.object("object"));
                 break;
             }
         }

@@ -8,12 +8,12 @@
 // step stores nothing further, and a failed lookup calls no callback. Passwords are kept in the file
 // only as salted one-way digests and never traced.
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/business/cache/GatewayAnswer.h"
 #include "app/business/cache/User.h"
 #include "app/settings/StoreFiles.h"
 #include "platform/sql/Database.h"
@@ -31,18 +31,18 @@ public:
 
     std::optional<User> user;  // the current user, none when logged out
 
-    // Stores data under the key for the current user (nothing without one). The data is a service
-    // answer of any kind, stored by its class alias, so it stays type-erased as answers are.
-    void cacheData(const std::any& data, const std::string& type);
-    // Calls back once with the current user's object under the key, or with an empty any.
-    void getCachedData(const std::string& type, const std::function<void(const std::any&)>& callback);
+    // Stores the answer under the key for the current user (nothing without one).
+    void cacheData(const GatewayAnswer& data, const std::string& type);
+    // Calls back once with the current user's answer under the key, or with none (also for a stored
+    // object that is no gateway answer).
+    void getCachedData(const std::string& type, const std::function<void(const std::optional<GatewayAnswer>&)>& callback);
     void logout() { user.reset(); }
 
     // The tables an install copy provides (the build writes the shipped file with them).
     static void createTables(platform::sql::Database& db);
 
 private:
-    bool resolveUserId(const std::any& data);
+    bool resolveUserId(const GatewayAnswer& data);
 
     std::optional<platform::sql::Database> db_;
 };

@@ -31,12 +31,12 @@ ServiceCallPtr LocalDB::newCall(const std::string& operation) {
     return call;
 }
 
-void LocalDB::deliver(const ServiceCallPtr& call, const std::any& value) {
+void LocalDB::deliver(const ServiceCallPtr& call, const std::optional<GatewayAnswer>& answer) {
     if (currentToken == call) currentToken = nullptr;
     // Copy first: a responder may add or drop responders while it runs.
     auto responders = call->responders;
-    if (value.has_value()) {
-        ServiceResult result{value, call};
+    if (answer) {
+        ServiceResult result{erased(*answer), call};
         for (const auto& r : responders)
             if (r) r->callResult(result);
         return;
@@ -53,14 +53,14 @@ void LocalDB::deliver(const ServiceCallPtr& call, const std::any& value) {
 ServiceCallPtr LocalDB::answerFromCache(const std::string& operation, std::string key) {
     auto call = newCall(operation);
     loop_.setTimeout(0, guard(*this, [this, call, key = std::move(key)] {
-        dbc.getCachedData(key, [this, call](const std::any& value) { deliver(call, value); });
+        dbc.getCachedData(key, [this, call](const std::optional<GatewayAnswer>& answer) { deliver(call, answer); });
     }));
     return call;
 }
 
 ServiceCallPtr LocalDB::answerTrue(const std::string& operation) {
     auto call = newCall(operation);
-    loop_.setTimeout(0, guard(*this, [this, call] { deliver(call, std::any(true)); }));
+    loop_.setTimeout(0, guard(*this, [this, call] { deliver(call, GatewayAnswer(true)); }));
     return call;
 }
 

@@ -43,8 +43,8 @@ private:
     service::ServiceCallPtr newCall(const std::string& operation);
     service::ServiceCallPtr answerFromCache(const std::string& operation, std::string key);
     service::ServiceCallPtr answerTrue(const std::string& operation);
-    // Answers the call's responders with a cached answer (any kind), or a fault for none.
-    void deliver(const service::ServiceCallPtr& call, const std::any& value);
+    // Answers the call's responders with the answer, or a fault for none.
+    void deliver(const service::ServiceCallPtr& call, const std::optional<GatewayAnswer>& answer);
 
     platform::runtime::EventLoop& loop_;
 };

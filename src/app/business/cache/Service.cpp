@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/business/cache/GatewayAnswer.h"
 #include "app/business/service/ServiceResult.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
 #include "app/business/service/vo/apps/notification/NotificationRecords.h"
@@ -22,13 +23,13 @@ namespace user_vo = service::vo::user;
 
 namespace {
 template <typename T>
-std::any mapped(const Value& v) {
+GatewayAnswer mapped(const Value& v) {
     auto parsed = platform::json::parse<T>(v.toJsonText());
     if (!parsed) return std::make_shared<Value>(v);
     return std::make_shared<T>(std::move(*parsed));
 }
 
-std::any convert(const Value& v, bool login) {
+GatewayAnswer convert(const Value& v, bool login) {
     if (v.kind == Value::Kind::Boolean) return v.boolean;
     if (login && v.kind == Value::Kind::Object) {
         if (v.className == "AuthorizationResponseVO") return mapped<user_vo::AuthorizationResponseVO>(v);
@@ -63,7 +64,7 @@ ServiceCallPtr Service::send(const std::string& controller, const std::string& o
     pending->addResponder(
         {[call, finish, login](const Value& v) {
              finish();
-             service::ServiceResult result{convert(v, login), call};
+             service::ServiceResult result{erased(convert(v, login)), call};
              auto responders = call->responders;
              for (const auto& r : responders)
                  if (r) r->callResult(result);

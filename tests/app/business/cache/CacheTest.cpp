@@ -8,6 +8,7 @@
 #include "app/business/cache/Cache.h"
 #include "app/business/cache/DBC.h"
 #include "app/business/cache/LocalDB.h"
+#include "app/business/cache/ServiceDB.h"
 #include "app/business/service/ServiceResult.h"
 #include "app/business/service/vo/evaluation/EvaluationRequests.h"
 #include "app/business/service/vo/navigation/ContentRecords.h"
@@ -90,7 +91,7 @@ protected:
     void record(const std::string& user, const std::string& pass, int userId) {
         DBC dbc(dirs());
         dbc.user.emplace(user, pass);
-        dbc.cacheData(std::any(loginAnswer(userId, "Escola " + user)), Cache::TYPE_LOGIN);
+        dbc.cacheData(loginAnswer(userId, "Escola " + user), Cache::TYPE_LOGIN);
     }
 
     TempDir dir_;
@@ -122,7 +123,7 @@ TEST_F(CacheDatabase, AnswerArrivingAfterLogoutStoresNothing) {
     DBC dbc(dirs());
     dbc.user.emplace("ana", "pw");
     dbc.logout();
-    dbc.cacheData(std::any(loginAnswer(41, "x")), Cache::TYPE_LOGIN);
+    dbc.cacheData(loginAnswer(41, "x"), Cache::TYPE_LOGIN);
     EXPECT_EQ(count(R"(SELECT count(*) FROM "cache")"), 0);
 }
 
@@ -187,8 +188,8 @@ TEST_F(CacheDatabase, TheFourTrueOperationsAnswerWithoutTheDatabase) {
 TEST_F(CacheDatabase, LookupsUseTheKeyOfTheirOwnCall) {
     DBC seed(dirs());
     seed.user.emplace("ana", "pw");
-    seed.cacheData(std::any(loginAnswer(41, "login")), Cache::TYPE_LOGIN);
-    seed.cacheData(std::any(loginAnswer(41, "module 7")), Cache::TYPE_CONTENT + "7");
+    seed.cacheData(loginAnswer(41, "login"), Cache::TYPE_LOGIN);
+    seed.cacheData(loginAnswer(41, "module 7"), Cache::TYPE_CONTENT + "7");
 
     auto local = std::make_shared<LocalDB>(loop_, dirs());
     auto login = listen(local->login(loginRequest("ana", "pw")));
@@ -205,4 +206,35 @@ TEST_F(CacheDatabase, LookupsUseTheKeyOfTheirOwnCall) {
     EXPECT_EQ(missing->faults, 1);
     EXPECT_EQ(never->results + never->faults, 0);
     EXPECT_EQ(local->logout(), nullptr);
+}
+
+TEST_F(CacheDatabase, EveryKindOfGatewayAnswerComesBackAsItsOwnKind) {
+    registerRemotingValueAlias();  // truth values and plain values, as the recording connector does
+    auto authorization = std::make_shared<vo::user::AuthorizationResponseVO>();
+    authorization->Token = "tok";
+    using Value = vindel::platform::remoting::Value;
+    const std::vector<GatewayAnswer> answers = {false, loginAnswer(41, "Escola"), authorization,
+                                                std::make_shared<Value>(Value::of("texto"))};
+    DBC dbc(dirs());
+    dbc.user.emplace("ana", "pw");
+    std::vector<GatewayAnswer> back;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const std::string key = "k" + std::to_string(i);
+        dbc.cacheData(answers[i], key);
+        dbc.getCachedData(key, [&](const std::optional<GatewayAnswer>& a) {
+            ASSERT_TRUE(a) << key;
+            back.push_back(*a);
+        });
+    }
+    ASSERT_EQ(back.size(), answers.size());
+    for (std::size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(back[i].index(), answers[i].index()) << i;
+    EXPECT_FALSE(std::get<bool>(back[0]));
+    EXPECT_EQ(std::get<1>(back[1])->NomeEscola(), "Escola");
+    EXPECT_EQ(std::get<2>(back[2])->Token, "tok");
+    EXPECT_EQ(std::get<3>(back[3])->text, "texto");
+
+    std::optional<GatewayAnswer> none = GatewayAnswer(true);
+    dbc.getCachedData("never stored", [&](const std::optional<GatewayAnswer>& a) { none = a; });
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(gatewayAnswerIn(std::any(std::string("no gateway answer"))));
 }
