@@ -348,6 +348,31 @@ TEST(IndexCrumbs, ASingleCrumbNeverFadesAndTheNextLastButtonFadesInOnce) {
     EXPECT_TRUE(called);
 }
 
+// Lists are untyped: an empty record or an entry of another kind must read as no record, not
+// throw or be dereferenced.
+TEST(IndexCrumbs, EmptyOrForeignEntriesAreSkippedByTheBarAndTheAxisScreen) {
+    IndexApp t;
+    t.app->navProvider()->addItem(IndexCrumbPtr{});
+    t.app->navProvider()->addItem(std::string("not a crumb"));
+    t.addCrumb("dois");
+    t.s.advanceMs(32);
+    ASSERT_EQ(t.app->navBar()->dataProvider().size(), 2u);
+    EXPECT_EQ(t.app->navBar()->dataProvider()[1].label, "dois");
+
+    ScreenAxisSkills axis;
+    auto entries = std::make_shared<platform::controls::Array>();
+    entries->push_back(item("Números", "", false, {item("Soma")}));
+    entries->push_back(Item{});
+    entries->push_back(42);
+    axis.setDataProvider(std::make_shared<ListCollection>(entries));
+    ASSERT_EQ(axis.formatedData().size(), 3u);
+    EXPECT_EQ(axis.formatedData()[0].children.size(), 1u);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_TRUE(axis.formatedData()[i].header.empty());
+        EXPECT_TRUE(axis.formatedData()[i].children.empty());
+    }
+}
+
 TEST(IndexModules, ATapRaisesSelectWithTheRecordButBlockedRowsAndTouchesEndingElsewhereDoNot) {
     IndexApp t;
     t.answerIndex();

@@ -14,7 +14,7 @@ public:
     static inline const std::string REQUEST_PRACTICES_EVENT = "Korvel-Vindel-AppAcademy-Request-Practices-Event";
     static inline const std::string OPEN_PRACTICE_EVENT = "Korvel-Vindel-AppAcademy-Open-Practice-Event";
 
-    explicit AcademyEvents(std::string type, bool bubbles = false, std::any data = {})
+    explicit AcademyEvents(std::string type, bool bubbles = false, std::any data = {})  // the platform Event carries its payload untyped
         : Event(std::move(type), bubbles, std::move(data)) {}
 };
 

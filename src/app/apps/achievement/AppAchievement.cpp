@@ -5,6 +5,7 @@
 #include "app/apps/achievement/AppAchievementsEvent.h"
 #include "app/brevio/data/AListCollection.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"
@@ -52,10 +53,14 @@ std::shared_ptr<platform::controls::Array> AppAchievement::levelAchievements(con
     return items;
 }
 
-AppAchievement::Level AppAchievement::levelOf(const std::any& item) {
-    const Level* level = std::any_cast<Level>(&item);
-    return level ? *level : nullptr;
+namespace {
+
+// The level record of a tab's item; null for any other item.
+AppAchievement::Level levelOf(const platform::controls::ListCollection& levels, std::size_t index) {
+    return mediator::recordIn<AppAchievement::Level::element_type>(levels.getItemAt(index));
 }
+
+}  // namespace
 
 AppAchievement::AppAchievement() = default;
 AppAchievement::~AppAchievement() = default;
@@ -119,8 +124,8 @@ void AppAchievement::createControls() {
     if (!tabBar_) {
         auto bar = std::make_unique<TabBar>();
         bar->addStyleName(LEVEL_TAB_CONTROL_NAME);
-        bar->labelFunction = [this](const std::any& item) {
-            return levelText(levelOf(item), levelTabLabelData).value_or(std::string());
+        bar->labelFunction = [this](const std::any& item) {  // the toolkit's label hook takes the untyped item
+            return levelText(mediator::recordIn<Level::element_type>(item), levelTabLabelData).value_or(std::string());
         };
         tabBar_ = &addChild(std::move(bar));
         tabChangeSub_ = tabBar_->on(ControlEvents::CHANGE, [this](platform::events::Event&) { onTabChange(); });
@@ -135,7 +140,7 @@ void AppAchievement::refreshData() {
     if (!dataProvider_ || !tabBar_) return;
     int found = 0;
     for (std::size_t i = 0; i < dataProvider_->length(); ++i)
-        if (levelText(levelOf(dataProvider_->getItemAt(i)), kLevelCode).value_or(std::string()) == levelCode) {
+        if (levelText(levelOf(*dataProvider_, i), kLevelCode).value_or(std::string()) == levelCode) {
             found = static_cast<int>(i);
             break;
         }
@@ -155,7 +160,7 @@ void AppAchievement::refreshData() {
 
 AppAchievement::Level AppAchievement::selectedLevel() const {
     if (!dataProvider_ || !tabBar_ || tabBar_->selectedIndex() < 0) return nullptr;
-    return levelOf(dataProvider_->getItemAt(static_cast<std::size_t>(tabBar_->selectedIndex())));
+    return levelOf(*dataProvider_, static_cast<std::size_t>(tabBar_->selectedIndex()));
 }
 
 void AppAchievement::onTabChange() {

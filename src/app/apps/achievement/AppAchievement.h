@@ -53,9 +53,6 @@ public:
     static std::optional<std::string> levelText(const Level& level, const std::string& name);
     static std::optional<int> levelCount(const Level& level, const std::string& name);
     static std::shared_ptr<platform::controls::Array> levelAchievements(const Level& level, const std::string& name);
-    // The level record of a tab's item; null for any other item. The tab bar and the collection hand
-    // their items untyped, as every list of the toolkit does.
-    static Level levelOf(const std::any& item);
 
     AppAchievement();
     ~AppAchievement() override;

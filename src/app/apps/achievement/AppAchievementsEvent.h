@@ -14,7 +14,7 @@ public:
     static inline const std::string LIST_ANIMATION_FINISHED_EVENT = "apps.achievements.LIST_ANIMATION_FINISHED_EVENT";
     static inline const std::string CLOSE_READY_EVENT = "apps.achievements.CLOSE_READY_EVENT";
 
-    explicit AppAchievementsEvent(std::string type, bool bubbles = false, std::any data = {})
+    explicit AppAchievementsEvent(std::string type, bool bubbles = false, std::any data = {})  // the platform Event carries its payload untyped
         : Event(std::move(type), bubbles, std::move(data)) {}
 };
 

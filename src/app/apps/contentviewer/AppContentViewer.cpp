@@ -9,6 +9,7 @@
 #include "app/apps/contentviewer/panel/PanelFailure.h"
 #include "app/apps/contentviewer/panel/WebPanel.h"
 #include "app/control/error/VDLError.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/display/Stage.h"
 #include "platform/events/LifeGuard.h"
 
@@ -161,13 +162,13 @@ void AppContentViewer::onPanelReady(platform::events::Event&) {
 
 void AppContentViewer::onPanelError(platform::events::Event& e) {
     PanelFailure failure;
-    if (const auto* f = std::any_cast<PanelFailure>(&e.data)) failure = *f;
+    if (const auto* f = mediator::payloadAs<PanelFailure>(e.data)) failure = *f;
     dispatchEventWith(AppContentViewerEvent::ERROR_EVENT, false, VDLError(ERROR_PREFIX + failure.text, failure.errorID));
 }
 
 void AppContentViewer::onStreamNotMade(platform::events::Event& e) {
     std::string text;
-    if (const auto* err = std::any_cast<VDLError>(&e.data)) text = err->message;
+    if (const auto* err = mediator::payloadAs<VDLError>(e.data)) text = err->message;
     dispatchEventWith(AppContentViewerEvent::ERROR_EVENT, false, VDLError(ERROR_PREFIX + text, 0));
 }
 

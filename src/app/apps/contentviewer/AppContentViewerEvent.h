@@ -18,7 +18,7 @@ public:
     static constexpr const char* CANCEL_CONFIRM_USER_EVENT = "apps.contentviewer.CANCEL_CONFIRM_USER_EVENT";
     static constexpr const char* CLOSE_READY_EVENT = "apps.contentviewer.CLOSE_READY_EVENT";
 
-    explicit AppContentViewerEvent(std::string type, bool bubbles = false, std::any data = {})
+    explicit AppContentViewerEvent(std::string type, bool bubbles = false, std::any data = {})  // the platform Event carries its payload untyped
         : Event(std::move(type), bubbles, std::move(data)) {}
     std::string_view className() const override { return "AppContentViewerEvent"; }
     std::unique_ptr<Event> clone() const override { return std::make_unique<AppContentViewerEvent>(*this); }

@@ -9,6 +9,7 @@
 #include "app/apps/evaluation/panel/QuestionPanelWithTemplates.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/util/Trace.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
@@ -56,8 +57,14 @@ platform::controls::Control* AppEvaluation::questionControl() const {
     return questionPanel_ ? &questionPanel_->asControl() : nullptr;
 }
 
-void AppEvaluation::raise(const std::string& type, std::any data) {
-    dispatchEvent(AppEvaluationEvent(type, false, std::move(data)));
+void AppEvaluation::raise(const std::string& type) { dispatchEvent(AppEvaluationEvent(type)); }
+
+void AppEvaluation::raise(const std::string& type, std::shared_ptr<control::error::VDLError> error) {
+    dispatchEvent(AppEvaluationEvent(type, false, std::move(error)));
+}
+
+void AppEvaluation::raise(const std::string& type, std::string redirectTarget) {
+    dispatchEvent(AppEvaluationEvent(type, false, std::move(redirectTarget)));
 }
 
 // ---- Draw ----------------------------------------------------------------------------------------
@@ -221,13 +228,13 @@ void AppEvaluation::onAlternativeSelected() {
 
 void AppEvaluation::onQuestionError(Event& e, const std::string& type, const char* where) {
     std::string text;
-    if (auto* failure = std::any_cast<panel::QuestionFailure>(&e.data)) text = failure->text;
+    if (const auto* failure = mediator::payloadAs<panel::QuestionFailure>(e.data)) text = failure->text;
     raise(type, std::make_shared<control::error::VDLError>(where + text));
 }
 
 void AppEvaluation::onRedirect(Event& e) {
     std::string target;
-    if (auto* text = std::any_cast<std::string>(&e.data)) target = *text;
+    if (const auto* text = mediator::payloadAs<std::string>(e.data)) target = *text;
     raise(AppEvaluationEvent::REDIRECT_ERROR, target);
 }
 

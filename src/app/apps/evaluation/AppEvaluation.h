@@ -19,6 +19,7 @@
 namespace vindel::platform::controls { class ListCollection; }
 namespace vindel::platform::skeleton { class SkeletonAnimation; }
 namespace vindel::apps::evaluation::panel { class IQuestionPanel; }
+namespace vindel::control::error { class VDLError; }
 
 namespace vindel::apps::evaluation {
 
@@ -84,7 +85,9 @@ public:
 protected:
     void draw() override;
     virtual void requestData();
-    void raise(const std::string& type, std::any data = {});
+    void raise(const std::string& type);
+    void raise(const std::string& type, std::shared_ptr<control::error::VDLError> error);
+    void raise(const std::string& type, std::string redirectTarget);
     void slideStripDown(std::function<void()> then);
 
     brevio::events::EventMap map_;

@@ -28,7 +28,7 @@ public:
     static inline const std::string ALL_LOADED_EVENT = "QuestionPanel.ALL_LOADED_EVENT";
     static inline const std::string ALTERNATIVE_SELECTED_EVENT = "QuestionPanel.ALTERNATIVE_SELECTED_EVENT";
 
-    explicit AppEvaluationEvent(std::string type, bool bubbles = false, std::any data = {})
+    explicit AppEvaluationEvent(std::string type, bool bubbles = false, std::any data = {})  // the platform Event carries its payload untyped
         : EventClass(std::move(type), bubbles, std::move(data)) {}
 
     static const std::vector<control::event::EventField<AppEvaluationEvent>>& fields() {

@@ -4,6 +4,7 @@
 
 #include "platform/controls/ItemRenderer.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListCollection.h"
 #include "platform/display/DisplayEvents.h"
 
 namespace vindel::apps::evaluation {
@@ -49,7 +50,7 @@ void Notification::setPoints(std::string text) {
     if (value_) value_->setText(points_);
 }
 
-void Notification::setProgressData(std::any data) {
+void Notification::setProgressData(std::shared_ptr<platform::controls::ListCollection> data) {
     progressData_ = std::move(data);
     if (auto* renderer = dynamic_cast<platform::controls::ListItemRenderer*>(chartRenderer_)) renderer->setData(progressData_);
 }

@@ -3,7 +3,6 @@
 // with progressData) on bgProgress, and the points box (title and value labels on bgPoints) at the
 // right. A plain container: it lays itself out in setSize().
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 namespace vindel::platform::controls {
 class Control;
 class Label;
+class ListCollection;
 }
 
 namespace vindel::apps::evaluation {
@@ -42,8 +42,8 @@ public:
 
     const std::string& points() const { return points_; }
     void setPoints(std::string text);
-    const std::any& progressData() const { return progressData_; }
-    void setProgressData(std::any data);
+    const std::shared_ptr<platform::controls::ListCollection>& progressData() const { return progressData_; }
+    void setProgressData(std::shared_ptr<platform::controls::ListCollection> data);
 
     void activate();
     void setSize(double w, double h);
@@ -65,7 +65,7 @@ private:
     platform::controls::Label* title_ = nullptr;
     platform::controls::Label* value_ = nullptr;
     std::string points_;
-    std::any progressData_;
+    std::shared_ptr<platform::controls::ListCollection> progressData_;
 };
 
 }  // namespace vindel::apps::evaluation

@@ -6,6 +6,7 @@
 #include "app/apps/index/ScreenLevel.h"
 #include "app/apps/index/ScreenModule.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "platform/controls/ControlEvents.h"
 
@@ -99,7 +100,7 @@ void AppIndex::initialize() {
         {AppIndexEvent::NAVIGATE_TO_SEARCH_MODULE, [this](auto&) { navigateTo(ScreenModule::ID_SCREEN_SEARCH_MODULE); }},
         {AppIndexEvent::CACHE_AXIS_SKILLS_SCROLLPOS_EVENT,
          [this](platform::events::Event& e) {
-             if (auto* y = std::any_cast<double>(&e.data)) scrollPos_ = *y;
+             if (const auto* y = mediator::payloadAs<double>(e.data)) scrollPos_ = *y;
          }},
     };
     auto item = [&calls](std::function<std::unique_ptr<platform::display::DisplayObject>()> factory) {
@@ -128,8 +129,8 @@ AppIndex::CollectionPtr AppIndex::filteredModules() const {
     auto passing = std::make_shared<platform::controls::Array>();
     for (std::size_t i = 0; allModules_ && i < allModules_->length(); ++i) {
         auto item = allModules_->getItemAt(i);
-        auto* m = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&item);
-        if (m && *m && passesFilter(**m)) passing->push_back(item);
+        const auto module = mediator::recordIn<ClientIndexItemResponseVO>(item);
+        if (module && passesFilter(*module)) passing->push_back(std::move(item));
     }
     return std::make_shared<ListCollection>(passing);
 }

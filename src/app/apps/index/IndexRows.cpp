@@ -3,6 +3,7 @@
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/apps/index/ItemRenderModule.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/TouchEvent.h"
@@ -29,9 +30,9 @@ void IndexListRow::draw() {
 }
 
 ItemRenderLevel::ItemRenderLevel() {
-    labelFunction = [](const std::any& item) {
-        auto* l = std::any_cast<std::shared_ptr<LevelIndexResponseVO>>(&item);
-        return l && *l ? textOf((*l)->LevelName) : std::string();
+    labelFunction = [](const std::any& item) {  // the toolkit's label hook takes the untyped item
+        const auto level = mediator::recordIn<LevelIndexResponseVO>(item);
+        return level ? textOf(level->LevelName) : std::string();
     };
 }
 
@@ -41,9 +42,9 @@ void ItemRenderLevel::trigger() {
 }
 
 ItemRenderSkill::ItemRenderSkill() {
-    labelFunction = [](const std::any& item) {
-        auto* s = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&item);
-        return s && *s ? textOf((*s)->ItemName) : std::string();
+    labelFunction = [](const std::any& item) {  // the toolkit's label hook takes the untyped item
+        const auto skill = mediator::recordIn<ClientIndexItemResponseVO>(item);
+        return skill ? textOf(skill->ItemName) : std::string();
     };
     // A touch on the name belongs to the name button: the row's own press never sees it.
     guard_ = on(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) {
@@ -58,8 +59,8 @@ void ItemRenderSkill::initialize() {
     b->addStyleName(BTNMORETEXT_NAME);
     nameButton_ = &addChild(std::move(b));
     nameButton_->addEventListener(platform::controls::ControlEvents::TRIGGERED, [this](platform::events::Event&) {
-        auto* s = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(&data());
-        if (s && *s) showNameCallout(*nameButton_, textOf((*s)->ItemName), actualWidth() - 100);
+        if (const auto skill = mediator::recordIn<ClientIndexItemResponseVO>(data()))
+            showNameCallout(*nameButton_, textOf(skill->ItemName), actualWidth() - 100);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/apps/index/NavigationButtons.h"
 
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::index {
@@ -20,7 +21,8 @@ void NavigationButtons::draw() {
     if (crumbs_ && isInvalid(INVALIDATION_FLAG_DATA)) {
         items_.clear();
         for (std::size_t i = 0; i < crumbs_->length(); ++i) {
-            auto crumb = std::any_cast<IndexCrumbPtr>(crumbs_->getItemAt(i));
+            const auto crumb = mediator::recordIn<IndexCrumb>(crumbs_->getItemAt(i));
+            if (!crumb) continue;
             // The action is read when tapped, so a crumb changed in place acts as it now stands.
             std::function<void()> run;
             if (crumb->triggered) run = [weak = std::weak_ptr<IndexCrumb>(crumb)] {

@@ -2,6 +2,7 @@
 
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::index {
@@ -13,10 +14,10 @@ void ScreenAxisSkills::setDataProvider(std::shared_ptr<platform::controls::ListC
     if (data == data_) return;
     formated_.clear();
     for (std::size_t i = 0; data && i < data->length(); ++i) {
-        auto axis = std::any_cast<std::shared_ptr<ClientIndexItemResponseVO>>(data->getItemAt(i));
+        const auto axis = mediator::recordIn<ClientIndexItemResponseVO>(data->getItemAt(i));
         EixoVO group{axis ? textOf(axis->ItemName) : std::string(), {}};
         if (axis && axis->ChildrenGetter())
-            for (const auto& skill : *axis->ChildrenGetter()) group.children.emplace_back(skill);
+            for (const auto& skill : *axis->ChildrenGetter()) group.children.push_back(skill);
         formated_.push_back(std::move(group));
     }
     IndexScreen::setDataProvider(std::move(data));
@@ -33,7 +34,11 @@ std::unique_ptr<platform::controls::Control> ScreenAxisSkills::createList() {
 
 void ScreenAxisSkills::commitList() {
     std::vector<platform::controls::ListGroup> groups;
-    for (const auto& g : formated_) groups.push_back({g.header, g.children});
+    for (const auto& g : formated_) {
+        platform::controls::ListGroup group{g.header, {}};
+        group.items.assign(g.children.begin(), g.children.end());
+        groups.push_back(std::move(group));
+    }
     listAxis()->setGroups(std::move(groups));
 }
 

@@ -3,7 +3,7 @@
 // skills as rows. It remembers nothing itself: a skill tap reports the list's scroll position
 // (CACHE_AXIS_SKILLS_SCROLLPOS_EVENT) and the app hands it back in SCROLLPOS_HELPER.
 
-#include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +11,14 @@
 #include "platform/controls/GroupedList.h"
 #include "platform/events/Subscription.h"
 
+namespace vindel::business::service::vo::apps::index { class ClientIndexItemResponseVO; }
+
 namespace vindel::apps::index {
 
 // One group of the axis/skills list.
 struct EixoVO {
     std::string header;
-    std::vector<std::any> children;  // Ptr<ClientIndexItemResponseVO>
+    std::vector<std::shared_ptr<business::service::vo::apps::index::ClientIndexItemResponseVO>> children;
 };
 
 class ScreenAxisSkills : public IndexScreen {

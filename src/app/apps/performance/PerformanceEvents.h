@@ -37,7 +37,7 @@ public:
     static inline const std::string OPEN_CONTENT_EVENT = "Korvel-Vindel-AppPerformance-Open-Content";
     static inline const std::string CACHE_STUDENT_SCROLLPOS_EVENT = "Korvel-Vindel-AppPerformance-Cache-Student-ScrollPos";
 
-    explicit PerformanceEvents(std::string type, bool bubbles = false, std::any data = {})
+    explicit PerformanceEvents(std::string type, bool bubbles = false, std::any data = {})  // the platform Event carries its payload untyped
         : Event(std::move(type), bubbles, std::move(data)) {}
 
     std::string_view className() const override { return "PerformanceEvents"; }

@@ -59,7 +59,7 @@ void ScreenTaskGrouped::sortBy(Button& header, const std::string& key) {
     if (orderCurrentButton && orderCurrentButton != &header) orderCurrentButton->setDefaultIcon(nullptr);
     orderCurrentButton = &header;
     if (!data_) return;
-    auto* array = std::any_cast<std::shared_ptr<platform::controls::Array>>(&data_->data());
+    const auto* array = mediator::payloadAs<std::shared_ptr<platform::controls::Array>>(data_->data());
     if (!array || !*array) return;
     auto& items = **array;
     if (key == orderModuleField) sortAsText<GroupedTaskVO>(items, [](const GroupedTaskVO& m) { return textOf(m.Name); }, orderType);
@@ -78,7 +78,7 @@ void ScreenTaskGrouped::draw() {
         list_->setDataProvider(data_);
         if (data_) {
             if (data_->length() > 0)
-                if (auto first = std::any_cast<std::shared_ptr<GroupedTaskVO>>(data_->getItemAt(0)))
+                if (auto first = mediator::recordIn<GroupedTaskVO>(data_->getItemAt(0)))
                     title_->setText(textOf(first->Name));
             empty_->setVisible(data_->length() == 0);
         }

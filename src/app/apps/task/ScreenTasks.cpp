@@ -173,7 +173,7 @@ void ScreenTasks::sortBy(Button& header, const std::string& key) {
     if (orderCurrentButton && orderCurrentButton != &header) orderCurrentButton->setDefaultIcon(nullptr);
     orderCurrentButton = &header;
     if (!data_) return;
-    auto* array = std::any_cast<std::shared_ptr<platform::controls::Array>>(&data_->data());
+    const auto* array = mediator::payloadAs<std::shared_ptr<platform::controls::Array>>(data_->data());
     if (!array || !*array) return;
     auto& items = **array;
     if (key == orderTitleField) sortAsText<TaskVO>(items, [](const TaskVO& t) { return textOf(t.Name); }, orderType);

@@ -1,9 +1,9 @@
 #pragma once
 // Sorting of the task lists: texts compared by character code, numbers by value (a missing number
-// first); descending is the exact reverse of ascending.
+// first); descending is the exact reverse of ascending. The rows are sorted in the list's own array,
+// in place; an entry that is not a Record sorts as a missing key.
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -11,29 +11,32 @@
 #include <vector>
 
 #include "app/apps/common/AppHelpers.h"
+#include "app/mediator/EventPayload.h"
+#include "platform/controls/ListCollection.h"
 
 namespace vindel::apps::task {
 
 namespace detail {
 template <class Record, class Key, class Less>
-void sortBy(std::vector<std::any>& items, const std::function<Key(const Record&)>& key, Key none, Less less,
+void sortBy(platform::controls::Array& items, const std::function<Key(const Record&)>& key, Key none, Less less,
             bool ascending) {
-    auto keyOf = [&](const std::any& a) -> Key {
-        auto* r = std::any_cast<std::shared_ptr<Record>>(&a);
-        return r && *r ? key(**r) : none;
+    using Entry = platform::controls::Array::value_type;
+    auto keyOf = [&](const Entry& entry) -> Key {
+        const auto record = mediator::recordIn<Record>(entry);
+        return record ? key(*record) : none;
     };
-    std::stable_sort(items.begin(), items.end(), [&](const std::any& a, const std::any& b) { return less(keyOf(a), keyOf(b)); });
+    std::stable_sort(items.begin(), items.end(), [&](const Entry& a, const Entry& b) { return less(keyOf(a), keyOf(b)); });
     if (!ascending) std::reverse(items.begin(), items.end());
 }
 }  // namespace detail
 
 template <class Record>
-void sortAsText(std::vector<std::any>& items, const std::function<std::string(const Record&)>& key, bool ascending) {
+void sortAsText(platform::controls::Array& items, const std::function<std::string(const Record&)>& key, bool ascending) {
     detail::sortBy<Record, std::string>(items, key, std::string(), common::textLess, ascending);
 }
 
 template <class Record>
-void sortAsNumber(std::vector<std::any>& items, const std::function<double(const Record&)>& key, bool ascending) {
+void sortAsNumber(platform::controls::Array& items, const std::function<double(const Record&)>& key, bool ascending) {
     static constexpr double lowest = -std::numeric_limits<double>::infinity();
     auto value = [&key](const Record& r) {
         const double v = key(r);

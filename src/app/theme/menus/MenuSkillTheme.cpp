@@ -41,8 +41,8 @@ std::string text(Theme& t, const char* key) { return t.locale ? t.locale->getStr
 std::shared_ptr<platform::controls::StateWithToggleValueSelector> images(
     Theme& t, std::initializer_list<std::pair<const char*, const char*>> rows, const char* defaultName) {
     auto s = std::make_shared<platform::controls::ImageStateValueSelector>();
-    for (auto& [state, name] : rows) s->setValueForState(std::any(tex(t, name)), state);
-    if (defaultName) s->defaultValue = std::any(tex(t, defaultName));
+    for (auto& [state, name] : rows) s->setValueForState(tex(t, name), state);
+    if (defaultName) s->defaultValue = tex(t, defaultName);
     return s;
 }
 
@@ -119,11 +119,11 @@ void MenuSkillTheme::registerInitializers() {
             {-2, {&tx.menuModuleItemRenderAdvanceLockTexture, &tx.menuModuleItemRenderAdvanceLockMiddleTexture}},
         };
         for (auto& [code, skins] : rows) {
-            first->setValueForState(std::any(*skins.first), std::to_string(code));
-            middle->setValueForState(std::any(*skins.second), std::to_string(code));
+            first->setValueForState(*skins.first, std::to_string(code));
+            middle->setValueForState(*skins.second, std::to_string(code));
         }
-        first->defaultValue = std::any(tx.menuModuleItemRenderDefaultTexture);
-        middle->defaultValue = std::any(tx.menuModuleItemRenderDefaultMiddleTexture);
+        first->defaultValue = tx.menuModuleItemRenderDefaultTexture;
+        middle->defaultValue = tx.menuModuleItemRenderDefaultMiddleTexture;
         r.bgInitialTypeSelector = first;
         r.bgMiddleTypeSelector = middle;
         r.iconTypeSelector = images(t, {{"0", "menu/passarinho1"}, {"-1", "menu/passarinho2"}, {"-2", "menu/passarinho3"}}, "menu/passarinho1");
@@ -136,10 +136,10 @@ void MenuSkillTheme::registerInitializers() {
                                       "menu/module/trophy_grey");
         r.trophy = image(t, "menu/module/trophy_grey");
         auto proficiency = std::make_shared<platform::controls::Scale9ImageStateValueSelector>();
-        proficiency->setValueForState(std::any(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyGood)), "1");
-        proficiency->setValueForState(std::any(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyRegular)), "2");
-        proficiency->setValueForState(std::any(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyBad)), "3");
-        proficiency->setValueForState(std::any(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyPerfect)), "4");
+        proficiency->setValueForState(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyGood), "1");
+        proficiency->setValueForState(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyRegular), "2");
+        proficiency->setValueForState(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyBad), "3");
+        proficiency->setValueForState(static_cast<platform::display::Scale9Textures>(tx.menuModuleItemRenderProficiencyPerfect), "4");
         r.proficiencyTypeSelector = proficiency;
         r.proficiencyIcon = std::make_unique<platform::display::Scale9Image>(tx.menuModuleItemRenderProficiencyBad);
         r.proficiencyIconSize = 18;

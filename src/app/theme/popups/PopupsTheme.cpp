@@ -5,6 +5,7 @@
 #include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
@@ -271,9 +272,9 @@ void PopupsTheme::postConstruct() {
             list.isSelectable = false;
             list.setItemRendererFactory([this] {
                 auto row = std::make_unique<controls::DefaultListItemRenderer>();
-                row->labelFunction = [](const std::any& item) {
-                    const auto* pupil = std::any_cast<std::shared_ptr<business::service::vo::bi::BIResultItem>>(&item);
-                    return pupil && *pupil ? business::service::vo::textOf((*pupil)->XAxisName) : std::string();
+                row->labelFunction = [](const std::any& item) {  // the toolkit's label hook takes the untyped item
+                    const auto pupil = mediator::recordIn<business::service::vo::bi::BIResultItem>(item);
+                    return pupil ? business::service::vo::textOf(pupil->XAxisName) : std::string();
                 };
                 row->horizontalAlign = controls::HorizontalAlign::Left;
                 row->setLabelFactory([this] { return theme->fonts.defaultBitmapRendererFactory(); });

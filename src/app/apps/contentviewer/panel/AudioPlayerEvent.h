@@ -13,7 +13,7 @@ class AudioPlayerEvent final : public platform::events::Event {
 public:
     static constexpr const char* ERROR_EVENT = "apps.contentviewer.audio.ERROR_EVENT";  // data: VDLError
 
-    explicit AudioPlayerEvent(std::string type, bool bubbles = false, std::any data = {})
+    explicit AudioPlayerEvent(std::string type, bool bubbles = false, std::any data = {})  // the platform Event carries its payload untyped
         : Event(std::move(type), bubbles, std::move(data)) {}
     std::string_view className() const override { return "AudioPlayerEvent"; }
     std::unique_ptr<Event> clone() const override { return std::make_unique<AudioPlayerEvent>(*this); }

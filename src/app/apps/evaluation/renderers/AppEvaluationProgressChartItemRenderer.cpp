@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/theme/Theme.h"
@@ -55,12 +56,16 @@ const std::string& iconName(const GraphicItemDataVO& item) {
 Item itemAt(const std::vector<Item>& items, std::size_t i) { return i < items.size() ? items[i] : nullptr; }
 
 // The progress list's entries as points; an entry of another type is an empty point.
-AppEvaluationProgressChartItemRenderer::Chart::Points pointsOf(const std::vector<std::any>& entries) {
+AppEvaluationProgressChartItemRenderer::Chart::Points pointsOf(const ListCollection* list) {
     auto points = std::make_shared<std::vector<Item>>();
-    for (const auto& entry : entries) {
-        const Item* item = std::any_cast<Item>(&entry);
-        points->push_back(item ? *item : nullptr);
-    }
+    for (std::size_t i = 0; list && i < list->length(); ++i)
+        points->push_back(mediator::recordIn<GraphicItemDataVO>(list->getItemAt(i)));
+    return points;
+}
+
+AppEvaluationProgressChartItemRenderer::Chart::Points pointsOf(const Array& entries) {
+    auto points = std::make_shared<std::vector<Item>>();
+    for (const auto& entry : entries) points->push_back(mediator::recordIn<GraphicItemDataVO>(entry));
     return points;
 }
 
@@ -106,16 +111,13 @@ void AppEvaluationProgressChartItemRenderer::draw() {
     if (!chart_) return;
     if (data) {
         // The row's data comes untyped: a list collection or an array of items, or a single item.
-        const std::any& value = this->data();
+        const auto& value = this->data();
         points_ = nullptr;
-        if (auto* list = std::any_cast<std::shared_ptr<ListCollection>>(&value)) {
-            std::vector<std::any> entries;
-            if (*list)
-                for (std::size_t i = 0; i < (*list)->length(); ++i) entries.push_back((*list)->getItemAt(i));
-            points_ = pointsOf(entries);
-        } else if (auto* array = std::any_cast<std::shared_ptr<Array>>(&value)) {
+        if (const auto* list = mediator::payloadAs<std::shared_ptr<ListCollection>>(value)) {
+            points_ = pointsOf(list->get());
+        } else if (const auto* array = mediator::payloadAs<std::shared_ptr<Array>>(value)) {
             points_ = *array ? pointsOf(**array) : std::make_shared<std::vector<Item>>();
-        } else if (auto* single = std::any_cast<Item>(&value)) {
+        } else if (const auto* single = mediator::payloadAs<Item>(value)) {
             points_ = std::make_shared<std::vector<Item>>(1, *single);
         }
         chart_->setDataProvider(points_);

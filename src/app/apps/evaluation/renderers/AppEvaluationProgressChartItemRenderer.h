@@ -44,7 +44,7 @@ public:
     platform::display::TexturePtr lineContentTexture;  // line leaving a content item
     std::shared_ptr<const platform::skeleton::SkeletonData> feedbackSkeletonData;
 
-    void setData(std::any data) override;  // the list row contract is untyped: read in draw()
+    void setData(std::any data) override;  // the toolkit row contract is untyped: read in draw()
     void inject(platform::ioc::Container& c) override;
 
     // The chart's per-item hook: the icon of the item, after setting the row's lines, badge, tip

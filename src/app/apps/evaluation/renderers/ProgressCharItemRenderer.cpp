@@ -1,6 +1,7 @@
 #include "app/apps/evaluation/renderers/ProgressCharItemRenderer.h"
 
 #include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/List.h"
 
 namespace vindel::apps::evaluation::renderers {
@@ -10,9 +11,9 @@ using platform::display::Point;
 
 void ProgressCharItemRenderer::refreshData() {
     ProgressItemRenderer::refreshData();
-    auto* record = std::any_cast<std::shared_ptr<GraphicItemDataVO>>(&data());
-    if (!record || !*record || !(*record)->showFeedback || !feedbackDisplayFunction) return;
-    (*record)->showFeedback = false;  // the burst plays once per record
+    const auto record = mediator::recordIn<GraphicItemDataVO>(data());
+    if (!record || !record->showFeedback || !feedbackDisplayFunction) return;
+    record->showFeedback = false;  // the burst plays once per record
     const double r = actualHeight() / bandCount();
     Point p{actualWidth() / 2, r * (bandCount() - currentLevel()) + r / 2};
     if (auto* list = owner()) {

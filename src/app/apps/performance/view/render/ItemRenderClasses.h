@@ -27,7 +27,7 @@ public:
     using SkinFunction = std::function<std::unique_ptr<platform::display::DisplayObject>(const ReportRow&)>;
     SkinFunction defaultSkinFunction, downSkinFunction;
 
-    void setData(std::any data) override;
+    void setData(std::any data) override;  // the toolkit row contract is untyped: read as a ReportRow
 
 protected:
     void draw() override;

@@ -1,13 +1,14 @@
 #include "app/apps/performance/PerformanceEvents.h"
 #include "app/apps/performance/view/render/ItemRenderClasses.h"
 #include "app/apps/performance/view/render/ItemRenderStudent.h"
+#include "app/mediator/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::performance::view::render {
 
 void ItemRenderClasses::setData(std::any data) {
     DefaultListItemRenderer::setData(std::move(data));
-    const auto* row = std::any_cast<ReportRow>(&this->data());
+    const auto* row = mediator::payloadAs<ReportRow>(this->data());
     if (!row) return;
     if (!row->Name.empty()) setLabel(row->Name);
     if (row->Status) {
@@ -37,7 +38,7 @@ void ItemRenderStudent::draw() {
 ItemRenderStudent::ItemRenderStudent() {
     triggeredSub_ = on(platform::controls::ControlEvents::TRIGGERED, [this](platform::events::Event& e) {
         std::shared_ptr<platform::events::Event> trigger(e.clone());
-        PerformanceEvents navigate(PerformanceEvents::NAVIGATE_TO_OVERVIEW, true, std::any(trigger));
+        PerformanceEvents navigate(PerformanceEvents::NAVIGATE_TO_OVERVIEW, true, std::move(trigger));
         dispatchEvent(navigate);
     });
 }
