@@ -98,6 +98,8 @@ struct Renderer::Impl {
     unsigned long (*currentGlxDrawable)() = nullptr;
     SDL_GLContext glContext = nullptr;
     bool presentWhole = true;               // this frame drew outside its damage areas
+    int copiedWidth = 0, copiedHeight = 0;  // the output size the copies were made for
+    bool copyWholeNext = true;              // the window was swapped at a stale size
     std::vector<SDL_Rect> presentAreas;     // the areas a partial frame drew
     std::int64_t presented = 0;
     int triangles = 0;
@@ -170,8 +172,18 @@ struct Renderer::Impl {
     bool presentByCopy() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl, &w, &h);
+        // GL learns a window's new size only at a swap: after a resize one frame is swapped, and
+        // the next is copied whole.
+        if (w != copiedWidth || h != copiedHeight) {
+            copiedWidth = w;
+            copiedHeight = h;
+            copyWholeNext = true;
+            return false;
+        }
+        const bool whole = presentWhole || copyWholeNext;
+        copyWholeNext = false;
         const SDL_Rect all{0, 0, w, h};
-        if (presentWhole) SDL_RenderCopy(sdl, frameTexture, &all, &all);
+        if (whole) SDL_RenderCopy(sdl, frameTexture, &all, &all);
         else
             for (const SDL_Rect& r : presentAreas) SDL_RenderCopy(sdl, frameTexture, &r, &r);
         SDL_RenderFlush(sdl);
@@ -179,9 +191,12 @@ struct Renderer::Impl {
         if (SDL_GL_GetCurrentWindow() != window && SDL_GL_MakeCurrent(window, glContext) != 0) return false;
         void* display = currentGlxDisplay();
         const unsigned long drawable = currentGlxDrawable();
-        if (!display || !drawable) return false;
+        if (!display || !drawable) {
+            copiedWidth = copiedHeight = 0;
+            return false;
+        }
         // GLX counts rows from the bottom.
-        if (presentWhole) copySubBuffer(display, drawable, 0, 0, w, h);
+        if (whole) copySubBuffer(display, drawable, 0, 0, w, h);
         else
             for (const SDL_Rect& r : presentAreas) copySubBuffer(display, drawable, r.x, h - r.y - r.h, r.w, r.h);
         return true;
