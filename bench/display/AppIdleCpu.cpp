@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
                       "the login screen", rig))
                 return 1;
             windowed[whole] = measure(rig, whole ? "login, windowed, old" : "login, windowed, now", seconds) / seconds;
+            rig.closeAndCheckExit();
         }
         std::printf("  %-30s old %6.3f  now %6.3f  ratio %5.1fx\n", "windowed (Xvfb), accelerated", windowed[1],
                     windowed[0], windowed[0] > 0 ? windowed[1] / windowed[0] : 0.0);
@@ -180,5 +181,5 @@ int main(int argc, char** argv) {
               "the contents", rig))
         return 1;
     measure(rig, "module contents screen", seconds);
-    return 0;
+    return rig.closeAndCheckExit() ? 0 : 1;
 }

@@ -34,6 +34,11 @@ struct Hasher {
 
 long long area(const ClipRect& r) { return static_cast<long long>(r.width) * r.height; }
 
+bool overlaps(const ClipRect& a, const ClipRect& b) {
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width &&
+           a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 ClipRect unite(const ClipRect& a, const ClipRect& b) {
     int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
@@ -180,8 +185,10 @@ void FrameRecord::add(std::shared_ptr<const render::TextureSource> source, bool 
     draws_.push_back(std::move(d));
 }
 
-void FrameRecord::play(render::Renderer& renderer) const {
-    for (const Draw& d : draws_) {
+void FrameRecord::play(render::Renderer& renderer, const std::optional<render::ClipRect>& area) const {
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        if (area && !overlaps(marks_[i].bounds, *area)) continue;
+        const Draw& d = draws_[i];
         renderer.setClip(d.clip);
         std::span<const render::Vertex> v(vertices_.data() + d.firstVertex, d.vertexCount);
         if (d.quad) {

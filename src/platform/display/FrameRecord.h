@@ -39,7 +39,8 @@ public:
              std::span<const int> indices, bool quad);
 
     // Draws everything in order (each draw under its own clip; the renderer's damage clip narrows it).
-    void play(render::Renderer& renderer) const;
+    // Given an area, only the draws that can touch it: the others would be clipped away whole.
+    void play(render::Renderer& renderer, const std::optional<render::ClipRect>& area = std::nullopt) const;
 
     const std::vector<DrawMark>& marks() const { return marks_; }
     std::size_t size() const { return draws_.size(); }

@@ -143,7 +143,7 @@ void Stage::renderFrame(render::Renderer& renderer, Present present) {
         for (const auto& area : *areas) {
             renderer.setDamageClip(area);
             renderer.clearRect(area, color_);
-            record_.play(renderer);
+            record_.play(renderer, area);
         }
         renderer.setDamageClip(std::nullopt);
         drawnAreas_ = std::move(*areas);

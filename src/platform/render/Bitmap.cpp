@@ -156,6 +156,8 @@ bool Bitmap::savePng(const std::filesystem::path& file) const {
     image.width = static_cast<png_uint_32>(width_);
     image.height = static_cast<png_uint_32>(height_);
     image.format = PNG_FORMAT_RGBA;
+    // Screenshots and test output, written often and read back locally: speed over size.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     return png_image_write_to_file(&image, file.string().c_str(), 0, pixels_.data(), 0, nullptr) != 0;
 }
 

@@ -114,6 +114,20 @@ struct Renderer::Impl {
     int frameTextureWidth = 0, frameTextureHeight = 0;
     bool lastFrameKept = false;
     int keptWidth = 0, keptHeight = 0;
+
+    // GL windows on X that can copy part of the back buffer to the window present that way instead
+    // of swapping: the back buffer never swaps, so it keeps the last frame too, and a partial frame
+    // copies only the areas it drew from the frame texture to the back buffer and on to the window
+    // (not the whole window twice a frame).
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    CopySubBuffer copySubBuffer = nullptr;
+    void* (*currentGlxDisplay)() = nullptr;
+    unsigned long (*currentGlxDrawable)() = nullptr;
+    SDL_GLContext glContext = nullptr;
+    bool presentWhole = true;               // this frame drew outside its damage areas
+    int copiedWidth = 0, copiedHeight = 0;  // the output size the copies were made for
+    bool copyWholeNext = true;              // the window was swapped at a stale size
+    std::vector<SDL_Rect> presentAreas;     // the areas a partial frame drew
     std::int64_t presented = 0;
     int triangles = 0;
 
@@ -156,6 +170,73 @@ struct Renderer::Impl {
 
     bool wantsFrameTexture() { return frameTextureSetting.value_or(!isSoftware()); }
 
+    void findCopySubBuffer() {
+        copySubBuffer = nullptr;
+        if (!sdl || !window || wholeFrames) return;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        SDL_RendererInfo info;
+        if (!driver || std::string_view(driver) != "x11" || SDL_GetRendererInfo(sdl, &info) != 0 || !info.name ||
+            std::string_view(info.name) != "opengl" || SDL_GL_GetCurrentWindow() != window || !SDL_GL_GetCurrentContext())
+            return;
+        using Extensions = const char* (*)(void*, int);
+        auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        currentGlxDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        currentGlxDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        if (!extensions || !currentGlxDisplay || !currentGlxDrawable || !copy) return;
+        void* display = currentGlxDisplay();
+        const char* list = display ? extensions(display, 0) : nullptr;
+        if (!list || !currentGlxDrawable()) return;
+        glContext = SDL_GL_GetCurrentContext();
+        const std::string_view all(list), name("GLX_MESA_copy_sub_buffer");
+        for (std::size_t at = all.find(name); at != std::string_view::npos; at = all.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            if ((at == 0 || all[at - 1] == ' ') && (end == all.size() || all[end] == ' ')) copySubBuffer = copy;
+        }
+    }
+
+    // Shows the frame texture's drawn areas in the window; false when it cannot (the context moved).
+    bool presentByCopy() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        // GL learns a window's new size only at a swap: after a resize one frame is swapped, and
+        // the next is copied whole.
+        if (w != copiedWidth || h != copiedHeight) {
+            copiedWidth = w;
+            copiedHeight = h;
+            copyWholeNext = true;
+            return false;
+        }
+        const bool whole = presentWhole || copyWholeNext;
+        copyWholeNext = false;
+        const SDL_Rect all{0, 0, w, h};
+        if (whole) SDL_RenderCopy(sdl, frameTexture, &all, &all);
+        else
+            for (const SDL_Rect& r : presentAreas) SDL_RenderCopy(sdl, frameTexture, &r, &r);
+        SDL_RenderFlush(sdl);
+        // Another renderer's window may have the GL thread now.
+        if (SDL_GL_GetCurrentWindow() != window && SDL_GL_MakeCurrent(window, glContext) != 0) return false;
+        void* display = currentGlxDisplay();
+        const unsigned long drawable = currentGlxDrawable();
+        if (!display || !drawable) {
+            copiedWidth = copiedHeight = 0;
+            return false;
+        }
+        // GLX counts rows from the bottom.
+        if (whole) copySubBuffer(display, drawable, 0, 0, w, h);
+        else
+            for (const SDL_Rect& r : presentAreas) copySubBuffer(display, drawable, r.x, h - r.y - r.h, r.w, r.h);
+        return true;
+    }
+
+    void notePresentArea(const ClipRect& area) {
+        if (presentWhole || intoWidth > 0 || area.width <= 0 || area.height <= 0) return;
+        const SDL_Rect r{area.x, area.y, area.width, area.height};
+        for (const SDL_Rect& known : presentAreas)
+            if (known.x == r.x && known.y == r.y && known.w == r.w && known.h == r.h) return;
+        presentAreas.push_back(r);
+    }
+
     // The output's size, whatever the current target.
     void windowOutputSize(int& w, int& h) {
         SDL_Texture* target = SDL_GetRenderTarget(sdl);
@@ -190,6 +271,8 @@ struct Renderer::Impl {
         drawCalls = 0;
         fastCalls = 0;
         triangles = 0;
+        presentWhole = true;
+        presentAreas.clear();
         clip.reset();
         damage.reset();
         if (wantsFrameTexture()) {
@@ -404,6 +487,7 @@ struct Renderer::Impl {
                 return;
             }
         }
+        if (!damage && intoWidth == 0) presentWhole = true;
         SDL_RenderGeometry(sdl, batchTexture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                            static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
@@ -555,6 +639,7 @@ struct Renderer::Impl {
             sdl = nullptr;
             software.reset();
             createSdlRenderer(true);
+            findCopySubBuffer();
         }
         lost = deviceLost = false;
         auto snapshot = listeners;
@@ -568,6 +653,7 @@ Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
         impl_->wholeFrames = true;
         impl_->fastPaths = false;
     }
+    impl_->findCopySubBuffer();
 }
 
 Renderer::~Renderer() = default;
@@ -658,6 +744,7 @@ bool Renderer::beginPartialFrame() {
     im.windowOutputSize(w, h);
     if (w != im.keptWidth || h != im.keptHeight || im.wantsFrameTexture() != (im.frameTexture != nullptr)) return false;
     im.startFrame();
+    im.presentWhole = false;
     return true;
 }
 
@@ -673,6 +760,12 @@ void Renderer::endFrame() {
         SDL_RenderSetClipRect(im.sdl, nullptr);
         SDL_SetTextureBlendMode(im.frameTexture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(im.frameTexture, SDL_ScaleModeNearest);
+        if (im.copySubBuffer && im.presentByCopy()) {
+            ++im.presented;
+            im.lastFrameKept = true;
+            im.windowOutputSize(im.keptWidth, im.keptHeight);
+            return;
+        }
         SDL_RenderCopy(im.sdl, im.frameTexture, nullptr, nullptr);
     } else if (!im.isSoftware()) {
         kept = false;  // a window's back buffer is undefined after presenting
@@ -688,6 +781,7 @@ void Renderer::clearRect(const ClipRect& area, std::uint32_t rgb, float alpha) {
     im.flush();
     SDL_Rect r{area.x, area.y, area.width, area.height};
     if (r.w <= 0 || r.h <= 0) return;
+    im.notePresentArea(area);
     SDL_RenderSetClipRect(im.sdl, nullptr);
     SDL_SetRenderDrawBlendMode(im.sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(im.sdl, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff,
@@ -699,6 +793,7 @@ void Renderer::clearRect(const ClipRect& area, std::uint32_t rgb, float alpha) {
 void Renderer::setDamageClip(std::optional<ClipRect> area) {
     if (area == impl_->damage) return;
     impl_->flush();
+    if (area) impl_->notePresentArea(*area);
     impl_->damage = area;
     impl_->applyClip();
 }

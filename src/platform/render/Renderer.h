@@ -10,7 +10,9 @@
 //
 // Frames can be partial: the target keeps the last frame and only the changed areas are cleared and
 // drawn again. Software targets keep their memory between frames; accelerated ones draw each frame
-// into a texture kept for that and copy it to the window (a window's back buffer does not keep).
+// into a texture kept for that and copy it to the window (a window's back buffer does not keep),
+// except GL windows on X that can copy areas of the back buffer to the window: they never swap, so
+// the back buffer keeps, and a partial frame shows only the areas it drew.
 //
 // VINDEL_WHOLE_FRAMES=1 in the environment draws as before both: every frame whole, every quad as
 // geometry (for measuring the app against its old self).

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "TestAssets.h"
@@ -18,6 +19,15 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+
+#ifdef VINDEL_TEST_X11
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+#include "MissingTool.h"
+#include "Xvfb.h"
+#endif
 
 using namespace vindel::platform::display;
 namespace render = vindel::platform::render;
@@ -190,6 +200,94 @@ TEST(PartialFrames, AFrameWithNothingNewDrawsNothingAndANewOutputSizeDrawsAll) {
     s.bird->setX(s.bird->x() + 3);
     s.stage.renderFrame(*r);
     EXPECT_EQ(drawnPixels(s.stage), kW * kH);
+}
+
+#ifdef VINDEL_TEST_X11
+// A GL window on X shows each partial frame by copying the areas it drew from the back buffer: what
+// the X server then holds must be what it holds after a whole frame of the same scene.
+// The video subsystem on X for one test, and the process as it was afterwards.
+struct XVideo {
+    explicit XVideo(const std::string& display) {
+        if (const char* old = std::getenv("DISPLAY")) oldDisplay = old;
+        ::setenv("DISPLAY", display.c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (started) window = SDL_CreateWindow("frames", 0, 0, kW, kH, SDL_WINDOW_SHOWN);
+    }
+    ~XVideo() {
+        if (window) SDL_DestroyWindow(window);
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (oldDisplay) ::setenv("DISPLAY", oldDisplay->c_str(), 1);
+        else ::unsetenv("DISPLAY");
+    }
+    std::optional<std::string> oldDisplay;
+    bool started = false;
+    SDL_Window* window = nullptr;
+};
+
+TEST(PartialFrames, AGlWindowShowsWhatAWholeFrameShows) {
+    auto x = vindel::testsupport::Xvfb::start("640x480x24");
+    if (!x) {
+        VINDEL_SKIP_OR_FAIL_UNDER_CI("no Xvfb");
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        GTEST_SKIP() << "video already started on another driver in this process";
+    }
+    XVideo video(x->display());
+    vindel::testsupport::TestAssets files;
+    Scene scene(files);
+    auto r = video.window ? render::Renderer::createForWindow(video.window, render::Backend::Accelerated) : nullptr;
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!r || r->backendName() != "opengl" || !SDL_GetWindowWMInfo(video.window, &wm)) {
+        GTEST_SKIP() << "no GL window here";
+    }
+    // Read on the renderer's own connection: it has sent the copies by then.
+    auto shown = [&] {
+        XImage* image = XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, kW, kH, AllPlanes, ZPixmap);
+        render::Bitmap b(kW, kH);
+        for (int y = 0; image && y < kH; ++y)
+            for (int x = 0; x < kW; ++x) b.setPixel(x, y, std::uint32_t(XGetPixel(image, x, y) << 8) | 0xffu);
+        if (image) XDestroyImage(image);
+        return b;
+    };
+    scene.stage.renderFrame(*r);
+    for (const Step& step : steps()) {
+        SCOPED_TRACE(step.what);
+        step.act(scene);
+        scene.stage.renderFrame(*r);
+        if (step.small) {
+            EXPECT_LT(drawnPixels(scene.stage), kW * kH / 3);
+        }
+        const render::Bitmap partial = shown();
+        scene.stage.invalidate();
+        scene.stage.renderFrame(*r);
+        std::string where;
+        EXPECT_TRUE(sameBitmaps(partial, shown(), where)) << where;
+    }
+}
+#endif
+
+// Draws that miss every changed area are not sent at all: clipping them away whole still costs
+// their vertices and state changes, on every frame of a small animation.
+TEST(PartialFrames, ASmallChangeSendsOnlyTheDrawsThatReachIt) {
+    Stage stage(kW, kH, 0x204060);
+    std::vector<Quad*> grid;
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 8; ++col) {
+            // Colours alternate so neighbours never share a batch by accident.
+            auto& q = stage.addChild(std::make_unique<Quad>(20, 20, (row + col) % 2 ? 0x3366cc : 0xcc6633));
+            q.setPosition(col * 40 + 5, row * 40 + 5);
+            grid.push_back(&q);
+        }
+    auto r = render::Renderer::createHeadless(kW, kH, render::Backend::Software);
+    r->setFastPaths(false);  // every quad two triangles, so the count shows what was sent
+    stage.renderFrame(*r);
+    EXPECT_EQ(r->triangleCount(), 2 * int(grid.size()));
+    grid[9]->setX(grid[9]->x() + 3);
+    stage.renderFrame(*r);
+    EXPECT_EQ(r->triangleCount(), 2);
 }
 
 TEST(ChangedAreas, OldAndNewBoundsOfWhatMovedCameOrWent) {

@@ -149,6 +149,7 @@ TEST_F(HeadlessScene, ConsecutiveQuadsOfOneTextureGoOutInOneCall) {
     EXPECT_EQ(renderer->triangleCount(), 40);
 
     stage.addChildAt(std::make_unique<Quad>(5, 5), 10);  // an untextured quad splits the run
+    stage.invalidate();  // a whole frame: a partial one sends only the draws near the quad
     stage.renderFrame(*renderer);
     EXPECT_EQ(renderer->drawCallCount(), 3);
 }
