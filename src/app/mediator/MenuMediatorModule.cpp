@@ -814,7 +814,7 @@ void MenuMediator::buildAppsProvider(bool withSchoolIndex) {
     if (!model->apps) return;
     auto array = std::make_shared<platform::controls::Array>();
     for (const auto& [id, entry] : *model->apps) {
-        const autoauto app = appOf(entry); app = entry;
+        const auto& app = entry;
         if (!app || app->type != AbstractApp::APP_BAR) continue;
         if (id == kSchoolIndexApp && !(model->hasManager && withSchoolIndex)) continue;
         array->push_back(entry);
