@@ -7,7 +7,7 @@ namespace vindel::brevio::controls::text {
 
 void raiseTab(platform::controls::TextEditor& editor, platform::runtime::NativeKeyboardEvent& event) {
     if (event.keyCode != platform::runtime::Keys::TAB) return;
-    editor.dispatchEvent(events::BrevioEventType(events::BrevioEventType::TAB, true, std::any(event)));
+    editor.dispatchEvent(events::BrevioEventType(events::BrevioEventType::TAB, true, event));
     event.preventDefault();
 }
 
