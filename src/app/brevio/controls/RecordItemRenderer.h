@@ -23,7 +23,7 @@ public:
         const Item* next = std::any_cast<Item>(&data);
         if (!redrawsSameItem_) {
             if (next && hasItem_ && same(*next, item_)) return;
-            if (!next && !hasItem_ && data.has_value() == data_.has_value()) return;
+            if (!next && !hasItem_ && platform::controls::itemEquals(data, data_)) return;
         }
         item_ = next ? *next : Item{};
         hasItem_ = next != nullptr;
