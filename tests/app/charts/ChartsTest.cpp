@@ -66,7 +66,7 @@ struct PointsPanel {
         chart = &stage.addChild(std::move(c));
         chart->setPosition(28, 20);
     }
-    void show(std::vector<std::pair<std::string, std::any>> values) {
+    void show(std::vector<std::pair<std::string, double>> values) {
         auto data = std::make_shared<VerticalBarChart::DataObject>();
         for (auto& [k, v] : values) (*data)[k] = v;
         chart->setDataProvider(data);
@@ -85,7 +85,7 @@ class VerticalBarLayout : public ::testing::TestWithParam<BarCase> {};
 TEST_P(VerticalBarLayout, PlacesBarsByTheirShareOfTheLargestValue) {
     const auto& c = GetParam();
     PointsPanel p;
-    std::vector<std::pair<std::string, std::any>> values;
+    std::vector<std::pair<std::string, double>> values;
     for (std::size_t i = 0; i < c.values.size(); ++i) values.emplace_back("week" + std::to_string(i), c.values[i]);
     p.show(values);
     const double columnWidth = (324 - 15 * 4) / 5.0;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Values, VerticalBarLayout, ::testing::ValuesIn(kBarCase
 // Expected heights depend on the label height; computed here rather than in the table.
 TEST(VerticalBarChart, PerformancePanelColumnsAndFloor) {
     PointsPanel p;
-    p.show({{"week0", 10.0}, {"week1", 20.0}, {"week2", 0.0}, {"week3", 40}, {"week4", std::string("5")}});
+    p.show({{"week0", 10.0}, {"week1", 20.0}, {"week2", 0.0}, {"week3", 40.0}, {"week4", 5.0}});
     const double lh = p.series[3]->lblData()->actualHeight();
     ASSERT_GT(lh, 0);
     // Fourth: a column of 250 whose top holds the label.

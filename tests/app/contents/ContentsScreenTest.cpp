@@ -15,7 +15,9 @@
 #include "app/view/renderers/MenuContentItemRenderer.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
+#include "platform/ioc/Container.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/render/Bitmap.h"
 #include "TempDir.h"
@@ -210,6 +212,25 @@ TEST(ContentCard, TapAsksForItsContentFromTheHitButton) {
     auto origin = std::any_cast<control::event::TapOrigin>(heard[0].extra);
     EXPECT_EQ(origin.button.get(), video.hitButton());
     EXPECT_FALSE(origin.point.has_value());
+}
+
+TEST(ContentCard, JoiningTheContainersRootGivesTheCardItsBus) {
+    ContentsRig rig;
+    platform::ioc::Container container;
+    container.addBean(rig.model);
+    container.attachRoot(*rig.stage, platform::display::DisplayEvents::ADDED, platform::display::DisplayEvents::REMOVED);
+    container.start();
+    std::vector<Content> onBus;
+    auto watch = container.dispatcher().on(MenuEvent::CONTENTSELECTED, [&](platform::events::Event& e) {
+        onBus.push_back(std::any_cast<Content>(e.data));
+    });
+    auto m = module();
+    auto& screen = showModule(rig, m);
+    auto& video = card(screen, 0);
+    EXPECT_EQ(video.dispatcher, &container.dispatcher());
+    rig.tapCentreOf(video);
+    EXPECT_EQ(onBus, std::vector<Content>{(*m->Conteudos())[0]});
+    EXPECT_TRUE(rig.heard(MenuEvent::CONTENTSELECTED).empty()) << "the app-wide bus is only the fallback";
 }
 
 TEST(ContentCard, BlockedContentShowsNoBackgroundAndIgnoresTaps) {

@@ -90,7 +90,7 @@ public:
 protected:
     RefreshDisplayObjects rowHook() const override {
         if (!refreshDisplayObjects) return nullptr;
-        return [hook = refreshDisplayObjects](ProgressItemRenderer& row, const std::any&) -> std::unique_ptr<platform::display::DisplayObject> {
+        return [hook = refreshDisplayObjects](ProgressItemRenderer& row) -> std::unique_ptr<platform::display::DisplayObject> {
             const Point* point = pointOf(row);
             return point ? hook(row, *point) : nullptr;
         };

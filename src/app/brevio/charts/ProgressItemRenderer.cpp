@@ -98,7 +98,7 @@ Label* ProgressItemRenderer::ensureLabel(Label*& field, const char* styleName) {
 }
 
 void ProgressItemRenderer::refreshData() {
-    if (refreshDisplayObjects) set(icon_, refreshDisplayObjects(*this, data()));
+    if (refreshDisplayObjects) set(icon_, refreshDisplayObjects(*this));
     if (background_.pending) createControls();
     insertAboveBackground(leftLine_);
     insertAboveBackground(rightLine_);  // lands below the left line

@@ -20,9 +20,8 @@
 namespace vindel::brevio::charts {
 
 class ProgressItemRenderer;
-// The row's item comes untyped, as every toolkit list row's does; ProgressChartOf reads it as its point.
-using RefreshDisplayObjects =
-    std::function<std::unique_ptr<platform::display::DisplayObject>(ProgressItemRenderer&, const std::any& item)>;
+// The icon of a row; the hook reads the row's item itself (ProgressChartOf reads it as its point).
+using RefreshDisplayObjects = std::function<std::unique_ptr<platform::display::DisplayObject>(ProgressItemRenderer&)>;
 
 class ProgressItemRenderer : public platform::controls::DefaultListItemRenderer {
 public:
@@ -70,7 +69,7 @@ public:
     platform::controls::Label* labelControl() const { return label_; }
     platform::controls::Label* tipControl() const { return tipLabel_; }
 
-    void setData(std::any data) override;  // another item invalidates "data"
+    void setData(std::any data) override;  // the toolkit row's signature; another item invalidates "data"
 
     void dispose() override;
 

@@ -1,6 +1,5 @@
 #include "app/brevio/charts/VerticalBarChart.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -17,6 +16,11 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 double clampBy(double v, const std::optional<double>& lo, const std::optional<double>& hi) {
     return math::Basic::between(v, lo.value_or(-kInf), hi.value_or(kInf));
+}
+
+double valueOf(const VerticalBarChart::DataObject& data, const std::string& field) {
+    auto it = data.find(field);
+    return it == data.end() || std::isnan(it->second) ? 0 : it->second;
 }
 }  // namespace
 
@@ -69,20 +73,6 @@ std::string VerticalBarChart::formatValue(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.15g", v);
     return buf;
-}
-
-double VerticalBarChart::readNumber(const std::any& value) {
-    if (auto* d = std::any_cast<double>(&value)) return std::isnan(*d) ? 0 : *d;
-    if (auto* f = std::any_cast<float>(&value)) return std::isnan(*f) ? 0 : *f;
-    if (auto* i = std::any_cast<int>(&value)) return *i;
-    if (auto* l = std::any_cast<long>(&value)) return static_cast<double>(*l);
-    if (auto* ll = std::any_cast<long long>(&value)) return static_cast<double>(*ll);
-    if (auto* s = std::any_cast<std::string>(&value)) {
-        double out = 0;
-        auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), out);
-        return (ec == std::errc() && end == s->data() + s->size()) ? out : 0;
-    }
-    return 0;
 }
 
 void VerticalBarChart::adoptSkins() {
@@ -142,8 +132,7 @@ void VerticalBarChart::layoutChart() {
     const double colW = (innerW - gap_ * (n - 1)) / n;
     double largest = 0;
     for (auto& s : series_) {
-        auto it = data_->find(s->dataField);
-        if (it != data_->end()) largest = std::max(largest, readNumber(it->second));
+        largest = std::max(largest, valueOf(*data_, s->dataField));
     }
 
     double left = paddingLeft();
@@ -151,8 +140,7 @@ void VerticalBarChart::layoutChart() {
         BarSeries& s = *sp;
         DisplayObject* bar = s.barSkin();
         if (bar) {
-            auto it = data_->find(s.dataField);
-            const double v = it != data_->end() ? readNumber(it->second) : 0;
+            const double v = valueOf(*data_, s.dataField);
             const bool shown = v > 0;
             bar->setVisible(shown);
             double barH = bar->height(), barW = bar->width();

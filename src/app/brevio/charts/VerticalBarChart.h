@@ -6,7 +6,6 @@
 // A series whose field the data object lacks counts as 0 (its bar and labels are hidden) rather
 // than keeping whatever it showed before.
 
-#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +23,8 @@ public:
     static constexpr const char* STATE_DISABLED = "disabled";
     static constexpr double BOTTOM_STRIP_HEIGHT = 50;
 
-    // Field name -> value (a number, or text that reads as one; anything else counts as 0).
-    using DataObject = std::map<std::string, std::any, std::less<>>;
+    // Field name -> value (a NaN counts as 0).
+    using DataObject = std::map<std::string, double, std::less<>>;
 
     ~VerticalBarChart() override;
 
@@ -45,7 +44,6 @@ public:
 
     // "40" for 40, "12.5" for 12.5.
     static std::string formatValue(double v);
-    static double readNumber(const std::any& value);
 
     void dispose() override;
 

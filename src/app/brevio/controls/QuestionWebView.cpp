@@ -90,6 +90,7 @@ QuestionWebView::QuestionWebView(unsigned x, unsigned y, unsigned width, unsigne
         view_->setStage(STAGE);
         view_->setStage(nullptr);
     }
+    // The page's argument, when it sent one, travels in the event's type-erased payload.
     addJSEventListener(ON_DEVICE_READY, [this](const std::vector<Value>& args) {
         dispatchEvent(QuestionWebViewEvent(QuestionWebViewEvent::DEVICE_READY, args.empty() ? std::nullopt : std::optional(args[0])));
         return Value();

@@ -1,10 +1,11 @@
 #include "app/view/apps/AbstractApp.h"
 
+#include "app/mediator/EventPayload.h"
+
 namespace vindel::view::apps {
 
 std::shared_ptr<AbstractApp> appOf(const std::any& entry) {
-    if (auto* p = std::any_cast<std::shared_ptr<AbstractApp>>(&entry)) return *p;
-    return nullptr;
+    return mediator::recordIn<AbstractApp>(entry);
 }
 
 }  // namespace vindel::view::apps

@@ -1,6 +1,6 @@
 #pragma once
 // App descriptors: every app the system can open, inside or outside itself, kept for the login
-// session in Model.apps under its app id (as std::shared_ptr<AbstractApp> inside the std::any).
+// session in Model.apps under its app id.
 
 #include <any>
 #include <memory>
@@ -34,12 +34,13 @@ protected:
     AbstractApp() = default;  // only subclasses are descriptors
 };
 
-// The descriptor held in a catalogue entry, or null.
+// The descriptor an apps-bar list item holds, or null: the toolkit list keeps its items type-erased.
 std::shared_ptr<AbstractApp> appOf(const std::any& entry);
 
+// A catalogue entry as the kind of app it is, or null.
 template <class T>
-std::shared_ptr<T> appAs(const std::any& entry) {
-    return std::dynamic_pointer_cast<T>(appOf(entry));
+std::shared_ptr<T> appAs(const std::shared_ptr<AbstractApp>& entry) {
+    return std::dynamic_pointer_cast<T>(entry);
 }
 
 }  // namespace vindel::view::apps

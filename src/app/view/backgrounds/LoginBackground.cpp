@@ -5,6 +5,7 @@
 #include <ctime>
 #include <random>
 
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DelayedCall.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr double kLevelTweenSeconds = 0.4;
 
 std::string animationName(const platform::events::Event& e) {
-    if (auto* s = std::any_cast<std::string>(&e.data)) return *s;
+    if (const auto* s = mediator::payloadAs<std::string>(e.data)) return *s;
     return {};
 }
 }  // namespace

@@ -83,7 +83,7 @@ void MenuDiscipline::scrollToIndex(int pageIndex) {
 }
 
 void MenuDiscipline::activate() {
-    control::event::MenuEvent event(control::event::MenuEvent::SET_USERNAME_VISIBILITY, true, std::any(true));
+    control::event::MenuEvent event(control::event::MenuEvent::SET_USERNAME_VISIBILITY, true, true);
     dispatchEvent(event);
 }
 

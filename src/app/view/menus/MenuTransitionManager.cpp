@@ -124,7 +124,7 @@ void MenuTransitionManager::animate(AbstractMenu& screen, Direction direction) {
 
 void MenuTransitionManager::animateAreas(AbstractMenu& screen, Direction direction, std::function<void()> ended) {
     if (dispatcher) {
-        MenuEvent hide(MenuEvent::SET_USERNAME_VISIBILITY, true, std::any(false));
+        MenuEvent hide(MenuEvent::SET_USERNAME_VISIBILITY, true, false);
         dispatcher->dispatchEvent(hide);
     }
     auto& j = clock(screen);
@@ -289,7 +289,7 @@ void MenuTransitionManager::send(const std::string& type, bool bubbles) {
 
 void MenuTransitionManager::sendStep(int step) {
     if (!dispatcher) return;
-    AppEvent e(AppEvent::BG_NAVIGATETO, false, std::any(step));
+    AppEvent e(AppEvent::BG_NAVIGATETO, false, step);
     dispatcher->dispatchEvent(e);
 }
 

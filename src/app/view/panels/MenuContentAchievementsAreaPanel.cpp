@@ -257,7 +257,7 @@ void MenuContentAchievementsAreaPanel::onAchievementTriggered() {
     }
     if (auto* target = bus()) {
         control::event::MenuEvent show(control::event::MenuEvent::SHOW_ACHIEVEMENT, false,
-                                       std::any(static_cast<DisplayObject*>(achievementBtn_)));
+                                       static_cast<DisplayObject*>(achievementBtn_));
         target->dispatchEvent(show);
     }
 }
@@ -265,18 +265,19 @@ void MenuContentAchievementsAreaPanel::onAchievementTriggered() {
 void MenuContentAchievementsAreaPanel::openAttempts() {
     showBusy();
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-    auto responder = business::service::makeResponder(
-        guard(*this, [this](const std::any& answer) { if (!disposed_) onAttemptsResult(answer); }),
+    auto responder = business::service::recordResponder<MenuContentAchievementsResponseVO>(
+        guard(*this, [this](const std::shared_ptr<MenuContentAchievementsResponseVO>& answer) {
+            if (!disposed_) onAttemptsResult(answer);
+        }),
         guard(*this, [this](const ServiceFault& fault) { if (!disposed_) onAttemptsFault(fault); }));
     control::event::MenuContentAchievementsEvent request(responder);
     if (auto* target = model::Model::DISPATCHER ? model::Model::DISPATCHER : bus()) target->dispatchEvent(request);
 }
 
-void MenuContentAchievementsAreaPanel::onAttemptsResult(const std::any& answer) {
+void MenuContentAchievementsAreaPanel::onAttemptsResult(const std::shared_ptr<MenuContentAchievementsResponseVO>& answer) {
     business::service::vo::Collection<business::service::vo::Ptr<business::service::vo::report::StudentResumeEvaluationVO>>
         attempts;
-    if (auto* r = std::any_cast<std::shared_ptr<MenuContentAchievementsResponseVO>>(&answer); r && *r)
-        attempts = (*r)->EvaluationsArray();
+    if (answer) attempts = answer->EvaluationsArray();
     WeakRef<MenuContentAchievementsAreaPanel> self = this;
     removeBusy([self, attempts] {
         auto* area = self.get();

@@ -28,6 +28,10 @@ namespace vindel::business::service::vo::navigation {
 class ModuloVO;
 }
 
+namespace vindel::business::service::vo::report {
+class MenuContentAchievementsResponseVO;
+}
+
 namespace vindel::view::panels {
 
 class BusyPanel;
@@ -90,7 +94,7 @@ public:
 
     // ---- Attempts request (public for the tests) ------------------------------------------------
     void openAttempts();
-    void onAttemptsResult(const std::any& answer);
+    void onAttemptsResult(const std::shared_ptr<business::service::vo::report::MenuContentAchievementsResponseVO>& answer);
     void onAttemptsFault(const business::service::ServiceFault& fault);
 
 protected:

@@ -107,7 +107,7 @@ void MenuContentQuestionAreaPanel::onEvaluationTriggered() {
     auto* bus = dispatcher ? dispatcher : model::Model::DISPATCHER;
     if (!bus) return;
     // The button turns about its centre, so its position is its centre.
-    auto prepared = std::make_shared<MenuEvent>(MenuEvent::CONTENTSELECTED, false, std::any(data_));
+    auto prepared = std::make_shared<MenuEvent>(MenuEvent::CONTENTSELECTED, false, data_);
     prepared->extra = control::event::TapOrigin::at({questionBtn_->x(), questionBtn_->y()}, *this);
     MenuEvent start(MenuEvent::CONTENT_EVALUATION_START);
     start.extra = prepared;

@@ -54,7 +54,7 @@ void MenuSkillCallout::initialize() {
             stage()->juggler().add(*a, spinner_->lifeToken());
     }
     MenuEvent request(MenuEvent::MODULEPROFICIENCYCHARTREQUEST, false,
-                      std::any(static_cast<platform::display::DisplayObject*>(this)));
+                      static_cast<platform::display::DisplayObject*>(this));
     request.extra = vo_;
     dispatchEvent(request);
 }

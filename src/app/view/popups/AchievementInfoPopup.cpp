@@ -260,7 +260,7 @@ void AchievementInfoPopup::moduleLink() {
     std::shared_ptr<AchievementVO> bird = data ? data->Bird() : nullptr;
     closeStep();
     if (auto* bus = model::Model::DISPATCHER) {
-        control::event::AppEvent show(control::event::AppEvent::SHOW_MODULE, false, std::any(bird));
+        control::event::AppEvent show(control::event::AppEvent::SHOW_MODULE, false, bird);
         bus->dispatchEvent(show);
     }
 }

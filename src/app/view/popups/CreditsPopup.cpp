@@ -4,6 +4,7 @@
 #include <any>
 
 #include "app/control/util/Trace.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/controls/ControlEvents.h"
@@ -51,7 +52,7 @@ void CreditsPopup::draw() {
         webView_ = &addChild(std::make_unique<WebView>());
         completeSub_ = webView_->on(WebView::COMPLETE, [this](platform::events::Event&) { stopWatchdog(); });
         errorSub_ = webView_->on(WebView::ERROR, [](platform::events::Event& e) {
-            auto* reason = std::any_cast<std::string>(&e.data);
+            const auto* reason = mediator::payloadAs<std::string>(e.data);
             control::util::trace("[CreditsPopup] load error:", reason ? *reason : std::string());
         });
     }

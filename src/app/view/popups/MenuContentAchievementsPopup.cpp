@@ -69,7 +69,7 @@ void MenuContentAchievementsPopup::draw() {
         list_->validate();
         warning_->setVisible(provider_->empty());
         auto rows = std::make_shared<platform::controls::Array>();
-        for (const auto& attempt : *provider_) rows->push_back(std::any(attempt));
+        for (const auto& attempt : *provider_) rows->push_back(attempt);
         list_->setDataProvider(std::make_shared<platform::controls::ListCollection>(rows));
     }
     const double w = std::max(minWidth(), needsWidth() ? actualWidth() : explicitWidth());

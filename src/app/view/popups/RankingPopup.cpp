@@ -92,7 +92,7 @@ void RankingPopup::draw() {
         using Items = std::vector<std::shared_ptr<BIResultItem>>;
         auto items = record_->studentsAtSamePosition ? record_->studentsAtSamePosition : std::make_shared<Items>();
         studentsList_->setDataProvider(std::make_shared<platform::controls::ListCollection>(
-            std::any(items), std::make_unique<platform::controls::VectorDataDescriptor<std::shared_ptr<BIResultItem>>>()));
+            items, std::make_unique<platform::controls::VectorDataDescriptor<std::shared_ptr<BIResultItem>>>()));
     }
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();

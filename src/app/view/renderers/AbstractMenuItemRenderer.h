@@ -32,7 +32,7 @@ public:
     void inject(platform::ioc::Container& c) override;
     void dispose() override;
 
-    // ---- List-row contract ------------------------------------------------------------------
+    // ---- List-row contract (the toolkit row's: a list's items are type-erased) ---------------
     const std::any& data() const override { return _data; }
     void setData(std::any data) override;  // the same item again marks nothing
     std::size_t index() const override { return static_cast<std::size_t>(_index < 0 ? 0 : _index); }

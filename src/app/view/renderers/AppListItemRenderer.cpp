@@ -65,7 +65,7 @@ void AppListItemRenderer::initialize() {
         auto* r = self.get();
         if (!r) return;
         control::event::MenuEvent e(control::event::MenuEvent::APPSELECTED, true,
-                                    std::any(static_cast<platform::display::DisplayObject*>(r)));
+                                    static_cast<platform::display::DisplayObject*>(r));
         r->dispatchEvent(e);
     }));
 }

@@ -11,7 +11,6 @@
 #include "app/model/Model.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Quad.h"
-#include "platform/ioc/Container.h"
 #include "platform/runtime/StackTrace.h"
 
 namespace vindel::view::renderers {
@@ -36,8 +35,6 @@ private:
 
 MenuContentItemRenderer::MenuContentItemRenderer() = default;
 MenuContentItemRenderer::~MenuContentItemRenderer() = default;
-
-void MenuContentItemRenderer::inject(platform::ioc::Container& container) { dispatcher = &container.dispatcher(); }
 
 const ConteudoVO* MenuContentItemRenderer::content() const {
     return item().get();
@@ -140,7 +137,6 @@ void MenuContentItemRenderer::onTriggered() {
 void MenuContentItemRenderer::dispose() {
     tapSub_ = {};
     AbstractMenuItemRenderer::dispose();
-    dispatcher = nullptr;
     iconTypeSelector.reset();
 }
 

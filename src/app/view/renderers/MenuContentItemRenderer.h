@@ -9,7 +9,6 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StateValueSelector.h"
-#include "platform/ioc/Injectable.h"
 
 namespace vindel::business::service::vo::navigation {
 class ConteudoVO;
@@ -17,8 +16,7 @@ class ConteudoVO;
 
 namespace vindel::view::renderers {
 
-class MenuContentItemRenderer : public MenuRecordItemRenderer<std::shared_ptr<business::service::vo::navigation::ConteudoVO>>,
-                                public platform::ioc::Injectable {
+class MenuContentItemRenderer : public MenuRecordItemRenderer<std::shared_ptr<business::service::vo::navigation::ConteudoVO>> {
 public:
     static inline const std::string LABEL_NAME = "vdl1-menu-content-label-name";
     static constexpr int TYPE_ERROR_ID = 40;
@@ -26,7 +24,6 @@ public:
     MenuContentItemRenderer();
     ~MenuContentItemRenderer() override;
     std::string className() const override { return "MenuContentItemRenderer"; }
-    void inject(platform::ioc::Container& container) override;
 
     // ---- Skin ---------------------------------------------------------------------------------
     std::unique_ptr<platform::display::DisplayObject> background;  // handed to the card at initialize
@@ -34,8 +31,6 @@ public:
     std::shared_ptr<platform::controls::StateWithToggleValueSelector> iconTypeSelector;  // state: the type as text
     int topBarSize = 0;
     int gapIcon = 0;
-
-    platform::events::EventDispatcher* dispatcher = nullptr;  // the bus; Model::DISPATCHER when unset
 
     // ---- What the card shows (after validation) -------------------------------------------------
     platform::display::DisplayObject* backgroundDisplay() const { return background_; }

@@ -73,7 +73,7 @@ void MenuDisciplineItemRenderer::layoutContent() {
 
 void MenuDisciplineItemRenderer::onBoard(std::size_t index) {
     if (index >= disciplines_.size() || !dispatcher) return;
-    MenuEvent event(MenuEvent::DISCIPLINESELECTED, false, std::any(disciplines_[index]));
+    MenuEvent event(MenuEvent::DISCIPLINESELECTED, false, disciplines_[index]);
     dispatcher->dispatchEvent(event);
 }
 

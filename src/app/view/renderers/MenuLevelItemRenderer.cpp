@@ -344,8 +344,8 @@ void MenuLevelItemRenderer::layoutContent() {
 
 void MenuLevelItemRenderer::onCrown(int k) {
     if (!raises_[k] || !axes_[k] || !level_ || !dispatcher) return;
-    MenuEvent event(MenuEvent::LEVELSELECTED, false, std::any(axes_[k]));
-    event.extra = std::any(level_);
+    MenuEvent event(MenuEvent::LEVELSELECTED, false, axes_[k]);
+    event.extra = level_;
     dispatcher->dispatchEvent(event);
 }
 

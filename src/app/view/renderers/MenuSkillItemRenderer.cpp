@@ -19,7 +19,7 @@ namespace {
 TexturePtr textureFor(const std::shared_ptr<platform::controls::StateWithToggleValueSelector>& selector,
                       const std::string& state) {
     if (!selector) return nullptr;
-    std::any v = selector->valueForState(state);
+    std::any v = selector->valueForState(state);  // the skin's selector holds a value of any kind per state
     if (!v.has_value()) v = selector->defaultValue;
     if (auto* t = std::any_cast<TexturePtr>(&v)) return *t;
     return nullptr;
@@ -163,6 +163,7 @@ void MenuSkillItemRenderer::refreshSkin() {
         retexture(stars_[i], textureFor(starTypeSelector, std::to_string(m->Stars >= i + 1 ? ACHIEVEMENT_UNLOCKED : base)));
     retexture(trophy_, textureFor(trophyTypeSelector, std::to_string(m->Trophy ? ACHIEVEMENT_UNLOCKED : base)));
     if (proficiency_ && proficiencyTypeSelector) {
+        // The skin's selector holds a value of any kind per state.
         std::any v = proficiencyTypeSelector->valueForState(std::to_string(m->NodeProficiency));
         if (auto* t = std::any_cast<platform::display::Scale9Textures>(&v)) proficiency_->setTextures(*t);
     }

@@ -69,7 +69,7 @@ std::vector<model::NavigationBarDataPtr> NavigationBar::entries() const {
     std::vector<model::NavigationBarDataPtr> out;
     if (!data_) return out;
     for (std::size_t i = 0; i < data_->length(); ++i) {
-        std::any item = data_->getItemAt(i);
+        std::any item = data_->getItemAt(i);  // the toolkit list holds every kind of item type-erased
         if (const auto* entry = std::any_cast<model::NavigationBarDataPtr>(&item)) out.push_back(*entry);
     }
     return out;

@@ -52,7 +52,7 @@ void NavigationPopup::draw() {
         for (std::size_t i = 0; i < titles.size(); ++i) {
             std::string description;
             if (i < data_->length()) {
-                std::any item = data_->getItemAt(i);
+                std::any item = data_->getItemAt(i);  // the toolkit list holds every kind of item type-erased
                 if (const auto* text = std::any_cast<std::string>(&item)) description = *text;
             }
             rows->push_back(NavigationPopupItem{titles[i], std::move(description)});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/mediator/EventPayload.h"
 #include "app/view/renderers/QuestionReviewPickerItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
@@ -41,7 +42,7 @@ void QuestionReviewPickerList::setSelectedIndex(int index) {
 std::string QuestionReviewPickerList::selectedText() const {
     if (!data_ || selected_ < 0 || selected_ >= static_cast<int>(data_->length())) return {};
     const auto item = data_->getItemAt(static_cast<std::size_t>(selected_));
-    const auto* text = std::any_cast<std::string>(&item);
+    const auto* text = mediator::payloadAs<std::string>(item);
     return text ? *text : std::string();
 }
 

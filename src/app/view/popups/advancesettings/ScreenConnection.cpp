@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/mediator/EventPayload.h"
 #include "app/view/popups/advancesettings/ConnectionPopupItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
@@ -49,10 +50,10 @@ void ScreenConnection::initialize() {
     list_ = &addChild(std::move(list));
     subs_.push_back(list_->on(ConnectionPopupItemRenderer::EVENT_SELECT_SERVER, [this](platform::events::Event& e) {
         SCROLLPOS_HELPER = list_->verticalScrollPosition();
-        if (const auto* p = std::any_cast<vo::ConnectionEndpointPtr>(&e.data); p && selectionHandler) selectionHandler(*p);
+        if (const auto* p = mediator::payloadAs<vo::ConnectionEndpointPtr>(e.data); p && selectionHandler) selectionHandler(*p);
     }));
     subs_.push_back(list_->on(ConnectionPopupItemRenderer::EVENT_REMOVE_SERVER, [this](platform::events::Event& e) {
-        if (const auto* p = std::any_cast<vo::ConnectionEndpointPtr>(&e.data); p && removeHandler) removeHandler(*p);
+        if (const auto* p = mediator::payloadAs<vo::ConnectionEndpointPtr>(e.data); p && removeHandler) removeHandler(*p);
     }));
     if (separator) {
         separator_ = &addChild(std::move(separator));

@@ -3,7 +3,6 @@
 // mapped from JSON). Week 1 is the leftmost chart column, week 5 the latest week. Dates read
 // "dd/MM".
 
-#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,10 +38,9 @@ struct RankingWeeklyPointsEvolutionVO {
     const std::string& initialDate(int n) const { return const_cast<RankingWeeklyPointsEvolutionVO*>(this)->initialDate(n); }
     const std::string& finalDate(int n) const { return const_cast<RankingWeeklyPointsEvolutionVO*>(this)->finalDate(n); }
 
-    // The chart's view of the record: "week1".."week5" -> points. The chart reads its rows by field
-    // name, whatever their type, so the values stay type-erased.
-    std::shared_ptr<const std::map<std::string, std::any, std::less<>>> chartData() const {
-        auto d = std::make_shared<std::map<std::string, std::any, std::less<>>>();
+    // The chart's view of the record: "week1".."week5" -> points.
+    std::shared_ptr<const std::map<std::string, double, std::less<>>> chartData() const {
+        auto d = std::make_shared<std::map<std::string, double, std::less<>>>();
         for (int n = 1; n <= 5; ++n) (*d)["week" + std::to_string(n)] = points(n);
         return d;
     }
