@@ -345,7 +345,7 @@ void MenuLevelItemRenderer::layoutContent() {
 void MenuLevelItemRenderer::onCrown(int k) {
     if (!raises_[k] || !axes_[k] || !level_ || !dispatcher) return;
     MenuEvent event(MenuEvent::LEVELSELECTED, false, std::any(axes_[k]));
-    event.extra = std::any(level_);
+    event.extra = level_;
     dispatcher->dispatchEvent(event);
 }
 
