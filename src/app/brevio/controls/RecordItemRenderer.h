@@ -23,7 +23,8 @@ public:
         const Item* next = std::any_cast<Item>(&data);
         if (!redrawsSameItem_) {
             if (next && hasItem_ && same(*next, item_)) return;
-            if (!next && !hasItem_ && data.has_value() == data_.has_value()) return;
+            // Only "still nothing" is skipped: a payload of another kind is told again every time.
+            if (!next && !hasItem_ && !data.has_value() && !data_.has_value()) return;
         }
         item_ = next ? *next : Item{};
         hasItem_ = next != nullptr;
