@@ -2,7 +2,7 @@
 // A list row whose items are all one type: a record pointer, or a row value. The list hands each row
 // its item through the toolkit's untyped setData; the row reads it here, once, and works with item()
 // from then on. The same item again changes nothing (unless the row redraws on every hand-over);
-// another item (or none) calls itemChanged(), which by default invalidates "data". An item of another
+// another item, none after one, or data of another type calls itemChanged(), which by default invalidates "data". An item of another
 // type reads as none.
 
 #include <any>
@@ -23,7 +23,7 @@ public:
         const Item* next = std::any_cast<Item>(&data);
         if (!redrawsSameItem_) {
             if (next && hasItem_ && same(*next, item_)) return;
-            // Only "still nothing" is skipped: a payload of another kind is told again every time.
+            // Data of another type is handed on every time: each hand-over reports it again.
             if (!next && !hasItem_ && !data.has_value() && !data_.has_value()) return;
         }
         item_ = next ? *next : Item{};
