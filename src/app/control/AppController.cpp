@@ -3,6 +3,7 @@
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/InitApplicationEvent.h"
 #include "app/control/util/Trace.h"
+#include "app/mediator/EventPayload.h"
 #include "app/mediator/ViewManager.h"
 #include "app/view/ShellViews.h"
 #include "platform/ioc/Container.h"
@@ -16,9 +17,13 @@ void AppController::inject(platform::ioc::Container& c) {
     viewManager = c.get<mediator::ViewManager>();
     using event::AppEvent;
     c.mapHandler(this, AppEvent::INITVIEWS, [this](platform::events::Event&) { initializeViews(); });
-    // The payload by name: a view class or a hand-off to add, a view or a weak reference to remove.
-    c.mapTypedHandler<std::any>(this, AppEvent::ADDVIEW, {"data"}, [this](std::any data) { addView(data); });
-    c.mapTypedHandler<std::any>(this, AppEvent::REMOVEVIEW, {"data"}, [this](std::any data) { removeView(data); });
+    c.mapHandler(this, AppEvent::ADDVIEW, [this](platform::events::Event& e) {
+        if (const auto* cls = mediator::payloadAs<mediator::ViewClass>(e.data)) addView(*cls);
+        else if (const auto* handoff = mediator::payloadAs<mediator::ViewHandoff>(e.data)) addView(*handoff);
+    });
+    c.mapHandler(this, AppEvent::REMOVEVIEW, [this](platform::events::Event& e) {
+        if (const auto* view = mediator::payloadAs<DisplayObject*>(e.data)) removeView(*view);
+    });
     c.mapHandler(this, AppEvent::CHANGEVIEW, [this](platform::events::Event&) { changeView(); });
 }
 
@@ -32,22 +37,17 @@ void AppController::initializeViews() {
     if (dispatcher) dispatcher->dispatchEventWith(event::InitApplicationEvent::INIT_EVENT);
 }
 
-void AppController::addView(const std::any& data) {
-    if (!viewManager) return;
-    if (auto* cls = std::any_cast<mediator::ViewClass>(&data)) {
-        viewManager->addView(cls->make());
-    } else if (auto* handoff = std::any_cast<mediator::ViewHandoff>(&data)) {
-        if (*handoff && **handoff && !viewManager->contains((*handoff)->get())) viewManager->addView(std::move(**handoff));
-    }
-    // Anything else (a text, a view already shown) adds nothing.
+void AppController::addView(const mediator::ViewClass& cls) {
+    if (viewManager) viewManager->addView(cls.make());
 }
 
-void AppController::removeView(const std::any& data) {
-    if (!viewManager) return;
-    DisplayObject* view = nullptr;
-    if (auto* p = std::any_cast<DisplayObject*>(&data)) view = *p;
-    else if (auto* w = std::any_cast<platform::events::WeakRef<DisplayObject>>(&data)) view = w->get();
-    if (view) viewManager->removeView(*view);
+void AppController::addView(const mediator::ViewHandoff& handoff) {
+    // A view already shown adds nothing.
+    if (viewManager && handoff && *handoff && !viewManager->contains(handoff->get())) viewManager->addView(std::move(*handoff));
+}
+
+void AppController::removeView(DisplayObject* view) {
+    if (viewManager && view) viewManager->removeView(*view);
 }
 
 }  // namespace vindel::control

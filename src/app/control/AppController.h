@@ -3,13 +3,12 @@
 // above the previous), then any view class or made view sent with "add_view", and the views it
 // added sent with "remove_view". Sends "VN2.INIT_EVENT" once the first views exist.
 
-#include <any>
 #include <memory>
 
+#include "app/mediator/ViewManager.h"
 #include "platform/ioc/Injectable.h"
 
 namespace vindel::platform::events { class EventDispatcher; class Event; }
-namespace vindel::mediator { class ViewManager; }
 
 namespace vindel::control {
 
@@ -20,9 +19,11 @@ public:
     void preDestroy() override;
 
     void initializeViews();
-    // The ADDVIEW / REMOVEVIEW payloads by name: a view class or a hand-off, a view or a weak reference.
-    void addView(const std::any& data);
-    void removeView(const std::any& data);
+    // ADDVIEW carries a view class or a hand-off (a hand-off already taken adds nothing), REMOVEVIEW
+    // the view; any other payload does nothing.
+    void addView(const mediator::ViewClass& cls);
+    void addView(const mediator::ViewHandoff& handoff);
+    void removeView(platform::display::DisplayObject* view);
     void changeView() {}
 
     platform::events::EventDispatcher* dispatcher = nullptr;

@@ -81,7 +81,7 @@ namespace {
 template <class T>
 const T* extraAs(platform::events::Event& e) {
     auto* m = dynamic_cast<MenuEvent*>(&e);
-    return m ? payloadAs<T>(m->extra) : nullptr;
+    return m ? m->extraAs<T>() : nullptr;
 }
 
 template <class T>

@@ -21,7 +21,8 @@ Client::Client(sockets::SocketConnector* serverSocket) : _serverSocket(serverSoc
         if (self.get() && _autoConnect) connect(true);
     }));
     subscriptions_.push_back(serverSocket->on(ClientEvent::SERVER_FOUND, [this](platform::events::Event& e) {
-        dispatchEvent(ClientEvent(ClientEvent::SERVER_FOUND, e.data));
+        // The connector raises it as a ClientEvent: relay its finding as it is.
+        if (auto* found = dynamic_cast<ClientEvent*>(&e)) dispatchEvent(ClientEvent(*found));
     }));
     subscriptions_.push_back(serverSocket->on(ClientEvent::SERVER_TIMEOUT, [this](platform::events::Event&) {
         dispatchEvent(ClientEvent(ClientEvent::SERVER_TIMEOUT));
@@ -55,10 +56,6 @@ void Client::sendString(const std::string& text) {
 
 void Client::sendObject(const std::string& data, std::optional<std::string> command) {
     if (auto* c = connector()) c->sendObject(data, std::move(command));
-}
-
-void Client::onDataReceived(const std::string&, const std::any& message) {
-    dispatchEvent(ClientEvent(ClientEvent::DATA_RECEIVED, message));
 }
 
 }  // namespace vindel::sockwire

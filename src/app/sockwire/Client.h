@@ -3,7 +3,6 @@
 // ClientEvents and forwards the operations. It listens to the connector without keeping it alive;
 // every forwarding operation does nothing when the connector is gone.
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +29,6 @@ public:
     void sendObject(const std::string& data, std::optional<std::string> command = std::nullopt);
 
     bool autoConnect() const { return _autoConnect; }
-
-protected:
-    // `message` rides on as the event's payload by name.
-    void onDataReceived(const std::string& fromAddress, const std::any& message);
 
 private:
     sockets::SocketConnector* connector() const { return _serverSocket.get(); }

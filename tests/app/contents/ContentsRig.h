@@ -11,6 +11,7 @@
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/report/AttemptRecords.h"
+#include "app/control/event/MenuEvent.h"
 #include "app/model/Model.h"
 #include "app/theme/Theme.h"
 #include "app/theme/menus/MenuContentTheme.h"
@@ -37,7 +38,8 @@ public:
     platform::display::TexturePtr texture(const std::string& name) const;
     struct Heard {
         std::string type;
-        std::any data, extra;
+        std::any data;
+        control::event::MenuEvent::Extra extra;
         business::service::ServiceResponderPtr responder;  // request events
     };
     std::vector<Heard> heard(const std::string& type) const;

@@ -209,7 +209,7 @@ TEST(ContentCard, TapAsksForItsContentFromTheHitButton) {
     auto heard = rig.heard(MenuEvent::CONTENTSELECTED);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(std::any_cast<Content>(heard[0].data), (*m->Conteudos())[0]);
-    auto origin = std::any_cast<control::event::TapOrigin>(heard[0].extra);
+    auto origin = std::get<control::event::TapOrigin>(heard[0].extra);
     EXPECT_EQ(origin.button.get(), video.hitButton());
     EXPECT_FALSE(origin.point.has_value());
 }
@@ -348,11 +348,11 @@ TEST(QuestionBoardTap, StartsTheEvaluationWithThePreparedOpeningFromTheButtonCen
     auto heard = rig.heard(MenuEvent::CONTENT_EVALUATION_START);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(rig.heard(MenuEvent::CONTENTSELECTED).empty());  // the mediator sends the prepared one
-    auto prepared = std::any_cast<std::shared_ptr<MenuEvent>>(heard[0].extra);
+    auto prepared = std::get<std::shared_ptr<MenuEvent>>(heard[0].extra);
     ASSERT_TRUE(prepared);
     EXPECT_EQ(prepared->type(), MenuEvent::CONTENTSELECTED);
     EXPECT_EQ(std::any_cast<Content>(prepared->data), m->AvaliacaoConteudo);
-    auto origin = std::any_cast<control::event::TapOrigin>(prepared->extra);
+    auto origin = std::get<control::event::TapOrigin>(prepared->extra);
     EXPECT_EQ(origin.button.get(), board);
     ASSERT_TRUE(origin.point);
     auto* b = board->questionBtn();

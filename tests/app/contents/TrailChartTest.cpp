@@ -237,7 +237,7 @@ TEST(TrailTap, ContentPointAsksForThatContent) {
     EXPECT_EQ(c->ContentType, 21);
     EXPECT_EQ(c->MediaType, 21);
     EXPECT_EQ(c->URL, "media/metades.mp3");
-    auto origin = std::any_cast<control::event::TapOrigin>(heard[0].extra);
+    auto origin = std::get<control::event::TapOrigin>(heard[0].extra);
     EXPECT_EQ(origin.button.get(), &point(chart, 1));
     EXPECT_EQ(origin.index, 0);
     EXPECT_EQ(chart.chart()->selectedIndex(), -1);  // no point stays selected

@@ -2,6 +2,7 @@
 
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/LoginEvent.h"
+#include "app/control/event/MenuEvent.h"
 #include "app/control/event/ModuleResetEvent.h"
 #include "app/control/event/ShowConnectionPopupEvent.h"
 #include "app/control/event/TokenEvent.h"
@@ -115,6 +116,25 @@ TEST(NoticeEvents, PlainEventAndInstanceReachTheSameHandler) {
     EXPECT_TRUE(seen[0].second);
     EXPECT_EQ(std::any_cast<std::string>(seen[1].first), "bird");
     EXPECT_FALSE(seen[1].second);
+}
+
+// By name, a menu notice's `extra` reads as the kind it holds, as handlers bound by name expect,
+// and as nothing when it holds none.
+TEST(NoticeEvents, MenuExtraByNameIsTheKindItHolds) {
+    MenuEvent none(MenuEvent::CONTENTSELECTED);
+    ASSERT_TRUE(none.property("extra").has_value());
+    EXPECT_FALSE(none.property("extra")->has_value());
+
+    MenuEvent back(MenuEvent::SKILLSELECTED);
+    back.extra = true;
+    EXPECT_TRUE(prop<bool>(back, "extra"));
+
+    MenuEvent start(MenuEvent::CONTENT_EVALUATION_START);
+    auto prepared = std::make_shared<MenuEvent>(MenuEvent::CONTENTSELECTED);
+    start.extra = prepared;
+    EXPECT_EQ(prop<std::shared_ptr<MenuEvent>>(start, "extra"), prepared);
+    auto copy = start.clone();
+    EXPECT_EQ(prop<std::shared_ptr<MenuEvent>>(*copy, "extra"), prepared);
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ Walked walkToContents(NavRig& rig, const std::string& moduleCode = "MAT_M13111")
     EXPECT_TRUE(w.level);
     if (!w.level) return w;
     w.axis = byCode(w.level->DisciplinaSerieEixos(), "MAT_E131");
-    rig.select(MenuEvent::LEVELSELECTED, std::any(w.axis), std::any(w.level));
+    rig.select(MenuEvent::LEVELSELECTED, std::any(w.axis), w.level);
     w.skill = byCode(w.axis->Habilidades, "MAT_H1311");
     EXPECT_TRUE(w.skill);
     if (!w.skill) return w;
@@ -182,7 +182,7 @@ TEST_F(MenuNav, TapPathFromAreasToContentsAsksEachStepAndFillsModelAndBreadcrumb
     auto axis = byCode(level->DisciplinaSerieEixos(), "MAT_E131");
     ASSERT_TRUE(level && axis);
     rig.server.clearLog();
-    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), std::any(level));
+    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), level);
     auto skills = rig.lastBody(kTree);
     EXPECT_EQ(skills.value("StartNode", 0), 131);
     EXPECT_EQ(skills.value("MinDepth", 0), 4);
@@ -299,7 +299,7 @@ TEST_F(MenuNav, ABackPathThatChangesNoScreenLeavesTheNextStepAForwardOne) {
     auto level = byCode(discipline->DisciplinaSeries, "MAT_N3");
     ASSERT_TRUE(level);
     auto axis = byCode(level->DisciplinaSerieEixos(), "MAT_E131");
-    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), std::any(level));
+    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), level);
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
     EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1"})) << "the step forward was taken for a back one";
 
@@ -870,7 +870,7 @@ TEST_F(MenuNav, AContentTappedOnTheTrailOpensByTheModulesYear) {
     ASSERT_EQ(level->IdNivel(), 1);
     auto axis = byCode(level->DisciplinaSerieEixos(), "MAT_E111");
     ASSERT_TRUE(axis);
-    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), std::any(level));
+    rig.select(MenuEvent::LEVELSELECTED, std::any(axis), level);
     auto skill = byCode(axis->Habilidades, "MAT_H1111");
     ASSERT_TRUE(skill);
     auto module = byCode(skill->Children, "MAT_M11111");

@@ -127,7 +127,7 @@ void NavRig::dispatch(platform::events::Event& e) {
     loop.guard([&] { container.dispatcher().dispatchEvent(e); });
 }
 
-void NavRig::select(const std::string& type, std::any data, std::any extra) {
+void NavRig::select(const std::string& type, std::any data, ev::MenuEvent::Extra extra) {
     ev::MenuEvent e(type, false, std::move(data));
     e.extra = std::move(extra);
     dispatch(e);

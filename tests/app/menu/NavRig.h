@@ -15,6 +15,7 @@
 #include "MenuRig.h"
 #include "TempDir.h"
 #include "app/business/service/Services.h"
+#include "app/control/event/MenuEvent.h"
 #include "app/tracker/Tracker.h"
 #include "platform/http/HttpClient.h"
 #include "support/SchoolServerProcess.h"
@@ -34,7 +35,7 @@ public:
     void settle(std::int64_t ms = 800) { runUntil([] { return false; }, ms); }
     void dispatch(platform::events::Event& e);
     // Sends a menu selection as a screen does (data, extra) and waits until the menu is idle again.
-    void select(const std::string& type, std::any data, std::any extra = {});
+    void select(const std::string& type, std::any data, control::event::MenuEvent::Extra extra = {});
     bool idle();  // no overlay, touchable, no transition pending
 
     std::vector<std::string> paths();             // request paths the server logged, in order

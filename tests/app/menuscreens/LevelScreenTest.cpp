@@ -162,7 +162,7 @@ TEST(LevelScreen, OnlyTheActiveCardsOpenCrownsReportTheAxisAndLevel) {
     EXPECT_EQ(rig.heard[0].type(), control::event::MenuEvent::LEVELSELECTED);
     const auto axes = levels[1]->DisciplinaSerieEixos();
     EXPECT_EQ(std::any_cast<std::shared_ptr<DisciplinaSerieEixoVO>>(rig.heard[0].data), (*axes)[1]);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<DisciplinaSerieVO>>(rig.heard[0].extra), levels[1]);
+    EXPECT_EQ(std::get<std::shared_ptr<DisciplinaSerieVO>>(rig.heard[0].extra), levels[1]);
 
     rig.heard.clear();
     s.card(0)->crown(0)->validate();

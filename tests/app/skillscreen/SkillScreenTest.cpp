@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProficiencyBars, ::testing::ValuesIn(kBars),
 TEST(SkillCallout, AsksOnItselfThenShowsChartsOrTheFailure) {
     SkinnedStage s;
     auto module = moduleOf({"Metades"}, 42);
-    std::any asked;
+    control::event::MenuEvent::Extra asked;
     auto callout = std::make_unique<view::panels::MenuSkillCallout>(module);
     auto sub = callout->on(control::event::MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [&](platform::events::Event& e) {
         asked = static_cast<control::event::MenuEvent&>(e).extra;
@@ -341,8 +341,8 @@ TEST(SkillCallout, AsksOnItselfThenShowsChartsOrTheFailure) {
     auto& c = s.stage->addChild(std::move(callout));
     c.setPosition(300, 200);
     s.frames(1);
-    ASSERT_TRUE(asked.has_value());
-    EXPECT_EQ(std::any_cast<std::shared_ptr<ModuloVO>>(asked), module);
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<ModuloVO>>(asked));
+    EXPECT_EQ(std::get<std::shared_ptr<ModuloVO>>(asked), module);
     EXPECT_TRUE(c.isLoading());
     EXPECT_FALSE(c.title()->visible());
     c.setChartsData(view::panels::ProficiencyShares{20, 10, 10, 0}, std::nullopt, view::panels::ProficiencyShares{25, 25, 25, 25});

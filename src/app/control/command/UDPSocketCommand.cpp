@@ -202,8 +202,8 @@ void UDPSocketCommand::_pingLocalhost() {
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<UDPSocketCommand>();
     auto answered = std::make_shared<bool>(false);
-    auto responder = business::service::makeResponder(
-        [self, answered](const std::any&) {
+    auto responder = business::service::completionResponder(
+        [self, answered] {
             if (!std::exchange(*answered, true)) self->_onLocalhostPingResult();
         },
         [self, answered](const ServiceFault&) {
@@ -609,12 +609,7 @@ void UDPSocketCommand::_simulateAMF(int timeOutMs) {
     checking_ = true;
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<UDPSocketCommand>();
-    auto responder = business::service::makeResponder(
-        [self](const std::any& v) {
-            if (const auto* r = std::any_cast<ServiceResult>(&v)) self->result(*r);
-            else self->result(ServiceResult{v, {}});
-        },
-        [self](const ServiceFault& f) { self->fault(f); });
+    auto responder = makeSelfResponder();
     if (!services_ || !pingService(*services_, user, timeOutMs ? timeOutMs : Constants::DATA_REFRESH_TIME, responder)) {
         // Nothing can ping: the check fails on a later turn.
         loop_->defer([self] {
@@ -670,8 +665,9 @@ void UDPSocketCommand::_selectEndpointInternally() {
     _updateServerInfo(true);
     _storeEndpointInfo();
     _setIP();
-    dispatcher_->dispatchEvent(
-        AppEvent(AppEvent::ENDPOINT_CONNECTED, false, _selectedEndpoint->name ? std::any(*_selectedEndpoint->name) : std::any()));
+    AppEvent connected(AppEvent::ENDPOINT_CONNECTED);
+    if (_selectedEndpoint->name) connected.data = *_selectedEndpoint->name;  // its name, when it has one
+    dispatcher_->dispatchEvent(connected);
     model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
     model_->selectedEndpoint = _selectedEndpoint;
     answer(Answer::Endpoint);
@@ -694,7 +690,7 @@ void UDPSocketCommand::answer(Answer how, const error::VDLError* error) {
     answered_ = how;
     switch (how) {
         case Answer::Endpoint:
-            responder_->callResult(std::any(_selectedEndpoint));  // the service responder's value type
+            responder_->callResult(_selectedEndpoint);
             return;
         case Answer::Failed: {
             ServiceFault f;

@@ -92,7 +92,7 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
             popup->selected = nullptr;
         }
         popup->setSettings(record(std::nullopt));
-        dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, std::any(false)));
+        dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, false));
     }
     if (_selectedEndpoint)
         for (const auto& e : endpoints())
@@ -111,7 +111,7 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
     box->setPanel(std::move(popup));
     box->animationDuraction = 0.3;
     dispatcher_->dispatchEvent(
-        platform::events::Event(event::ShowConnectionPopupEvent::HOLD_POPUP, false, std::any(box.get())));
+        platform::events::Event(event::ShowConnectionPopupEvent::HOLD_POPUP, false, box.get()));
     Constants::IS_CONNECTION_POPUP_OPEN = true;
     platform::controls::PopUpManager::forStage(*stage_).addPopUp(std::move(box), true, true);
 }
@@ -280,8 +280,8 @@ void UDPSocketCommand::onPopupConfirmClicked() {
     dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<UDPSocketCommand>();
-    auto responder = business::service::makeResponder([self](const std::any&) { self->onConfirmResult(); },
-                                                      [self](const ServiceFault&) { self->onConfirmFault(); });
+    auto responder = business::service::completionResponder([self] { self->onConfirmResult(); },
+                                                            [self](const ServiceFault&) { self->onConfirmFault(); });
     if (!services_ || !pingService(*services_, user, 2 * Constants::DATA_REFRESH_TIME, responder))
         loop_->defer([self] { self->onConfirmFault(); });
 }
@@ -312,9 +312,9 @@ void UDPSocketCommand::onConfirmFault() {
 }
 
 void UDPSocketCommand::verifyServerSelected() {
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, std::any(false)));
+    dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, false));
     for (const auto& e : endpoints())
-        if (e->selected) dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, std::any(true)));
+        if (e->selected) dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, true));
 }
 
 }  // namespace vindel::control::command

@@ -1,10 +1,15 @@
 #pragma once
-// Menu notices, with an `extra` payload like AppEvent.
+// Menu notices, with an `extra` payload beside the base event's `data`.
 
-#include <any>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "app/control/event/EventClass.h"
+#include "app/control/event/TapOrigin.h"
+
+namespace vindel::business::service::vo::navigation { class DisciplinaSerieVO; class ModuloVO; }
 
 namespace vindel::control::event {
 
@@ -38,15 +43,35 @@ public:
     static inline const std::string VERIFY_RECOVERMODE = "verify_recovermode";
     static inline const std::string REMOVE_TIMEOUT = "remove_timeout";
 
-    // `data` is the base event's payload by name ("data"), and `extra` rides along by name too:
-    // each notice type carries its own kind (a record picked, the tap's origin, a prepared notice).
+    // `data` is the base event's payload by name ("data"): each notice type carries its own kind.
     explicit MenuEvent(std::string type, bool bubbles = false, std::any data = {})
         : EventClass<MenuEvent>(std::move(type), bubbles, std::move(data)) {}
 
-    std::any extra;
+    // What rides beside `data`: a skill reached going back (SKILLSELECTED), the tap's origin
+    // (CONTENTSELECTED), the level picked (LEVELSELECTED), the module whose charts are asked
+    // (MODULEPROFICIENCYCHARTREQUEST), the prepared notice (CONTENT_EVALUATION_START).
+    using Extra = std::variant<std::monostate, bool, TapOrigin,
+                               std::shared_ptr<business::service::vo::navigation::DisciplinaSerieVO>,
+                               std::shared_ptr<business::service::vo::navigation::ModuloVO>, std::shared_ptr<MenuEvent>>;
+    Extra extra;
+
+    // The kind held, or null.
+    template <class T>
+    const T* extraAs() const { return std::get_if<T>(&extra); }
 
     static const std::vector<EventField<MenuEvent>>& fields() {
-        static const std::vector<EventField<MenuEvent>> table = {field<MenuEvent>("extra", &MenuEvent::extra)};
+        // By name, `extra` reads as the kind it holds (nothing when none): the lookup is type-erased.
+        static const std::vector<EventField<MenuEvent>> table = {
+            {"extra",
+             [](const MenuEvent& e) {
+                 return std::visit(
+                     [](const auto& v) -> std::any {
+                         if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return {};
+                         else return v;
+                     },
+                     e.extra);
+             },
+             [](const MenuEvent& e) { return requestText(e.extra); }}};
         return table;
     }
 };

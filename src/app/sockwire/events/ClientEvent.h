@@ -1,6 +1,6 @@
 #pragma once
 // What a socket-library client tells its listeners. `data` (the Event payload) carries the value:
-// a ServerFound for SERVER_FOUND, the message for DATA_RECEIVED, nothing otherwise.
+// a ServerFound for SERVER_FOUND, nothing otherwise.
 
 #include <array>
 #include <optional>
@@ -27,8 +27,8 @@ public:
     static inline const std::string SERVER_DISCONNECTED =
         "br.com.korvel.sockwire.events.ClientEvent.ServerDisconnected";
 
-    // `data` is the base event's payload by name: each notice type carries its own kind.
-    explicit ClientEvent(std::string type, std::any data = {}) : Event(std::move(type), false, std::move(data)) {}
+    explicit ClientEvent(std::string type) : Event(std::move(type)) {}
+    ClientEvent(std::string type, ServerFound found) : Event(std::move(type), false, std::move(found)) {}
 
     std::string_view className() const override { return "ClientEvent"; }
     std::unique_ptr<Event> clone() const override { return std::make_unique<ClientEvent>(*this); }
