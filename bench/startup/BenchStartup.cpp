@@ -77,22 +77,46 @@ bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& 
         }
         return false;
     };
-    auto* login = findChild<view::Login>(*core.root());
-    if (!runUntil([&] { return login && login->touchable() && login->btLogin && login->btLogin->isEnabled(); }, 30))
+    // The login view may come a few frames after the first login frame: look for it on every turn.
+    view::Login* login = nullptr;
+    if (!runUntil(
+            [&] {
+                login = findChild<view::Login>(*core.root());
+                return login && login->touchable() && login->btLogin && login->btLogin->isEnabled();
+            },
+            30)) {
+        std::fprintf(stderr, "bench child: the login screen %s\n", login ? "never took input" : "never came");
         return false;
+    }
     auto type = [&](platform::controls::TextInput& input, const std::string& text) {
         loop.guard([&] { apptest::tapCentreOf(stage, input); });
         loop.guard([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
     };
-    type(*login->inputUser, "ana");
-    type(*login->inputPass, "ana123");
+    // A tap while the screen is still coming in may miss a field, as a person's would: type again.
+    const bool typed = runUntil(
+        [&] {
+            for (auto [input, text] : {std::pair{login->inputUser, "ana"}, std::pair{login->inputPass, "ana123"}})
+                if (input->text() != text) {
+                    input->setText("");
+                    type(*input, text);
+                }
+            return login->inputUser->text() == "ana" && login->inputPass->text() == "ana123";
+        },
+        10);
+    if (!typed) {
+        std::fprintf(stderr, "bench child: the login fields never took the text\n");
+        return false;
+    }
     loop.guard([&] { apptest::tapCentreOf(stage, *login->btLogin); });
     auto menuShown = [&] {
         auto* menu = findChild<view::menus::Menu>(*core.root());
         return menu && menu->stage() && menu->visible() && menu->interaction &&
                !findChild<view::Login>(*core.root());
     };
-    if (!runUntil(menuShown, 30)) return false;
+    if (!runUntil(menuShown, 30)) {
+        std::fprintf(stderr, "bench child: the menu did not come after the tap\n");
+        return false;
+    }
     runUntil([] { return false; }, 2);
     return true;
 }
