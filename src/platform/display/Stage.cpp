@@ -162,7 +162,7 @@ void Stage::renderFrame(render::Renderer& renderer, Present present) {
 
 bool Stage::needsRender() const {
     return forced_ || restoredPending_ || !viewportSet_ || drawnRevision_ != revision() ||
-           drawnTextures_ != render::TextureSource::contentRevision();
+           drawnTextures_ != render::TextureSource::contentRevision() || (marksFor_ && marksFor_->settling());
 }
 
 bool Stage::snapshot(render::Renderer& renderer, const std::filesystem::path& pngFile) {

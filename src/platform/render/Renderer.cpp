@@ -127,6 +127,8 @@ struct Renderer::Impl {
     bool presentWhole = true;               // this frame drew outside its damage areas
     int copiedWidth = 0, copiedHeight = 0;  // the output size the copies were made for
     bool copyWholeNext = true;              // the window was swapped at a stale size
+    int presentedWidth = 0, presentedHeight = 0;  // the window's size at the last present
+    int settleFrames = 0;                   // frames still drawn and swapped whole after a resize
     std::vector<SDL_Rect> presentAreas;     // the areas a partial frame drew
     std::int64_t presented = 0;
     int triangles = 0;
@@ -199,9 +201,9 @@ struct Renderer::Impl {
     bool presentByCopy() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl, &w, &h);
-        // GL learns a window's new size only at a swap: after a resize one frame is swapped, and
-        // the next is copied whole.
-        if (w != copiedWidth || h != copiedHeight) {
+        // GL learns a window's new size only at a swap: after a resize frames are swapped while the
+        // window settles, and the first copy after them is whole.
+        if (w != copiedWidth || h != copiedHeight || settleFrames > 0) {
             copiedWidth = w;
             copiedHeight = h;
             copyWholeNext = true;
@@ -739,7 +741,7 @@ void Renderer::beginFrame(std::uint32_t clearRgb, float clearAlpha) {
 
 bool Renderer::beginPartialFrame() {
     auto& im = *impl_;
-    if (im.lost || !im.lastFrameKept || im.wholeFrames) return false;
+    if (im.lost || !im.lastFrameKept || im.wholeFrames || im.settleFrames > 0) return false;
     int w = 0, h = 0;
     im.windowOutputSize(w, h);
     if (w != im.keptWidth || h != im.keptHeight || im.wantsFrameTexture() != (im.frameTexture != nullptr)) return false;
@@ -748,9 +750,25 @@ bool Renderer::beginPartialFrame() {
     return true;
 }
 
+bool Renderer::settling() const { return impl_->settleFrames > 0; }
+
 void Renderer::endFrame() {
     auto& im = *impl_;
     im.flush();
+    // A resized window may show a stale or shifted buffer for its first frames at the new size
+    // (seen with GL under X): keep drawing and presenting whole frames for a few more.
+    constexpr int kSettleFrames = 30;
+    if (im.window) {
+        int w = 0, h = 0;
+        im.windowOutputSize(w, h);
+        if (w != im.presentedWidth || h != im.presentedHeight) {
+            if (im.presentedWidth > 0) im.settleFrames = kSettleFrames;
+            im.presentedWidth = w;
+            im.presentedHeight = h;
+        } else if (im.settleFrames > 0) {
+            --im.settleFrames;
+        }
+    }
     im.clip.reset();
     im.damage.reset();
     im.applyClip();

@@ -59,6 +59,8 @@ public:
     // frame is gone: none yet, a new output size, a lost context; draw a whole frame then.
     bool beginPartialFrame();
     void endFrame();  // flush and present
+    // True for a few frames after the window's size changed; those are drawn and presented whole.
+    bool settling() const;
     void flush();
     // Fills an area of the target with a colour, replacing what is there (for partial frames).
     void clearRect(const ClipRect& area, std::uint32_t rgb, float alpha = 1.0f);

@@ -266,6 +266,22 @@ TEST(PartialFrames, AGlWindowShowsWhatAWholeFrameShows) {
         std::string where;
         EXPECT_TRUE(sameBitmaps(partial, shown(), where)) << where;
     }
+    // A resized window may show a stale, shifted buffer for its first frames at the new size (a
+    // still screen drew only one): the stage keeps asking for whole frames until it settled.
+    SDL_SetWindowSize(video.window, kW / 2, kH / 2);
+    SDL_PumpEvents();
+    scene.stage.invalidate();
+    scene.stage.renderFrame(*r);
+    EXPECT_TRUE(r->settling());
+    int frames = 0;
+    while (scene.stage.needsRender() && frames < 100) {
+        scene.stage.renderFrame(*r);
+        ++frames;
+        EXPECT_TRUE(scene.stage.lastDrawnAreas().empty() || drawnPixels(scene.stage) >= r->outputWidth() * r->outputHeight());
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_LT(frames, 100);
+    EXPECT_FALSE(r->settling());
 }
 #endif
 
