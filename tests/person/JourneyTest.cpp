@@ -205,8 +205,15 @@ TEST_F(Person, AServerChoiceBrokenBetweenTwoStartsIsToldAndTheLoginWorksAgain) {
     rig->click(757, 425);  // the school's server, second in the list
     ASSERT_TRUE(rig->waitForStill("05-chosen"));
     rig->save(prefix() + "05-chosen");
-    rig->click(779, 177);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-login", [](const Shot& s) { return !settingsShown(s) && loginShown(s); }));
+    // The chosen server's check may still hold the busy overlay over the popup, which takes no tap:
+    // like a person, tap the close button again while the popup stays.
+    bool closed = false;
+    for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+        rig->click(779, 177);
+        closed = rig->waitForScreen(prefix() + "06-login", [](const Shot& s) { return !settingsShown(s) && loginShown(s); },
+                                    attempt < 2 ? 15000 : 60000);
+    }
+    ASSERT_TRUE(closed);
     ASSERT_TRUE(rig->waitForStill("06-login"));
     logIn("07-areas");
     rig->closeAndCheckExit();
