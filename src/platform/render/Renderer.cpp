@@ -127,7 +127,6 @@ struct Renderer::Impl {
     bool presentWhole = true;               // this frame drew outside its damage areas
     int copiedWidth = 0, copiedHeight = 0;  // the output size the copies were made for
     bool copyWholeNext = true;              // the window was swapped at a stale size
-    int presentedWidth = 0, presentedHeight = 0;  // the window's size at the last present
     int settleFrames = 0;                   // frames still drawn and swapped whole after a resize
     std::vector<SDL_Rect> presentAreas;     // the areas a partial frame drew
     std::int64_t presented = 0;
@@ -229,6 +228,17 @@ struct Renderer::Impl {
         else
             for (const SDL_Rect& r : presentAreas) copySubBuffer(display, drawable, r.x, h - r.y - r.h, r.w, r.h);
         return true;
+    }
+
+    // Reads the size just presented. A resized window may show a stale or shifted buffer for its
+    // first frames at the new size (seen with GL under X): a few more are drawn and presented whole.
+    void notePresentedSize() {
+        constexpr int kSettleFrames = 30;
+        const int oldWidth = keptWidth, oldHeight = keptHeight;
+        windowOutputSize(keptWidth, keptHeight);
+        if (!window) return;
+        if (oldWidth > 0 && (keptWidth != oldWidth || keptHeight != oldHeight)) settleFrames = kSettleFrames;
+        else if (settleFrames > 0) --settleFrames;
     }
 
     void notePresentArea(const ClipRect& area) {
@@ -755,20 +765,6 @@ bool Renderer::settling() const { return impl_->settleFrames > 0; }
 void Renderer::endFrame() {
     auto& im = *impl_;
     im.flush();
-    // A resized window may show a stale or shifted buffer for its first frames at the new size
-    // (seen with GL under X): keep drawing and presenting whole frames for a few more.
-    constexpr int kSettleFrames = 30;
-    if (im.window) {
-        int w = 0, h = 0;
-        im.windowOutputSize(w, h);
-        if (w != im.presentedWidth || h != im.presentedHeight) {
-            if (im.presentedWidth > 0) im.settleFrames = kSettleFrames;
-            im.presentedWidth = w;
-            im.presentedHeight = h;
-        } else if (im.settleFrames > 0) {
-            --im.settleFrames;
-        }
-    }
     im.clip.reset();
     im.damage.reset();
     im.applyClip();
@@ -781,7 +777,7 @@ void Renderer::endFrame() {
         if (im.copySubBuffer && im.presentByCopy()) {
             ++im.presented;
             im.lastFrameKept = true;
-            im.windowOutputSize(im.keptWidth, im.keptHeight);
+            im.notePresentedSize();
             return;
         }
         SDL_RenderCopy(im.sdl, im.frameTexture, nullptr, nullptr);
@@ -791,7 +787,7 @@ void Renderer::endFrame() {
     SDL_RenderPresent(im.sdl);
     ++im.presented;
     im.lastFrameKept = kept;
-    im.windowOutputSize(im.keptWidth, im.keptHeight);
+    im.notePresentedSize();
 }
 
 void Renderer::clearRect(const ClipRect& area, std::uint32_t rgb, float alpha) {
