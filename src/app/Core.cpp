@@ -1,5 +1,8 @@
 #include "app/Core.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/CoreSettings.h"
 #include "app/Main.h"
 #include "app/brevio/utils/Information.h"
@@ -210,6 +213,10 @@ void Core::rootCreated() {
         if (!engine_) return;
         if (auto* c = main_ ? main_->container() : nullptr; c && engine_->isStarted()) c->tickBindings();
         engine_->frame(seconds);
+        // A one-shot delayed call (the start-up's pauses) runs at its time, not up to a frame late.
+        if (engine_)
+            if (auto due = engine_->stage().juggler().secondsToNextCall())
+                options_.loop->frameDueIn(std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(*due * 1000.0 - 1e-6))));
     });
     main_->start(nullptr, std::move(context));
 }

@@ -1,12 +1,12 @@
 #include "platform/display/AssetManager.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
 
@@ -16,11 +16,26 @@
 namespace vindel::platform::display {
 
 namespace {
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The whole file in one read of its size (start-up reads about a hundred of them).
+template <class Bytes>
+std::optional<Bytes> readWhole(const std::filesystem::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    struct stat st {};
+    const std::size_t size = ::fstat(::fileno(f), &st) == 0 && st.st_size > 0 ? std::size_t(st.st_size) : 0;
+    Bytes out(size + 1, 0);  // one byte more shows whether the file ends where its size said
+    std::size_t got = std::fread(out.data(), 1, out.size(), f);
+    while (got == out.size()) {  // it grew since: read on to its end
+        out.resize(out.size() * 2);
+        got += std::fread(out.data() + got, 1, out.size() - got, f);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    out.resize(got);
+    return out;
 }
+std::optional<std::string> readFile(const std::filesystem::path& file) { return readWhole<std::string>(file); }
 
 // Large pictures (the atlases) are inflated once: their decoded pixels are kept in a ".cache"
 // folder beside them, keyed on the PNG's size and time, and later starts read those whole. A folder
@@ -39,18 +54,48 @@ std::filesystem::path pixelCacheOf(const std::filesystem::path& png) {
     return png.parent_path() / ".cache" / (png.filename().string() + ".rgba");
 }
 
-std::optional<render::Bitmap> readPixelCache(const std::filesystem::path& cache, const CacheHeader& key) {
-    std::FILE* f = std::fopen(cache.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::optional<render::Bitmap> out;
+// The PNG's key: its size and time (nothing when either cannot be read).
+std::optional<CacheHeader> cacheKeyOf(const std::filesystem::path& png) {
+    std::error_code sizeEc, timeEc;
+    CacheHeader key{};
+    std::memcpy(key.magic, kCacheMagic, sizeof key.magic);
+    key.pngSize = std::filesystem::file_size(png, sizeEc);
+    key.pngTime = std::filesystem::last_write_time(png, timeEc).time_since_epoch().count();
+    if (sizeEc || timeEc) return std::nullopt;
+    return key;
+}
+
+// The header of an open cache file, when it is the one of `key` and the file holds all its pixels.
+std::optional<CacheHeader> validHeader(std::FILE* f, const std::filesystem::path& cache, const CacheHeader& key) {
     CacheHeader h{};
     std::error_code ec;
     const auto size = std::filesystem::file_size(cache, ec);
     if (std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, key.magic, sizeof h.magic) == 0 &&
         h.pngSize == key.pngSize && h.pngTime == key.pngTime && h.width > 0 && h.height > 0 && h.width <= 16384 &&
-        h.height <= 16384 && !ec && size == sizeof h + std::uint64_t(h.width) * h.height * 4) {
-        render::Bitmap bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
-        const std::size_t bytes = std::size_t(h.width) * h.height * 4;
+        h.height <= 16384 && !ec && size == sizeof h + std::uint64_t(h.width) * h.height * 4)
+        return h;
+    return std::nullopt;
+}
+
+// The size of the pixels kept for `png`, when they are there and whole.
+std::optional<CacheHeader> cachedHeaderOf(const std::filesystem::path& png) {
+    const auto key = cacheKeyOf(png);
+    if (!key) return std::nullopt;
+    const auto cache = pixelCacheOf(png);
+    std::FILE* f = std::fopen(cache.c_str(), "rb");
+    if (!f) return std::nullopt;
+    auto h = validHeader(f, cache, *key);
+    std::fclose(f);
+    return h;
+}
+
+std::optional<render::Bitmap> readPixelCache(const std::filesystem::path& cache, const CacheHeader& key) {
+    std::FILE* f = std::fopen(cache.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::optional<render::Bitmap> out;
+    if (auto h = validHeader(f, cache, key)) {
+        render::Bitmap bitmap(static_cast<int>(h->width), static_cast<int>(h->height));
+        const std::size_t bytes = std::size_t(h->width) * h->height * 4;
         if (std::fread(bitmap.data(), 1, bytes, f) == bytes) out = std::move(bitmap);
     }
     std::fclose(f);
@@ -78,17 +123,13 @@ void writePixelCache(const std::filesystem::path& cache, const CacheHeader& key,
 }
 
 std::optional<render::Bitmap> decodePng(const std::filesystem::path& png, std::string* error) {
-    std::error_code sizeEc, timeEc;
-    CacheHeader key{};
-    std::memcpy(key.magic, kCacheMagic, sizeof key.magic);
-    key.pngSize = std::filesystem::file_size(png, sizeEc);
-    key.pngTime = std::filesystem::last_write_time(png, timeEc).time_since_epoch().count();
-    if (sizeEc || timeEc) return render::Bitmap::loadPng(png, error);
+    const auto key = cacheKeyOf(png);
+    if (!key) return render::Bitmap::loadPng(png, error);
     const auto cache = pixelCacheOf(png);
-    if (auto cached = readPixelCache(cache, key)) return cached;
+    if (auto cached = readPixelCache(cache, *key)) return cached;
     auto decoded = render::Bitmap::loadPng(png, error);
     if (decoded && std::size_t(decoded->width()) * decoded->height() >= kCachedPixelsAtLeast)
-        writePixelCache(cache, key, *decoded);
+        writePixelCache(cache, *key, *decoded);
     return decoded;
 }
 
@@ -127,11 +168,14 @@ void AssetManager::decodeAhead(const std::filesystem::path& png) {
     // A few at a time: the rest decode on the loop's thread when their turn comes.
     constexpr std::size_t kMaxAhead = 8;
     if (decoding_.count(png) || decoding_.size() >= kMaxAhead) return;
-    decoding_.emplace(png, std::async(std::launch::async, [png] {
-                          Decoded d;
-                          d.pixels = decodePng(png, &d.error);
-                          return d;
-                      }));
+    Ahead ahead;
+    if (auto h = cachedHeaderOf(png)) ahead.cachedSize = {static_cast<int>(h->width), static_cast<int>(h->height)};
+    ahead.result = std::async(std::launch::async, [png] {
+        Decoded d;
+        d.pixels = decodePng(png, &d.error);
+        return d;
+    });
+    decoding_.emplace(png, std::move(ahead));
 }
 
 TexturePtr AssetManager::takeTexture(const std::filesystem::path& png, std::string* error) {
@@ -140,7 +184,18 @@ TexturePtr AssetManager::takeTexture(const std::filesystem::path& png, std::stri
         auto pixels = decodePng(png, error);
         return pixels ? Texture::fromBitmap(std::move(*pixels)) : nullptr;
     }
-    Decoded d = it->second.get();
+    if (const auto size = it->second.cachedSize) {
+        // Kept pixels of a known size: the queue goes on while they are read, and the first
+        // draw (or upload) of the picture waits for them.
+        auto result = std::make_shared<std::future<Decoded>>(std::move(it->second.result));
+        decoding_.erase(it);
+        return Texture::fromSource(render::TextureSource::pending(size->first, size->second, [result, png] {
+            Decoded d = result->get();
+            if (!d.pixels) std::fprintf(stderr, "%s: %s\n", png.string().c_str(), d.error.c_str());
+            return d.pixels ? std::move(*d.pixels) : render::Bitmap();
+        }));
+    }
+    Decoded d = it->second.result.get();
     decoding_.erase(it);
     if (!d.pixels) {
         if (error) *error = d.error;
@@ -187,7 +242,6 @@ void AssetManager::prepare() {
             item.kind = Kind::Sound;
         }
     }
-    // Images before the atlases over them, atlases before fonts whose pages are regions.
     std::stable_sort(loadingItems_.begin(), loadingItems_.end(),
                      [](const Item& a, const Item& b) { return static_cast<int>(a.kind) < static_cast<int>(b.kind); });
 }
@@ -238,9 +292,9 @@ void AssetManager::load(Item& item) {
             break;
         }
         case Kind::Sound: {
-            auto bytes = readFile(item.file);
+            auto bytes = readWhole<std::vector<std::uint8_t>>(item.file);
             if (!bytes) return fail("cannot read");
-            sounds_[item.name] = SoundAsset{item.file, std::vector<std::uint8_t>(bytes->begin(), bytes->end())};
+            sounds_[item.name] = SoundAsset{item.file, std::move(*bytes)};
             break;
         }
         case Kind::Other: break;

@@ -19,8 +19,10 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/BitmapFont.h"
@@ -70,10 +72,16 @@ public:
     void purge();
 
 private:
-    enum class Kind { Image, Atlas, Font, Xml, Json, Sound, Other };
+    // Queue order: the items that need no picture first, while the pictures decode on their
+    // threads; then images before the atlases over them, atlases before fonts whose pages are regions.
+    enum class Kind { Xml, Json, Sound, Other, Image, Atlas, Font };
     struct Decoded {
         std::optional<render::Bitmap> pixels;
         std::string error;
+    };
+    struct Ahead {
+        std::future<Decoded> result;
+        std::optional<std::pair<int, int>> cachedSize;  // its kept pixels are there: their size
     };
     struct Item {
         std::string name;
@@ -102,7 +110,7 @@ private:
     std::map<std::string, SoundAsset> sounds_;
     std::map<std::string, std::string> xml_, json_;
     std::vector<std::string> errors_;
-    std::map<std::filesystem::path, std::future<Decoded>> decoding_;
+    std::map<std::filesystem::path, Ahead> decoding_;
 };
 
 }  // namespace vindel::platform::display

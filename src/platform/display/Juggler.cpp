@@ -102,6 +102,18 @@ std::size_t Juggler::size() const {
     }));
 }
 
+std::optional<double> Juggler::secondsToNextCall() const {
+    std::optional<double> next;
+    for (const auto& e : entries_) {
+        if (!alive(*e) || isFinished(e->object)) continue;
+        const auto* call = dynamic_cast<const DelayedCall*>(e->object);
+        if (!call || call->repeatCount() != 1 || call->delay() <= 0) continue;
+        const double left = std::max(0.0, call->delay() - call->currentTime());
+        if (!next || left < *next) next = left;
+    }
+    return next;
+}
+
 void Juggler::advanceTime(double seconds) {
     std::weak_ptr<char> self = life_;
     elapsed_ += seconds;

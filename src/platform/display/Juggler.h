@@ -9,6 +9,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Animatable.h"
@@ -47,6 +48,9 @@ public:
 
     void advanceTime(double seconds) override;
     double elapsedTime() const { return elapsed_; }
+    // Seconds until the nearest one-shot delayed call falls due; none when there is none. Repeating
+    // calls are left out: they tick on the frame clock.
+    std::optional<double> secondsToNextCall() const;
     std::size_t size() const;
 
 private:

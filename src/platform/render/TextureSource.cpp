@@ -18,12 +18,29 @@ std::shared_ptr<TextureSource> TextureSource::create(Bitmap pixels) {
     return std::make_shared<TextureSource>(std::move(pixels));
 }
 
+std::shared_ptr<TextureSource> TextureSource::pending(int width, int height, std::function<Bitmap()> arrive) {
+    return std::make_shared<TextureSource>(width, height, std::move(arrive));
+}
+
+TextureSource::TextureSource(int width, int height, std::function<Bitmap()> arrive)
+    : pending_(std::move(arrive)), width_(std::max(0, width)), height_(std::max(0, height)), id_(nextSourceId()) {}
+
+void TextureSource::settle() const {
+    if (!pending_) return;
+    auto arrive = std::move(pending_);
+    pending_ = nullptr;
+    Bitmap got = arrive();
+    pixels_ = got.width() == width_ && got.height() == height_ ? std::move(got) : Bitmap(width_, height_);
+}
+
 const Bitmap& TextureSource::pixels() const {
+    settle();
     if (reader_) takeBack(reader_(0, 0, width_, height_));
     return pixels_;
 }
 
 Bitmap TextureSource::copyRegion(int x, int y, int width, int height) const {
+    settle();
     Bitmap out(std::max(0, width), std::max(0, height));
     if (!reader_) {
         out.blit(pixels_, -x, -y);
@@ -36,6 +53,7 @@ Bitmap TextureSource::copyRegion(int x, int y, int width, int height) const {
 }
 
 void TextureSource::replacePixels(Bitmap pixels) {
+    pending_ = nullptr;
     reader_ = nullptr;
     keeper_ = nullptr;
     pixels_ = std::move(pixels);
@@ -46,6 +64,7 @@ void TextureSource::replacePixels(Bitmap pixels) {
 }
 
 void TextureSource::lendPixels(const void* keeper, RegionReader reader) const {
+    settle();
     keeper_ = keeper;
     reader_ = std::move(reader);
     pixels_ = Bitmap();

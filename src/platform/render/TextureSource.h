@@ -19,6 +19,9 @@ namespace vindel::platform::render {
 class TextureSource : public std::enable_shared_from_this<TextureSource> {
 public:
     static std::shared_ptr<TextureSource> create(Bitmap pixels);
+    // Pixels still being read elsewhere (a decoding thread): their size is known now, and the first
+    // read of them waits for `arrive`. Pixels of another size arrive as transparent ones.
+    static std::shared_ptr<TextureSource> pending(int width, int height, std::function<Bitmap()> arrive);
 
     std::uint64_t id() const { return id_; }  // unique for the process
     std::uint64_t version() const { return version_; }
@@ -42,8 +45,12 @@ public:
     void takeBack(Bitmap pixels) const;
 
     explicit TextureSource(Bitmap pixels);
+    TextureSource(int width, int height, std::function<Bitmap()> arrive);
 
 private:
+    void settle() const;  // takes pending pixels in
+
+    mutable std::function<Bitmap()> pending_;
     mutable Bitmap pixels_;
     mutable RegionReader reader_;
     mutable const void* keeper_ = nullptr;

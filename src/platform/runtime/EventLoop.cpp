@@ -64,6 +64,16 @@ void EventLoop::removeSource(LoopSource* source) {
     std::replace(sources_.begin(), sources_.end(), source, static_cast<LoopSource*>(nullptr));
 }
 
+void EventLoop::frameDueIn(std::int64_t ms) {
+    const std::int64_t at = clock_.nowMs() + std::max<std::int64_t>(0, ms);
+    if (!earlyFrameMs_ || at < *earlyFrameMs_) earlyFrameMs_ = at;
+}
+
+std::int64_t EventLoop::nextFrameDueMs() const {
+    const std::int64_t regular = lastFrameMs_ + frameIntervalMs_;
+    return earlyFrameMs_ ? std::min(regular, *earlyFrameMs_) : regular;
+}
+
 void EventLoop::setFrameCallback(std::function<void(double)> fn) {
     frame_ = std::move(fn);
     lastFrameMs_ = clock_.nowMs();
@@ -117,7 +127,7 @@ int EventLoop::waitBudgetMs(int maxWaitMs) const {
     auto now = clock_.nowMs();
     for (const auto& [id, t] : timers_) budget = std::min(budget, std::max<std::int64_t>(0, t.dueMs - now));
     if (frame_) {
-        std::int64_t due = lastFrameMs_ + frameIntervalMs_;
+        std::int64_t due = nextFrameDueMs();
         if (frameHeldForAnswer(now)) due = std::max(due, lastFrameEndMs_) + kFrameHoldMs;
         budget = std::min<std::int64_t>(budget, std::max<std::int64_t>(0, due - now));
     }
@@ -157,10 +167,11 @@ bool EventLoop::frameHeldForAnswer(std::int64_t now) const {
 void EventLoop::maybeRunFrame() {
     if (!frame_) return;
     auto now = clock_.nowMs();
-    if (now - lastFrameMs_ < frameIntervalMs_) return;
+    if (now < nextFrameDueMs()) return;
     if (frameHeldForAnswer(now)) return;
     double dt = static_cast<double>(now - lastFrameMs_) / 1000.0;
     lastFrameMs_ = now;
+    earlyFrameMs_.reset();
     auto fn = frame_;
     guard([&] { fn(dt); });
     lastFrameEndMs_ = clock_.nowMs();

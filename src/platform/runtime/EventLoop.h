@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +68,9 @@ public:
     void setFrameCallback(std::function<void(double)> fn);
     void setFrameIntervalMs(int ms) { frameIntervalMs_ = ms; }  // default 16 (about 60 fps)
     int frameIntervalMs() const { return frameIntervalMs_; }
+    // Something the frame handles falls due in `ms` (a delayed call): the next frame runs then if
+    // that is before its interval ends. Asked again by each frame; a frame run forgets it.
+    void frameDueIn(std::int64_t ms);
 
     // ---- Errors ------------------------------------------------------------------------------
     void setUncaughtErrorHandler(std::function<void(const UncaughtError&)> handler);
@@ -100,6 +104,7 @@ private:
     void serveSources(int timeoutMs);
     bool sourcesWantTurn() const;
     bool frameHeldForAnswer(std::int64_t now) const;
+    std::int64_t nextFrameDueMs() const;
     static constexpr int kMaxRoundsBeforeFrame = 16;
     // The most a due frame is held back for an answer about to come (real clocks only).
     static constexpr std::int64_t kFrameHoldMs = 12;
@@ -111,6 +116,7 @@ private:
     std::vector<LoopSource*> sources_;
     std::function<void(double)> frame_;
     int frameIntervalMs_ = 16;
+    std::optional<std::int64_t> earlyFrameMs_;  // absolute, on the loop's clock
     std::int64_t lastFrameMs_ = 0;     // when the last frame started
     std::int64_t lastFrameEndMs_ = 0;  // and when it ended
     std::function<void(const UncaughtError&)> uncaught_;

@@ -59,7 +59,7 @@ struct SkinnedStage {
     std::unique_ptr<platform::render::Renderer> renderer;
 };
 
-struct ModuleSpec {
+struct ModuleShape {
     const char* name;
     bool blocked = false, indicated = false, notified = false, reinforcement = false, advanced = false;
     int proficiency = 0, stars = 0;
@@ -67,7 +67,7 @@ struct ModuleSpec {
     int score = 0, indicationType = 0;
 };
 
-std::shared_ptr<ModuloVO> moduleOf(const ModuleSpec& s, int id = 1) {
+std::shared_ptr<ModuloVO> moduleOf(const ModuleShape& s, int id = 1) {
     auto m = std::make_shared<ModuloVO>();
     m->Navigation = std::make_shared<NavigationVO>();
     m->Navigation->ChildNode = std::make_shared<business::service::vo::navigation::NodeVO>();
@@ -113,7 +113,7 @@ TEST(SkillRows, SevenModulesInRowsOfThreeAndASkillWithoutModules) {
 
 struct CardCase {
     const char* name;
-    ModuleSpec module;
+    ModuleShape module;
     int state;
     bool lock, bottomLine, bird;
     int starStates[3];  // 0 grey, 1 white, 2 unlocked
@@ -252,7 +252,7 @@ TEST(SkillScreen, ShowsSkillsWithTheirModuleRowsAndAFadeWhileScrolled) {
     SkinnedStage s;
     std::vector<std::shared_ptr<HabilidadeVO>> skills;
     const char* names[] = {"H01 - Reconhecer frações em figuras", "H02 - Comparar números decimais", "H03 - Sem módulos"};
-    const std::vector<ModuleSpec> mods[] = {
+    const std::vector<ModuleShape> mods[] = {
         {{"Metades", false, false, false, false, false, 1, 3, true, 1200}, {"Terços", false, true, false, false, false, 2, 1, false, 450},
          {"Quartos", true}, {"Desafio", false, false, false, false, true, 3, 0, false, 80}},
         {{"Vírgula", false, false, true, false, false, 4, 3, true, 2000}, {"Ordem"}, {"Reta", true, false, false, false, true}},

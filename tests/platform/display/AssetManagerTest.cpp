@@ -182,3 +182,25 @@ TEST(AssetPixelCache, LaterLoadsReadTheKeptPixelsUntilThePictureChanges) {
     scan.enqueue(dir.path());
     EXPECT_EQ(scan.numQueuedAssets(), 1u);
 }
+
+// Pixels read on another thread: the size is there at once, the pixels on their first read, and
+// pixels that arrive at another size than announced never show as the wrong picture.
+TEST(PendingPixels, ArriveOnFirstReadAndOnlyAtTheirAnnouncedSize) {
+    using vindel::platform::render::Bitmap;
+    using vindel::platform::render::TextureSource;
+    int arrivals = 0;
+    auto source = TextureSource::pending(3, 2, [&] {
+        ++arrivals;
+        return Bitmap(3, 2, 0xAABBCCFF);
+    });
+    EXPECT_EQ(source->width(), 3);
+    EXPECT_EQ(source->height(), 2);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_EQ(source->copyRegion(1, 1, 1, 1).pixel(0, 0), 0xAABBCCFFu);
+    EXPECT_EQ(source->pixels().pixel(2, 1), 0xAABBCCFFu);
+    EXPECT_EQ(arrivals, 1);
+
+    auto wrong = TextureSource::pending(3, 2, [] { return Bitmap(4, 4, 0xFF0000FF); });
+    EXPECT_EQ(wrong->pixels().width(), 3);
+    EXPECT_EQ(wrong->pixels().pixel(0, 0), 0u);
+}

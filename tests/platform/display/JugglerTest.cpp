@@ -38,7 +38,7 @@ TEST_P(TweenCurves, PropertyFollowsTheCurve) {
 INSTANTIATE_TEST_SUITE_P(Curves, TweenCurves, ::testing::ValuesIn(kCurves),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Tween, ByNameResolvesTheSpecNames) {
+TEST(Tween, ByNameResolvesTheTransitionNames) {
     EXPECT_EQ(Transitions::byName("linear"), Transition::Linear);
     EXPECT_EQ(Transitions::byName("easeOut"), Transition::EaseOut);
     EXPECT_EQ(Transitions::byName("bounce"), std::nullopt);
@@ -143,6 +143,24 @@ TEST(DelayedCall, CancelledReAddedAndDeadTarget) {
     self = juggler.repeatCall([&] { ++calls; self->cancel(); }, 1.0);
     juggler.advanceTime(5);
     EXPECT_EQ(calls, 2);
+}
+
+// The loop runs a frame when the nearest one-shot call falls due; repeating and cancelled calls
+// do not move frames.
+TEST(Juggler, SecondsToNextCallIsTheNearestOneShotCall) {
+    Juggler juggler;
+    EXPECT_FALSE(juggler.secondsToNextCall());
+    juggler.repeatCall([] {}, 0.05);
+    EXPECT_FALSE(juggler.secondsToNextCall());
+    auto far = juggler.delayCall([] {}, 0.5);
+    juggler.advanceTime(0.1);
+    EXPECT_NEAR(*juggler.secondsToNextCall(), 0.4, 1e-9);
+    auto near = juggler.delayCall([] {}, 0.25);
+    EXPECT_NEAR(*juggler.secondsToNextCall(), 0.25, 1e-9);
+    near->cancel();
+    EXPECT_NEAR(*juggler.secondsToNextCall(), 0.4, 1e-9);
+    juggler.advanceTime(0.4);
+    EXPECT_FALSE(juggler.secondsToNextCall());  // called, and gone
 }
 
 TEST(Juggler, AnimatedObjectsHeldWeaklyAndClockStandsStillInBackground) {

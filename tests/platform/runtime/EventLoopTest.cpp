@@ -54,3 +54,21 @@ TEST(EventLoop, FramesFollowTheClock) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_DOUBLE_EQ(frames[0], 0.016);
 }
+
+// A frame that knows something falls due before its interval ends gets the next frame then; the
+// interval counts again from that frame, and a later hint does not delay an earlier one.
+TEST(EventLoop, AFrameDueEarlyRunsAtItsTime) {
+    ManualClock clock;
+    EventLoop loop(clock);
+    std::vector<std::int64_t> at;
+    loop.setFrameCallback([&](double) {
+        at.push_back(clock.nowMs());
+        if (at.size() == 1) {
+            loop.frameDueIn(5);
+            loop.frameDueIn(9);
+        }
+        if (at.size() == 2) loop.frameDueIn(40);  // past the interval: the interval holds
+    });
+    loop.advance(60, 1);
+    EXPECT_EQ(at, (std::vector<std::int64_t>{16, 21, 37, 53}));
+}
