@@ -4,6 +4,7 @@
 #include "AppSupport.h"
 #include "FuzzSupport.h"
 #include "app/business/service/HTTPService.h"
+#include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/Writer.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (unwrapped.object) {
         auto built = HTTPService::authenticationExtract(*unwrapped.object);
         if (!built.error) {
-            auto login = std::any_cast<std::shared_ptr<LoginResponseVO>>(built.value);
+            auto login = business::service::answerRecord<LoginResponseVO>(built.value);
             VINDEL_FUZZ_CHECK(login && login->jds && login->jds->User);
             (void)login->IdNivel();
             (void)platform::json::toText(*login);

@@ -46,9 +46,8 @@ void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
             return;
         }
         // An error raised while handling the answer comes back as the request's fault.
-        // The one responder type passes the URL text type-erased.
         control::event::RequestContentURLEvent request(business::service::makeResponder(
-            guard(*this, [this](const std::any& v) {
+            guard(*this, [this](const business::service::ServiceResult& v) {
                 onAppURLResult(business::service::answerValue<std::string>(v).value_or(std::string()));
             }),
             guard(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));

@@ -663,8 +663,8 @@ void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
     };
     // The reset's answer says only that it was done (true from the cache, a plain object from the
     // server), so it is read for being there.
-    auto onReset = [this, module, onContents, fault](const std::any& value) {
-        if (!value.has_value()) throw MenuError("[MenuMediator.resetModule.GetContentsEvent]" + kNull, ErrorCodes::REFERENCE);
+    auto onReset = [this, module, onContents, fault](const business::service::ServiceResult& answer) {
+        if (std::holds_alternative<std::monostate>(answer.result)) throw MenuError("[MenuMediator.resetModule.GetContentsEvent]" + kNull, ErrorCodes::REFERENCE);
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
                                                  recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
         dispatcher->dispatchEvent(request);

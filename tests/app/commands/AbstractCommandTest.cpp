@@ -1,6 +1,8 @@
 // The request gate, retries, built faults, server faults and the session flag, through real
 // commands, the real HTTP stack and the school server.
 
+#include <any>
+
 #include <gtest/gtest.h>
 
 #include "CommandHarness.h"
@@ -17,6 +19,7 @@
 namespace vindel::testing {
 namespace {
 
+using business::service::ServiceResult;
 using control::command::AbstractCommand;
 using control::event::navigation::GetDisciplinesEvent;
 using model::Constants;
@@ -197,7 +200,7 @@ TEST(ResultRelay, AnErrorInTheCallersResultCallbackReachesItsFaultCallback) {
     h.markAllConnected(true);
     auto answers = std::make_shared<Answers>();
     auto responder = h.responder(answers);
-    responder->result = [](const std::any&) { throw control::error::VDLError("sem dados", 30); };
+    responder->result = [](const ServiceResult&) { throw control::error::VDLError("sem dados", 30); };
     GetDisciplinesEvent e(false, responder);
     h.request(e, 8000, answers);
     ASSERT_EQ(answers->faults.size(), 1u);
@@ -215,7 +218,7 @@ TEST(ResultRelay, PlainRelayLetsTheCallersErrorGoOnWithoutARetry) {
     auto answers = std::make_shared<Answers>();
     auto responder = h.responder(answers);
     int results = 0;
-    responder->result = [&](const std::any&) {
+    responder->result = [&](const ServiceResult&) {
         ++results;
         throw control::error::VDLError("lista ilegível", 30);
     };
@@ -234,7 +237,7 @@ TEST(ResultRelay, AMissingObjectInTheCallbackGivesTheReferenceId) {
     h.markAllConnected(true);
     auto answers = std::make_shared<Answers>();
     auto responder = h.responder(answers);
-    responder->result = [](const std::any& v) { (void)std::any_cast<int>(v); };
+    responder->result = [](const ServiceResult&) { (void)std::any_cast<int>(std::any()); };
     GetDisciplinesEvent e(false, responder);
     h.request(e, 8000, answers);
     ASSERT_EQ(answers->faults.size(), 1u);
@@ -249,16 +252,16 @@ TEST(ResultRelay, TreeAnswersKeepTheirTotalScoreAfterTheCallerRan) {
     auto answers = std::make_shared<Answers>();
     auto responder = h.responder(answers);
     int seenByCaller = 0;
-    responder->result = [&, answers](const std::any& v) {
+    responder->result = [&, answers](const ServiceResult& answer) {
         seenByCaller = h.model->totalScore;
-        answers->results.push_back(v);
+        answers->results.push_back(answer.result);
     };
     GetDisciplinesEvent e(false, responder);
     h.request(e, 8000, answers);
     EXPECT_EQ(seenByCaller, -5);
     ASSERT_EQ(answers->results.size(), 1u);
-    EXPECT_TRUE(std::any_cast<std::shared_ptr<business::service::vo::navigation::NavigationResponseDisciplineVO>>(
-        &answers->results[0]));
+    EXPECT_TRUE(business::service::answerRecord<business::service::vo::navigation::NavigationResponseDisciplineVO>(
+        answers->results[0]));
     EXPECT_NE(h.model->totalScore, -5);
 }
 

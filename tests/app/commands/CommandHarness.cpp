@@ -45,7 +45,7 @@ CommandHarness::~CommandHarness() {
 
 business::service::ServiceResponderPtr CommandHarness::responder(const std::shared_ptr<Answers>& answers) {
     auto r = std::make_shared<ServiceResponder>();
-    r->result = [answers](const std::any& v) { answers->results.push_back(v); };
+    r->result = [answers](const business::service::ServiceResult& answer) { answers->results.push_back(answer.result); };
     r->fault = [answers](const ServiceFault& f) { answers->faults.push_back(f); };
     return r;
 }

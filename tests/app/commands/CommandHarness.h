@@ -58,7 +58,7 @@ struct RecordingAnalytics final : platform::analytics::AnalyticsBackend {
 
 // What the caller's responder heard.
 struct Answers {
-    std::vector<std::any> results;
+    std::vector<business::service::ServiceAnswer> results;
     std::vector<business::service::ServiceFault> faults;
     int total() const { return static_cast<int>(results.size() + faults.size()); }
 };

@@ -503,7 +503,7 @@ TEST(AchievementsArea, SignTapAsksForTheAttemptsAndOpensThePopupWithTheAnswer) {
 
     auto answer = std::make_shared<business::service::vo::report::MenuContentAchievementsResponseVO>();
     answer->setEvaluations(std::vector{attempt(1.4255e12, 1, 120), attempt(1.4256e12, 3, 40)});
-    heard[0].responder->callResult(std::any(answer));
+    heard[0].responder->callResult(answer);
     rig.advanceMs(2000);  // the overlay's closing animation, then the popup's opening
     view::popups::MenuContentAchievementsPopup* popup = nullptr;
     for (std::size_t i = 0; i < popups.layer().numChildren(); ++i)

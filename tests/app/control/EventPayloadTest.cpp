@@ -87,13 +87,13 @@ TEST(RequestEventFields, PerformanceRequestIsBuiltByTheConstructor) {
 
 TEST(RequestEventFields, ResponderIsAPropertyAndSurvivesTheCopy) {
     int results = 0;
-    auto responder = business::service::makeResponder([&](const std::any&) { ++results; });
+    auto responder = business::service::makeResponder([&](const business::service::ServiceResult&) { ++results; });
     LoginEvent login(LoginEvent::LOGIN_EVENT, "ana", "secret", responder);
     std::unique_ptr<Event> copy = login.clone();
     auto* typed = dynamic_cast<LoginEvent*>(copy.get());
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->username, "ana");
-    prop<business::service::ServiceResponderPtr>(*copy, "responder")->callResult({});
+    prop<business::service::ServiceResponderPtr>(*copy, "responder")->callResult();
     EXPECT_EQ(results, 1);
     EXPECT_EQ(ShowConnectionPopupEvent(ShowConnectionPopupEvent::TYPE_ABOUT).responder, nullptr);
     EXPECT_FALSE(login.property("nonexistent").has_value());

@@ -81,7 +81,7 @@ inline model::ServiceBindings bindings() {
 // One answer of a requester.
 struct Answer {
     bool isResult = false;
-    std::any value;
+    business::service::ServiceAnswer value;
     std::optional<ServiceFault> fault;
 };
 
@@ -148,7 +148,7 @@ protected:
 
     void find(int portIn, int portOut = 0) {
         auto responder = business::service::makeResponder(
-            [this](const std::any& v) { answers.push_back({true, v, std::nullopt}); },
+            [this](const business::service::ServiceResult& r) { answers.push_back({true, r.result, std::nullopt}); },
             [this](const ServiceFault& f) { answers.push_back({false, {}, f}); });
         ev::FindEndpointEvent request(portIn, portOut, true, responder);
         loop.guard([&] { bus().dispatchEvent(request); });  // a raised failure goes to the boundary
@@ -171,7 +171,7 @@ protected:
         return list;
     }
 
-    static ConnectionEndpointPtr endpointOf(const Answer& a) { return std::any_cast<ConnectionEndpointPtr>(a.value); }
+    static ConnectionEndpointPtr endpointOf(const Answer& a) { return business::service::answerRecord<view::popups::vo::ConnectionEndpointVO>(a.value); }
 
     // First, so it stops after the HTTP client has closed its kept-alive connections.
     std::unique_ptr<testsupport::SchoolServerProcess> server;

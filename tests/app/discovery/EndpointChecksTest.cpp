@@ -22,18 +22,18 @@ protected:
 
     void check(const std::string& type, bool onLoad, std::optional<std::type_index> commandClass) {
         auto responder = business::service::makeResponder(
-            [this](const std::any& v) { answers.push_back({true, v, std::nullopt}); },
+            [this](const ServiceResult& r) { answers.push_back({true, r.result, std::nullopt}); },
             [this](const ServiceFault& f) { answers.push_back({false, {}, f}); });
         ev::CheckEndpointStatusEvent request(type, onLoad, commandClass, responder);
         bus().dispatchEvent(request);
     }
 
-    static std::any online(const std::string& version, const std::string& migration) {
+    static ServiceResult online(const std::string& version, const std::string& migration) {
         auto vo = std::make_shared<OnlineResponseVO>();
         vo->Version = version;
         vo->Migration = migration;
         vo->Data = "d";
-        return ServiceResult{vo, {}};
+        return ServiceResult(vo);
     }
 
     business::service::ServerPtr entry(const std::string& name) { return model->serverRouter->getServerByName(name); }
@@ -108,7 +108,7 @@ TEST_F(EndpointChecks, FaultMarksNotConnectedAndReportsTheServiceUrl) {
 TEST_F(EndpointChecks, AnswerThatIsNoPingRecordMarksNotConnectedWithoutNotice) {
     watchFailures();
     check(ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, false, typeid(StandInLoginCommand));
-    pings[0].responder->callResult(ServiceResult{std::string("http://x/"), {}});
+    pings[0].responder->callResult(ServiceResult(std::string("http://x/")));
     EXPECT_FALSE(entry("User")->connection);
     EXPECT_TRUE(failureNotices().empty());
     EXPECT_EQ(answers.size(), 1u);
@@ -209,11 +209,12 @@ TEST_F(EndpointChecks, VersionRequestKeepsTheLastRequestIdTheFlagsAndTheLevel) {
 
     bus().dispatchEvent(ev::ServiceInformationEvent(
         ev::ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT,
-        business::service::makeResponder([this](const std::any& v) { answers.push_back({true, v, std::nullopt}); },
+        business::service::makeResponder([this](const ServiceResult& r) { answers.push_back({true, r.result, std::nullopt}); },
                                          [this](const ServiceFault& f) { answers.push_back({false, {}, f}); })));
     ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); })) << server->output();
     ASSERT_TRUE(answers[0].isResult);
-    auto online = std::any_cast<std::shared_ptr<OnlineResponseVO>>(answers[0].value);
+    auto online = business::service::answerRecord<OnlineResponseVO>(answers[0].value);
+    ASSERT_TRUE(online);
     EXPECT_EQ(online->Version.value_or(""), "2.3.4");
 
     EXPECT_EQ(model::Constants::GUID, "guid-of-the-last-request");

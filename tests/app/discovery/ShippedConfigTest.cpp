@@ -44,7 +44,7 @@ protected:
         ASSERT_EQ(pings.size(), 1u) << "the first choice is checked";
         EXPECT_EQ(pings[0].service, "User");
         auto vo = std::make_shared<business::service::OnlineResponseVO>();
-        pings[0].responder->callResult(business::service::ServiceResult{vo, {}});
+        pings[0].responder->callResult(business::service::ServiceResult(vo));
     }
     std::vector<HeldPing> pings;
 };

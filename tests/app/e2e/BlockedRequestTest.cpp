@@ -79,7 +79,7 @@ TEST(BlockedRequests, ARequestWhileTheSessionAlertIsUpIsAnsweredAndTheSessionEnd
     // While the alert is up, one more request goes out the way a mediator sends one.
     int heard = 0;
     auto responder = business::service::makeResponder(
-        [&](const std::any&) { ++heard; },
+        [&](const business::service::ServiceResult&) { ++heard; },
         [&](const business::service::ServiceFault& f) {
             ++heard;
             bus.dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));

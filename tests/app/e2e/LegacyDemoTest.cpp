@@ -36,7 +36,7 @@ std::function<std::string(const std::string&)> demo(int mode) {
 
 struct Answer {
     bool done = false;
-    std::any result;
+    business::service::ServiceAnswer result;
     std::optional<business::service::ServiceFault> fault;
 };
 
@@ -44,9 +44,9 @@ std::shared_ptr<Answer> logIn(AppUnderTest& app, const std::string& name, const 
     auto answer = std::make_shared<Answer>();
     LoginEvent e(LoginEvent::LOGIN_EVENT, name, password,
                  business::service::makeResponder(
-                     [answer](const std::any& v) {
+                     [answer](const business::service::ServiceResult& r) {
                          answer->done = true;
-                         answer->result = v;
+                         answer->result = r.result;
                      },
                      [answer](const business::service::ServiceFault& f) {
                          answer->done = true;

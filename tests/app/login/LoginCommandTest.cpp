@@ -71,9 +71,9 @@ TEST_P(LoginRoad, FillsTheSessionAndCatalogueAndAnswersLast) {
     EXPECT_NE(body.value("jds", "").find("Version: '4.0.7'"), std::string::npos) << body.dump();
 
     // What the answer left behind.
-    auto* data = std::any_cast<std::shared_ptr<business::service::vo::user::LoginResponseVO>>(&answers->results[0]);
-    ASSERT_TRUE(data && *data);
-    EXPECT_EQ(*data, rig.model->loginData);
+    auto data = business::service::answerRecord<business::service::vo::user::LoginResponseVO>(answers->results[0]);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data, rig.model->loginData);
     EXPECT_EQ(Constants::TOKEN, "sess-ana-7f3a");
     EXPECT_EQ(Constants::TKA, "content-ana-55e0");
     EXPECT_EQ(model::Features::PACK_CODE, "1101");
@@ -288,12 +288,12 @@ TEST_P(TokenService, AnswersTheServersTokenRecord) {
     rig.dispatch(e);
     ASSERT_TRUE(rig.runUntil([&] { return answers->total() > 0; }));
     ASSERT_EQ(answers->results.size(), 1u);
-    auto* r = std::any_cast<std::shared_ptr<business::service::vo::token::TokenResponseVO>>(&answers->results[0]);
-    ASSERT_TRUE(r && *r);
-    EXPECT_EQ((*r)->sta.value_or(""), c.sta);
-    EXPECT_EQ((*r)->token.value_or(""), c.token);
-    EXPECT_EQ((*r)->tka.value_or(""), c.tka);
-    EXPECT_EQ((*r)->msg.value_or(""), c.msg);
+    auto r = business::service::answerRecord<business::service::vo::token::TokenResponseVO>(answers->results[0]);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->sta.value_or(""), c.sta);
+    EXPECT_EQ(r->token.value_or(""), c.token);
+    EXPECT_EQ(r->tka.value_or(""), c.tka);
+    EXPECT_EQ(r->msg.value_or(""), c.msg);
     auto sent = rig.requests(c.path);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(nlohmann::json::parse(sent[0].value("body", "{}")).value(c.bodyKey, ""), c.tk);

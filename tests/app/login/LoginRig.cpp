@@ -59,8 +59,8 @@ std::shared_ptr<T> unowned(T& object) {
 
 business::service::ServiceResponderPtr Answers::responder(std::vector<std::string>* log) {
     auto r = std::make_shared<ServiceResponder>();
-    r->result = [this, log](const std::any& v) {
-        results.push_back(v);
+    r->result = [this, log](const business::service::ServiceResult& answer) {
+        results.push_back(answer.result);
         if (log) log->push_back("answer");
     };
     r->fault = [this, log](const ServiceFault& f) {

@@ -114,7 +114,7 @@ private:
 
 // A responder that records what it hears, for driving the commands directly.
 struct Answers {
-    std::vector<std::any> results;
+    std::vector<business::service::ServiceAnswer> results;
     std::vector<business::service::ServiceFault> faults;
     int total() const { return static_cast<int>(results.size() + faults.size()); }
     business::service::ServiceResponderPtr responder(std::vector<std::string>* log = nullptr);

@@ -309,7 +309,7 @@ TEST(ConnectivityPanel, TheStartUpCheckMakesTheOnePanelAndItsLevelIsDrawn) {
 
     auto check = [&] {
         bool answered = false;
-        auto responder = business::service::makeResponder([&](const std::any&) { answered = true; },
+        auto responder = business::service::makeResponder([&](const business::service::ServiceResult&) { answered = true; },
                                                           [&](const business::service::ServiceFault&) { answered = true; });
         ev::CheckEndpointStatusEvent e(ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT, true,
                                        std::type_index(typeid(cmd::LoginCommand)), responder);

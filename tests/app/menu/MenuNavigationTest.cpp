@@ -655,7 +655,7 @@ TEST_F(MenuNav, ResumeThatFailsFallsBackToTheAreas) {
     ASSERT_TRUE(again.mediator->recoverDictionary);
     bool answered = false;
     auto responder = std::make_shared<business::service::ServiceResponder>();
-    responder->result = [&](const std::any&) { answered = true; };
+    responder->result = [&](const business::service::ServiceResult&) { answered = true; };
     control::event::LoginEvent login(control::event::LoginEvent::LOGIN_EVENT, "ana", "ana123", responder);
     again.dispatch(login);
     ASSERT_TRUE(again.runUntil([&] { return answered; }));

@@ -26,6 +26,7 @@ namespace vindel::menutest {
 
 using business::service::ServiceFault;
 using business::service::ServiceResponder;
+using business::service::ServiceResult;
 using model::Constants;
 namespace ev = control::event;
 
@@ -101,7 +102,7 @@ void NavRig::start(const settings::StoreDirectories& dirs) {
 bool NavRig::logIn(const std::string& login, const std::string& password) {
     bool answered = false, ok = false;
     auto responder = std::make_shared<ServiceResponder>();
-    responder->result = [&](const std::any&) { answered = ok = true; };
+    responder->result = [&](const ServiceResult&) { answered = ok = true; };
     responder->fault = [&](const ServiceFault&) { answered = true; };
     ev::LoginEvent e(ev::LoginEvent::LOGIN_EVENT, login, password, responder);
     dispatch(e);

@@ -130,7 +130,8 @@ TEST(ContentOpen, TheContentsScreenRegistersTheOpeningAndAnswersTheOrder) {
     control::event::ContentEvent e(control::event::ContentEvent::CONTENT_OPEN_EVENT, {10, 20}, [&] { called = true; });
     auto answers = h.request(e);
     ASSERT_EQ(answers->results.size(), 1u) << (answers->faults.empty() ? std::string() : answers->faults[0].faultDetail.value_or(""));
-    auto order = std::any_cast<std::shared_ptr<OpenContentEvent>>(answers->results[0]);
+    auto order = business::service::answerRecord<OpenContentEvent>(answers->results[0]);
+    ASSERT_TRUE(order);
     EXPECT_EQ(order->type(), OpenContentEvent::OPEN_CONTENT_DOC_EVENT);
     EXPECT_EQ(order->openType, OpenContentEvent::TYPE_APP);
     EXPECT_EQ(order->anchorPoint, (control::event::Point{10, 20}));
@@ -148,7 +149,9 @@ TEST(ContentOpen, FromAnInternalAppNothingIsSentAndNavigationNeedsNoUpdate) {
     control::event::ContentEvent e(control::event::ContentEvent::CONTENT_OPEN_FROM_INTERNAL_APP_EVENT);
     auto answers = h.request(e);
     ASSERT_EQ(answers->results.size(), 1u);
-    EXPECT_FALSE(std::any_cast<std::shared_ptr<OpenContentEvent>>(answers->results[0])->updateNavigation);
+    auto order = business::service::answerRecord<OpenContentEvent>(answers->results[0]);
+    ASSERT_TRUE(order);
+    EXPECT_FALSE(order->updateNavigation);
     for (const auto& p : h.paths()) EXPECT_EQ(p.find("opencontent"), std::string::npos);
 }
 

@@ -268,7 +268,7 @@ TEST(OpenContent, FailuresCarryTheOrdersCallbackAndTheAddressRequestAnswersTheUr
     control::event::RequestContentURLEvent ask(h.responder(answers));
     EXPECT_EQ(h.dispatch(ask), "");
     ASSERT_EQ(answers->results.size(), 1u);
-    EXPECT_EQ(std::any_cast<std::string>(answers->results[0]), doc->urlPath());
+    EXPECT_EQ(business::service::answerValue<std::string>(answers->results[0]), doc->urlPath());
 }
 
 TEST(OpenApp, InternalAppsGetTheirFrameTextsAndAreHandedToTheViewLayer) {

@@ -234,7 +234,7 @@ struct DeepLinkRig : MediatorRig {
     FakeMenuLink link;
     std::vector<std::string> requests;
     business::service::ServiceResponderPtr ancestryResponder, levelsResponder;
-    std::any levelsAnswer = std::make_shared<nav::NavigationResponseLevelVO>();
+    business::service::ServiceAnswer levelsAnswer = std::make_shared<nav::NavigationResponseLevelVO>();
     bool answerLevelsAtOnce = false;
     std::shared_ptr<nav::ModuloVO> shownModule;
     std::vector<platform::events::Subscription> subs;
@@ -256,7 +256,7 @@ TEST(DeepLink, ByCodeBuildsTheLinkedPathInNewRecordsAndShowsTheModule) {
     ASSERT_TRUE(rig.ancestryResponder);
     EXPECT_TRUE(rig.ancestryResponder->fault) << "a refused ancestry must end the deep link too";
 
-    rig.ancestryResponder->callResult(std::any(DeepLinkRig::ancestry()));
+    rig.ancestryResponder->callResult(DeepLinkRig::ancestry());
     ASSERT_EQ(rig.requests.size(), 2u);
     EXPECT_EQ(rig.requests[1], GetLevelsEvent::ID);
     EXPECT_EQ(selected->Navigation, nullptr) << "the record the pupil came from was rewritten";
@@ -268,7 +268,7 @@ TEST(DeepLink, ByCodeBuildsTheLinkedPathInNewRecordsAndShowsTheModule) {
     auto level = std::make_shared<nav::DisciplinaSerieVO>();
     auto levels = std::make_shared<nav::NavigationResponseLevelVO>();
     levels->setNavigations(std::vector<std::shared_ptr<nav::DisciplinaSerieVO>>{level});
-    rig.levelsResponder->callResult(std::any(levels));
+    rig.levelsResponder->callResult(levels);
     ASSERT_TRUE(rig.shownModule);
     EXPECT_NE(rig.shownModule, selected);
     EXPECT_EQ(rig.model->selectedModule(), rig.shownModule);
@@ -289,11 +289,11 @@ TEST(DeepLink, ByNodeIdSendsTheByIdRequest) {
 
 TEST(DeepLink, AnEmptyLevelsAnswerIsError30WithOnePrefixEvenWhenItComesAtOnce) {
     DeepLinkRig rig;
-    rig.levelsAnswer = std::any();
+    rig.levelsAnswer = std::monostate();
     rig.answerLevelsAtOnce = true;  // a cached answer arrives inside the request
     rig.menu.openMenuModule(std::string("MOD-77"));
     try {
-        rig.ancestryResponder->callResult(std::any(DeepLinkRig::ancestry()));
+        rig.ancestryResponder->callResult(DeepLinkRig::ancestry());
         FAIL() << "no error for an empty levels answer";
     } catch (const control::error::VDLError& e) {
         EXPECT_EQ(e.errorID, 30);

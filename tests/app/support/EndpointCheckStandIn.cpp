@@ -24,13 +24,13 @@ void answerEndpointCheck(control::event::CheckEndpointStatusEvent& check, model:
         return;
     }
     auto pinger = std::make_shared<ServiceResponder>();
-    pinger->result = [served, responder](const std::any&) {
+    pinger->result = [served, responder](const business::service::ServiceResult&) {
         served->connection = true;
-        responder->callResult({});
+        responder->callResult();
     };
     pinger->fault = [served, responder](const ServiceFault&) {
         served->connection = false;
-        responder->callResult({});
+        responder->callResult();
     };
     services.service(served)->online()->addResponder(pinger);
 }

@@ -1,6 +1,8 @@
 #include "app/business/cache/DBC.h"
 
+#include <any>
 #include <chrono>
+#include <cstddef>
 #include <ctime>
 #include <memory>
 
@@ -56,6 +58,21 @@ std::optional<int> idUsuarioOf(const GatewayAnswer& data) {
     if (auto* login = std::get_if<std::shared_ptr<user_vo::LoginResponseVO>>(&data); login && *login)
         return (*login)->IdUsuario();
     return std::nullopt;
+}
+
+// The store's codecs work by class alias on type-erased objects: the answer crosses that boundary here.
+std::any storedObject(const GatewayAnswer& answer) {
+    return std::visit([](const auto& value) { return std::any(value); }, answer);
+}
+template <std::size_t I = 0>
+std::optional<GatewayAnswer> storedAnswer(const std::any& object) {
+    if constexpr (I == std::variant_size_v<GatewayAnswer>) {
+        return std::nullopt;
+    } else {
+        using T = std::variant_alternative_t<I, GatewayAnswer>;
+        if (const auto* p = std::any_cast<T>(&object)) return GatewayAnswer(std::in_place_index<I>, *p);
+        return storedAnswer<I + 1>(object);
+    }
 }
 }  // namespace
 
@@ -117,7 +134,7 @@ void DBC::cacheData(const GatewayAnswer& data, const std::string& type) {
             R"(INSERT INTO "cache" ("userid", "object", "date", "type") VALUES (:userid, :object, :date, :type))");
         if (!resolveUserId(data)) return;
         remove.bind("userid", user->userid).bind("type", type).run();
-        insert.bind("userid", user->userid).bindObject("object", erased(data)).bind("date", now()).bind("type", type).run();
+        insert.bind("userid", user->userid).bindObject("object", storedObject(data)).bind("date", now()).bind("type", type).run();
     } catch (const SqlError& e) {
         traceError(e);
     }
@@ -138,7 +155,7 @@ void DBC::getCachedData(const std::string& type,
                                {user->username, type});
         for (const auto& row : rows) {
             if (platform::crypto::verifyPassword(user->password, row.text("password"))) {
-                found = gatewayAnswerIn(row.object("object"));
+                found = storedAnswer(row.object("object"));
                 break;
             }
         }

@@ -3,12 +3,11 @@
 // record (or an authorization one when the gateway names that class), or any other value as it
 // came. The cache stores and replays exactly these.
 
-#include <any>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <variant>
 
+#include "app/business/service/ServiceResult.h"
 #include "app/business/service/vo/user/AuthorizationResponseVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "platform/remoting/Value.h"
@@ -19,21 +18,22 @@ using GatewayAnswer = std::variant<bool, std::shared_ptr<service::vo::user::Logi
                                    std::shared_ptr<service::vo::user::AuthorizationResponseVO>,
                                    std::shared_ptr<platform::remoting::Value>>;
 
-// Results and stored objects travel type-erased (one result type serves every connector, and the
-// store's codecs work by class alias): these convert at those two boundaries.
-inline std::any erased(const GatewayAnswer& answer) {
-    return std::visit([](const auto& value) { return std::any(value); }, answer);
+// The same answer as every responder takes it.
+inline service::ServiceAnswer serviceAnswer(const GatewayAnswer& answer) {
+    return std::visit([](const auto& value) { return service::ServiceAnswer(value); }, answer);
 }
-// The answer a type-erased value holds; none for an empty value or one of another kind.
-template <std::size_t I = 0>
-std::optional<GatewayAnswer> gatewayAnswerIn(const std::any& value) {
-    if constexpr (I == std::variant_size_v<GatewayAnswer>) {
-        return std::nullopt;
-    } else {
-        using T = std::variant_alternative_t<I, GatewayAnswer>;
-        if (const auto* p = std::any_cast<T>(&value)) return GatewayAnswer(std::in_place_index<I>, *p);
-        return gatewayAnswerIn<I + 1>(value);
+
+// The gateway answer a responder's answer holds; none for no value or one of another kind.
+inline std::optional<GatewayAnswer> gatewayAnswerIn(const service::ServiceAnswer& answer) {
+    using service::vo::user::AuthorizationResponseVO;
+    using service::vo::user::LoginResponseVO;
+    if (const auto* b = std::get_if<bool>(&answer)) return GatewayAnswer(*b);
+    if (const auto* v = std::get_if<std::shared_ptr<platform::remoting::Value>>(&answer)) return GatewayAnswer(*v);
+    if (const auto* r = std::get_if<std::shared_ptr<platform::json::Record>>(&answer)) {
+        if (auto login = std::dynamic_pointer_cast<LoginResponseVO>(*r)) return GatewayAnswer(std::move(login));
+        if (auto authorization = std::dynamic_pointer_cast<AuthorizationResponseVO>(*r)) return GatewayAnswer(std::move(authorization));
     }
+    return std::nullopt;
 }
 
 }  // namespace vindel::business::cache

@@ -36,7 +36,7 @@ void LocalDB::deliver(const ServiceCallPtr& call, const std::optional<GatewayAns
     // Copy first: a responder may add or drop responders while it runs.
     auto responders = call->responders;
     if (answer) {
-        ServiceResult result{erased(*answer), call};
+        ServiceResult result(serviceAnswer(*answer), call);
         for (const auto& r : responders)
             if (r) r->callResult(result);
         return;

@@ -64,7 +64,7 @@ ServiceCallPtr Service::send(const std::string& controller, const std::string& o
     pending->addResponder(
         {[call, finish, login](const Value& v) {
              finish();
-             service::ServiceResult result{erased(convert(v, login)), call};
+             service::ServiceResult result(serviceAnswer(convert(v, login)), call);
              auto responders = call->responders;
              for (const auto& r : responders)
                  if (r) r->callResult(result);

@@ -43,10 +43,8 @@ void ServiceDB::registered(const ServiceCallPtr& call) {
     if (!caching_) return;
     caching_ = false;
     call->addResponder(service::makeResponder(
-        // The responder's value is type-erased (one responder type serves every call): the ServiceResult.
-        guard(*this, [this, key = cacheType](const std::any& value) {
-            if (const auto* result = std::any_cast<service::ServiceResult>(&value))
-                if (auto answer = gatewayAnswerIn(result->result)) dbc.cacheData(*answer, key);
+        guard(*this, [this, key = cacheType](const service::ServiceResult& result) {
+            if (auto answer = gatewayAnswerIn(result.result)) dbc.cacheData(*answer, key);
         }),
         [](const service::ServiceFault& fault) {
             control::util::trace("[ServiceDB] fault", fault.faultCode, fault.faultString);

@@ -37,7 +37,7 @@ AnswerType AnswerType::plainObject() {
     return AnswerType{"Object", [](std::string_view text) -> Decoded {
                           auto decoded = platform::json::decode(text);
                           if (!decoded) return {{}, decoded.error()};
-                          return {std::move(*decoded), std::nullopt};
+                          return {std::make_shared<const Json>(std::move(*decoded)), std::nullopt};
                       }};
 }
 
@@ -295,12 +295,11 @@ private:
     // number and message, once: the server did answer, so it is never a fault of sending, and
     // the callback is not called again. Mapping faults of our own records (150001) are
     // programming faults and go on to the loop unchanged.
-    // `value` goes to the responder, which takes every kind of answer.
-    void succeedJson(std::any value) {
+    void succeedJson(ServiceAnswer value) {
         auto responder = finish();
         if (!responder) return;
         try {
-            responder->callResult(ServiceResult{std::move(value), call_});
+            responder->callResult(ServiceResult(std::move(value), call_));
         } catch (...) {
             const auto error = platform::runtime::EventLoop::describeCurrentException();
             if (error.errorId == platform::json::kMappingErrorNumber) throw;
@@ -424,11 +423,10 @@ private:
 
     // ---- Ending -------------------------------------------------------------------------------
 
-    // `value` goes to the responder, which takes every kind of answer.
-    void succeed(std::any value) {
+    void succeed(ServiceAnswer value) {
         auto responder = finish();
         if (!responder) return;
-        responder->callResult(ServiceResult{std::move(value), call_});
+        responder->callResult(ServiceResult(std::move(value), call_));
     }
 
     void deliverFault(ServiceFault fault) {

@@ -18,7 +18,6 @@
 //  - an exception thrown by a responder's callback is not caught here: it reaches the loop's
 //    dispatch boundary like any other app error.
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +28,7 @@
 
 #include "app/business/service/Connector.h"
 #include "app/business/service/ServerVO.h"
+#include "app/business/service/ServiceResult.h"
 #include "platform/json/MappingError.h"
 
 namespace vindel::platform::http { class HttpClient; }
@@ -40,7 +40,7 @@ namespace vindel::business::service {
 // the empty answer).
 struct AnswerType {
     struct Decoded {
-        std::any value;  // the record or plain value, whose type the answer's name picks at run time
+        ServiceAnswer value;  // the record or plain value the answer's name picks
         std::optional<platform::json::MappingError> error;
     };
     std::string name;  // the record type's name, "Object", "Boolean"

@@ -2,10 +2,11 @@
 // The result and fault callback pair of a requester. Either callback may be empty; an empty one
 // is never called. Request events hold it by shared_ptr (null: no responder).
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/ServiceResult.h"
@@ -13,15 +14,17 @@
 namespace vindel::business::service {
 
 struct ServiceResponder {
-    // One responder type serves every request, so the answer arrives type-erased; receivers read it
-    // through answerRecord / answerValue below, or build the responder with recordResponder.
-    std::function<void(const std::any& value)> result;
+    // One responder type serves every request: receivers read the answer through answerRecord /
+    // answerValue below, or build the responder with recordResponder.
+    std::function<void(const ServiceResult& answer)> result;
     std::function<void(const ServiceFault& fault)> fault;
 
-    void callResult(const std::any& value) const {
-        if (result) result(value);
+    void callResult(const ServiceResult& answer) const {
+        if (result) result(answer);
     }
-    void callResult() const { callResult(std::any()); }  // an answer without a value
+    // A value a command hands on: no call answered it.
+    void callResult(ServiceAnswer value) const { callResult(ServiceResult(std::move(value))); }
+    void callResult() const { callResult(ServiceAnswer()); }  // an answer without a value
     void callFault(const ServiceFault& f) const {
         if (fault) fault(f);
     }
@@ -30,7 +33,7 @@ struct ServiceResponder {
 using ServiceResponderPtr = std::shared_ptr<ServiceResponder>;
 
 // One function as both result and fault, as many senders pass (it receives the value or the fault).
-inline ServiceResponderPtr makeResponder(std::function<void(const std::any&)> result,
+inline ServiceResponderPtr makeResponder(std::function<void(const ServiceResult&)> result,
                                          std::function<void(const ServiceFault&)> fault = {}) {
     return std::make_shared<ServiceResponder>(ServiceResponder{std::move(result), std::move(fault)});
 }
@@ -39,29 +42,47 @@ inline ServiceResponderPtr makeResponder(std::function<void(const std::any&)> re
 inline ServiceResponderPtr completionResponder(std::function<void()> done,
                                                std::function<void(const ServiceFault&)> fault = {}) {
     auto r = std::make_shared<ServiceResponder>();
-    if (done) r->result = [done = std::move(done)](const std::any&) { done(); };
+    if (done) r->result = [done = std::move(done)](const ServiceResult&) { done(); };
     r->fault = std::move(fault);
     return r;
 }
 
-// The answer inside a connector's ServiceResult, or the value itself when a command passed it on.
-inline const std::any& unwrappedAnswer(const std::any& value) {
-    if (const auto* r = std::any_cast<ServiceResult>(&value)) return r->result;
-    return value;
-}
-
-// The record an answer carries, or null: no answer, or an answer of another kind.
+namespace detail {
+template <class T, class V>
+struct IsAnswerKind;
+template <class T, class... Kinds>
+struct IsAnswerKind<T, std::variant<Kinds...>> : std::bool_constant<(std::is_same_v<T, Kinds> || ...)> {};
 template <class T>
-std::shared_ptr<T> answerRecord(const std::any& value) {
-    if (const auto* p = std::any_cast<std::shared_ptr<T>>(&unwrappedAnswer(value))) return *p;
-    return nullptr;
+inline constexpr bool isAnswerKind = IsAnswerKind<T, ServiceAnswer>::value;
+}  // namespace detail
+
+// The record (or handed-on object) an answer carries, or null: no answer, or one of another kind.
+template <class T>
+std::shared_ptr<T> answerRecord(const ServiceAnswer& answer) {
+    if constexpr (detail::isAnswerKind<std::shared_ptr<T>>) {
+        const auto* p = std::get_if<std::shared_ptr<T>>(&answer);
+        return p ? *p : nullptr;
+    } else {
+        static_assert(std::is_base_of_v<platform::json::Record, T>, "no answer carries this type");
+        const auto* p = std::get_if<std::shared_ptr<platform::json::Record>>(&answer);
+        return p ? std::dynamic_pointer_cast<T>(*p) : nullptr;
+    }
+}
+template <class T>
+std::shared_ptr<T> answerRecord(const ServiceResult& answer) {
+    return answerRecord<T>(answer.result);
 }
 
 // A plain answer (a URL text, a truth value), or nothing when the answer is of another kind.
 template <class T>
-std::optional<T> answerValue(const std::any& value) {
-    if (const auto* p = std::any_cast<T>(&unwrappedAnswer(value))) return *p;
+std::optional<T> answerValue(const ServiceAnswer& answer) {
+    static_assert(detail::isAnswerKind<T>, "no answer is of this kind");
+    if (const auto* p = std::get_if<T>(&answer)) return *p;
     return std::nullopt;
+}
+template <class T>
+std::optional<T> answerValue(const ServiceResult& answer) {
+    return answerValue<T>(answer.result);
 }
 
 // A responder whose result callback takes the record T (null when the answer held none).
@@ -69,7 +90,7 @@ template <class T>
 ServiceResponderPtr recordResponder(std::function<void(const std::shared_ptr<T>&)> result,
                                     std::function<void(const ServiceFault&)> fault = {}) {
     auto r = std::make_shared<ServiceResponder>();
-    if (result) r->result = [result = std::move(result)](const std::any& value) { result(answerRecord<T>(value)); };
+    if (result) r->result = [result = std::move(result)](const ServiceResult& answer) { result(answerRecord<T>(answer)); };
     r->fault = std::move(fault);
     return r;
 }

@@ -190,12 +190,7 @@ void AbstractCommand::executeRequest() { throw error::VDLError("override!"); }
 ServiceResponderPtr AbstractCommand::makeSelfResponder() {
     auto me = self<AbstractCommand>();
     auto responder = std::make_shared<ServiceResponder>();
-    // The connector hands the whole ServiceResult; the caller gets its value only. The answer is
-    // type-erased here because one responder type serves every request.
-    responder->result = [me](const std::any& value) {
-        if (auto* answer = std::any_cast<ServiceResult>(&value)) me->result(*answer);
-        else me->result(ServiceResult{value, {}});
-    };
+    responder->result = [me](const ServiceResult& answer) { me->result(answer); };
     responder->fault = [me](const ServiceFault& f) { me->fault(f); };
     return responder;
 }

@@ -131,9 +131,7 @@ void ContentCommand::onOpenResult(const std::shared_ptr<nav::ContentResponseVO>&
     auto order = openOrder(*content, mustUpdate);
     order->anchorPoint = e->anchorPoint;
     order->errorCallbackHandler = e->errorCallbackHandler;
-    ServiceResult answerOut;
-    answerOut.result = std::shared_ptr<OpenContentEvent>(std::move(order));
-    relayResult(answerOut);
+    relayResult(ServiceResult(std::shared_ptr<OpenContentEvent>(std::move(order))));
 }
 
 }  // namespace vindel::control::command

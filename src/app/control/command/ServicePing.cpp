@@ -19,10 +19,9 @@ namespace {
 business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business::service::ServiceResponderPtr& responder) {
     using business::service::ServiceFault;
     auto told = std::make_shared<business::service::ServiceResponder>();
-    // Any kind of answer passes on as it came: one responder type serves every request.
-    told->result = [responder](const std::any& value) {
+    told->result = [responder](const business::service::ServiceResult& answer) {
         model::Constants::SERVER_IDENTITY_UNVERIFIED = false;
-        if (responder) responder->callResult(value);
+        if (responder) responder->callResult(answer);
     };
     told->fault = [responder](const ServiceFault& fault) {
         const std::string detail = fault.faultDetail.value_or("");

@@ -55,7 +55,7 @@ std::shared_ptr<const vo::user::LoginRequestVO> loginRequest(const std::string& 
 struct Outcome {
     int results = 0;
     int faults = 0;
-    std::any value;
+    service::ServiceAnswer value;
     service::ServiceFault fault;
 };
 
@@ -63,9 +63,9 @@ struct Outcome {
 std::shared_ptr<Outcome> listen(const service::ServiceCallPtr& call) {
     auto out = std::make_shared<Outcome>();
     call->addResponder(service::makeResponder(
-        [out](const std::any& v) {
+        [out](const service::ServiceResult& r) {
             ++out->results;
-            out->value = std::any_cast<const service::ServiceResult&>(v).result;
+            out->value = r.result;
         },
         [out](const service::ServiceFault& f) {
             ++out->faults;
@@ -137,7 +137,8 @@ TEST_F(CacheDatabase, OfflineLoginAnswersTheRecordedObject) {
     EXPECT_EQ(local->currentToken, call);
     ASSERT_TRUE(loop_.runUntil([&] { return out->results + out->faults > 0; }, 1000));
     ASSERT_EQ(out->results, 1);
-    auto answer = std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(out->value);
+    auto answer = service::answerRecord<vo::user::LoginResponseVO>(out->value);
+    ASSERT_TRUE(answer);
     EXPECT_EQ(answer->IdUsuario(), 41);
     EXPECT_EQ(answer->NomeEscola(), "Escola ana");
     EXPECT_EQ(answer->tka, "content-token");
@@ -181,7 +182,7 @@ TEST_F(CacheDatabase, TheFourTrueOperationsAnswerWithoutTheDatabase) {
     loop_.advance(5);
     for (const auto& out : outs) {
         ASSERT_EQ(out->results, 1);
-        EXPECT_EQ(std::any_cast<bool>(out->value), true);
+        EXPECT_EQ(service::answerValue<bool>(out->value), true);
     }
 }
 
@@ -201,8 +202,11 @@ TEST_F(CacheDatabase, LookupsUseTheKeyOfTheirOwnCall) {
     auto missing = listen(local->moduleOpen(request));
     auto never = listen(local->notifications());
     loop_.advance(5);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(login->value)->NomeEscola(), "login");
-    EXPECT_EQ(std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(module->value)->NomeEscola(), "module 7");
+    auto loginAnswered = service::answerRecord<vo::user::LoginResponseVO>(login->value);
+    auto moduleAnswered = service::answerRecord<vo::user::LoginResponseVO>(module->value);
+    ASSERT_TRUE(loginAnswered && moduleAnswered);
+    EXPECT_EQ(loginAnswered->NomeEscola(), "login");
+    EXPECT_EQ(moduleAnswered->NomeEscola(), "module 7");
     EXPECT_EQ(missing->faults, 1);
     EXPECT_EQ(never->results + never->faults, 0);
     EXPECT_EQ(local->logout(), nullptr);
@@ -236,5 +240,14 @@ TEST_F(CacheDatabase, EveryKindOfGatewayAnswerComesBackAsItsOwnKind) {
     std::optional<GatewayAnswer> none = GatewayAnswer(true);
     dbc.getCachedData("never stored", [&](const std::optional<GatewayAnswer>& a) { none = a; });
     EXPECT_FALSE(none);
-    EXPECT_FALSE(gatewayAnswerIn(std::any(std::string("no gateway answer"))));
+
+    // Through a responder's answer and back, each kind stays itself; other kinds are no gateway answer.
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        auto again = gatewayAnswerIn(serviceAnswer(answers[i]));
+        ASSERT_TRUE(again) << i;
+        EXPECT_EQ(again->index(), answers[i].index()) << i;
+    }
+    EXPECT_FALSE(gatewayAnswerIn(service::ServiceAnswer(std::string("no gateway answer"))));
+    EXPECT_FALSE(gatewayAnswerIn(service::ServiceAnswer(std::make_shared<vo::navigation::ModuloRequisicaoVO>())));
+    EXPECT_FALSE(gatewayAnswerIn(service::ServiceAnswer()));
 }

@@ -63,7 +63,7 @@ ScriptedAnswer gateway(const RecordedRequest& r) {
 
 struct Seen {
     std::vector<std::string> order;
-    std::any value;
+    service::ServiceAnswer value;
     service::ServiceFault fault;
     bool ended() const { return !order.empty(); }
 };
@@ -76,8 +76,8 @@ protected:
     std::shared_ptr<Seen> listen(const service::ServiceCallPtr& call, ServiceDB* db = nullptr) {
         auto seen = std::make_shared<Seen>();
         call->addResponder(service::makeResponder(
-            [seen, db, this](const std::any& v) {
-                seen->value = std::any_cast<const service::ServiceResult&>(v).result;
+            [seen, db, this](const service::ServiceResult& r) {
+                seen->value = r.result;
                 // The answer is already stored when the caller sees it.
                 seen->order.push_back(db ? "result, rows=" + std::to_string(rows()) : "result");
             },
@@ -114,14 +114,15 @@ TEST_F(RecordingConnector, RecordedLoginIsReplayedOffline) {
         auto seen = listen(online.login(request("ana", "pw")), &online);
         ASSERT_TRUE(loop_.runUntil([&] { return seen->ended(); }, 5000));
         ASSERT_EQ(seen->order, (std::vector<std::string>{"result, rows=1"}));
-        auto answer = std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(seen->value);
+        auto answer = service::answerRecord<vo::user::LoginResponseVO>(seen->value);
+        ASSERT_TRUE(answer);
         EXPECT_EQ(answer->IdUsuario(), 77);
 
         auto reset = std::make_shared<vo::navigation::RestartModuleRequestVO>();
         reset->NodeCode = "MOD-1";
         auto resetSeen = listen(online.moduleReset(reset));
         ASSERT_TRUE(loop_.runUntil([&] { return resetSeen->ended(); }, 5000));
-        EXPECT_EQ(std::any_cast<bool>(resetSeen->value), true);
+        EXPECT_EQ(service::answerValue<bool>(resetSeen->value), true);
         EXPECT_EQ(rows(), 2);
 
         // A gateway fault reaches the caller unchanged and stores nothing.
@@ -136,7 +137,8 @@ TEST_F(RecordingConnector, RecordedLoginIsReplayedOffline) {
     auto replay = listen(offline.login(request("ana", "pw")));
     ASSERT_TRUE(loop_.runUntil([&] { return replay->ended(); }, 5000));
     ASSERT_EQ(replay->order, (std::vector<std::string>{"result"}));
-    auto answer = std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(replay->value);
+    auto answer = service::answerRecord<vo::user::LoginResponseVO>(replay->value);
+    ASSERT_TRUE(answer);
     EXPECT_EQ(answer->NomeEscola(), "Escola de ana");
 }
 

@@ -35,7 +35,7 @@ protected:
         model::Constants::DATA_REFRESH_TIME = 15000;
         user = router.addServer("User", "v1", {}, delegateClass<LoginDelegate>("LoginDelegate"));
         navigation = router.addServer("Navigation", "v1", {}, delegateClass<NavigationDelegate>("NavigationDelegate"));
-        responder = service::makeResponder([this](const std::any& v) { results.push_back(std::any_cast<ServiceResult>(v)); },
+        responder = service::makeResponder([this](const ServiceResult& r) { results.push_back(r.copy()); },
                                            [this](const ServiceFault& f) { faults.push_back(f); });
     }
     void TearDown() override { model::Constants::reset(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "RawHttpServer.h"
@@ -50,9 +51,29 @@ In<T> rec(std::function<void(T&)> fill = {}) {
     return r;
 }
 
+// Each kind reads as itself only: a record as its own type (not as a record nobody answers with),
+// a text or a truth value as that; every other reading gives nothing.
 template <class T>
-bool holds(const std::any& v) {
-    return std::any_cast<std::shared_ptr<T>>(&v) != nullptr;
+bool holds(const ServiceAnswer& v) {
+    return answerRecord<T>(v) && !answerRecord<vo::navigation::NavigationRequestVO>(v) && !answerValue<std::string>(v) &&
+           !answerValue<bool>(v);
+}
+// The record an answer must hold: a missing one fails the test instead of being read through null.
+template <class T>
+std::shared_ptr<T> recordIn(const ServiceResult& r) {
+    auto record = answerRecord<T>(r);
+    if (!record) throw std::runtime_error("the answer holds no such record");
+    return record;
+}
+bool holdsJson(const ServiceAnswer& v) {
+    const auto* object = std::get_if<std::shared_ptr<const Json>>(&v);
+    return object && *object && !answerRecord<platform::json::Record>(v) && !answerValue<std::string>(v);
+}
+bool holdsText(const ServiceAnswer& v) {
+    return answerValue<std::string>(v) && !answerRecord<platform::json::Record>(v) && !answerValue<bool>(v);
+}
+bool holdsTrue(const ServiceAnswer& v) {
+    return answerValue<bool>(v) == true && !answerRecord<platform::json::Record>(v) && !answerValue<std::string>(v);
 }
 
 class HTTPServiceTest : public ServiceFixture {};
@@ -77,9 +98,10 @@ TEST_F(HTTPServiceTest, EachServicePingReachesItsBaseUrl) {
         if (service == "authV1") continue;  // a 200 from authV1 is read as a login answer
         ASSERT_EQ(heard.results.size(), 1u);
         if (service == "Viewer") {
-            EXPECT_EQ(std::any_cast<std::string>(heard.results[0].result), server.url(path));
+            EXPECT_EQ(answerValue<std::string>(heard.results[0]), server.url(path));
         } else {
-            auto online = std::any_cast<std::shared_ptr<OnlineResponseVO>>(heard.results[0].result);
+            auto online = answerRecord<OnlineResponseVO>(heard.results[0]);
+            ASSERT_TRUE(online);
             EXPECT_EQ(online->Version, "1.2");
             EXPECT_EQ(online->Migration, "77");
         }
@@ -132,7 +154,7 @@ struct OperationRow {
     const char* method;
     const char* target;   // path and query
     const char* bodyKey;  // a key the JSON body holds; nullptr: no body
-    std::function<bool(const std::any&)> answerIs;
+    std::function<bool(const ServiceAnswer&)> answerIs;
 };
 
 std::vector<OperationRow> operationRows() {
@@ -144,7 +166,6 @@ std::vector<OperationRow> operationRows() {
     auto navReq = [] { return rec<nav::NavigationRequestVO>(); };
     auto perfReq = [] { return rec<perf::PerformanceRequestVO>([](auto& r) { r.UserId = 5; }); };
     auto view = [] { return rec<vo::report::QuestionViewRequestVO>([](auto& r) { r.id = 7; r.width = 400; r.height = 300; }); };
-    auto isJson = [](const std::any& v) { return std::any_cast<Json>(&v) != nullptr; };
     return {
         {"online", "Evaluation", [](Connector& c) { return c.online(); }, "GET", "/api/Evaluation/v1/online/", nullptr, holds<OnlineResponseVO>},
         {"loginAuth", "authV1", [](Connector& c) { return c.login(rec<vo::user::LoginRequestVO>([](auto& r) { r.lgn = "ana"; })); }, "POST", "/api/authV1/", "lgn", holds<vo::user::LoginResponseVO>},
@@ -153,16 +174,16 @@ std::vector<OperationRow> operationRows() {
         {"refreshToken", "TokenSabiota", [](Connector& c) { return c.refreshToken(rec<vo::token::RefreshTokenVO>()); }, "POST", "/api/tokenRefreshV1/", "tkr", holds<vo::token::TokenResponseVO>},
         {"authorization", "User", [](Connector& c) { return c.authorization(rec<vo::user::AuthenticationRequestVO>()); }, "POST", "/api/User/v1/authorization/", "", holds<vo::user::AuthorizationResponseVO>},
         {"apps", "User", [](Connector& c) { return c.apps(rec<vo::user::AppRequestVO>([](auto& r) { r.Version = "4.0.7"; })); }, "GET", "/api/User/v1/app/list?Version=4.0.7", nullptr, holds<vo::user::ListAppsResponseVO>},
-        {"logout", "User", [](Connector& c) { return c.logout(); }, "GET", "/api/User/v1/logout?", nullptr, isJson},
+        {"logout", "User", [](Connector& c) { return c.logout(); }, "GET", "/api/User/v1/logout?", nullptr, holdsJson},
         {"moduleAchievement", "User", [](Connector& c) { return c.moduleAchievement(rec<ach::ModuleAchievementRequestVO>()); }, "GET", "/api/User/v1/achievement/module?objectCode=null&disciplineCode=null", nullptr, holds<ach::ModuleAchievementResponseVO>},
         {"achievements", "User", [](Connector& c) { return c.achievements(rec<ach::ListAchievementRequestVO>()); }, "POST", "/api/User/v1/achievement/list", "LevelsCodes", holds<ach::ListAchievementResponseVO>},
-        {"achievementVisualized", "User", [](Connector& c) { return c.achievementVisualized(rec<ach::AchievementUserViewedRequestVO>()); }, "POST", "/api/User/v1/achievement/viewed", "achievementId", isJson},
+        {"achievementVisualized", "User", [](Connector& c) { return c.achievementVisualized(rec<ach::AchievementUserViewedRequestVO>()); }, "POST", "/api/User/v1/achievement/viewed", "achievementId", holdsJson},
         {"achievementDetails", "User", [](Connector& c) { return c.achievementDetails(rec<ach::AchievementRequestVO>()); }, "GET", "/api/User/v1/achievement/?AchievementId=0", nullptr, holds<ach::AchievementResponseVO>},
         {"notifications", "User", [](Connector& c) { return c.notifications(); }, "GET", "/api/User/v1/notification/list", nullptr, holds<vo::apps::notification::ListNotificationsResponseVO>},
-        {"notificationVisualized", "User", [](Connector& c) { return c.notificationVisualized(rec<vo::apps::notification::NotificationUserViewedRequestVO>()); }, "POST", "/api/User/v1/notification/viewed", "NotificationId", isJson},
+        {"notificationVisualized", "User", [](Connector& c) { return c.notificationVisualized(rec<vo::apps::notification::NotificationUserViewedRequestVO>()); }, "POST", "/api/User/v1/notification/viewed", "NotificationId", holdsJson},
         {"notificationCount", "User", [](Connector& c) { return c.notificationCount(); }, "GET", "/api/User/v1/notification/count", nullptr, holds<vo::apps::notification::NotificationCountResponseVO>},
         {"tasks", "User", [](Connector& c) { return c.tasks(rec<vo::apps::task::ListTasksRequestVO>()); }, "GET", "/api/User/v1/task/listgroup?history=0&StartDate=NaN&DeliveryDate=NaN", nullptr, holds<vo::apps::task::ListTasksResponseVO>},
-        {"taskVisualized", "User", [](Connector& c) { return c.taskVisualized(rec<vo::apps::task::TaskUserViewedRequestVO>()); }, "POST", "/api/User/v1/task/viewed", "NotificationId", isJson},
+        {"taskVisualized", "User", [](Connector& c) { return c.taskVisualized(rec<vo::apps::task::TaskUserViewedRequestVO>()); }, "POST", "/api/User/v1/task/viewed", "NotificationId", holdsJson},
         {"taskCount", "User", [](Connector& c) { return c.taskCount(); }, "GET", "/api/User/v1/task/count", nullptr, holds<vo::apps::notification::NotificationCountResponseVO>},
         {"disciplines", "Navigation", [=](Connector& c) { return c.disciplines(navReq()); }, "POST", "/api/Navigation/v1/navigation/tree", "MaxDepth", holds<nav::NavigationResponseDisciplineVO>},
         {"levels", "Navigation", [=](Connector& c) { return c.levels(navReq()); }, "POST", "/api/Navigation/v1/navigation/tree", "MaxDepth", holds<nav::NavigationResponseLevelVO>},
@@ -171,7 +192,7 @@ std::vector<OperationRow> operationRows() {
         {"index", "Navigation", [=](Connector& c) { return c.index(navReq()); }, "POST", "/api/Navigation/v1/navigation/tree", "MaxDepth", holds<nav::NavigationResponseChildrenVO>},
         {"contents", "Navigation", [=](Connector& c) { return c.contents(navReq()); }, "POST", "/api/Navigation/v1/navigation/openModule", "MaxDepth", holds<nav::NavigationResponseContentVO>},
         {"openContent", "Navigation", [](Connector& c) { return c.openContent(rec<nav::ContentRequestVO>()); }, "POST", "/api/Navigation/v1/navigation/opencontent", "", holds<nav::ContentResponseVO>},
-        {"moduleReset", "Navigation", [](Connector& c) { return c.moduleReset(rec<nav::RestartModuleRequestVO>()); }, "POST", "/api/Navigation/v1/navigation/restartmodule", "NodeCode", isJson},
+        {"moduleReset", "Navigation", [](Connector& c) { return c.moduleReset(rec<nav::RestartModuleRequestVO>()); }, "POST", "/api/Navigation/v1/navigation/restartmodule", "NodeCode", holdsJson},
         {"ancestryByCode", "Navigation", [](Connector& c) { return c.ancestryByCode(rec<nav::ParentNodeByNodeCodeRequestVO>()); }, "POST", "/api/Navigation/v1/navigation/ParentNodesByNode", "CodeNode", holds<nav::ParentNodeByNodeCodeResponseVO>},
         {"ancestryById", "Navigation", [](Connector& c) { return c.ancestryById(rec<nav::ParentNodeByNodeIdRequestVO>()); }, "POST", "/api/Navigation/v1/navigation/ParentNodesByNode", "NodeId", holds<nav::ParentNodeByNodeCodeResponseVO>},
         {"indexVindel", "Navigation", [](Connector& c) { return c.indexVindel(rec<vo::apps::index::ClientIndexRequestVO>()); }, "POST", "/api/Navigation/v1/index/listIndexVindelClient", "Discipline", holds<vo::apps::index::ClientIndexResponseVO>},
@@ -180,7 +201,7 @@ std::vector<OperationRow> operationRows() {
         {"indication", "Navigation", [](Connector& c) { return c.indication(rec<nav::IndicationRequestVO>()); }, "POST", "/api/Navigation/v1/indication/list", "codDiscipline", holds<nav::IndicationResponseVO>},
         {"practices", "Navigation", [](Connector& c) { return c.practices(rec<vo::apps::academy::PracticeRequestVO>([](auto& r) { r.idUser = 123; })); }, "POST", "/api/Navigation/v1/practice/list64?idUser=123&intMonth=-1", nullptr, holds<vo::apps::academy::PracticeResponseVO>},
         {"getContentURL", "Navigation", [](Connector& c) { return c.getContentURL(rec<nav::ProtectedUrlRequestVO>()); }, "POST", "/api/Navigation/v1/media/ProtectedURL", "NodeCode", holds<nav::ProtectedUrlResponseVO>},
-        {"offlineCache", "Report", [](Connector& c) { return c.offlineCache(); }, "POST", "/api/Report/v1/Offline/OfflineCache", nullptr, [](const std::any& v) { return std::any_cast<bool>(&v) && std::any_cast<bool>(v); }},
+        {"offlineCache", "Report", [](Connector& c) { return c.offlineCache(); }, "POST", "/api/Report/v1/Offline/OfflineCache", nullptr, holdsTrue},
         {"evaluationFind", "Evaluation", [](Connector& c) { return c.evaluationFind(rec<ev::OpenRequestVO>()); }, "POST", "/api/Evaluation/v1/evaluation/find", "Parameters", holds<ev::FindEvaluationResponseVO>},
         {"evaluationOpen", "Evaluation", [](Connector& c) { return c.evaluationOpen(rec<ev::OpenRequestVO>()); }, "POST", "/api/Evaluation/v1/evaluation/open", "Parameters", holds<ev::OpenResponseVO>},
         {"evaluationOpen64", "Evaluation", [](Connector& c) { return c.evaluationOpen64(rec<ev::Open64RequestVO>()); }, "POST", "/api/Evaluation/v1/evaluation/open64", "b64", holds<ev::Open64ResponseVO>},
@@ -190,8 +211,8 @@ std::vector<OperationRow> operationRows() {
         {"evaluationList", "Evaluation", [](Connector& c) { return c.evaluationList(rec<vo::report::MenuContentAchievementsRequestVO>()); }, "POST", "/api/Evaluation/v1/evaluation/list", "NodeId", holds<vo::report::MenuContentAchievementsResponseVO>},
         {"reviewOpen", "Evaluation", [](Connector& c) { return c.reviewOpen(rec<ev::QuestionsRequestVO>([](auto& r) { r.Identifier = "M 1&x=2"; })); }, "GET", "/api/Evaluation/v1/question/listQuestion?Identifier=M%201%26x%3D2", nullptr, holds<ev::QuestionsResponseVO>},
         {"questionFind", "Evaluation", [](Connector& c) { return c.questionFind(rec<ev::QuestionFindRequestVO>()); }, "POST", "/api/Evaluation/v1/question/find", "idQuestion", holds<ev::QuestionFindResponseVO>},
-        {"getQuestion", "Viewer", [=](Connector& c) { return c.getQuestion(view()); }, "GET", "/Viewer/v1/question/forperformance?id=7&width=400&height=300", nullptr, [](const std::any& v) { return std::any_cast<std::string>(&v) != nullptr; }},
-        {"monitoringGetQuestion", "Viewer", [=](Connector& c) { return c.monitoringGetQuestion(view()); }, "GET", "/Viewer/v1/question/formonitoring?id=7&width=400&height=300", nullptr, [](const std::any& v) { return std::any_cast<std::string>(&v) != nullptr; }},
+        {"getQuestion", "Viewer", [=](Connector& c) { return c.getQuestion(view()); }, "GET", "/Viewer/v1/question/forperformance?id=7&width=400&height=300", nullptr, holdsText},
+        {"monitoringGetQuestion", "Viewer", [=](Connector& c) { return c.monitoringGetQuestion(view()); }, "GET", "/Viewer/v1/question/formonitoring?id=7&width=400&height=300", nullptr, holdsText},
         {"listPerformance", "Report", [=](Connector& c) { return c.listPerformance(perfReq()); }, "POST", "/api/Report/v1/report/performance_v2", "UserId", holds<perf::PerformanceResponseVO>},
         {"listPerformanceStrengths", "Report", [=](Connector& c) { return c.listPerformanceStrengths(perfReq()); }, "POST", "/api/Report/v1/report/strongpoints", "UserId", holds<perf::PerformanceStrongVO>},
         {"listPerformanceWeaknesses", "Report", [=](Connector& c) { return c.listPerformanceWeaknesses(perfReq()); }, "POST", "/api/Report/v1/report/weakpoints", "UserId", holds<perf::PerformanceWeakVO>},
@@ -421,7 +442,7 @@ TEST_F(HTTPServiceTest, NeitherAKeptFaultNorAClientGoneMidRequestKeepsTheCall) {
     auto own = std::make_unique<platform::http::HttpClient>(loop);
     Services ownServices{HttpTransport{*own, loop}};
     std::weak_ptr<ServiceCall> pending = ownServices.service(serverNamed("Navigation"))->online();
-    pending.lock()->addResponder(makeResponder([kept](const std::any&) {}, [kept](const ServiceFault& f) { kept->push_back(f); }));
+    pending.lock()->addResponder(makeResponder([kept](const ServiceResult&) {}, [kept](const ServiceFault& f) { kept->push_back(f); }));
     ASSERT_TRUE(loop.runUntil([&] { return server.requestCount() == 2; }, 5000));
     own.reset();
     EXPECT_TRUE(pending.expired());
@@ -473,8 +494,9 @@ TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
     loop.setUncaughtErrorHandler([&](const platform::runtime::UncaughtError&) { ++uncaught; });
     auto call = connector("User")->online();
     call->addResponder(makeResponder(
-        [&](const std::any& v) {
-            auto online = std::any_cast<std::shared_ptr<OnlineResponseVO>>(std::any_cast<ServiceResult>(v).result);
+        [&](const ServiceResult& r) {
+            auto online = answerRecord<OnlineResponseVO>(r);
+            ASSERT_TRUE(online);
             heard.push_back("result:" + online->Version.value_or("-"));
             c.raise();
         },
@@ -514,7 +536,7 @@ TEST_F(HTTPServiceTest, RedirectsResolveRelativeTargetsAndKeepTheTokenOnlyOnTheS
     Heard heard;
     ASSERT_TRUE(answer(connector("User")->online(), heard));
     ASSERT_EQ(heard.results.size(), 1u) << heard.faults[0].message;
-    EXPECT_EQ(std::any_cast<std::shared_ptr<OnlineResponseVO>>(heard.results[0].result)->Version, "9");
+    EXPECT_EQ(recordIn<OnlineResponseVO>(heard.results[0])->Version, "9");
     const auto sameHost = server.requests();
     ASSERT_EQ(sameHost.size(), 2u);
     EXPECT_EQ(sameHost[1].target, "/api/User/v2/online/");
@@ -681,7 +703,7 @@ TEST_F(HttpsServiceTest, AnUnverifiedServerIsOneAttemptWithItsOwnFault) {
     Heard heard;
     ASSERT_TRUE(answer(connector("User")->online(), heard));
     ASSERT_EQ(heard.results.size(), 1u);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<OnlineResponseVO>>(heard.results[0].result)->Version, "1.2");
+    EXPECT_EQ(recordIn<OnlineResponseVO>(heard.results[0])->Version, "1.2");
 }
 
 // ---- Login answers -------------------------------------------------------------------------------------
@@ -696,7 +718,7 @@ TEST_F(HTTPServiceTest, LoginAnswerUnwrapsTheInnerTextAndKeepsQuotesAndBackslash
     Heard heard;
     ASSERT_TRUE(answer(connector("authV1")->login(rec<vo::user::LoginRequestVO>()), heard));
     ASSERT_EQ(heard.results.size(), 1u);
-    auto login = std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(heard.results[0].result);
+    auto login = recordIn<vo::user::LoginResponseVO>(heard.results[0]);
     EXPECT_EQ(login->sta, 1);
     EXPECT_EQ(login->tka, "a");
     ASSERT_TRUE(login->jds && login->jds->User);
@@ -748,7 +770,7 @@ TEST_F(HTTPServiceTest, PerformanceBodiesWaitLongerAndEmptyAnswersMapToDefaults)
     Heard empty;
     ASSERT_TRUE(answer(connector("User")->online(), empty));
     ASSERT_EQ(empty.results.size(), 1u);
-    EXPECT_FALSE(std::any_cast<std::shared_ptr<OnlineResponseVO>>(empty.results[0].result)->Version.has_value());
+    EXPECT_FALSE(recordIn<OnlineResponseVO>(empty.results[0])->Version.has_value());
 }
 
 }  // namespace

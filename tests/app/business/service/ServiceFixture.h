@@ -36,8 +36,8 @@ struct Heard {
 
 inline ServiceResponderPtr recorder(Heard& heard) {
     return makeResponder(
-        [&heard](const std::any& v) {
-            heard.results.push_back(std::any_cast<ServiceResult>(v));
+        [&heard](const ServiceResult& r) {
+            heard.results.push_back(r.copy());
             heard.calls.push_back(heard.results.back().call.lock());
         },
         [&heard](const ServiceFault& f) {

@@ -8,6 +8,7 @@
 
 #include "app/business/service/CodedMessage.h"
 #include "app/business/service/HTTPService.h"
+#include "app/business/service/ServiceResponder.h"
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/UrlParts.h"
 #include "app/business/service/vo/evaluation/EvaluationRequests.h"
@@ -129,7 +130,8 @@ TEST(AuthenticationDumpTest, StatusBeyondTheIntRangeReadsAsZero) {
         ASSERT_TRUE(unwrapped.object) << sta;
         const auto built = HTTPService::authenticationExtract(*unwrapped.object);
         ASSERT_FALSE(built.error) << sta;
-        const auto login = std::any_cast<std::shared_ptr<vo::user::LoginResponseVO>>(built.value);
+        const auto login = answerRecord<vo::user::LoginResponseVO>(built.value);
+        ASSERT_TRUE(login) << sta;
         EXPECT_EQ(login->sta, std::string_view(sta) == "2147483647" ? 2147483647 : 0) << sta;
     }
 }
@@ -170,7 +172,7 @@ TEST_F(GuidTest, AnyFieldChangeGivesANewIdButEmptyValuesCollide) {
     const std::string eight = guid.getGuid(CloseEvaluationEvent(8));
     EXPECT_NE(eight, seven);
     EXPECT_EQ(guid.guids().at(CloseEvaluationEvent(8).type()).initialTimeStamp, clock.wallMs());
-    EXPECT_NE(guid.getGuid(CloseEvaluationEvent(8, business::service::makeResponder([](const std::any&) {}))),
+    EXPECT_NE(guid.getGuid(CloseEvaluationEvent(8, business::service::makeResponder([](const business::service::ServiceResult&) {}))),
               eight);  // a responder flattens as {}, none as void
     const CloseEvaluationEvent zero(0);
     EXPECT_EQ(control::util::Guid::toStrParams(&zero), "{responder=void,evaluationId=void}");
