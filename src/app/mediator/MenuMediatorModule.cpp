@@ -58,7 +58,6 @@ namespace ev = control::event;
 using business::service::ServiceFault;
 using control::command::AbstractApp;
 using control::command::ExternalApp;
-using control::command::appOf;
 using control::error::ErrorCodes;
 using control::error::MenuError;
 using control::error::ServerError;

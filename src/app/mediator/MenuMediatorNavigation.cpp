@@ -239,19 +239,11 @@ void MenuMediator::toMenuSkill() {
         menu->setCurrentState(Menu::STATE_SKILL);
         auto* shown = showMenuScreen(AbstractMenu::MENU_SKILL);
         // The screen's own rule cuts the rows, on the width its rows will measure themselves.
-        auto groups = view::menus::MenuSkill::formatGroups(*axis->Habilidades, shown ? shown->moduleRowWidth() : 0);
-        lastSkillGroups.clear();
-        std::size_t g = 0;
-        for (const auto& skill : *axis->Habilidades) {
-            if (!skill) continue;
-            for (const auto& module : skill->Children)
-                if (module) module->parentSkill = skill;
-            auto rows = std::make_shared<std::vector<nav::HabilidadeModuloVO::Row>>();
-            // The screen's groups hold list items, each a ModuleRow.
-            for (const auto& row : (*groups)[g++].items) rows->push_back(std::any_cast<view::menus::ModuleRow>(row));
-            lastSkillGroups.push_back(std::make_shared<nav::HabilidadeModuloVO>(skill, rows));
-        }
-        if (shown) shown->setFormatedProvider(groups);
+        lastSkillGroups = view::menus::MenuSkill::cutRows(*axis->Habilidades, shown ? shown->moduleRowWidth() : 0);
+        for (const auto& group : lastSkillGroups)
+            for (const auto& module : group->header->Children)
+                if (module) module->parentSkill = group->header;
+        if (shown) shown->setFormatedProvider(view::menus::MenuSkill::formatGroups(lastSkillGroups));
         removeBusy([this] { requestIndications(); });
         if (tracker) tracker->trackView("Menu Habilidade");
     };

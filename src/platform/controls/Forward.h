@@ -34,6 +34,7 @@ class Callout;
 class PopUpManager;
 class Screen;
 class ScreenNavigator;
+template <class Value>
 class StateWithToggleValueSelector;
 
 }  // namespace vindel::platform::controls

@@ -326,9 +326,19 @@ TEST(KitUtilities, ObjectPoolIsLastInFirstOutPerExactClass) {
     utils::ObjectPool::empty();
 }
 
-TEST_F(Kit, Scale3SelectorRejectsOtherValuesAndReusesTheOldImage) {
+// A value the selector cannot show does not compile, in the tables nor as a default.
+template <class Selector, class Value>
+concept TakesValue = requires(Selector& s, Value v) {
+    s.setValueForState(v, "down");
+    s.defaultValue = v;
+};
+static_assert(TakesValue<skins::Scale3ImageStateValueSelector, pd::Scale3Textures>);
+static_assert(!TakesValue<skins::Scale3ImageStateValueSelector, int>);
+static_assert(!TakesValue<skins::Scale3ImageStateValueSelector, pd::TexturePtr>);
+static_assert(!TakesValue<skins::Scale3ImageStateValueSelector, pd::Scale9Textures>);
+
+TEST_F(Kit, Scale3SelectorReusesTheOldImage) {
     skins::Scale3ImageStateValueSelector selector;
-    EXPECT_THROW(selector.setValueForState(42, "down"), std::invalid_argument);
     pd::Quad target(1, 1);
     EXPECT_EQ(selector.updateValue(target, "up"), nullptr);
     pd::Scale3Textures up{assets.texture("panel"), 8, 8};

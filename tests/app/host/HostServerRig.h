@@ -124,7 +124,7 @@ struct ServerHost : CommandHarness {
         });
         ioc.mapHandler(this, control::event::OpenAppEvent::OPEN_APP_EVENT, [this](platform::events::Event& e) {
             auto& open = dynamic_cast<control::event::OpenAppEvent&>(e);
-            if (auto app = view::apps::appOf(open.app)) opened.push_back(app->id);
+            if (const auto& app = open.app) opened.push_back(app->id);
         });
         model->apps = std::make_shared<model::AppCatalogue>();
         for (int id : {14, 17}) {

@@ -22,7 +22,6 @@ namespace {
 using control::command::AbstractApp;
 using control::command::ExternalApp;
 using control::command::InternalApp;
-using control::command::appOf;
 using control::event::LoginEvent;
 using control::event::TokenEvent;
 using model::Constants;
@@ -83,13 +82,13 @@ TEST_P(LoginRoad, FillsTheSessionAndCatalogueAndAnswersLast) {
     EXPECT_FALSE(rig.model->loginDisciplines->empty());
 
     ASSERT_TRUE(rig.model->apps);
-    auto viewer = std::dynamic_pointer_cast<InternalApp>(appOf(rig.model->apps->at(7)));
+    auto viewer = std::dynamic_pointer_cast<InternalApp>(rig.model->apps->at(7));
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->kind, "AppContentViewer");
     EXPECT_TRUE(viewer->popup);
     EXPECT_EQ(viewer->type, AbstractApp::APP_HIDDEN);
     EXPECT_EQ(Constants::AMAZON_HOST, rig.server.baseUrl().substr(7) + "/media/");
-    auto achievements = std::dynamic_pointer_cast<InternalApp>(appOf(rig.model->apps->at(4)));
+    auto achievements = std::dynamic_pointer_cast<InternalApp>(rig.model->apps->at(4));
     ASSERT_TRUE(achievements);
     EXPECT_TRUE(achievements->fullscreen);
     EXPECT_EQ(achievements->type, AbstractApp::APP_BAR);

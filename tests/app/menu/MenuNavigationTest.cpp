@@ -522,7 +522,7 @@ TEST_F(MenuNav, MandatoryDiagnosticKeepsTheAreasAndOpensTheQuilloAppOnConfirm) {
     EXPECT_FALSE(rig.lastConfirmCancel) << "a cancel just leaves the pupil on the areas";
     rig.lastConfirmOk();
     ASSERT_FALSE(rig.openedApps.empty());
-    EXPECT_EQ(control::command::appOf(rig.openedApps.back())->id, 17);
+    EXPECT_EQ(rig.openedApps.back()->id, 17);
     EXPECT_EQ(rig.model->vindelQuilloType, 6);
 }
 
@@ -970,7 +970,7 @@ TEST_P(Notices, ButtonsFollowTheIndicationsAndTheTapActsOnTheFirst) {
         return;
     }
     ASSERT_EQ(rig.openedApps.size(), opened + 1);
-    EXPECT_EQ(control::command::appOf(rig.openedApps.back())->id, 17);
+    EXPECT_EQ(rig.openedApps.back()->id, 17);
     EXPECT_EQ(rig.model->vindelQuilloType, c.tapQuilloType);
     EXPECT_EQ(rig.model->quilloData, c.tapData);
 }
@@ -1004,10 +1004,10 @@ TEST_P(AppsBar, ListsTheCatalogueBarAppsWithTheSchoolIndexOnlyWithManagerAndInde
     ASSERT_TRUE(rig.mediator->appsProvider);
     std::vector<int> listed;
     for (std::size_t i = 0; i < rig.mediator->appsProvider->length(); ++i)
-        listed.push_back(control::command::appOf(rig.mediator->appsProvider->getItemAt(i))->id);
+        listed.push_back(std::any_cast<std::shared_ptr<control::command::AbstractApp>>(rig.mediator->appsProvider->getItemAt(i))->id);
     std::vector<int> expected;
     for (const auto& [id, entry] : *rig.model->apps) {
-        auto app = control::command::appOf(entry);
+        const auto& app = entry;
         if (!app || app->type != control::command::AbstractApp::APP_BAR) continue;
         if (id == 10 && !c.listsSchoolIndex) continue;
         expected.push_back(id);
@@ -1015,7 +1015,7 @@ TEST_P(AppsBar, ListsTheCatalogueBarAppsWithTheSchoolIndexOnlyWithManagerAndInde
     EXPECT_EQ(listed, expected) << "catalogue order, bar apps only";
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 10), c.listsSchoolIndex ? 1 : 0);
     for (int id : listed)
-        EXPECT_EQ(control::command::appOf(rig.model->apps->at(id))->type, control::command::AbstractApp::APP_BAR);
+        EXPECT_EQ(rig.model->apps->at(id)->type, control::command::AbstractApp::APP_BAR);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AppsBar,

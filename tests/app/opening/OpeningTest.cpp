@@ -133,7 +133,7 @@ struct OpeningRig : CommandHarness {
         for (int id : {8, 9, 14, 17}) (*model->apps)[id] = external(id, "Externo " + std::to_string(id));
         auto& bus = ioc.dispatcher();
         subs.push_back(bus.on(control::event::OpenAppEvent::OPEN_APP_EVENT, [this](platform::events::Event& e) {
-            auto app = view::apps::appOf(static_cast<control::event::OpenAppEvent&>(e).app);
+            auto app = static_cast<control::event::OpenAppEvent&>(e).app;
             openedApps.push_back(app ? app->id : 0);
         }));
         for (const auto* t : {&control::event::MenuEvent::REMOVE_TIMEOUT, &control::event::OpenVindelLumetEvent::ID,
@@ -299,7 +299,7 @@ TEST(OpenApp, InternalAppsGetTheirFrameTextsAndAreHandedToTheViewLayer) {
     control::event::OpenAppEvent open7((*h.model->apps)[7]);
     EXPECT_EQ(h.dispatch(open7), "");
     EXPECT_EQ(h.bus.back(), "add_popup");
-    auto app7 = view::apps::appOf((*h.model->apps)[7]);
+    auto app7 = (*h.model->apps)[7];
     EXPECT_EQ(app7->title, h.locale->getString("locale", "contentviewer_title_default"));
     EXPECT_EQ(app7->description, "Frações no dia a dia");
     const auto labels = h.analytics->hits;

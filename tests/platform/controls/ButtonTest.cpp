@@ -114,6 +114,44 @@ TEST_F(ButtonTouch, StateFunctionReusesTheOldSkin) {
     EXPECT_EQ(dynamic_cast<pd::Image*>(first)->texture(), assets.texture("green"));
 }
 
+// A selected toggle reads its selected table, then the selected default, and only then the plain
+// table and default; anything else reads the plain ones.
+TEST(StateValueSelector, SelectedThenDefaultSelectedThenPlainThenDefault) {
+    struct Case {
+        bool withDefaultSelected;
+        bool selected;
+        const char* state;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, false, "up", 1},   {true, false, "down", 3},  {true, true, "down", 4},
+        {true, true, "hover", 2}, {true, true, "up", 2},     {false, true, "hover", 5},
+        {false, true, "up", 1},   {false, true, "down", 4},  {false, false, "hover", 5},
+    };
+    for (const auto& c : cases) {
+        pc::StateWithToggleValueSelector<int> selector;
+        selector.defaultValue = 1;
+        if (c.withDefaultSelected) selector.defaultSelectedValue = 2;
+        selector.setValueForState(3, "down");
+        selector.setValueForState(4, "down", true);
+        selector.setValueForState(5, "hover");
+        pc::ToggleButton toggle;
+        toggle.setSelected(c.selected, pc::ToggleButton::Notify::No);
+        EXPECT_EQ(selector.valueFor(toggle, c.state), c.expected)
+            << c.state << (c.selected ? " selected" : "") << (c.withDefaultSelected ? " with a selected default" : "");
+        if (!c.selected) {
+            pd::Quad plain(1, 1);
+            EXPECT_EQ(selector.valueFor(plain, c.state), c.expected) << c.state << " on a non-button";
+        }
+    }
+    pc::StateWithToggleValueSelector<int> empty;
+    pc::ToggleButton toggle;
+    EXPECT_EQ(empty.valueFor(toggle, "up"), std::nullopt);
+    empty.setValueForState(7, "up");
+    empty.clearValueForState("up");
+    EXPECT_EQ(empty.valueFor(toggle, "up"), std::nullopt);
+}
+
 TEST_F(ButtonTouch, LabelAndIconAreLaidOutInsidePaddings) {
     auto& b = stage.addChild(std::make_unique<pc::Button>());
     b.setLabel("AB");

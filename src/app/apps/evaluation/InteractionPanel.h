@@ -6,7 +6,6 @@
 // an animated slide-down ends. Touch is shut off with lock(); the answer strip alone becomes
 // touchable again whenever it finishes sliding up.
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>

@@ -42,10 +42,11 @@ void ItemRenderTaskGrouped::initialize() {
     if (iconArrow) arrow_ = &addChild(std::move(iconArrow));
 }
 
-void ItemRenderTaskGrouped::reskin(DisplayObject*& slot, platform::controls::StateWithToggleValueSelector* selector,
+template <class Value>
+void ItemRenderTaskGrouped::reskin(DisplayObject*& slot, platform::controls::StateWithToggleValueSelector<Value>* selector,
                                    const std::string& state) {
     if (!slot || !selector) return;
-    if (!selector->valueForState(state).has_value() && !selector->defaultValue.has_value()) return;
+    if (!selector->valueForState(state) && !selector->defaultValue) return;
     const int at = childIndex(*slot);
     auto old = removeChild(*slot);
     auto made = selector->updateValue(*this, state, std::move(old));

@@ -64,7 +64,8 @@ protected:
     virtual void commitData() {}
     virtual void touchHandler(platform::display::TouchEvent& event);
     // Re-skins a child in place through a selector (no value for the state: unchanged).
-    void reskin(platform::display::DisplayObject*& slot, platform::controls::StateWithToggleValueSelector* selector,
+    template <class Value>
+    void reskin(platform::display::DisplayObject*& slot, platform::controls::StateWithToggleValueSelector<Value>* selector,
                 const std::string& state);
 
     int touchPointID_ = -1;

@@ -39,7 +39,6 @@ namespace vindel::control::command {
 // ---- App descriptors of the catalogue (Model.apps values, as std::shared_ptr<AbstractApp>) -------
 
 using view::apps::AbstractApp;
-using view::apps::appOf;
 using view::apps::ExternalApp;
 using view::apps::InternalApp;
 

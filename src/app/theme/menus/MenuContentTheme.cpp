@@ -97,7 +97,7 @@ std::string MenuContentTheme::text(const char* key) const {
     return theme->locale ? theme->locale->getString("locale", key) : std::string();
 }
 
-std::shared_ptr<platform::controls::StateWithToggleValueSelector> MenuContentTheme::proficiencySignSelector() const {
+std::shared_ptr<ImageStateValueSelector> MenuContentTheme::proficiencySignSelector() const {
     auto s = std::make_shared<ImageStateValueSelector>();
     auto tex = [this](const char* name) { return theme->assets ? theme->assets->texture(name) : nullptr; };
     s->setValueForState(tex("menu/content/proficiencia_1"), "3");
@@ -108,7 +108,7 @@ std::shared_ptr<platform::controls::StateWithToggleValueSelector> MenuContentThe
     return s;
 }
 
-std::shared_ptr<platform::controls::StateWithToggleValueSelector> MenuContentTheme::trophySelector() const {
+std::shared_ptr<ImageStateValueSelector> MenuContentTheme::trophySelector() const {
     auto s = std::make_shared<ImageStateValueSelector>();
     auto tex = [this](const char* name) { return theme->assets ? theme->assets->texture(name) : nullptr; };
     s->setValueForState(tex("apps/achievement/trofeu"), std::to_string(MenuContentAchievementsAreaPanel::TROPHY_UNLOCKED));
@@ -116,7 +116,7 @@ std::shared_ptr<platform::controls::StateWithToggleValueSelector> MenuContentThe
     return s;
 }
 
-std::shared_ptr<platform::controls::StateWithToggleValueSelector> MenuContentTheme::contentIconSelector() const {
+std::shared_ptr<ImageStateValueSelector> MenuContentTheme::contentIconSelector() const {
     auto s = std::make_shared<ImageStateValueSelector>();
     auto tex = [this](const char* name) { return theme->assets ? theme->assets->texture(name) : nullptr; };
     const std::pair<int, const char*> icons[] = {

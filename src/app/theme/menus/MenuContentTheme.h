@@ -12,7 +12,7 @@
 namespace vindel::platform::controls {
 class Button;
 class Label;
-class StateWithToggleValueSelector;
+class ImageStateValueSelector;
 }  // namespace vindel::platform::controls
 namespace vindel::platform::skeleton {
 class SkeletonData;
@@ -66,9 +66,9 @@ public:
     void progressItemRendererInitializer(::vindel::apps::follow::view::render::CustomProgressItemRenderer& point);
 
     // The selectors of the tables (exposed for the skin tests).
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> proficiencySignSelector() const;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> trophySelector() const;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> contentIconSelector() const;
+    std::shared_ptr<platform::controls::ImageStateValueSelector> proficiencySignSelector() const;
+    std::shared_ptr<platform::controls::ImageStateValueSelector> trophySelector() const;
+    std::shared_ptr<platform::controls::ImageStateValueSelector> contentIconSelector() const;
 
 private:
     void commonChartSkin(::vindel::apps::follow::view::panels::FollowProgressChart& chart);

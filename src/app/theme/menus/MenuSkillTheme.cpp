@@ -38,7 +38,7 @@ platform::display::TexturePtr tex(Theme& t, const char* name) { return t.assets 
 
 std::string text(Theme& t, const char* key) { return t.locale ? t.locale->getString("locale", key) : key; }
 
-std::shared_ptr<platform::controls::StateWithToggleValueSelector> images(
+std::shared_ptr<platform::controls::ImageStateValueSelector> images(
     Theme& t, std::initializer_list<std::pair<const char*, const char*>> rows, const char* defaultName) {
     auto s = std::make_shared<platform::controls::ImageStateValueSelector>();
     for (auto& [state, name] : rows) s->setValueForState(tex(t, name), state);

@@ -2,7 +2,6 @@
 // App descriptors: every app the system can open, inside or outside itself, kept for the login
 // session in Model.apps under its app id.
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -33,9 +32,6 @@ public:
 protected:
     AbstractApp() = default;  // only subclasses are descriptors
 };
-
-// The descriptor an apps-bar list item holds, or null: the toolkit list keeps its items type-erased.
-std::shared_ptr<AbstractApp> appOf(const std::any& entry);
 
 // A catalogue entry as the kind of app it is, or null.
 template <class T>

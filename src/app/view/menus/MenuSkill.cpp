@@ -75,23 +75,33 @@ int MenuSkill::itemsPerLine(double listWidth) {
     return std::max(0, n);
 }
 
-std::shared_ptr<GroupedItems> MenuSkill::formatGroups(
-    const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>& skills, double listWidth) {
-    auto groups = std::make_shared<GroupedItems>();
+MenuSkill::SkillRows MenuSkill::cutRows(const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>& skills,
+                                        double listWidth) {
+    SkillRows out;
     const int n = itemsPerLine(listWidth);
     for (const auto& skill : skills) {
         if (!skill) continue;
-        platform::controls::ListGroup group;
-        group.header = skill->Descricao().value_or("");
+        auto rows = std::make_shared<std::vector<ModuleRow>>();
         ModuleRow row;
         for (const auto& m : skill->Children) {
             row.push_back(m);
             if (n > 0 && static_cast<int>(row.size()) == n) {
-                group.items.emplace_back(row);
+                rows->push_back(std::move(row));
                 row.clear();
             }
         }
-        if (!row.empty()) group.items.emplace_back(row);
+        if (!row.empty()) rows->push_back(std::move(row));
+        out.push_back(std::make_shared<business::service::vo::navigation::HabilidadeModuloVO>(skill, std::move(rows)));
+    }
+    return out;
+}
+
+std::shared_ptr<GroupedItems> MenuSkill::formatGroups(const SkillRows& skills) {
+    auto groups = std::make_shared<GroupedItems>();
+    for (const auto& skill : skills) {
+        platform::controls::ListGroup group;
+        group.header = skill->header->Descricao().value_or("");
+        group.items.assign(skill->children->begin(), skill->children->end());
         groups->push_back(std::move(group));
     }
     return groups;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/business/service/vo/navigation/HabilidadeModuloVO.h"
 #include "app/business/service/vo/navigation/HabilidadeVO.h"
 #include "app/view/menus/MenuSkillModule.h"
 
@@ -23,10 +24,17 @@ public:
 
     // Cards per row for a list of that width (0 when not even one fits).
     static int itemsPerLine(double listWidth);
-    // The groups for the skills: each skill's modules cut into rows of itemsPerLine(listWidth);
-    // with 0 per row all of a skill's modules go into one row.
+    using SkillRows = std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>>;
+    // Each skill with its modules cut into rows of itemsPerLine(listWidth); with 0 per row all of a
+    // skill's modules go into one row. Null skills are left out.
+    static SkillRows cutRows(const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>& skills,
+                             double listWidth);
+    // The list's groups for those: the skill's description as header, its rows as items.
+    static std::shared_ptr<GroupedItems> formatGroups(const SkillRows& skills);
     static std::shared_ptr<GroupedItems> formatGroups(
-        const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>& skills, double listWidth);
+        const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeVO>>& skills, double listWidth) {
+        return formatGroups(cutRows(skills, listWidth));
+    }
 
 protected:
     bool usesGroupedList() const override { return true; }

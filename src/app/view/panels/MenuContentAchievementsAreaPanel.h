@@ -58,8 +58,8 @@ public:
     // ---- Skin ---------------------------------------------------------------------------------
     std::unique_ptr<platform::display::DisplayObject> background;  // the branch; sets the area's size
     std::unique_ptr<platform::display::DisplayObject> achievementBlockedDisplay, trophyMedal, star1, star2, star3;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> proficiencyTypeSelector;  // by code as text
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> trophyTypeSelector;      // "100" or "0"
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> proficiencyTypeSelector;  // by code as text
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> trophyTypeSelector; // "100" or "0"
     std::shared_ptr<const platform::skeleton::SkeletonData> animBirdSkeletonData;
     platform::display::TexturePtr particleTexture;
     std::string particleConfigXml;  // the stars' particle configuration, read once per run

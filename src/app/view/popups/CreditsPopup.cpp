@@ -1,7 +1,6 @@
 #include "app/view/popups/CreditsPopup.h"
 
 #include <algorithm>
-#include <any>
 
 #include "app/control/util/Trace.h"
 #include "app/mediator/EventPayload.h"

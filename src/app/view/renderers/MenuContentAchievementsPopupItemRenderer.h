@@ -28,7 +28,7 @@ public:
     void setOwner(platform::controls::List* owner) override;
 
     // ---- Skin ---------------------------------------------------------------------------------
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> proficiencyTypeSelector;  // by code as text
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> proficiencyTypeSelector;  // by code as text
     platform::display::TexturePtr separator;
 
     // "05/03/2015\n14h07" for the device's time zone.

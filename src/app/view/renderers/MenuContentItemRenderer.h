@@ -28,7 +28,7 @@ public:
     // ---- Skin ---------------------------------------------------------------------------------
     std::unique_ptr<platform::display::DisplayObject> background;  // handed to the card at initialize
     std::unique_ptr<platform::display::DisplayObject> iconBg;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> iconTypeSelector;  // state: the type as text
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> iconTypeSelector;  // state: the type as text
     int topBarSize = 0;
     int gapIcon = 0;
 

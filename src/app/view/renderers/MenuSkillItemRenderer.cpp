@@ -16,13 +16,12 @@ using platform::display::TexturePtr;
 namespace ControlEvents = platform::controls::ControlEvents;
 
 namespace {
-TexturePtr textureFor(const std::shared_ptr<platform::controls::StateWithToggleValueSelector>& selector,
+TexturePtr textureFor(const std::shared_ptr<platform::controls::StateWithToggleValueSelector<TexturePtr>>& selector,
                       const std::string& state) {
     if (!selector) return nullptr;
-    std::any v = selector->valueForState(state);  // the skin's selector holds a value of any kind per state
-    if (!v.has_value()) v = selector->defaultValue;
-    if (auto* t = std::any_cast<TexturePtr>(&v)) return *t;
-    return nullptr;
+    auto v = selector->valueForState(state);
+    if (!v) v = selector->defaultValue;
+    return v ? *v : nullptr;
 }
 
 void retexture(platform::display::Image* image, TexturePtr texture) {
@@ -163,9 +162,7 @@ void MenuSkillItemRenderer::refreshSkin() {
         retexture(stars_[i], textureFor(starTypeSelector, std::to_string(m->Stars >= i + 1 ? ACHIEVEMENT_UNLOCKED : base)));
     retexture(trophy_, textureFor(trophyTypeSelector, std::to_string(m->Trophy ? ACHIEVEMENT_UNLOCKED : base)));
     if (proficiency_ && proficiencyTypeSelector) {
-        // The skin's selector holds a value of any kind per state.
-        std::any v = proficiencyTypeSelector->valueForState(std::to_string(m->NodeProficiency));
-        if (auto* t = std::any_cast<platform::display::Scale9Textures>(&v)) proficiency_->setTextures(*t);
+        if (auto t = proficiencyTypeSelector->valueForState(std::to_string(m->NodeProficiency))) proficiency_->setTextures(*t);
     }
 
     const bool bottomLine = m->NodeProficiency != 0 && (!m->Blocked || marked);

@@ -46,16 +46,16 @@ public:
 
     // ---- Set by the skin ----------------------------------------------------------------------
     std::shared_ptr<brevio::skins::Scale3ImageStateValueSelector> bgInitialTypeSelector, bgMiddleTypeSelector;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> iconTypeSelector;   // TexturePtr by "0", "-1", "-2"
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> iconTypeSelector;   // TexturePtr by "0", "-1", "-2"
     std::unique_ptr<platform::display::Image> star1, star2, star3;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> starTypeSelector;   // TexturePtr by "0", "1", "2"
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> starTypeSelector;   // TexturePtr by "0", "1", "2"
     std::unique_ptr<platform::display::Image> trophy;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> trophyTypeSelector;
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> trophyTypeSelector;
     std::unique_ptr<platform::display::Scale9Image> proficiencyIcon;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> proficiencyTypeSelector;  // Scale9Textures by "1".."4"
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::Scale9Textures>> proficiencyTypeSelector;  // Scale9Textures by "1".."4"
     double proficiencyIconSize = 18;
     std::unique_ptr<platform::display::Image> lockedIcon;
-    std::shared_ptr<platform::controls::StateWithToggleValueSelector> lockedIconSelector;  // by "false", "true"
+    std::shared_ptr<platform::controls::StateWithToggleValueSelector<platform::display::TexturePtr>> lockedIconSelector;  // by "false", "true"
     std::uint32_t fontLightColor = 0xFFFFFF, fontDarkColor = 0x555555, fontAdvanceColor = 0x7F2588,
                   fontLockColor = 0xBEBCBD, fontLockAdvanceColor = 0x7D6D7A;
     double backgroundMinWidth = 296, gapStar = 3, gapTrophy = 25, gapProficiencyBtn = 25;
