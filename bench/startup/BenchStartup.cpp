@@ -271,7 +271,9 @@ int main(int argc, char** argv) {
                                           "VINDEL_STORAGE_DIR=" + (tmp / "storage").string()};
 
     std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm, fixedWait, menuHwm;
-    for (int i = 0; i < runs; ++i) {
+    // The first start knows no server yet and searches the network for its whole quiet time (5 s),
+    // and after a build it decodes the atlases once: it is run first and left out of the figures.
+    for (int i = -1; i < runs; ++i) {
         Run app = spawnAndWait({"/proc/self/exe", "--child"}, env);
         double wallMs = -1, frameMs = -1, coreMs = -1, waitMs = 0;
         long kb = -1, coreKb = -1, menuKb = -1;
@@ -280,6 +282,10 @@ int main(int argc, char** argv) {
             wallMs < 0) {
             std::fprintf(stderr, "bench_startup: the app child failed (output: %s)\n", app.out.c_str());
             return 1;
+        }
+        if (i < 0) {
+            std::printf("first start (network search, atlases decoded after a build), not counted: %.1f ms\n", wallMs);
+            continue;
         }
         appWall.push_back(wallMs);
         appFirstFrame.push_back(frameMs);
