@@ -5,11 +5,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/ServiceResult.h"
+#include "platform/json/Mapper.h"
 
 namespace vindel::business::service {
 
@@ -54,6 +57,10 @@ template <class T, class... Kinds>
 struct IsAnswerKind<T, std::variant<Kinds...>> : std::bool_constant<(std::is_same_v<T, Kinds> || ...)> {};
 template <class T>
 inline constexpr bool isAnswerKind = IsAnswerKind<T, ServiceAnswer>::value;
+
+// The gateway hands its objects with their class name where the web service hands records: the
+// JSON text of such an object named `recordName`, none for any other answer.
+std::optional<std::string> gatewayObjectNamed(const ServiceAnswer& answer, std::string_view recordName);
 }  // namespace detail
 
 // The record (or handed-on object) an answer carries, or null: no answer, or one of another kind.
@@ -64,8 +71,11 @@ std::shared_ptr<T> answerRecord(const ServiceAnswer& answer) {
         return p ? *p : nullptr;
     } else {
         static_assert(std::is_base_of_v<platform::json::Record, T>, "no answer carries this type");
-        const auto* p = std::get_if<std::shared_ptr<platform::json::Record>>(&answer);
-        return p ? std::dynamic_pointer_cast<T>(*p) : nullptr;
+        if (const auto* p = std::get_if<std::shared_ptr<platform::json::Record>>(&answer))
+            return std::dynamic_pointer_cast<T>(*p);
+        if (const auto text = detail::gatewayObjectNamed(answer, T::describe().name()))
+            if (auto mapped = platform::json::parse<T>(*text)) return std::make_shared<T>(std::move(*mapped));
+        return nullptr;
     }
 }
 template <class T>

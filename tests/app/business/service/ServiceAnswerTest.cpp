@@ -5,6 +5,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/business/cache/GatewayAnswer.h"
 #include "app/business/service/OnlineResponseVO.h"
 #include "app/business/service/ServiceResponder.h"
+#include "app/business/service/vo/evaluation/EvaluationResponses.h"
 #include "app/business/service/vo/user/AuthorizationResponseVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/event/OpenContentEvent.h"
@@ -48,6 +50,12 @@ const std::vector<Reader>& readers() {
     return all;
 }
 
+using platform::remoting::Value;
+
+std::shared_ptr<Value> gatewayObject(std::string className, std::map<std::string, Value> fields) {
+    return std::make_shared<Value>(Value::object(std::move(fields), std::move(className)));
+}
+
 struct Produced {
     const char* name;
     ServiceAnswer answer;
@@ -65,6 +73,10 @@ TEST(ServiceAnswer, EachProducedKindReadsAsItselfOnly) {
         {"HTTP Boolean, gateway truth value", false, "truth"},
         {"HTTP Object", std::make_shared<const nlohmann::json>(nlohmann::json::object()), nullptr},
         {"gateway value", std::make_shared<platform::remoting::Value>(), nullptr},
+        {"gateway object named as a record", gatewayObject("OnlineResponseVO", {}), "online"},
+        {"gateway object of no record read here", gatewayObject("QuestionsResponseVO", {}), nullptr},
+        {"anonymous gateway object", gatewayObject("", {}), nullptr},
+        {"gateway object whose fields do not fit", gatewayObject("OnlineResponseVO", {{"Version", Value::of(3)}}), nullptr},
         {"server command", ServiceAnswer(), nullptr},
     };
     for (const auto& row : rows) {
@@ -73,6 +85,22 @@ TEST(ServiceAnswer, EachProducedKindReadsAsItselfOnly) {
             EXPECT_EQ(reader.reads(row.answer), expected) << row.name << " read as " << reader.name;
         }
     }
+}
+
+// The gateway's review and ping answers come as objects named after their records: their
+// receivers read them as those records, fields and all.
+TEST(ServiceAnswer, GatewayObjectsReadAsTheRecordTheyAreNamedAfter) {
+    const ServiceAnswer review = gatewayObject(
+        "QuestionsResponseVO", {{"Questions", Value::list({Value::of("q1"), Value::of("q2")})}, {"Unknown", Value::of(1)}});
+    const auto questions = answerRecord<vo::evaluation::QuestionsResponseVO>(review);
+    ASSERT_TRUE(questions);
+    ASSERT_TRUE(questions->QuestionsGetter());
+    EXPECT_EQ(*questions->QuestionsGetter(), (std::vector<vo::Text>{"q1", "q2"}));
+
+    const ServiceAnswer online = gatewayObject("OnlineResponseVO", {{"Version", Value::of("2.1")}});
+    const auto ping = answerRecord<OnlineResponseVO>(online);
+    ASSERT_TRUE(ping);
+    EXPECT_EQ(ping->Version, "2.1");
 }
 
 TEST(ServiceAnswer, RecordResponderHearsNullForAnotherKind) {
