@@ -514,6 +514,8 @@ void MenuMediator::onQuitConfirm() {
     if (auto* menu = view_.get()) {
         menu->deactivate();
         menu->navigator->clearScreen();
+        // The bar shows this pupil's path: the next session starts without a list, as the first did.
+        if (menu->interaction && menu->interaction->navigationBar) menu->interaction->navigationBar->setDataProvider(nullptr);
     }
     menuProperties.clear();
     appsProvider = nullptr;  // the next session builds its own

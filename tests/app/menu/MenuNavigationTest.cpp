@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "NavRig.h"
+#include "app/brevio/controls/navigation/NavigationBarButtonGroup.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
@@ -283,6 +284,23 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
     EXPECT_FALSE(savedRow(rig, "ana"));
     EXPECT_FALSE(w.discipline->DisciplinaSeries);
+    EXPECT_TRUE(rig.uncaught.empty());
+}
+
+// The breadcrumb is the pupil's path: after a logout the next pupil's areas show none of it.
+TEST_F(MenuNav, TheNextLoginStartsWithoutThePreviousPupilsBreadcrumb) {
+    NavRig rig;
+    toAreas(rig, dirs());
+    walkToContents(rig);
+    ASSERT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1", "5"}));
+    rig.mediator->onQuitConfirm();
+    rig.settle(100);
+    ASSERT_TRUE(rig.logIn("bruno", "prof123"));
+    EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_DISCIPLINE);
+    auto* bar = rig.menu->interaction->navigationBar;
+    EXPECT_FALSE(bar->dataProvider());
+    bar->validate();
+    EXPECT_TRUE(bar->bar()->dataProvider().empty()) << "no old steps on screen";
     EXPECT_TRUE(rig.uncaught.empty());
 }
 

@@ -175,6 +175,8 @@ void NavigationBar::commitData() {
                 rows->push_back(std::move(text));
             popup_->setDataProvider(std::make_shared<ListCollection>(std::move(rows)));
         }
+    } else if (bar_) {
+        bar_->setDataProvider({});  // no list, no buttons: the old list's steps do not stay on screen
     }
 
     const auto last = list.empty() ? nullptr : list.back();
