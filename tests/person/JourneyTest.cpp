@@ -35,6 +35,8 @@ bool contentsShown(const Shot& s) { return menuShown(s) && s.share(160, 340, 40,
 bool areasShown(const Shot& s) {
     return menuShown(s) && s.share(30, 125, 20, 30, 0xF7B465, 24) > 0.6 && s.share(400, 245, 40, 10, 0xDEB481, 24) > 0.6;
 }
+// The breadcrumb's slate pill at the top centre, under its first step.
+bool breadcrumbShown(const Shot& s) { return s.share(540, 72, 30, 6, 0x435265, 24) > 0.8; }
 bool moduleTitleShown(const Shot& s) { return s.share(430, 95, 40, 10, 0x8CCF71, 24) > 0.6; }
 bool appShown(const Shot& s) { return s.share(988, 36, 16, 6, 0xEF6D5D, 30) > 0.5; }
 // The contents screen once its entry has ended: the skill list gone and the apps bar slid out
@@ -143,9 +145,12 @@ TEST_F(Person, TheNextPupilCarriesNothingOfThePreviousPupilsSession) {
     rig->click(504, 265);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
     ASSERT_TRUE(rig->waitForStill("03-levels"));
+    EXPECT_TRUE(breadcrumbShown(rig->screen())) << "ana's path on her levels";
     logOut("04-logged-out");
     rig->clearRequests();
     logIn("05-bruno", "bruno", "prof123");
+    ASSERT_TRUE(rig->waitForStill("05-bruno-areas"));
+    EXPECT_FALSE(breadcrumbShown(rig->screen())) << "bruno's areas show none of ana's path";
     rig->click(504, 265);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "06-levels", levelsShown));
     ASSERT_TRUE(rig->waitForStill("06-levels"));
