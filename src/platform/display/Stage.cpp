@@ -135,6 +135,11 @@ void Stage::renderFrame(render::Renderer& renderer, Present present) {
     record_.clear(w, h);
     {
         Painter painter(renderer, view_, &record_);
+        // A stage smaller than the output (letterboxed) keeps what lies past its edges, such as the
+        // wide scenery strips, off the bars.
+        const Rectangle shown = view_.transformRect({0, 0, width_, height_});
+        if (shown.x > 0.5 || shown.y > 0.5 || shown.right() < w - 0.5 || shown.bottom() < h - 0.5)
+            painter.clipTo({0, 0, width_, height_});
         render(painter, 1.0);
     }
     std::optional<std::vector<render::ClipRect>> areas;

@@ -9,6 +9,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Stage.h"
@@ -210,6 +211,29 @@ TEST_F(HeadlessScene, RenderTextureFilterTilingTrimFlattenAndBlendNone) {
     EXPECT_TRUE(group.isFlattened());
     EXPECT_EQ(std::vector<std::uint8_t>(live.data(), live.data() + live.byteSize()),
               std::vector<std::uint8_t>(flat.data(), flat.data() + flat.byteSize()));
+}
+
+// A stage narrower than its window keeps its children inside its own area: the bars stay the
+// clear colour, in whole and in partial frames.
+TEST(StageViewport, ALetterboxedStageDrawsNothingIntoItsBars) {
+    Stage stage(64, 48, 0x000000);
+    auto renderer = render::Renderer::createHeadless(128, 48, render::Backend::Software);
+    stage.setViewport(128, 48);  // scale 1, centred: a bar 32 wide on each side
+    auto& wide = stage.addChild(std::make_unique<Quad>(120, 20, 0xFF0000));
+    wide.setPosition(-28, 10);
+    auto frame = [&] {
+        stage.renderFrame(*renderer, Stage::Present::No);
+        auto px = renderer->readPixels();
+        renderer->endFrame();
+        return px;
+    };
+    for (int step = 0; step < 2; ++step) {
+        const auto px = frame();
+        EXPECT_EQ(px.pixel(10, 20) >> 8, 0x000000u) << "left bar, frame " << step;
+        EXPECT_EQ(px.pixel(40, 20) >> 8, 0xFF0000u) << "stage, frame " << step;
+        EXPECT_EQ(px.pixel(120, 20) >> 8, 0x000000u) << "right bar, frame " << step;
+        wide.setX(-20);  // the next frame is a partial one
+    }
 }
 
 TEST(StageViewport, DesignSizeIsScaledIntoTheWindowAndTouchesMapBack) {
