@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -120,7 +121,11 @@ TEST(LinkOpening, OnlyWebAddressesAndTheCataloguesAppSchemesReachTheOpenerAndThe
                   "Este link não pode ser aberto pelo Vindel.\nCaso o problema persista, informe a equipe da escola.");
         app.closeAllPopups();
     }
-    EXPECT_EQ(opener.waitFor(expected.size()), expected) << "a refused link never reaches the opener";
+    // Each link starts its own opener process: they may note their URLs in either order.
+    auto opened = opener.waitFor(expected.size());
+    std::sort(opened.begin(), opened.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(opened, expected) << "a refused link never reaches the opener";
     model->selectedContent(nullptr);
     model->apps.reset();
     model::Constants::OFFLINE = wasOffline;
