@@ -472,5 +472,31 @@ TEST_F(Person, AnUnauthorizedFirstMenuLoadIsToldAndTheNextLoginWorks) {
     rig->closeAndCheckExit();
 }
 
+// The app list answered with a redirect to another origin (the same server under another name):
+// nothing of the pupil's request goes there, one alert tells it, and the next ENTRAR works.
+TEST_F(Person, AnAppListRedirectedToAnotherOriginIsRefusedAndToldOnce) {
+    const std::string elsewhere = "http://localhost:" + std::to_string(rig->server().port()) + "/elsewhere/app/list";
+    rig->server().setFault(json{{"route", "/api/User/v1/app/list"}, {"kind", "redirect"}, {"status", 302},
+                                {"location", elsewhere}, {"times", 1}}
+                               .dump());
+    typeLogin("ana", "ana123");
+    ASSERT_TRUE(rig->waitForRequest("02-app-list", [](const json& r) { return r.value("path", "") == "/api/User/v1/app/list"; }));
+    closeTheAlertBackToTheLogin("02-told", "03-login");
+    int lists = 0;
+    for (const json& r : rig->requests()) {
+        EXPECT_EQ(r.value("path", "").find("/elsewhere"), std::string::npos) << "reached the other origin: " << r.dump();
+        if (r.value("path", "") == "/api/User/v1/app/list") ++lists;
+    }
+    EXPECT_EQ(lists, 1) << "a refused redirect is not sent again";
+    rig->clearRequests();
+    rig->click(510, 307);
+    rig->key("ctrl+a");
+    rig->type("ana123");
+    rig->click(560, 370);  // ENTRAR
+    ASSERT_TRUE(rig->waitForRequest("04-login-sent", [](const json& r) { return isLogin(r, "ana", "ana123"); }, 15000));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-menu", menuShown));
+    rig->closeAndCheckExit();
+}
+
 }  // namespace
 }  // namespace vindel::persontest

@@ -183,6 +183,16 @@ bool isBlank(std::string_view text) {
     return true;
 }
 
+MappingError noValue() { return MappingError{MappingError::Kind::Syntax, {}, "malformed JSON: no value in the text"}; }
+
+// The first required member of a record given nothing (a null root): holds nothing it needs.
+std::optional<MappingError> firstMissing(const Record& record) {
+    for (const Field& field : record.recordInfo().fields())
+        if (field.isWritable() && field.isRequired())
+            return MappingError{MappingError::Kind::Required, field.name(), "required key missing"};
+    return std::nullopt;
+}
+
 MappingError tooDeep() {
     return MappingError{MappingError::Kind::Syntax, {},
                         "malformed JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels"};
@@ -193,7 +203,7 @@ MappingError tooDeep() {
 // and how the failure reads stay decode()'s: integers beyond 64 bits, a leading byte order mark.
 template <typename Read, typename FromTree>
 std::optional<MappingError> parseWith(std::string_view text, Read read, FromTree fromTree) {
-    if (isBlank(text)) text = "{}";
+    if (isBlank(text)) return noValue();
     std::optional<MappingError> error;
     switch (detail::parseText(text, [&](const Node& root) { error = read(root); })) {
         case detail::ParseOutcome::Read: return error;
@@ -208,7 +218,7 @@ std::optional<MappingError> parseWith(std::string_view text, Read read, FromTree
 }  // namespace
 
 Result<nlohmann::json> decode(std::string_view text) {
-    if (isBlank(text)) return nlohmann::json::object();
+    if (isBlank(text)) return noValue();
     if (nestsDeeperThan(text)) return tooDeep();
     try {
         return nlohmann::json::parse(text);
@@ -221,13 +231,13 @@ Result<nlohmann::json> decode(std::string_view text) {
 }
 
 std::optional<MappingError> mapInto(Record& record, const nlohmann::json& value) {
-    if (value.is_null()) return std::nullopt;
+    if (value.is_null()) return firstMissing(record);
     if (!value.is_object()) return detail::typeError("object", value);
     return mapFields(record, value);
 }
 
 std::optional<MappingError> mapInto(Record& record, nlohmann::json&& value) {
-    if (value.is_null()) return std::nullopt;
+    if (value.is_null()) return firstMissing(record);
     if (!value.is_object()) return detail::typeError("object", value);
     return mapFields(record, value);
 }
@@ -241,7 +251,7 @@ std::optional<MappingError> parseInto(Record& record, std::string_view text) {
     return parseWith(
         text,
         [&](const Node& root) -> std::optional<MappingError> {
-            if (root.isNull()) return std::nullopt;
+            if (root.isNull()) return firstMissing(record);
             if (!root.isObject()) return detail::typeError("object", root);
             return mapFields(record, root);
         },

@@ -7,7 +7,8 @@
 //
 // Mapping fills every writable member (data fields, properties, setters) whose key is present with
 // exactly the same letter case; unknown keys are ignored and missing keys keep the member's initial
-// value; a missing Required key fails. Conversion rules are those of ValueTraits.h. Failures come back
+// value; a missing Required key fails, also when the whole value is null: an answer that holds
+// nothing is no record of a type that needs members. Conversion rules are those of ValueTraits.h. Failures come back
 // as MappingError values, never as exceptions, and a failed mapping leaves the record partly filled
 // (parse() and map() then give no record at all).
 
@@ -24,15 +25,16 @@ inline constexpr int kMaxNesting = 512;
 // Whether the JSON text opens more than `limit` arrays and objects inside each other.
 bool nestsDeeperThan(std::string_view text, int limit = kMaxNesting);
 
-// Text to a value tree. Empty or all-blank text is an empty object; text nested deeper than
-// kMaxNesting is a syntax error.
+// Text to a value tree. Empty or all-blank text holds no value and, like text nested deeper than
+// kMaxNesting, is a syntax error.
 Result<nlohmann::json> decode(std::string_view text);
 
 // Text straight onto a record, with the rules of decode() and mapInto(): the same text gives the
 // same record or the same failure, only faster.
 std::optional<MappingError> parseInto(Record& record, std::string_view text);
 
-// Fills `record` from an object; null leaves it as it is, any other kind of value fails.
+// Fills `record` from an object; null leaves it as it is (a record with Required members fails),
+// any other kind of value fails.
 std::optional<MappingError> mapInto(Record& record, const nlohmann::json& value);
 // The same for a value that is no longer needed: texts and free values are moved out of it.
 std::optional<MappingError> mapInto(Record& record, nlohmann::json&& value);

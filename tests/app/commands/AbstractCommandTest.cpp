@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "CommandHarness.h"
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/vo/navigation/NavigationResponseVO.h"
@@ -243,6 +245,22 @@ TEST(ResultRelay, AMissingObjectInTheCallbackGivesTheReferenceId) {
     ASSERT_EQ(answers->faults.size(), 1u);
     EXPECT_EQ(answers->faults[0].faultCode, "30");
     EXPECT_NE(answers->faults[0].faultDetail->find("Tipo: 1009"), std::string::npos);
+}
+
+// A C++ error carries no number: it is an unexpected error (the "Error" id has no texts of its own,
+// so the pupil reads the unexpected error's), never id 0, whose texts tell of a lost connection.
+TEST(ResultRelay, AnErrorWithoutANumberIsAnUnexpectedErrorNotALostConnection) {
+    CommandHarness h;
+    h.markAllConnected(true);
+    auto answers = std::make_shared<Answers>();
+    auto responder = h.responder(answers);
+    responder->result = [](const ServiceResult&) { throw std::logic_error("estado inesperado"); };
+    GetDisciplinesEvent e(false, responder);
+    h.request(e, 8000, answers);
+    ASSERT_EQ(answers->faults.size(), 1u);
+    EXPECT_EQ(answers->faults[0].faultCode, "Error");
+    EXPECT_EQ(control::command::faultCodeOf(answers->faults[0]), "Error");
+    EXPECT_EQ(answers->faults[0].faultDetail->find("logic_error"), std::string::npos) << "the C++ type stays in the trace";
 }
 
 TEST(ResultRelay, TreeAnswersKeepTheirTotalScoreAfterTheCallerRan) {

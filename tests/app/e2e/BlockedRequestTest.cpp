@@ -2,8 +2,8 @@
 // requests until the next login. A request made while that alert is up (here one sent the way the
 // mediators send theirs: overlay up, fault presented once the overlay is down) is answered with
 // the "requests blocked" fault, so its caller takes its overlay down again. Left unanswered, that
-// overlay would stay over the alert for good and the pupil could never close it. The price is a
-// second alert; closing both still ends the session once, at the login screen, with no overlay.
+// overlay would stay over the alert for good and the pupil could never close it. The session's end
+// is told once: no second alert, and closing the one alert ends the session at the login screen.
 
 #include <gtest/gtest.h>
 
@@ -92,15 +92,15 @@ TEST(BlockedRequests, ARequestWhileTheSessionAlertIsUpIsAnsweredAndTheSessionEnd
     });
     app.advanceMs(2000);
     EXPECT_EQ(heard, 1) << "the blocked request is answered";
-    EXPECT_EQ(app.alerts().size(), 2u) << "its fault is presented over the session alert";
+    EXPECT_EQ(app.alerts().size(), 1u) << "its fault raises no second session alert";
     EXPECT_FALSE(mediator::AbstractMediator::sharedBusyPanel(app.stage()).active())
         << "nothing covers the alerts";
 
     for (int i = 0; i < 3 && !app.alerts().empty(); ++i) app.closeAlert(*app.alerts().back());
     ASSERT_TRUE(app.runUntil([&] { return app.loginReady(); }, 20000));
     app.advanceMs(2000);
-    EXPECT_EQ(invalidSessions, 2) << "each alert reports the ended session";
-    EXPECT_EQ(logouts, 1) << "the second report finds no menu left to leave";
+    EXPECT_EQ(invalidSessions, 1) << "the ended session is reported once";
+    EXPECT_EQ(logouts, 1);
     EXPECT_TRUE(app.alerts().empty());
     EXPECT_TRUE(app.core->model()->allowRequests) << "the logout lets requests out again";
     auto& busy = mediator::AbstractMediator::sharedBusyPanel(app.stage());

@@ -198,8 +198,9 @@ TEST_P(CatalogueFault, ReachesTheCallerFromAnyServerAndEndsTheSession) {
         EXPECT_EQ(rig.count(kDisciplines), 1);
     } else {
         ASSERT_EQ(answers->faults.size(), 1u);
-        EXPECT_EQ(answers->faults[0].faultString, "Send_Failed");
-        EXPECT_FALSE(answers->faults[0].faultDetail.value_or("").empty());
+        // A catalogue the app cannot read is an unreadable answer, never a lost connection.
+        EXPECT_EQ(answers->faults[0].faultString, "Send_Sucess");
+        EXPECT_EQ(answers->faults[0].faultDetail.value_or("").rfind("UnreadableAnswer#", 0), 0u);
         EXPECT_EQ(rig.count(kDisciplines), 0);
         EXPECT_EQ(Constants::TOKEN, "") << "the session the login answer began is over";
         EXPECT_FALSE(rig.model->loginData);

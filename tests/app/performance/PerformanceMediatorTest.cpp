@@ -245,7 +245,7 @@ json weeks(int n) {
 const FailureCase kFailures[] = {
     {"four_weeks", weeks(4), nullptr, nullptr, "30", 1, false},
     {"six_weeks", weeks(6), nullptr, nullptr, "30", 1, false},
-    {"no_rows", json::object(), nullptr, nullptr, "30", 1, false},
+    {"no_rows", json::object(), nullptr, nullptr, "UnreadableAnswer", 1, false},
     {"week_without_values", {{"Items", {week(1, 2, 7, 2, 1), week(1, 2, 7, 2, 1), {{"XAxisDay", 1}}, week(1, 2, 7, 2, 1), week(1, 2, 7, 2, 1)}}},
      nullptr, nullptr, "30", 1, false},
     {"ranking_unknown_scope", nullptr,
@@ -325,7 +325,7 @@ TEST(PerformanceMediatorModel, RankingRowsKeepTheServerOrderPerScope) {
 }
 
 TEST(PerformanceMediatorModel, AnAnswerWithoutRowsGivesThreeEmptyLists) {
-    auto lists = AppPerformanceMediator::createWeeklyRankingVO(cube(json::object()));
+    auto lists = AppPerformanceMediator::createWeeklyRankingVO(cube({{"Items", json::array()}}));
     ASSERT_EQ(lists->size(), 3u);
     for (const auto& l : *lists) EXPECT_EQ(l->length(), 0u);
 }

@@ -83,6 +83,9 @@ const MapCase kCases[] = {
 
     {"KeyCaseIsExact", R"({"nome":"n"})", "Nome: required key missing"},
     {"RequiredMissingInEmptyObject", "{}", "Nome: required key missing"},
+    {"RequiredMissingInNull", "null", "Nome: required key missing"},
+    {"RequiredPresentAsEmptyList", R"({"Nome":"n","Conteudos":[]})", nullptr,
+     [](const ModuleVO& m) { EXPECT_TRUE(m.ConteudosGetter().empty()); }},
     {"BooleanIntoInteger", R"({"Nome":"n","MaxScore":true})", "MaxScore: expected number, got boolean"},
     {"TextIntoInteger", R"({"Nome":"n","MaxScore":"12"})", "MaxScore: expected number, got string"},
     {"NumberIntoText", R"({"Nome":5})", "Nome: expected string, got number"},
@@ -157,12 +160,19 @@ TEST(Mapper, TextNestedDeeperThanTheLimitIsASyntaxError) {
     EXPECT_TRUE(nestsDeeperThan(R"(["\"[[[", {"a":[]}])", 2));
 }
 
-TEST(Mapper, EmptyBodyIsAnEmptyObject) {
+// A text that holds nothing is no record and no value: the answer is unreadable, never an empty
+// record. A null root is nothing too, which a record that needs members refuses.
+TEST(Mapper, EmptyTextHoldsNoValue) {
     for (const char* text : {"", "  \r\n"}) {
         Result<NodeResponseVO> result = parse<NodeResponseVO>(text);
-        ASSERT_TRUE(result) << result.error().message();
-        EXPECT_EQ(result->MaxScore, 5);
+        ASSERT_FALSE(result) << "[" << text << "]";
+        EXPECT_EQ(result.error().kind, MappingError::Kind::Syntax);
+        EXPECT_FALSE(decode(text)) << "[" << text << "]";
+        EXPECT_FALSE(parseBoolean(text)) << "[" << text << "]";
     }
+    auto nothing = parse<NodeResponseVO>("null");
+    ASSERT_TRUE(nothing) << "a record that needs no member takes null as it is";
+    EXPECT_EQ(nothing->MaxScore, 5);
 }
 
 TEST(Mapper, FillsTheDynamicTypeThroughABaseReference) {
@@ -211,7 +221,7 @@ TEST(Mapper, PlainAndBooleanAnswers) {
 
     EXPECT_TRUE(*mapBoolean(*decode("true")));
     EXPECT_FALSE(*mapBoolean(*decode(" false ")));
-    auto notBool = mapBoolean(*decode(""));
+    auto notBool = mapBoolean(*decode("{}"));
     ASSERT_FALSE(notBool);
     EXPECT_EQ(notBool.error().message(), "expected boolean, got object");
 }

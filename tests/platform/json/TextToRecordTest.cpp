@@ -238,7 +238,8 @@ TEST(TextToRecord, TruthValueAnswers) {
     const Case cases[] = {
         {"true", true, nullptr},
         {" false\n", false, nullptr},
-        {"", std::nullopt, "expected boolean, got object"},
+        {"", std::nullopt, "malformed JSON: no value in the text"},
+        {"{}", std::nullopt, "expected boolean, got object"},
         {"1", std::nullopt, "expected boolean, got number"},
         {"\"true\"", std::nullopt, "expected boolean, got string"},
     };

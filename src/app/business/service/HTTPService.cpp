@@ -56,6 +56,7 @@ const std::string kTooManyRedirects = "TooManyRedirects#Redirecionamentos demais
 const std::string kRedirectRefused = "RedirectRefused#O servidor tentou enviar a requisição para outro endereço.";
 const std::string kUnreadableAnswer = "UnreadableAnswer#A resposta do servidor não foi compreendida.";
 const std::string kAnswerTooLarge = "AnswerTooLarge#A resposta do servidor é grande demais.";
+const std::string kNoEndpoint = "NoConection#Nenhum servidor escolhido para a requisição.";
 const std::string kAccessDenied = "AccessDenied#O servidor recusou o acesso.";
 const std::string kIdentityUnverified = "ServerIdentityUnverified#Certificado do servidor não verificado";
 constexpr int kForbidden403 = 403;
@@ -204,9 +205,10 @@ private:
 
     // One rule for 301, 302, 303, 307 and 308: within the origin of the URL the request was built
     // for (scheme, host and port), the request as first built goes again to the target: same
-    // method, headers and body. To another origin only a request without a body that opens no
-    // session may go, and without its "Token". Anything else is refused, and so is a target that
-    // is not http(s) or the redirect after kMaxRedirects.
+    // method, headers and body. Another origin is refused whatever the method: what the pupil's
+    // requests carry (the session's headers, the query) stays with the server they were built for,
+    // and an answer from elsewhere is never shown as the school's. So is a target that is not
+    // http(s), and the redirect after kMaxRedirects.
     void redirect(int status, const std::string& location) {
         const auto target = location.empty() ? std::nullopt : UrlParts::resolve(currentUrl_, location);
         if (!target) {
@@ -221,15 +223,13 @@ private:
         }
         const auto to = UrlParts::parse(*target);
         const bool web = to && (to->scheme == "http" || to->scheme == "https");
-        const bool sameOrigin = web && UrlParts::sameOrigin(builtUrl_, *target);
-        if (!web || (!sameOrigin && (first_.body || isLoginCall()))) {
+        if (!web || !UrlParts::sameOrigin(builtUrl_, *target)) {
             handle_->cancel();
             failAnswered(std::to_string(status), kRedirectRefused + "#" + oneLine(*target), status);
             return;
         }
         ++redirects_;
         http::Request again = first_;
-        if (!sameOrigin) std::erase_if(again.headers, [](const http::Header& h) { return h.name == "Token"; });
         again.url = *target;
         currentUrl_ = *target;
         phase_ = Phase::Waiting;
@@ -291,21 +291,9 @@ private:
         succeedJson(std::move(mapped.value));
     }
 
-    // An error raised by the responder's own result callback becomes a fault of the error's
-    // number and message, once: the server did answer, so it is never a fault of sending, and
-    // the callback is not called again. Mapping faults of our own records (150001) are
-    // programming faults and go on to the loop unchanged.
-    void succeedJson(ServiceAnswer value) {
-        auto responder = finish();
-        if (!responder) return;
-        try {
-            responder->callResult(ServiceResult(std::move(value), call_));
-        } catch (...) {
-            const auto error = platform::runtime::EventLoop::describeCurrentException();
-            if (error.errorId == platform::json::kMappingErrorNumber) throw;
-            failAnswered(error.typeName, error.message, error.errorId);
-        }
-    }
+    // The one answer: an error the responder's callback raises goes on to the loop's dispatch
+    // boundary, which tells the pupil; the request is not answered again.
+    void succeedJson(ServiceAnswer value) { succeed(std::move(value)); }
 
     void onQuestionViewResult() { succeed(builtUrl_); }
 
@@ -345,7 +333,9 @@ private:
             // Refused at the login itself: nobody was logged in, so no session can have ended.
             failAnswered(kServerErrorKind, kLoginRefused, status);
         } else if (serviceName_ == "authV1") {
-            auto decoded = platform::json::decode(body);
+            // A refusal without a body names no kind: its texts are the undefined ones.
+            const bool blank = body.find_first_not_of(" \t\r\n") == std::string::npos;
+            auto decoded = platform::json::decode(blank ? std::string_view("{}") : std::string_view(body));
             const std::string text = decoded && decoded->is_object()
                                          ? "Auth" + memberText(*decoded, "tipo") + "#" + memberText(*decoded, "msg")
                                      : decoded ? "Authundefined#undefined"
@@ -682,6 +672,24 @@ ServiceCallPtr HTTPService::_request(const std::string& method, const ServerPtr&
     call->destination = destination_;
 
     std::string url = server->url();
+    // No request leaves without a server to go to: a base that is no web address (none chosen
+    // yet, or a choice that failed) is answered as no connection, on a later turn, never sent.
+    if (const auto base = UrlParts::parse(url);
+        !base || base->host.empty() || (base->scheme != "http" && base->scheme != "https")) {
+        control::util::trace("HTTPService: no endpoint for", call->source, call->operation);
+        transport_.loop.defer([call] {
+            auto responder = call->firstResponder();
+            if (!responder) return;
+            ServiceFault fault;
+            fault.faultCode = std::to_string(http::kGenericErrorNumber);
+            fault.faultString = SEND_SUCCESS;  // nothing to send to: another try cannot help
+            fault.faultDetail = kNoEndpoint;
+            fault.call = call;
+            fault.message = summary(fault);
+            responder->callFault(fault);
+        });
+        return call;
+    }
     if (!controller.empty()) url += controller + "/";
     url += operation;
     url += toStrParams(query);

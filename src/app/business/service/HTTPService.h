@@ -11,12 +11,13 @@
 //    requests it started, and overlapping requests never read each other's state;
 //  - 301, 302, 303, 307 and 308 follow one rule, at most kMaxRedirects times; relative targets
 //    resolve against the URL that answered. Within the built URL's origin (scheme, host, port) the
-//    same request goes again; a body, a login and the "Token" header never go to another origin:
-//    such a redirect ends as a fault;
+//    same request goes again; a redirect to another origin ends as a fault, whatever the method;
+//  - a service whose base is no http(s) address (no server chosen) sends nothing: its request is
+//    answered, later, as no connection;
 //  - an answer that cannot be read, one above MAX_ANSWER_BYTES, a refused redirect, 401 and 403
 //    end as faults of a server that answered ("Send_Sucess"), so the command base never retries them;
 //  - an exception thrown by a responder's callback is not caught here: it reaches the loop's
-//    dispatch boundary like any other app error.
+//    dispatch boundary like any other app error, and the request is not answered again.
 
 #include <functional>
 #include <memory>
@@ -36,8 +37,8 @@ namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::business::service {
 
-// What an operation's answer becomes: the answer's text turned into the result value ("{}" gives
-// the empty answer).
+// What an operation's answer becomes: the answer's text turned into the result value. A text that
+// holds no value, or a record without a member it needs, is an unreadable answer.
 struct AnswerType {
     struct Decoded {
         ServiceAnswer value;  // the record or plain value the answer's name picks

@@ -1,6 +1,7 @@
 #include "app/control/command/AbstractCommand.h"
 
 #include "app/control/util/Guid.h"
+#include "app/control/util/Trace.h"
 
 #include <any>
 #include <cassert>
@@ -230,19 +231,9 @@ void AbstractCommand::relayResult(const ServiceResult& answer) {
 
 void AbstractCommand::plainRelay(const ServiceResult& answer) {
     if (disposed_) return;
-    if (ServiceResponderPtr responder = event_->responder) {
-        try {
-            responder->callResult(answer.result);
-        } catch (...) {
-            callerError_ = std::current_exception();
-            throw;
-        }
-    }
+    ServiceResponderPtr responder = event_->responder;
     dispose();
-}
-
-void AbstractCommand::rethrowCallerError() {
-    if (callerError_) std::rethrow_exception(std::exchange(callerError_, nullptr));
+    if (responder) responder->callResult(answer.result);
 }
 
 void AbstractCommand::_onError(std::exception_ptr error) {
@@ -283,14 +274,18 @@ void AbstractCommand::_onError(std::exception_ptr error) {
         }
         if (number == NULL_REFERENCE_ERROR) id = std::to_string(error::ErrorCodes::REFERENCE);
         else if (number == BUFFER_ERROR) id = std::to_string(error::ErrorCodes::BUFFER);
+        // Most C++ errors carry no number, and id 0 has the texts of a lost connection: an error
+        // of our own is an unexpected one. Its C++ type goes to the trace only.
+        else if (number == 0) id = UNEXPECTED_ERROR_ID;
         else id = std::to_string(number);
+        util::trace("AbstractCommand: error in a result callback:", platform::runtime::EventLoop::describeCurrentException().typeName,
+                    message);
     }
     ServiceFault f = builtFault(id, id + "#" + message, id + "#" + message);
     if (event_ && event_->responder) event_->responder->callFault(f);
 }
 
 void AbstractCommand::fault(const ServiceFault& f) {
-    rethrowCallerError();
     if (disposed_) return;
     if (f.faultString == ServiceFault::SEND_FAILED) {
         const int configured = Constants::SERVICE_REQUEST_ATTEMPTS;

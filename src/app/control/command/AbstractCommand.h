@@ -58,6 +58,7 @@ public:
     static inline const std::string UNSERVED_DETAIL_SUFFIX = "::Operação não atendida pelo conector";
     // Error numbers of this runtime that get the ids "30" and "80".
     static constexpr int NULL_REFERENCE_ERROR = 1009;
+    static inline const std::string UNEXPECTED_ERROR_ID = "Error";  // no texts of its own: the unexpected error's
     static constexpr int BUFFER_ERROR = 3672;
 
     AbstractCommand();
@@ -95,11 +96,10 @@ protected:
 
     // Relays to the caller (the base result relay, without analytics).
     void relayResult(const ServiceResult& answer);
-    // The plain relay of two commands: an error of the caller's callback is not made a fault for
-    // the caller. It leaves towards the connector, and when the connector answers it with a fault,
-    // fault() lets that same error go on to the loop's boundary instead of retrying or relaying.
+    // The plain relay of two commands: the command is done before the caller hears the answer, and
+    // an error of the caller's callback is not made a fault for the caller: it goes on to the
+    // loop's boundary, which tells the pupil once.
     void plainRelay(const ServiceResult& answer);
-    void rethrowCallerError();  // first thing in fault(); no-op without a kept error
     // Turns the error being handled (call from a catch block) into a fault for the caller.
     void _onError(std::exception_ptr error);
     void dispose();
@@ -140,7 +140,6 @@ private:
     tracker::Tracker& tracker() const;
 
     std::unique_ptr<event::AbstractEvent> event_;
-    std::exception_ptr callerError_;  // the caller's error that plainRelay() let out
     int attempts_ = 0;
     bool disposed_ = false;
 };

@@ -144,6 +144,13 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
     const std::string description = formatDescription(error);
     std::string lazyEvent;
     std::unique_ptr<error::MustUpdateError> mustUpdate;
+    // The session's end is told once: requests that were waiting, or that the gate stopped since,
+    // end with it too, and neither alert nor log out again.
+    const bool sessionEnd = id == error::ErrorCodes::INVALID_SESSION || dynamic_cast<error::SessionError*>(&error);
+    if (sessionEnd && model && !model->allowRequests) {
+        control::util::trace("ErrorCommand: the session's end was already told:", formatDescription(error));
+        return;
+    }
     if (auto* server = dynamic_cast<error::ServerError*>(&error)) {
         const std::string prefix = error::errorPrefix(id);
         if (id == "NoSession") {

@@ -1,5 +1,9 @@
 #include "app/control/command/LoginCommand.h"
 
+#include <stdexcept>
+
+#include "app/control/util/Trace.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/business/delegate/LoginDelegate.h"
@@ -321,15 +325,13 @@ void LoginCommand::fault(const ServiceFault& f) {
     AbstractCommand::fault(f);
 }
 
+// A catalogue that cannot be read is an answer of the server that sent it, never a lost
+// connection; what failed goes to the trace.
 ServiceFault LoginCommand::handlerFault(const std::exception& e) {
-    int number = 0;
-    if (const auto* vdl = dynamic_cast<const error::VDLError*>(&e)) number = vdl->errorID;
-    else if (const auto* json = dynamic_cast<const nlohmann::json::exception*>(&e)) number = json->id;
+    util::trace("LoginCommand: catálogo de apps ilegível:", e.what());
     ServiceFault f;
-    f.faultCode = std::to_string(number);
-    f.faultDetail = e.what();
-    f.faultString = business::service::CodedMessage::matches(*f.faultDetail) ? business::service::HTTPService::SEND_SUCCESS
-                                                                              : business::service::HTTPService::SEND_FAILED;
+    f.faultString = business::service::HTTPService::SEND_SUCCESS;
+    f.faultDetail = std::string(NO_CATALOGUE_DETAIL);
     f.message = *f.faultDetail;
     return f;
 }
@@ -408,8 +410,11 @@ void LoginCommand::requestApps() {
 }
 
 void LoginCommand::requestDisciplines(const std::shared_ptr<user::ListAppsResponseVO>& list) {
-    std::vector<std::shared_ptr<user::AppVO>> apps;
-    if (list) apps = list->Apps;
+    if (!list) {
+        callerFault(handlerFault(std::invalid_argument("no app list in the answer")));
+        return;
+    }
+    const std::vector<std::shared_ptr<user::AppVO>>& apps = list->Apps;
     tracker::Tracker& t = tracker_ ? *tracker_ : tracker::Tracker::getInstance();
     auto report = [&t](const std::string& description) {
         t.trackException(tracker::TrackExceptionVO(false).withDescription(description));

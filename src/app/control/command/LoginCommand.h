@@ -55,6 +55,7 @@ public:
     static inline const std::string LOCAL_AUTH_OPERATION = "authentication/";
     static inline const std::string STREAM_ERROR_CODE = "2032";
     static constexpr std::string_view NO_TREE_DETAIL = "UnreadableAnswer#A resposta do servidor não trouxe as áreas do aluno.";
+    static constexpr std::string_view NO_CATALOGUE_DETAIL = "UnreadableAnswer#A resposta do servidor não trouxe um catálogo de apps legível.";
 
     // Set when the performance app may show rankings (read by that app).
     static inline bool SHOW_RANKING = true;

@@ -35,7 +35,6 @@ void NotificationCommand::result(const ServiceResult& answer) {
 }
 
 void NotificationCommand::fault(const ServiceFault& f) {
-    rethrowCallerError();
     if (!isDisposed() && f.faultDetail && f.faultDetail->rfind("004", 0) == 0) raiseInvalidSession(f);
     AbstractCommand::fault(f);
 }

@@ -65,8 +65,8 @@ TEST_F(DelegateTest, PingClassOfTheRegistryPingsItsService) {
 }
 
 TEST_F(DelegateTest, OperationsGoToTheDelegatesEndpointAtEachCall) {
-    server.answer("GET", "/api/User/v1/app/list", ScriptedAnswer{200, {}, "{}"});
-    server.answer("GET", "/api/User/v2/app/list", ScriptedAnswer{200, {}, "{}"});
+    server.answer("GET", "/api/User/v1/app/list", ScriptedAnswer{200, {}, R"({"Apps":[]})"});
+    server.answer("GET", "/api/User/v2/app/list", ScriptedAnswer{200, {}, R"({"Apps":[]})"});
     LoginDelegate login(services, user, responder);
     login.apps(std::make_shared<service::vo::user::AppRequestVO>());
     ASSERT_TRUE(heard());

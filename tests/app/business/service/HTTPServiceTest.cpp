@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <functional>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
@@ -225,7 +227,45 @@ std::vector<OperationRow> operationRows() {
     };
 }
 
+// The members the answers' records need, each an empty list or a plain value (keys a record does
+// not declare are ignored).
+const char* const kEveryNeededMember =
+    R"({"Apps":[],"Navigations":[],"AchievementsLevels":[],"Achievements":[],"Notifications":[],)"
+    R"("NotificationCount":0,"Tasks":[],"Levels":[],"Modules":[],"exists":true,"ListIndication":[],)"
+    R"("Practices":[],"URL":"u","Items":[],"StrongPoints":[],"WeakPoints":[],"Classes":[],"Questions":[],)"
+    R"("Evaluations":[]})";
+
 class Operations : public HTTPServiceTest, public ::testing::WithParamInterface<OperationRow> {};
+
+// What holds nothing is no answer: an empty body, or one without the list its record carries, is an
+// unreadable answer of a server that answered (no retry), on every operation that reads a record.
+TEST_P(Operations, AnAnswerThatHoldsNothingIsUnreadable) {
+    const auto& row = GetParam();
+    if (std::string(row.service) == "Viewer") GTEST_SKIP() << "answered with its own URL, whatever the body";
+    const std::string path = std::string(row.target).substr(0, std::string(row.target).find('?'));
+    const std::set<std::string> listed = {"apps", "disciplines", "levels", "skills", "modules", "index", "contents",
+                                          "achievements", "moduleAchievement", "notifications", "tasks", "practices",
+                                          "indexVindel", "indexSchool", "checkIndexSchool", "indication", "cube",
+                                          "customCube", "reviewOpen", "evaluationList", "getContentURL",
+                                          "notificationCount", "taskCount", "listPerformanceStrengths",
+                                          "listPerformanceWeaknesses", "listTeachersPerformance",
+                                          "monitoringListClasses", "monitoringVisualizeStudentTrack"};
+    std::vector<std::string> bodies = {"", " \r\n"};
+    if (listed.count(row.name)) bodies.insert(bodies.end(), {"{}", "null"});
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE("[" + body + "]");
+        server.clearRequests();
+        server.answer(row.method, path, ScriptedAnswer{200, {}, body, "application/json"});
+        Heard heard;
+        ASSERT_TRUE(answer(row.send(*connector(row.service)), heard));
+        settle();
+        ASSERT_EQ(heard.results.size(), 0u);
+        ASSERT_EQ(heard.faults.size(), 1u);
+        EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");
+        EXPECT_EQ(CodedMessage::code(heard.faults[0].faultDetail.value_or("")), "UnreadableAnswer");
+        EXPECT_EQ(server.requestCount(), 1u);
+    }
+}
 
 TEST_P(Operations, SendMethodPathRecordAndMapTheAnswer) {
     const auto& row = GetParam();
@@ -233,7 +273,7 @@ TEST_P(Operations, SendMethodPathRecordAndMapTheAnswer) {
     const std::string answerBody = std::string(row.name) == "offlineCache" ? "true"
                                    : std::string(row.name).rfind("login", 0) == 0
                                        ? R"({"sta":1,"jds":"{\"Token\":\"t\",\"User\":{\"UserName\":\"Ana\"}}"})"
-                                       : "{}";
+                                       : kEveryNeededMember;
     server.answer(row.method, path, ScriptedAnswer{200, {}, answerBody, "application/json"});
     Heard heard;
     ASSERT_TRUE(answer(row.send(*connector(row.service)), heard));
@@ -317,7 +357,7 @@ std::vector<FaultRow> faultRows() {
         {"WrongTypes", "User", 200, R"({"Version": {"a":1}})", "LNX 6", "150001", "Send_Sucess", kUnreadable},
         {"InvalidUtf8", "User", 200, "{\"Version\": \"\xC3\x28\xFF\"}", "LNX 6", "150002", "Send_Sucess", kUnreadable},
         {"BigButAllowedBody", "User", 200, std::string(8 << 20, 'x'), "LNX 6", "150002", "Send_Sucess", kUnreadable},
-        {"LoginEmpty200", "authV1", 200, "", "LNX 6", "150001", "Send_Sucess", kUnreadable},
+        {"LoginEmpty200", "authV1", 200, "", "LNX 6", "150002", "Send_Sucess", kUnreadable},
         {"LoginNotJson", "authV1", 200, "<<garbage>>", "LNX 6", "150002", "Send_Sucess", kUnreadable},
         {"LoginWithoutUser", "authV1", 200, R"({"sta":1,"jds":{"Token":"t"}})", "LNX 6", "150001", "Send_Sucess", kUnreadable},
     };
@@ -485,7 +525,7 @@ struct CallbackErrorCase {
 
 class ResultCallbackErrors : public ServiceFixture, public ::testing::WithParamInterface<CallbackErrorCase> {};
 
-TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
+TEST_P(ResultCallbackErrors, GoOnToTheLoopAndTheRequestIsAnsweredOnce) {
     const auto& c = GetParam();
     if (c.local) model::Constants::ENDPOINT = "http://localhost:" + std::to_string(server.port());
     server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, R"({"Version":"9.1"})"});
@@ -502,7 +542,6 @@ TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
         },
         [&](const ServiceFault& f) {
             heard.push_back("fault:" + f.faultCode + "|" + f.faultString + "|" + f.faultDetail.value_or("-"));
-            EXPECT_EQ(f.call.lock(), call);
         }));
     ASSERT_TRUE(loop.runUntil([&] { return heard.size() >= c.heard.size() && uncaught >= c.uncaught; }, 5000));
     settle();
@@ -511,28 +550,23 @@ TEST_P(ResultCallbackErrors, AreAnsweredOnceMore) {
 }
 
 const CallbackErrorCase kCallbackErrors[] = {
-    {"RemotePlainError", false, [] { throw control::error::VDLError("sem dados", 30); }, 0,
-     {"result:9.1", "fault:30|Send_Sucess|sem dados"}},
-    {"RemoteCodedError", false, [] { throw control::error::VDLError("Dados#inválidos", "Dados"); }, 0,
-     {"result:9.1", "fault:0|Send_Sucess|Dados#inválidos"}},
-    {"RemoteStandardError", false, [] { throw std::runtime_error("bad"); }, 0,
-     {"result:9.1", "fault:0|Send_Sucess|bad"}},
+    {"RemotePlainError", false, [] { throw control::error::VDLError("sem dados", 30); }, 1, {"result:9.1"}},
+    {"RemoteCodedError", false, [] { throw control::error::VDLError("Dados#inválidos", "Dados"); }, 1, {"result:9.1"}},
+    {"RemoteStandardError", false, [] { throw std::runtime_error("bad"); }, 1, {"result:9.1"}},
     {"RemoteMappingFault", false, [] { throw control::error::VDLError("x", 150001); }, 1, {"result:9.1"}},
-    {"LocalServerIsAnsweredOnceToo", true, [] { throw std::runtime_error("bad"); }, 0,
-     {"result:9.1", "fault:0|Send_Sucess|bad"}},
+    {"LocalServer", true, [] { throw std::runtime_error("bad"); }, 1, {"result:9.1"}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ResultCallbackErrors, ::testing::ValuesIn(kCallbackErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Redirects ----------------------------------------------------------------------------------------
 
-TEST_F(HTTPServiceTest, RedirectsResolveRelativeTargetsAndKeepTheTokenOnlyOnTheSameHost) {
+TEST_F(HTTPServiceTest, RedirectsResolveRelativeTargetsAndStayOnTheirOrigin) {
     model::Constants::TOKEN = "secret";
     testsupport::LoopbackHttpServer other;
     const std::string elsewhere = "http://localhost:" + std::to_string(other.port()) + "/moved";
     server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{301, {{"Location", "../../v2/online/"}}, ""});
-    server.answer("GET", "/api/User/v2/online/", ScriptedAnswer{307, {{"Location", elsewhere}}, ""});
-    other.answer("GET", "/moved", ScriptedAnswer{200, {}, R"({"Version":"9"})"});
+    server.answer("GET", "/api/User/v2/online/", ScriptedAnswer{200, {}, R"({"Version":"9"})"});
     Heard heard;
     ASSERT_TRUE(answer(connector("User")->online(), heard));
     ASSERT_EQ(heard.results.size(), 1u) << heard.faults[0].message;
@@ -542,9 +576,17 @@ TEST_F(HTTPServiceTest, RedirectsResolveRelativeTargetsAndKeepTheTokenOnlyOnTheS
     EXPECT_EQ(sameHost[1].target, "/api/User/v2/online/");
     EXPECT_EQ(sameHost[1].header("Token"), "secret");
     EXPECT_EQ(sameHost[1].header("DateUtc"), sameHost[0].header("DateUtc"));  // the same headers resent
-    ASSERT_EQ(other.requestCount(), 1u);
-    EXPECT_TRUE(other.requests()[0].headerValues("Token").empty());
-    EXPECT_EQ(other.requests()[0].header("GUID"), sameHost[0].header("GUID"));
+
+    // The next hop to another origin is refused: nothing of the request reaches it.
+    server.answer("GET", "/api/User/v2/online/", ScriptedAnswer{307, {{"Location", elsewhere}}, ""});
+    other.answer("GET", "/moved", ScriptedAnswer{200, {}, R"({"Version":"9"})"});
+    Heard refused;
+    ASSERT_TRUE(answer(connector("User")->online(), refused));
+    settle();
+    ASSERT_EQ(refused.faults.size(), 1u);
+    EXPECT_EQ(refused.results.size(), 0u);
+    EXPECT_EQ(CodedMessage::code(refused.faults[0].faultDetail.value_or("")), "RedirectRefused");
+    EXPECT_EQ(other.requestCount(), 0u);
 }
 
 TEST_F(HTTPServiceTest, RedirectLoopEndsInOneFault) {
@@ -575,7 +617,7 @@ TEST_P(Redirects, FollowOneRuleForEveryStatus) {
     };
 
     server.answer("POST", tree, ScriptedAnswer{status, {{"Location", "/moved/tree"}}, ""});
-    server.answer("POST", "/moved/tree", ScriptedAnswer{200, {}, "{}"});
+    server.answer("POST", "/moved/tree", ScriptedAnswer{200, {}, R"({"Navigations":[]})"});
     Heard same;
     ASSERT_TRUE(answer(levels(), same));
     ASSERT_EQ(same.results.size(), 1u) << same.faults[0].message;
@@ -599,13 +641,16 @@ TEST_P(Redirects, FollowOneRuleForEveryStatus) {
     EXPECT_EQ(CodedMessage::code(f.faultDetail.value_or("")), "RedirectRefused");
     EXPECT_EQ(other.requestCount(), 0u);
 
+    // A request without a body is refused there too: nothing of it reaches the other origin.
     server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{status, {{"Location", other.url("/online")}}, ""});
     other.answer("GET", "/online", ScriptedAnswer{200, {}, R"({"Version":"9"})"});
     Heard moved;
     ASSERT_TRUE(answer(connector("User")->online(), moved));
-    ASSERT_EQ(moved.results.size(), 1u) << moved.faults[0].message;
-    ASSERT_EQ(other.requestCount(), 1u);
-    EXPECT_TRUE(other.requests()[0].headerValues("Token").empty());
+    settle();
+    ASSERT_EQ(moved.count(), 1u);
+    ASSERT_EQ(moved.faults.size(), 1u);
+    EXPECT_EQ(CodedMessage::code(moved.faults[0].faultDetail.value_or("")), "RedirectRefused");
+    EXPECT_EQ(other.requestCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, Redirects, ::testing::Values(301, 302, 303, 307, 308),
@@ -751,7 +796,7 @@ TEST_F(HTTPServiceTest, LoginErrorTextsAndDumpsBecomeFaults) {
     }
 }
 
-TEST_F(HTTPServiceTest, PerformanceBodiesWaitLongerAndEmptyAnswersMapToDefaults) {
+TEST_F(HTTPServiceTest, PerformanceBodiesWaitLongerAndAnEmptyPingIsUnreadable) {
     // A report body gets 20000 ms whatever was asked: a stall of 400 ms does not end it.
     ScriptedAnswer slow{200, {}, "{}"};
     slow.delayMs = 400;
@@ -769,8 +814,39 @@ TEST_F(HTTPServiceTest, PerformanceBodiesWaitLongerAndEmptyAnswersMapToDefaults)
     server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, ""});
     Heard empty;
     ASSERT_TRUE(answer(connector("User")->online(), empty));
-    ASSERT_EQ(empty.results.size(), 1u);
-    EXPECT_FALSE(recordIn<OnlineResponseVO>(empty.results[0])->Version.has_value());
+    ASSERT_EQ(empty.faults.size(), 1u) << "an empty ping answer says nothing of the server";
+    EXPECT_EQ(CodedMessage::code(empty.faults[0].faultDetail.value_or("")), "UnreadableAnswer");
+
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, "{}"});
+    Heard bare;
+    ASSERT_TRUE(answer(connector("User")->online(), bare));
+    ASSERT_EQ(bare.results.size(), 1u) << "a ping needs no member";
+    EXPECT_FALSE(recordIn<OnlineResponseVO>(bare.results[0])->Version.has_value());
+}
+
+}  // namespace
+}  // namespace vindel::business::service::testing
+
+namespace vindel::business::service::testing {
+namespace {
+
+// Without a chosen server nothing is sent: the request is answered, on a later turn, as no
+// connection, and no retry can help (a base of another scheme is no server either).
+TEST_F(HTTPServiceTest, NoRequestLeavesWithoutAnEndpoint) {
+    for (const std::string base : {"", "ftp://school.example", "localhost:62827"}) {
+        SCOPED_TRACE("[" + base + "]");
+        model::Constants::ENDPOINT = base;
+        Heard heard;
+        auto call = connector("User")->online();
+        ASSERT_TRUE(call);
+        EXPECT_EQ(heard.count(), 0u) << "never answered inside the operation";
+        ASSERT_TRUE(answer(call, heard));
+        settle();
+        ASSERT_EQ(heard.faults.size(), 1u);
+        EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");
+        EXPECT_EQ(CodedMessage::code(heard.faults[0].faultDetail.value_or("")), "NoConection");
+        EXPECT_EQ(server.requestCount(), 0u);
+    }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ public:
     const Collection<Ptr<BIResultItem>>& ItemsGetter() const { return _ItemsArray; }
 
     VINDEL_RECORD(BICustomCubeResponseVO, AbstractVO,
-        setter("Items", &BICustomCubeResponseVO::setItems),
+        setter("Items", &BICustomCubeResponseVO::setItems, Required),
         getter("ItemsGetter", &BICustomCubeResponseVO::ItemsGetter))
 
 protected:
@@ -95,7 +95,7 @@ public:
     const Collection<Ptr<BIResultItem>>& ItemsGetter() const { return _ItemsArray; }
 
     VINDEL_RECORD(BICubeResponseVO, AbstractVO,
-        setter("Items", &BICubeResponseVO::setItems),
+        setter("Items", &BICubeResponseVO::setItems, Required),
         getter("ItemsGetter", &BICubeResponseVO::ItemsGetter))
 
 protected:

@@ -83,7 +83,7 @@ public:
     const Collection<Text>& QuestionsGetter() const { return _Questions; }
 
     VINDEL_RECORD(QuestionsResponseVO, AbstractVO,
-        setter("Questions", &QuestionsResponseVO::setQuestions),
+        setter("Questions", &QuestionsResponseVO::setQuestions, Required),
         getter("QuestionsGetter", &QuestionsResponseVO::QuestionsGetter))
 
 private:

@@ -44,7 +44,7 @@ struct ProtectedUrlResponseVO : Record {
     int MediaType = 0;
 
     VINDEL_RECORD(ProtectedUrlResponseVO, Record,
-        field("URL", &ProtectedUrlResponseVO::URL),
+        field("URL", &ProtectedUrlResponseVO::URL, Required),
         field("MediaType", &ProtectedUrlResponseVO::MediaType))
 };
 

@@ -69,7 +69,7 @@ public:
     const Collection<Ptr<IndicationVO>>& IndicationsGetter() const { return _IndicationsArray; }
 
     VINDEL_RECORD(IndicationResponseVO, AbstractVO,
-        setter("ListIndication", &IndicationResponseVO::setListIndication),
+        setter("ListIndication", &IndicationResponseVO::setListIndication, Required),
         getter("IndicationsGetter", &IndicationResponseVO::IndicationsGetter))
 
 protected:

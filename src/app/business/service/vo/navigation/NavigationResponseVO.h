@@ -34,7 +34,7 @@ public:                                                                         
     }                                                                                               \
     const Items& Navigations() const { return _Navigations; }                                      \
     const Collection<Ptr<Node>>& NavigationsGetter() const { return _NavigationsArray; }           \
-    VINDEL_RECORD(Self, NavigationResponseVO, setter("Navigations", &Self::setNavigations),        \
+    VINDEL_RECORD(Self, NavigationResponseVO, setter("Navigations", &Self::setNavigations, Required),        \
                   getter("NavigationsGetter", &Self::NavigationsGetter) __VA_ARGS__)               \
                                                                                                     \
 protected:                                                                                          \

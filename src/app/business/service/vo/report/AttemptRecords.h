@@ -86,7 +86,7 @@ public:
         field("QTotal", &MenuContentAchievementsResponseVO::QTotal),
         field("QTotalPercA", &MenuContentAchievementsResponseVO::QTotalPercA),
         property("Evaluations", &MenuContentAchievementsResponseVO::Evaluations,
-                 &MenuContentAchievementsResponseVO::setEvaluations),
+                 &MenuContentAchievementsResponseVO::setEvaluations, Required),
         getter("EvaluationsArray", &MenuContentAchievementsResponseVO::EvaluationsArray))
 
 private:

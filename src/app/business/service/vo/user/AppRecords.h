@@ -14,7 +14,7 @@ struct AppRequestVO : AbstractVO {
 struct ListAppsResponseVO : AbstractVO {
     std::vector<Ptr<AppVO>> Apps;
 
-    VINDEL_RECORD(ListAppsResponseVO, AbstractVO, list("Apps", &ListAppsResponseVO::Apps))
+    VINDEL_RECORD(ListAppsResponseVO, AbstractVO, list("Apps", &ListAppsResponseVO::Apps, Required))
 };
 
 }  // namespace vindel::business::service::vo::user

@@ -66,7 +66,7 @@ public:
 
     VINDEL_RECORD(PracticeResponseVO, AbstractVO,
         field("TodayIndex", &PracticeResponseVO::TodayIndex),
-        setter("Practices", &PracticeResponseVO::setPractices),
+        setter("Practices", &PracticeResponseVO::setPractices, Required),
         getter("PracticesGetter", &PracticeResponseVO::PracticesGetter))
 
 protected:

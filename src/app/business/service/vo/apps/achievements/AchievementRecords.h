@@ -44,7 +44,7 @@ public:
         field("ModuleName", &ModuleAchievementResponseVO::ModuleName),
         field("AxisName", &ModuleAchievementResponseVO::AxisName),
         field("ModuleBlocked", &ModuleAchievementResponseVO::ModuleBlocked),
-        setter("Achievements", &ModuleAchievementResponseVO::setAchievements),
+        setter("Achievements", &ModuleAchievementResponseVO::setAchievements, Required),
         getter("StarsCount", &ModuleAchievementResponseVO::StarsCount, Transient),
         getter("Bird", &ModuleAchievementResponseVO::Bird, Transient),
         getter("Trophy", &ModuleAchievementResponseVO::Trophy, Transient))
@@ -90,7 +90,7 @@ struct ListAchievementResponseVO : AbstractVO {
     int NotificationCount = 0;
 
     VINDEL_RECORD(ListAchievementResponseVO, AbstractVO,
-        list("AchievementsLevels", &ListAchievementResponseVO::AchievementsLevels),
+        list("AchievementsLevels", &ListAchievementResponseVO::AchievementsLevels, Required),
         field("NotificationCount", &ListAchievementResponseVO::NotificationCount))
 };
 

@@ -18,7 +18,7 @@ struct ClientIndexRequestVO : AbstractVO {
 struct CheckIndexResponseVO : AbstractVO {
     bool exists = false;  // the school has an index for the discipline
 
-    VINDEL_RECORD(CheckIndexResponseVO, AbstractVO, field("exists", &CheckIndexResponseVO::exists))
+    VINDEL_RECORD(CheckIndexResponseVO, AbstractVO, field("exists", &CheckIndexResponseVO::exists, Required))
 };
 
 // One index entry: an axis, a skill or a module.
@@ -98,9 +98,9 @@ public:
     const Collection<Ptr<ClientIndexItemResponseVO>>& ModulesGetter() const { return _ModulesArray; }
 
     VINDEL_RECORD(ClientIndexResponseVO, AbstractVO,
-        setter("Levels", &ClientIndexResponseVO::setLevels),
+        setter("Levels", &ClientIndexResponseVO::setLevels, Required),
         getter("LevelsGetter", &ClientIndexResponseVO::LevelsGetter),
-        setter("Modules", &ClientIndexResponseVO::setModules),
+        setter("Modules", &ClientIndexResponseVO::setModules, Required),
         getter("ModulesGetter", &ClientIndexResponseVO::ModulesGetter))
 
 protected:

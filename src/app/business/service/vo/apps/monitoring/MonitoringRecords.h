@@ -205,7 +205,7 @@ public:
     const Collection<Ptr<ClassesVO>>& ClassesGetter() const { return _ClassesArray; }
 
     VINDEL_RECORD(MonitoringListResponseVO, Record,
-        setter("Classes", &MonitoringListResponseVO::setClasses),
+        setter("Classes", &MonitoringListResponseVO::setClasses, Required),
         getter("ClassesGetter", &MonitoringListResponseVO::ClassesGetter))
 
 protected:
@@ -231,7 +231,7 @@ public:
     VINDEL_RECORD(MonitoringResponseVO, Record,
         field("StudentId", &MonitoringResponseVO::StudentId),
         field("StudentName", &MonitoringResponseVO::StudentName),
-        setter("Modules", &MonitoringResponseVO::setModules),
+        setter("Modules", &MonitoringResponseVO::setModules, Required),
         getter("IdAluno", &MonitoringResponseVO::IdAluno),
         getter("Modulos", &MonitoringResponseVO::Modulos))
 

@@ -49,7 +49,7 @@ public:
     const Collection<Ptr<NotificationVO>>& NavigationsGetter() const { return _NotificationsArray; }
 
     VINDEL_RECORD(ListNotificationsResponseVO, AbstractVO,
-        setter("Notifications", &ListNotificationsResponseVO::setNotifications),
+        setter("Notifications", &ListNotificationsResponseVO::setNotifications, Required),
         getter("NavigationsGetter", &ListNotificationsResponseVO::NavigationsGetter))
 
 private:
@@ -61,7 +61,7 @@ struct NotificationCountResponseVO : AbstractVO {
     int NotificationCount = 0;
 
     VINDEL_RECORD(NotificationCountResponseVO, AbstractVO,
-        field("NotificationCount", &NotificationCountResponseVO::NotificationCount))
+        field("NotificationCount", &NotificationCountResponseVO::NotificationCount, Required))
 };
 
 struct NotificationUserViewedRequestVO : Record {

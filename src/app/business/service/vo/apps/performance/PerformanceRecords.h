@@ -47,13 +47,13 @@ struct PerformanceResponseVO : Record {
 struct PerformanceStrongVO : Record {
     std::vector<nlohmann::json> StrongPoints;
 
-    VINDEL_RECORD(PerformanceStrongVO, Record, list("StrongPoints", &PerformanceStrongVO::StrongPoints))
+    VINDEL_RECORD(PerformanceStrongVO, Record, list("StrongPoints", &PerformanceStrongVO::StrongPoints, Required))
 };
 
 struct PerformanceWeakVO : Record {
     std::vector<nlohmann::json> WeakPoints;
 
-    VINDEL_RECORD(PerformanceWeakVO, Record, list("WeakPoints", &PerformanceWeakVO::WeakPoints))
+    VINDEL_RECORD(PerformanceWeakVO, Record, list("WeakPoints", &PerformanceWeakVO::WeakPoints, Required))
 };
 
 // An answer without IntLevel fails to map.
@@ -204,7 +204,7 @@ public:
     const Collection<Ptr<ClassPerformanceVO>>& ClassesArray() const { return _ClassesArray; }
 
     VINDEL_RECORD(TeacherPerformanceResponseVO, Record,
-        setter("Classes", &TeacherPerformanceResponseVO::setClasses),
+        setter("Classes", &TeacherPerformanceResponseVO::setClasses, Required),
         getter("ClassesArray", &TeacherPerformanceResponseVO::ClassesArray))
 
 protected:

@@ -152,7 +152,7 @@ public:
 
     VINDEL_RECORD(ListTasksResponseVO, AbstractVO,
         field("DateTimeNow", &ListTasksResponseVO::DateTimeNow),
-        setter("Tasks", &ListTasksResponseVO::setTasks),
+        setter("Tasks", &ListTasksResponseVO::setTasks, Required),
         getter("NavigationsGetter", &ListTasksResponseVO::NavigationsGetter))
 
 private:
