@@ -463,31 +463,48 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     rig->closeAndCheckExit();
 }
 
-// A practice of the shipped curriculum, from the practices app of the bar: the practice app (its
-// stand-in of the installation) starts with the practice's launch record, and the pupil goes on.
-TEST_F(Person, APracticeStartsThePracticeAppOfTheInstallation) {
+// The practice roads of the shipped curriculum: the day's practice from the practices app and a
+// task's module from the task app start the practice app (its stand-in in the installation) with
+// their own launch records, and the pupil goes on in the app they came from.
+TEST_F(Person, APracticeAndATaskStartThePracticeAppOfTheInstallation) {
     logIn("02-areas");
     rig->click(504, 265);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
     ASSERT_TRUE(rig->waitForStill("03-levels"));
     const auto buttons = barButtons(rig->screen());
     ASSERT_EQ(buttons.size(), std::size(kBarApps));
-    rig->click(buttons.back(), kBarButtonY);  // "Práticas"
+    rig->click(buttons[5], kBarButtonY);  // "Práticas"
     ASSERT_TRUE(rig->waitForScreen(prefix() + "04-practices", appShown));
     ASSERT_TRUE(rig->waitForRequest("04-practices-request", [](const json& r) {
         return r.value("path", "").ends_with("/practice/list64");
     }));
     ASSERT_TRUE(rig->waitForStill("04-practices", 0, 0, 0, 0, 60000));
-    rig->click(512, 400);  // the practice in the middle of the carousel
-    const auto started = rig->waitForOutput("05-practice-app", "vindel-practice (stand-in): ");
-    ASSERT_TRUE(started) << "the practice app never started";
-    // The day's practice (the server's second, of grades 3 to 9): the practice app's own launch.
-    EXPECT_EQ(*started, "vindel-practice (stand-in): QUILLO dat=\"eyJwcmF0aWNhIjo2Mn0=\" prt=true");
+    rig->click(512, 400);  // the day's practice, in the middle of the carousel: grades 3 to 9
+    ASSERT_TRUE(rig->waitForOutput("05-practice-app",
+                                   "vindel-practice (stand-in): QUILLO dat=\"eyJwcmF0aWNhIjo2Mn0=\" prt=true"))
+        << "the practice app never started with the practice";
+    ASSERT_TRUE(rig->waitForStill("05-practice-app", 0, 0, 0, 0, 60000));
     rig->save(prefix() + "05-practice-app-started");
-    ASSERT_TRUE(rig->waitForStill("06-back", 0, 0, 0, 0, 60000));
-    EXPECT_FALSE(alertShown(rig->screen())) << "a practice road that ends in an alert";
+    EXPECT_FALSE(alertShown(rig->screen())) << "the practice road ended in an alert";
     rig->click(996, 26);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-closed", levelsShown));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-closed", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("06-closed"));
+
+    rig->click(buttons[2], kBarButtonY);  // "Tarefas"
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-tasks", appShown));
+    ASSERT_TRUE(rig->waitForRequest("07-tasks-request", [](const json& r) {
+        return r.value("path", "").ends_with("/task/listgroup");
+    }));
+    ASSERT_TRUE(rig->waitForStill("07-tasks", 0, 0, 0, 0, 60000));
+    rig->click(872, 197);  // the first task's module, of the 3rd year: an evaluation task
+    ASSERT_TRUE(rig->waitForOutput("08-practice-app",
+                                   "vindel-practice (stand-in): QUILLO dat=\"eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=\" prt=false"))
+        << "the practice app never started with the task";
+    ASSERT_TRUE(rig->waitForStill("08-practice-app", 0, 0, 0, 0, 60000));
+    rig->save(prefix() + "08-practice-app-started");
+    EXPECT_FALSE(alertShown(rig->screen())) << "the task road ended in an alert";
+    rig->click(996, 26);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "09-closed", levelsShown));
     rig->closeAndCheckExit();
 }
 

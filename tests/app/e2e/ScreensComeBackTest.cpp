@@ -286,6 +286,7 @@ TEST_P(OutsideAppFromTheBar, UnlocksTheMenuWithoutTheWindowComingBack) {
                           "” instalado em seu dispositivo. Verifique se ele foi instalado corretamente e/ou se o "
                           "Vindel tem permissão de acesso a ele.");
             EXPECT_EQ(practice->title, "Prática");
+            app.advanceMs(600);  // the alert's opening
             EXPECT_TRUE(app.snapshot("practice-app-cannot-start"));
             app.closeAlert(*app.alerts().front());
             // A window event long after the failed start finds nothing waiting.
