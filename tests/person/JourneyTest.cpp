@@ -43,6 +43,34 @@ bool appShown(const Shot& s) { return s.share(988, 36, 16, 6, 0xEF6D5D, 30) > 0.
 // from over the soil. Its entry pauses long enough to look still half-way.
 bool contentsSettled(const Shot& s) { return contentsShown(s) && s.share(260, 748, 200, 8, 0xA6784A, 24) > 0.6; }
 
+// The apps bar's buttons, left to right, as the screen shows them: along the row near their lower
+// edge where most of them show, the runs of button colour between which the bar's own green shows.
+// Their centres' x; they are tapped at kBarButtonY.
+constexpr int kBarButtonY = 732;
+std::vector<int> barButtons(const Shot& s) {
+    const std::uint32_t bar = s.at(512, 700);  // the bar above its buttons
+    std::vector<int> best;
+    for (int y = 740; y < 764; ++y) {
+        std::vector<int> centres;
+        int from = -1;
+        for (int x = 0; x <= s.width; ++x) {
+            const bool button = x < s.width && s.share(x, y, 1, 1, bar, 30) < 0.5;
+            if (button && from < 0) from = x;
+            if (!button && from >= 0) {
+                if (x - from >= 60) centres.push_back((from + x) / 2);  // narrower: the version label
+                from = -1;
+            }
+        }
+        if (centres.size() > best.size()) best = centres;
+    }
+    return best;
+}
+
+std::string pathsOf(const json& requests) {
+    std::string paths;
+    for (const auto& r : requests) paths += " " + r.value("path", "");
+    return paths;
+}
 bool isLogin(const json& r, const std::string& user, const std::string& password) {
     return r.value("path", "") == "/api/User/v1/authentication/" &&
            json::parse(r.value("body", "{}"), nullptr, false).value("lgn", "") == user &&
@@ -396,35 +424,87 @@ TEST_F(Person, ADeepLinkToAModuleTheServerRefusesEndsInItsAlertAndTheMenuGoesOn)
     rig->closeAndCheckExit();
 }
 
+// Each app of the bar, in the catalogue's order, and the request only that app sends when it opens.
+struct BarApp {
+    const char* name;
+    const char* request;  // the path's end
+};
+const BarApp kBarApps[] = {
+    {"Desempenho", "/widget/customcube"},           {"Conquistas", "/achievement/list"},
+    {"Tarefas", "/task/listgroup"},                 {"Escola", "/index/listIndexClient"},
+    {"Vindel", "/index/listIndexVindelClient"},     {"Práticas", "/practice/list64"},
+};
+
 TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     logIn("02-areas");
     rig->click(504, 265);
     ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
     ASSERT_TRUE(rig->waitForStill("03-levels"));
-    const int xs[] = {110, 310, 510, 710, 910};
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(4 + 2 * i);
-        rig->click(xs[i], 732);
-        ASSERT_TRUE(rig->waitForScreen(prefix() + n + "-app-" + std::to_string(i + 1), appShown)) << "app " << i + 1;
+    const auto buttons = barButtons(rig->screen());
+    ASSERT_EQ(buttons.size(), std::size(kBarApps)) << "the bar's buttons as the screen shows them";
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& app = kBarApps[i];
+        const std::string n = std::to_string(4 + 2 * i) + "-" + app.name;
+        rig->clearRequests();
+        rig->click(buttons[i], kBarButtonY);
+        ASSERT_TRUE(rig->waitForScreen(prefix() + n, appShown)) << app.name;
+        ASSERT_TRUE(rig->waitForRequest(n + "-request", [&](const json& r) {
+            return r.value("path", "").ends_with(app.request);
+        })) << app.name << " sent its own request; the server heard:" << pathsOf(rig->requests());
         // The achievements' birds idle for as long as they are shown: above their branches the app
         // is still once the list has slid in. An app settles slowly on a loaded machine.
         const int stillHeight = i == 1 ? 240 : 0;
-        ASSERT_TRUE(rig->waitForStill(n + "-app", 0, 0, stillHeight ? 1024 : 0, stillHeight, 60000));
-        rig->save(prefix() + n + "-app-" + std::to_string(i + 1) + "-settled");
+        ASSERT_TRUE(rig->waitForStill(n, 0, 0, stillHeight ? 1024 : 0, stillHeight, 60000));
+        rig->save(prefix() + n + "-settled");
         rig->click(996, 26);
-        ASSERT_TRUE(rig->waitForScreen(prefix() + std::to_string(5 + 2 * i) + "-closed", levelsShown)) << "app " << i + 1;
+        ASSERT_TRUE(rig->waitForScreen(prefix() + std::to_string(5 + 2 * i) + "-closed", levelsShown)) << app.name;
         ASSERT_TRUE(rig->waitForStill(n + "-closed"));
     }
-    // The last app sits past the screen's edge: the bar scrolls to it.
-    rig->drag(900, 732, 300, 732);
-    ASSERT_TRUE(rig->waitForStill("14-bar-scrolled"));
-    rig->save(prefix() + "14-bar-scrolled");
-    rig->click(910, 732);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "15-app-6", appShown));
-    ASSERT_TRUE(rig->waitForStill("15-app"));
-    rig->save(prefix() + "15-app-6-settled");
+    rig->closeAndCheckExit();
+}
+
+// The practice roads of the shipped curriculum: the day's practice from the practices app and a
+// task's module from the task app start the practice app (its stand-in in the installation) with
+// their own launch records, and the pupil goes on in the app they came from.
+TEST_F(Person, APracticeAndATaskStartThePracticeAppOfTheInstallation) {
+    logIn("02-areas");
+    rig->click(504, 265);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    const auto buttons = barButtons(rig->screen());
+    ASSERT_EQ(buttons.size(), std::size(kBarApps));
+    rig->click(buttons[5], kBarButtonY);  // "Práticas"
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-practices", appShown));
+    ASSERT_TRUE(rig->waitForRequest("04-practices-request", [](const json& r) {
+        return r.value("path", "").ends_with("/practice/list64");
+    }));
+    ASSERT_TRUE(rig->waitForStill("04-practices", 0, 0, 0, 0, 60000));
+    rig->click(512, 400);  // the day's practice, in the middle of the carousel: grades 3 to 9
+    ASSERT_TRUE(rig->waitForOutput("05-practice-app",
+                                   "vindel-practice (stand-in): QUILLO dat=\"eyJwcmF0aWNhIjo2Mn0=\" prt=true"))
+        << "the practice app never started with the practice";
+    ASSERT_TRUE(rig->waitForStill("05-practice-app", 0, 0, 0, 0, 60000));
+    rig->save(prefix() + "05-practice-app-started");
+    EXPECT_FALSE(alertShown(rig->screen())) << "the practice road ended in an alert";
     rig->click(996, 26);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "16-closed", [](const Shot& s) { return menuShown(s) && !appShown(s); }));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-closed", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("06-closed"));
+
+    rig->click(buttons[2], kBarButtonY);  // "Tarefas"
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-tasks", appShown));
+    ASSERT_TRUE(rig->waitForRequest("07-tasks-request", [](const json& r) {
+        return r.value("path", "").ends_with("/task/listgroup");
+    }));
+    ASSERT_TRUE(rig->waitForStill("07-tasks", 0, 0, 0, 0, 60000));
+    rig->click(872, 197);  // the first task's module, of the 3rd year: an evaluation task
+    ASSERT_TRUE(rig->waitForOutput("08-practice-app",
+                                   "vindel-practice (stand-in): QUILLO dat=\"eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=\" prt=false"))
+        << "the practice app never started with the task";
+    ASSERT_TRUE(rig->waitForStill("08-practice-app", 0, 0, 0, 0, 60000));
+    rig->save(prefix() + "08-practice-app-started");
+    EXPECT_FALSE(alertShown(rig->screen())) << "the task road ended in an alert";
+    rig->click(996, 26);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "09-closed", levelsShown));
     rig->closeAndCheckExit();
 }
 

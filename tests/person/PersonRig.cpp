@@ -482,6 +482,22 @@ bool PersonRig::waitForFile(const std::string& name, const fs::path& file, int t
     return false;
 }
 
+std::optional<std::string> PersonRig::waitForOutput(const std::string& name, const std::string& start, int timeoutMs) {
+    const double end = nowMs() + timeoutMs;
+    while (nowMs() < end) {
+        std::istringstream lines(appOutput());
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with(start)) {
+                stepDone(name);
+                return line;
+            }
+        if (!appRunning()) break;
+        pollPause();
+    }
+    save(name + "-timeout");
+    return std::nullopt;
+}
+
 std::optional<json> PersonRig::waitForRequest(const std::string& name, const std::function<bool(const json&)>& pred,
                                               int timeoutMs) {
     const double end = nowMs() + timeoutMs;

@@ -115,6 +115,8 @@ public:
     bool waitForStill(const std::string& name, int x = 0, int y = 0, int w = 0, int h = 0, int timeoutMs = 20000);
     // Waits until a file exists (written by a program the app started).
     bool waitForFile(const std::string& name, const std::filesystem::path& file, int timeoutMs = 30000);
+    // Waits until a line of the app's output (its own, or a program's it started) begins so; that line.
+    std::optional<std::string> waitForOutput(const std::string& name, const std::string& start, int timeoutMs = 30000);
 
     bool appRunning();
     // The window fills the screen (screens of another size only); false when it did not show.

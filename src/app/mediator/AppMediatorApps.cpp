@@ -19,6 +19,7 @@
 #include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
+#include "app/control/error/ErrorCodes.h"
 #include "app/control/error/ServerError.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AchievementInfoEvent.h"
@@ -240,9 +241,22 @@ void AppMediator::onAppTaskVisualized(platform::events::Event& event) {
     }
 }
 
+namespace {
+// A launch whose app the catalogue lacks, told as the content opener tells it; raised on a later
+// turn, so that no handler of the tap turns it into another error.
+std::function<void()> missingApp(const char* operation, int id) {
+    return [text = std::string("[AppMediator.") + operation + "] app " + std::to_string(id) + " ausente do catálogo"] {
+        throw VDLError(text, std::string(control::error::ErrorCodes::OPEN_CONTENT));
+    };
+}
+}  // namespace
+
 void AppMediator::openExternalApp(int id) {
     if (!model->apps || !model->apps->count(id)) {
-        model->clearPendingLaunch();  // nothing to launch: the launch data may not wait for another
+        // Nothing to launch: its launch data may not wait for another launch.
+        model->clearPendingLaunch();
+        model->currentViewerEvalVO.reset();
+        raiseLater(missingApp("openExternalApp", id));
         return;
     }
     control::event::OpenAppEvent open(model->apps->at(id), {0, 0});
@@ -257,7 +271,10 @@ void AppMediator::openViewerApp(const std::string& b64, int indicationType) {
         b64, guarded<business::service::vo::evaluation::Open64ResponseVO>(
                  [this, indicationType](const std::shared_ptr<business::service::vo::evaluation::Open64ResponseVO>& answer) {
                                if (!answer) {
-                                   removeBusy();
+                                   raiseAfterBusy([] {
+                                       throw VDLError(std::string("[AppMediator.openViewerApp] ") + kNullAnswer,
+                                                      std::string(control::error::ErrorCodes::OPEN_CONTENT));
+                                   });
                                    return;
                                }
                                auto record = std::make_shared<business::viewer::vo::ViewerEvaluationVO>();
@@ -638,6 +655,7 @@ void AppMediator::openPractice(std::shared_ptr<academy::PracticeVO> practice) {
                 bus->dispatchEvent(open);
             } else {
                 m->clearPendingLaunch();
+                raiseLater(missingApp("openPractice", 17));
             }
         });
         return;

@@ -187,6 +187,9 @@ TEST_P(ViewerThatCannotStart, ShowsItsAlertAndWaitsForNoReturn) {
     app.advanceMs(1500);
     EXPECT_FALSE(overlayUp()) << "the overlay waits for a window that no program will hand back";
     EXPECT_EQ(app.alerts().front()->title, "Aviso!");
+    EXPECT_EQ(app.alerts().front()->message,
+              "Não foi possível encontrar o Vindel Lumet instalado em seu dispositivo. Verifique se ele foi instalado "
+              "corretamente e/ou se o Vindel tem permissão de acesso ao lumet.");
     EXPECT_TRUE(app.snapshot(std::string("viewer-cannot-start-") + GetParam().name));
     app.closeAlert(*app.alerts().front());
     EXPECT_TRUE(app.runUntil([&] { return idleOn(AbstractMenu::MENU_CONTENT); }, 2000));
@@ -277,6 +280,14 @@ TEST_P(OutsideAppFromTheBar, UnlocksTheMenuWithoutTheWindowComingBack) {
     switch (c.what) {
         case Outside::CannotStart:
             ASSERT_TRUE(app.runUntil([&] { return app.alerts().size() == 1 && menu().touchable(); }, 3000));
+            // The alert names the program that did not start, not the viewer.
+            EXPECT_EQ(app.alerts().front()->message,
+                      "Não foi possível encontrar o app “" + practice->title +
+                          "” instalado em seu dispositivo. Verifique se ele foi instalado corretamente e/ou se o "
+                          "Vindel tem permissão de acesso a ele.");
+            EXPECT_EQ(practice->title, "Prática");
+            app.advanceMs(600);  // the alert's opening
+            EXPECT_TRUE(app.snapshot("practice-app-cannot-start"));
             app.closeAlert(*app.alerts().front());
             // A window event long after the failed start finds nothing waiting.
             awayAndBack(500);

@@ -250,6 +250,84 @@ TEST(HostOverServer, PracticesThatCannotBeAskedOrOpenedRaiseAchievementDataWhose
     }
 }
 
+// ---- Launches that cannot happen -------------------------------------------------------------------
+
+// A task or practice whose outside app the catalogue lacks, or whose evaluation the server answers
+// with nothing: no app is opened and the pupil is told the content could not be opened, after the
+// busy overlay, in an alert that leaves the app open; no launch data waits for the next launch.
+struct LaunchCase {
+    const char* name;
+    int missing;          // the app taken out of the catalogue; 0 none
+    bool task;            // a task's module, else a practice
+    int grade;            // the task's module grade, or the practice's evaluation type
+    bool nullAnswer;      // the opening request is answered with nothing
+};
+
+TEST(HostOverServer, ALaunchThatCannotHappenIsToldAndTheAppStaysOpen) {
+    namespace academy = business::service::vo::apps::academy;
+    const LaunchCase cases[] = {
+        {"TaskWithoutThePracticeApp", 17, true, 3, false},
+        {"TaskWithoutTheViewer", 14, true, 2, false},
+        {"TaskWhoseOpeningIsAnsweredWithNothing", 0, true, 2, true},
+        {"PracticeWithoutThePracticeApp", 17, false, academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_3_TO_9_YEARS, false},
+        {"PracticeWithoutTheViewer", 14, false, academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_1_AND_2_YEARS, false},
+        {"PracticeWhoseOpeningIsAnsweredWithNothing", 0, false, academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_1_AND_2_YEARS,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerHost rig;
+        // The server's answer reaches the host as an answer without a value.
+        if (c.nullAnswer)
+            rig.ioc.mapHandler(&rig, control::event::evaluation::Open64EvaluationEvent::ID, [](platform::events::Event& e) {
+                auto& request = dynamic_cast<control::event::evaluation::Open64EvaluationEvent&>(e);
+                request.responder->result = [heard = request.responder->result](const business::service::ServiceResult&) {
+                    heard(business::service::ServiceResult(business::service::ServiceAnswer()));
+                };
+            });
+        if (c.missing) rig.model->apps->erase(c.missing);
+        platform::display::DisplayObject* app = nullptr;
+        std::any tapped;
+        std::string type;
+        if (c.task) {
+            app = &rig.open<apps::task::AppTask>(5, "AppTask");
+            auto module = std::make_shared<taskvo::GroupedTaskVO>();
+            module->LevelModule = c.grade;
+            module->Code = "MAT_M13111";
+            module->Base64 = "eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=";
+            tapped = module;
+            type = apps::task::TaskEvents::TASK_VISUALIZED_EVENT;
+        } else {
+            app = &rig.open<apps::academy::AppAcademy>(16, "AppAcademy");
+            auto practice = std::make_shared<academy::PracticeVO>();
+            practice->idEvaluationType = c.grade;
+            practice->Base64 = "eyJwcmF0aWNhIjo2M30=";  // the fixture's practice 63
+            tapped = practice;
+            type = apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT;
+        }
+        ASSERT_TRUE(rig.settled());
+        rig.server.clearLog();
+        rig.loop.guard([&] { app->dispatchEventWith(type, true, tapped); });
+        bool busyAtRaise = true;
+        ASSERT_TRUE(rig.runUntil([&] {
+            if (!rig.raised.empty()) busyAtRaise = rig.busy();
+            return !rig.raised.empty();
+        }, 5000)) << "the pupil was told nothing";
+        ASSERT_TRUE(rig.settled()) << "the app takes the next tap";
+        ASSERT_EQ(rig.raised.size(), 1u) << rig.raised[1].typeName << ": " << rig.raised[1].message;
+        EXPECT_EQ(rig.raised[0].id, "OpenContent") << rig.raised[0].message;
+        EXPECT_FALSE(busyAtRaise) << "the alert came under the busy overlay";
+        EXPECT_FALSE(rig.raised[0].callback) << "its alert leaves the pupil in the app";
+        EXPECT_TRUE(rig.opened.empty());
+        if (c.nullAnswer) EXPECT_EQ(rig.requestsTo("evaluation/open64").size(), 1u) << "the server was asked";
+        EXPECT_EQ(rig.model->vindelQuilloType, 0);
+        EXPECT_FALSE(rig.model->quilloData.has_value());
+        EXPECT_FALSE(rig.model->isVindelQuilloPractice);
+        EXPECT_FALSE(rig.model->currentViewerEvalVO);
+        EXPECT_TRUE(rig.frame && rig.frame->active);
+    }
+}
+
 // ---- Achievements -----------------------------------------------------------------------------------
 
 TEST(HostOverServer, AchievementsTakeThePupilsLevelAndCloseThroughTheHandshake) {

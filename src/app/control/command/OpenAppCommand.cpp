@@ -102,7 +102,7 @@ void OpenAppCommand::execute(platform::events::Event& event) {
         model->clearPendingLaunch();
         if (error.message == ErrorCodes::NATIVE_PROCESS) {
             e->startFailed = true;
-            showNativeProcessAlert();
+            showNativeProcessAlert(*e->app);
             return;
         }
         error.callbackHandler = e->errorCallbackHandler;
@@ -225,12 +225,20 @@ bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
     throw VDLError(EXTERNAL_FAILED_PREFIX + title + "'!", std::string(ErrorCodes::OPEN_CONTENT));
 }
 
-void OpenAppCommand::showNativeProcessAlert() {
+std::string OpenAppCommand::nativeProcessMessage(const brevio::utils::LocaleManager* locale,
+                                               const view::apps::AbstractApp& app) {
+    if (!locale) return {};
+    // The viewer's own text names it; any other program is named by its catalogue title.
+    if (app.id == VIEWER_ID) return locale->getString("errors", "native_process_msg");
+    return locale->getString("errors", "native_process_app_msg", {app.title});
+}
+
+void OpenAppCommand::showNativeProcessAlert(const view::apps::AbstractApp& app) {
     dispatcher->dispatchEvent(event::MenuEvent(event::MenuEvent::REMOVE_TIMEOUT));
     if (!stage) return;
     auto alert = std::make_unique<view::popups::AlertPopup>();
     alert->title = locale ? locale->getString("errors", "native_process_title") : "Aviso!";
-    alert->message = locale ? locale->getString("errors", "native_process_msg") : "";
+    alert->message = nativeProcessMessage(locale.get(), app);
     view::popups::openPopup(*stage, std::move(alert), 0.3);
 }
 

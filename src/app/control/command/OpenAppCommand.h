@@ -20,7 +20,7 @@ namespace vindel::model { class Model; }
 namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::tracker { class Tracker; }
-namespace vindel::view::apps { class ExternalApp; class InternalApp; }
+namespace vindel::view::apps { class AbstractApp; class ExternalApp; class InternalApp; }
 namespace vindel::control::event { class OpenAppEvent; }
 
 namespace vindel::control::command {
@@ -30,6 +30,7 @@ public:
     static inline const std::string EXTERNAL_FAILED_PREFIX = "[OpenAppCommand.openExternalApp] Não fio possível abrir o app externo '";
     static inline const std::string DOWNLOAD_UNAVAILABLE_IOS =
         "[OpenAppCommand.openExternalApp] O download desse aplicativo não está disponível.";
+    static constexpr int VIEWER_ID = 14;
     static inline const std::string DOWNLOAD_UNAVAILABLE_ANDROID =
         "[OpenAppCommand.ErrorCodes.OPEN_CONTENT] O download desse aplicativo não está disponível.";
 
@@ -42,13 +43,15 @@ public:
     // The desktop executable of an external app, inside `installDir`; empty when windowsPath is
     // missing or would leave that folder.
     static std::filesystem::path resolveExecutable(const std::filesystem::path& installDir, const std::string& windowsPath);
+    // The native-process alert's message for the app whose program did not start.
+    static std::string nativeProcessMessage(const brevio::utils::LocaleManager* locale, const view::apps::AbstractApp& app);
 
 private:
     void openInternalApp(const std::shared_ptr<view::apps::InternalApp>& app, event::OpenAppEvent& e);
     // True when the launch went on to the mobile practice command, which takes up the pending
     // practice launch itself.
     bool openExternalApp(const std::shared_ptr<view::apps::ExternalApp>& app, event::OpenAppEvent& e);
-    void showNativeProcessAlert();
+    void showNativeProcessAlert(const view::apps::AbstractApp& app);
     void track(std::string_view category, const std::string& label);
     std::string text(const std::string& key) const;
 };
