@@ -244,7 +244,7 @@ TEST_P(Operations, AnAnswerThatHoldsNothingIsUnreadable) {
     if (std::string(row.service) == "Viewer") GTEST_SKIP() << "answered with its own URL, whatever the body";
     const std::string path = std::string(row.target).substr(0, std::string(row.target).find('?'));
     const std::set<std::string> listed = {"apps", "disciplines", "levels", "skills", "modules", "index", "contents",
-                                          "achievements", "moduleAchievement", "notifications", "tasks", "practices",
+                                          "achievements", "notifications", "tasks", "practices",
                                           "indexVindel", "indexSchool", "checkIndexSchool", "indication", "cube",
                                           "customCube", "reviewOpen", "evaluationList", "getContentURL",
                                           "notificationCount", "taskCount", "listPerformanceStrengths",

@@ -62,9 +62,13 @@ TEST(TaskList, CopiesTheTaskTypeOntoItsModules) {
 
 TEST(Index, AbsentAndNullListsDiffer) {
     auto r = parse<index::ClientIndexResponseVO>(R"({"Levels":[{"Level":3},{"Level":4,"IndexItens":null},
-        {"Level":5,"IndexItens":[{"ItemId":1,"Children":[{"ItemId":2}]}]}]})");
+        {"Level":5,"IndexItens":[{"ItemId":1,"Children":[{"ItemId":2}]}]}],"Modules":null})");
     ASSERT_TRUE(r.ok());
-    EXPECT_FALSE(r->ModulesGetter());
+    ASSERT_TRUE(r->ModulesGetter());
+    EXPECT_TRUE(r->ModulesGetter()->empty());
+    // The index's own lists must be there: an answer without one is no index.
+    EXPECT_FALSE(parse<index::ClientIndexResponseVO>(R"({"Levels":[]})").ok());
+    EXPECT_FALSE(parse<index::ClientIndexResponseVO>(R"({"Modules":[]})").ok());
     const auto& levels = *r->LevelsGetter();
     ASSERT_EQ(levels.size(), 3u);
     EXPECT_FALSE(levels[0]->IndexItensGetter());

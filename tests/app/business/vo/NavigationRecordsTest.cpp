@@ -185,7 +185,7 @@ TEST(NavigationEnvelopes, NullNavigationsGivesEmptyExceptForContents) {
     EXPECT_TRUE(parse<NavigationResponseDisciplineVO>(R"({"Navigations":null})")->NavigationsGetter()->empty());
     EXPECT_TRUE(parse<NavigationResponseSkillVO>(R"({"Navigations":null})")->NavigationsGetter()->empty());
     EXPECT_FALSE(parse<NavigationResponseContentVO>(R"({"Navigations":null})")->NavigationsGetter());
-    EXPECT_FALSE(parse<NavigationResponseLevelVO>(R"({"TotalScore":1})")->NavigationsGetter());
+    EXPECT_FALSE(parse<NavigationResponseLevelVO>(R"({"TotalScore":1})").ok()) << "an envelope without its list";
 
     auto skills = parse<NavigationResponseSkillVO>(R"({"Navigations":[{"Children":[{"IsAdvancedModule":true}]}]})");
     EXPECT_TRUE(skills->NavigationsGetter()->at(0)->Children.at(0)->IsAdvancedModule);

@@ -233,7 +233,7 @@ TEST(RecordMapping, AchievementsTasksNotifications) {
     checkGroup("user-apps", {
         row<AchievementVO>("AchievementVO"),
         row<ModuleAchievementRequestVO>("ModuleAchievementRequestVO"),
-        row<ModuleAchievementResponseVO>("ModuleAchievementResponseVO", true),
+        row<ModuleAchievementResponseVO>("ModuleAchievementResponseVO"),
         row<ListAchievementRequestVO>("ListAchievementRequestVO"),
         row<ListAchievementResponseVO>("ListAchievementResponseVO", true),
         row<AchievementsLevelVO>("AchievementsLevelVO"),

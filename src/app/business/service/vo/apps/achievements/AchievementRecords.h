@@ -44,7 +44,7 @@ public:
         field("ModuleName", &ModuleAchievementResponseVO::ModuleName),
         field("AxisName", &ModuleAchievementResponseVO::AxisName),
         field("ModuleBlocked", &ModuleAchievementResponseVO::ModuleBlocked),
-        setter("Achievements", &ModuleAchievementResponseVO::setAchievements, Required),
+        setter("Achievements", &ModuleAchievementResponseVO::setAchievements),
         getter("StarsCount", &ModuleAchievementResponseVO::StarsCount, Transient),
         getter("Bird", &ModuleAchievementResponseVO::Bird, Transient),
         getter("Trophy", &ModuleAchievementResponseVO::Trophy, Transient))
