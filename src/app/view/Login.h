@@ -54,6 +54,7 @@ public:
     platform::display::TexturePtr iconOnline, iconLocal;
     std::string textOnlineMode;
     std::string textLocalMode;
+    std::string textNoServer;  // the server-mode label while the login is off: why, and where to go
 
     // ---- Controls (made on initialisation) --------------------------------------------------
     platform::controls::TextInput* inputUser = nullptr;
