@@ -94,6 +94,7 @@ private:
     void resize();
     void layout();
     void alignServerName();
+    double serverModeX() const;
     void placeVersion();
     void onActivated();
     platform::display::Juggler* clock() const;
