@@ -202,6 +202,12 @@ void Login::alignServerName() {
 
 void Login::setServerName(const std::string& text) {
     if (!btServerMode) return;
+    // The button never measures narrower than its skin is: the skin goes back to its own width,
+    // so that a shorter text after a longer one gets a shorter label.
+    if (auto* skin = btServerMode->currentSkin()) {
+        if (serverModeSkinWidth_ < 0) serverModeSkinWidth_ = skin->width();
+        skin->setWidth(serverModeSkinWidth_);
+    }
     btServerMode->setLabel(text);
     invalidate(INVALIDATION_FLAG_SIZE);
 }

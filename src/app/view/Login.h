@@ -104,6 +104,7 @@ private:
     platform::display::DisplayObject* logo_ = nullptr;
     platform::display::DisplayObjectContainer* boardGroup_ = nullptr;
     double birdX_ = 0, birdY_ = 0;
+    double serverModeSkinWidth_ = -1;  // the server-mode skin's own width, before any label sized it
     bool birdIdle_ = false;
     platform::events::Subscription birdTouch_;
 };

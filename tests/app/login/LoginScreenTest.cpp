@@ -88,6 +88,8 @@ TEST(LoginScreen, ALoginTurnedOffSaysWhyAndLeadsToTheSettings) {
     LoginRig rig;
     auto& v = rig.openLogin();
     const std::string mode = v.btServerMode->label();
+    rig.fastForward(100);
+    const double modeWidth = v.btServerMode->actualWidth();
     int settingsAsked = 0;
     auto sub = rig.ioc.dispatcher().on(control::event::ShowConnectionPopupEvent::ID,
                                        [&](platform::events::Event&) { ++settingsAsked; });
@@ -96,6 +98,7 @@ TEST(LoginScreen, ALoginTurnedOffSaysWhyAndLeadsToTheSettings) {
     EXPECT_FALSE(v.btLogin->isEnabled());
     EXPECT_EQ(v.btServerMode->label(), "Sem servidor - toque aqui para escolher");
     rig.fastForward(100);
+    EXPECT_LE(v.btServerMode->bounds(nullptr).right(), rig.stage->stageWidth()) << "the whole text shows";
     rig.tap(*v.btServerMode);
     EXPECT_EQ(settingsAsked, 1) << "the label opens the settings";
 
@@ -103,6 +106,8 @@ TEST(LoginScreen, ALoginTurnedOffSaysWhyAndLeadsToTheSettings) {
     rig.dispatch(connected);
     EXPECT_TRUE(v.btLogin->isEnabled());
     EXPECT_EQ(v.btServerMode->label(), mode);
+    rig.fastForward(100);
+    EXPECT_DOUBLE_EQ(v.btServerMode->actualWidth(), modeWidth) << "the label is as narrow as before";
     rig.tap(*v.btServerMode);
     EXPECT_EQ(settingsAsked, 1) << "a working login's label is only a label";
 }
