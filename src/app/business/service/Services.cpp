@@ -12,7 +12,8 @@ void Services::setLegacyFactory(int mode, LegacyFactory factory) {
 }
 
 bool Services::hasAddress(const ServerPtr& server) {
-    return server ? !server->ip.empty() || !model::Constants::ENDPOINT.empty() : !model::Constants::ENDPOINT.empty();
+    if (model::Constants::DEMO == OFFLINE) return true;  // the cache database on this machine
+    return (server && !server->ip.empty()) || !model::Constants::ENDPOINT.empty();
 }
 
 ConnectorPtr Services::service(const ServerPtr& server) {
