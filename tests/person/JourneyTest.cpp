@@ -537,6 +537,32 @@ TEST_F(Person, AFailedFirstMenuLoadEndsThatSessionAndTheNextPupilCarriesOnlyHisO
     rig->closeAndCheckExit();
 }
 
+// The performance app's ping fails once: nothing is told, the app works, and after a logout the
+// login screen takes the next pupil's ENTRAR and sends it.
+TEST_F(Person, APerformancePingThatFailsOnceLeavesTheNextLoginWorking) {
+    logIn("02-areas");
+    rig->click(504, 265);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    const std::string set =
+        rig->server().setFault(R"({"route":"/api/Intelligence/v1/online/","kind":"status","status":500,"times":1})");
+    ASSERT_EQ(set.find("error"), std::string::npos) << set;
+    rig->click(110, 732);  // Desempenho
+    ASSERT_TRUE(rig->waitForRequest("04-ping", [](const json& r) {
+        return r.value("path", "") == "/api/Intelligence/v1/online/";
+    }));
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-app", appShown));
+    ASSERT_TRUE(rig->waitForStill("05-app", 0, 0, 0, 0, 60000));
+    EXPECT_FALSE(alertShown(rig->screen())) << "a failed background ping is no alert";
+    rig->click(996, 26);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-closed", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("06-closed"));
+    logOut("07-logged-out");
+    rig->clearRequests();
+    logIn("08-bruno", "bruno", "prof123");
+    rig->closeAndCheckExit();
+}
+
 // A 401 to the first menu load: the ended session is told, and the next ENTRAR is sent and works.
 TEST_F(Person, AnUnauthorizedFirstMenuLoadIsToldAndTheNextLoginWorks) {
     rig->server().setFault(R"({"route":"/api/Navigation/v1/navigation/tree","kind":"status","status":401,"body":"","times":1})");

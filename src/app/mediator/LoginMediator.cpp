@@ -169,6 +169,10 @@ void LoginMediator::initialize(Event&) {
             map(*key, ce::TRIGGERED, "onVirtualKeyboardTriggered", [this](Event& e) { onVirtualKeyboardTriggered(e); });
     map(*v->btServerPopup, ce::TRIGGERED, "onBtServerPopupTriggered",
         [this](Event&) { showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS); });
+    // While the login is off its label says why, and a tap on it opens the settings too.
+    if (v->btServerMode)
+        map(*v->btServerMode, ce::TRIGGERED, "onBtServerPopupTriggered",
+            [this](Event&) { showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS); });
     v->inputUser->nextTabFocus = v->inputPass->weakInput();
     v->inputPass->nextTabFocus = v->inputUser->weakInput();
     v->lblVersion->setText(Constants::APP_VERSION_LABEL +
@@ -198,7 +202,10 @@ void LoginMediator::enableLogin(bool value) {
     if (!v || !v->btLogin || !v->inputUser || !v->inputPass) return;
     for (platform::controls::Control* c : std::initializer_list<platform::controls::Control*>{v->btLogin, v->inputUser, v->inputPass})
         c->setEnabled(value);
-    if (!value && Constants::TEST_MODE) v->setServerName("DESCONECTADO");
+    // A login turned off says so on the screen, and the label leads to the settings.
+    if (value) v->setServerName(modeText());
+    else v->setServerName(Constants::TEST_MODE ? std::string("DESCONECTADO") : v->textNoServer);
+    if (v->btServerMode) v->btServerMode->setTouchable(!value);
 }
 
 void LoginMediator::lock() {

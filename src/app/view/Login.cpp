@@ -1,5 +1,6 @@
 #include "app/view/Login.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -168,8 +169,14 @@ void Login::layout() {
         if (bird && birdIdle_) bird->setPosition(birdX_, birdY_);
     }
     btServerPopup->setPosition(W - 60, H - btServerPopup->actualHeight() - 20);
-    btServerMode->setPosition(btServerPopup->x(), H - btServerMode->actualHeight() - 5);
+    btServerMode->setPosition(serverModeX(), H - btServerMode->actualHeight() - 5);
     placeVersion();
+}
+
+// Centred under the gear; a label too long for that stays inside the screen's right edge.
+double Login::serverModeX() const {
+    const double centred = btServerPopup ? btServerPopup->x() : actualWidth() - 60;
+    return std::min(centred, actualWidth() - btServerMode->actualWidth() / 2 - 4);
 }
 
 void Login::placeVersion() {
@@ -189,13 +196,18 @@ void Login::placeVersion() {
 void Login::alignServerName() {
     btServerMode->validate();
     btServerMode->setPivot(btServerMode->actualWidth() / 2, btServerMode->actualHeight() / 2);
-    if (btServerPopup)
-        btServerMode->setPosition(btServerPopup->x(), actualHeight() - btServerMode->actualHeight() - 5);
+    if (btServerPopup) btServerMode->setPosition(serverModeX(), actualHeight() - btServerMode->actualHeight() - 5);
     if (lblVersion) placeVersion();
 }
 
 void Login::setServerName(const std::string& text) {
     if (!btServerMode) return;
+    // The button never measures narrower than its skin is: the skin goes back to its own width,
+    // so that a shorter text after a longer one gets a shorter label.
+    if (auto* skin = btServerMode->currentSkin()) {
+        if (serverModeSkinWidth_ < 0) serverModeSkinWidth_ = skin->width();
+        skin->setWidth(serverModeSkinWidth_);
+    }
     btServerMode->setLabel(text);
     invalidate(INVALIDATION_FLAG_SIZE);
 }

@@ -54,6 +54,7 @@ public:
     platform::display::TexturePtr iconOnline, iconLocal;
     std::string textOnlineMode;
     std::string textLocalMode;
+    std::string textNoServer;  // the server-mode label while the login is off: why, and where to go
 
     // ---- Controls (made on initialisation) --------------------------------------------------
     platform::controls::TextInput* inputUser = nullptr;
@@ -93,6 +94,7 @@ private:
     void resize();
     void layout();
     void alignServerName();
+    double serverModeX() const;
     void placeVersion();
     void onActivated();
     platform::display::Juggler* clock() const;
@@ -102,6 +104,7 @@ private:
     platform::display::DisplayObject* logo_ = nullptr;
     platform::display::DisplayObjectContainer* boardGroup_ = nullptr;
     double birdX_ = 0, birdY_ = 0;
+    double serverModeSkinWidth_ = -1;  // the server-mode skin's own width, before any label sized it
     bool birdIdle_ = false;
     platform::events::Subscription birdTouch_;
 };

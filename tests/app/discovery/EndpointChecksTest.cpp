@@ -5,6 +5,7 @@
 #include "SchoolServerProcess.h"
 #include "app/business/service/OnlineResponseVO.h"
 #include "app/business/service/ServiceResult.h"
+#include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "app/view/popups/vo/ServiceVersionVO.h"
 
@@ -242,6 +243,54 @@ TEST_F(EndpointChecks, LateFailureNoticeMarksOnlyTheEndpointItBelongsTo) {
     EXPECT_FALSE(selected->selected);
     EXPECT_TRUE(selected->failed);
     EXPECT_EQ(notices, (std::vector<std::string>{ev::AppEvent::ENDPOINT_FAILED}));
+}
+
+// The performance app's ping (or any other) that fails once inside a pupil's session leaves the
+// school's server chosen, so the next pupil's login is not dead. On the login screen a failed ping
+// turns it off, and the next answer of that server turns it on again.
+TEST_F(EndpointChecks, AFailedPingKeepsTheServerInASessionAndItsNextAnswerChoosesItAgain) {
+    model::Constants::OFFLINE = true;
+    model::Constants::SERVICE_ADDRESS = "10.0.0.1";
+    model::Constants::ENDPOINT = "http://10.0.0.1:62827";
+    auto school = std::make_shared<view::popups::vo::ConnectionEndpointVO>();
+    school->ip = "10.0.0.1";
+    school->name = "ESCOLA MODELO";
+    school->selected = true;
+    model->offlineEndpoints = std::make_shared<std::vector<ConnectionEndpointPtr>>(1, school);
+    model->selectedEndpoint = school;
+    auto ping = [&](bool answers) {
+        check(ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT, false, typeid(StandInLoginCommand));
+        ASSERT_FALSE(pings.empty());
+        if (answers) {
+            pings.back().responder->callResult(online("1.2.3", "42"));
+        } else {
+            ServiceFault f;
+            f.faultCode = "500";
+            f.faultString = ServiceFault::SEND_SUCCESS;
+            f.faultDetail = "500#Erro interno";
+            pings.back().responder->callFault(f);
+        }
+    };
+
+    model->loginData = std::make_shared<business::service::vo::user::LoginResponseVO>();
+    ping(false);
+    EXPECT_TRUE(school->selected);
+    EXPECT_FALSE(school->failed);
+    EXPECT_TRUE(notices.empty()) << "the login is not turned off behind the session";
+    EXPECT_FALSE(entry("User")->connection) << "the indicator still says the ping failed";
+
+    model->loginData = nullptr;  // the login screen
+    ping(false);
+    EXPECT_FALSE(school->selected);
+    EXPECT_TRUE(school->failed);
+    EXPECT_EQ(notices, (std::vector<std::string>{ev::AppEvent::ENDPOINT_FAILED}));
+    ping(true);
+    EXPECT_TRUE(school->selected);
+    EXPECT_FALSE(school->failed);
+    EXPECT_EQ(notices, (std::vector<std::string>{ev::AppEvent::ENDPOINT_FAILED, ev::AppEvent::ENDPOINT_CONNECTED}));
+    EXPECT_EQ(model::Constants::ENDPOINT, "http://10.0.0.1:62827") << "the addresses stayed";
+    ping(true);
+    EXPECT_EQ(notices.size(), 2u) << "an answer of a working server changes nothing";
 }
 
 }  // namespace

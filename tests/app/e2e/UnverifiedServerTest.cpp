@@ -10,6 +10,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "TlsLoopbackServer.h"
+#include "app/control/util/Trace.h"
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/advancesettings/ScreenSettings.h"
@@ -63,6 +64,11 @@ TEST_P(UnverifiedServer, IsToldAsAnUnconfirmedIdentityOnceAndNeverAsAMissingServ
     testsupport::TlsLoopbackServer tls((c.strangerIssues ? stranger : trusted).issue("server", c.names), "{}");
     ScopedEnv trust("SSL_CERT_FILE", trusted.caFile().c_str());
     const std::string endpoint = "https://" + kHost + ":" + std::to_string(tls.port());
+    // Every request the connector makes is traced with its URL: none may lack a host.
+    std::vector<std::string> hostless;
+    control::util::ScopedTraceSink watch([&](std::string_view line) {
+        if (line.rfind("HTTPService", 0) == 0 && line.find(" /api/") != std::string_view::npos) hostless.emplace_back(line);
+    });
     AppUnderTest app(SchoolServer::Absent, [&](const std::string& xml) {
         return std::regex_replace(xml, std::regex(R"(<com(_auth)?_endpoint>[^<]*<)"), "<com$1_endpoint>" + endpoint + "<");
     });
@@ -90,6 +96,8 @@ TEST_P(UnverifiedServer, IsToldAsAnUnconfirmedIdentityOnceAndNeverAsAMissingServ
     ASSERT_TRUE(popup && popup->closeButton());
     app.tap(*popup->closeButton());
     EXPECT_TRUE(app.runUntil([&] { return settingsScreen(app) == nullptr; }, 5000));
+    app.advanceMs(20'000);  // the start-up's checks and version asks have ended
+    EXPECT_TRUE(hostless.empty()) << "no request is made without an endpoint; first: " << hostless.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificates, UnverifiedServer,

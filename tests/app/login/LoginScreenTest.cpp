@@ -12,9 +12,11 @@
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
+#include "app/control/event/ShowConnectionPopupEvent.h"
 #include "app/model/Constants.h"
 #include "app/settings/Settings.h"
 #include "app/view/popups/AlertPopup.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/TextInput.h"
 
@@ -78,6 +80,36 @@ TEST(LoginScreen, TypedLoginReachesTheServerTrimmedAndHandsOverToTheMenu) {
     rig.fastForward(50);
     EXPECT_FALSE(loginOnStage(rig));
     EXPECT_EQ(rig.mediator->view(), nullptr);
+}
+
+// A server turned off turns the login off: the label beside the gear says so and leads to the
+// settings; the server's next answer turns both back.
+TEST(LoginScreen, ALoginTurnedOffSaysWhyAndLeadsToTheSettings) {
+    LoginRig rig;
+    auto& v = rig.openLogin();
+    const std::string mode = v.btServerMode->label();
+    rig.fastForward(100);
+    const double modeWidth = v.btServerMode->actualWidth();
+    int settingsAsked = 0;
+    auto sub = rig.ioc.dispatcher().on(control::event::ShowConnectionPopupEvent::ID,
+                                       [&](platform::events::Event&) { ++settingsAsked; });
+    AppEvent failed(AppEvent::ENDPOINT_FAILED);
+    rig.dispatch(failed);
+    EXPECT_FALSE(v.btLogin->isEnabled());
+    EXPECT_EQ(v.btServerMode->label(), "Sem servidor - toque aqui para escolher");
+    rig.fastForward(100);
+    EXPECT_LE(v.btServerMode->bounds(nullptr).right(), rig.stage->stageWidth()) << "the whole text shows";
+    rig.tap(*v.btServerMode);
+    EXPECT_EQ(settingsAsked, 1) << "the label opens the settings";
+
+    AppEvent connected(AppEvent::ENDPOINT_CONNECTED);
+    rig.dispatch(connected);
+    EXPECT_TRUE(v.btLogin->isEnabled());
+    EXPECT_EQ(v.btServerMode->label(), mode);
+    rig.fastForward(100);
+    EXPECT_DOUBLE_EQ(v.btServerMode->actualWidth(), modeWidth) << "the label is as narrow as before";
+    rig.tap(*v.btServerMode);
+    EXPECT_EQ(settingsAsked, 1) << "a working login's label is only a label";
 }
 
 // ---- Failures: the alert, then the screen works again -----------------------------------------

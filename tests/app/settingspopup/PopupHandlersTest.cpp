@@ -238,9 +238,36 @@ TEST_F(PopupHandlers, APortHeldByAnotherCopyIsSaidAndARefreshAfterItsReleaseList
     open();
     EXPECT_EQ(refreshThenSettings(), "O Vindel já está aberto em outra janela!");
     EXPECT_TRUE(ui.snapshot("settings-discovery-port-in-use"));
+    // A tap on a check box rebuilds the settings; the port is still held, and the text says so.
+    auto b = ui.activeScreen<ScreenSettings>()->stayConnectedCheck()->bounds(nullptr);
+    ui.stage->processTouch(0, platform::display::TouchPhase::Began, {b.x + 12, b.y + b.height / 2});
+    ui.stage->processTouch(0, platform::display::TouchPhase::Ended, {b.x + 12, b.y + b.height / 2});
+    ui.frames(50);
+    ASSERT_TRUE(model->stayConnected);
+    EXPECT_EQ(ui.activeScreen<ScreenSettings>()->notFoundLabel()->text(), "O Vindel já está aberto em outra janela!");
     holder.reset();
     EXPECT_EQ(refreshThenSettings(), "Nenhum servidor encontrado na rede!");
     Constants::UDP_PORT_IN = savedPort;
+}
+
+// The pupil closes the popup while the check of a typed server runs: its failure turns the login
+// off (ENDPOINT_FAILED) and leaves the popup closed.
+TEST_F(PopupHandlers, APopupClosedWhileItsCheckRunsStaysClosedWhenTheCheckFails) {
+    server->setFault(R"({"route": "/api/User/v1/online/", "kind": "status", "status": 500, "delayMs": 1500})");
+    open();
+    goToServers();
+    add("127.0.0.1");
+    ASSERT_NE(row(0), nullptr);
+    tap(*row(0)->connectButton());
+    close();
+    ASSERT_TRUE(notices.empty()) << "closed before the answer";
+    ASSERT_FALSE(Constants::IS_CONNECTION_POPUP_OPEN);
+    ASSERT_TRUE(pumpUntil([&] { return !notices.empty(); })) << server->output();
+    EXPECT_EQ(notices, std::vector<std::string>{ev::AppEvent::ENDPOINT_FAILED});
+    ui.frames(700);
+    EXPECT_FALSE(Constants::IS_CONNECTION_POPUP_OPEN);
+    EXPECT_EQ(ui.popups().popUpCount(), 0u);
+    EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP) << "no start-up answer either";
 }
 
 TEST_F(PopupHandlers, RestoreDefaultsDeletesTheFilesAndClearsTheChecks) {

@@ -4,15 +4,23 @@
 
 namespace vindel::business::delegate {
 
-void AbstractDelegate::reportNoOperation() {
+namespace {
+
+void reportLater(service::Services& services, const ServiceResponderPtr& command, const std::string& detail) {
     if (!command) return;
-    services_.transport().loop.defer([responder = command] {
+    services.transport().loop.defer([responder = command, detail] {
         service::ServiceFault fault;
         fault.faultString = service::ServiceFault::SEND_SUCCESS;
-        fault.faultDetail = kNoOperationDetail;
-        fault.message = "Fault code=\"\" kind=\"" + fault.faultString + "\" detail=\"" + kNoOperationDetail + "\"";
+        fault.faultDetail = detail;
+        fault.message = "Fault code=\"\" kind=\"" + fault.faultString + "\" detail=\"" + detail + "\"";
         responder->callFault(fault);
     });
 }
+
+}  // namespace
+
+void AbstractDelegate::reportNoOperation() { reportLater(services_, command, kNoOperationDetail); }
+
+void AbstractDelegate::reportNoEndpoint() { reportLater(services_, command, kNoEndpointDetail); }
 
 }  // namespace vindel::business::delegate

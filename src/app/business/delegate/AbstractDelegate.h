@@ -6,7 +6,8 @@
 //
 // When the connector serves no such operation (or no connector exists), `command` hears a fault
 // on the next loop turn instead of waiting forever: code "", kind "Send_Sucess" (no retry),
-// detail kNoOperationDetail.
+// detail kNoOperationDetail. With no endpoint chosen (and no host of its own) nothing is sent: the
+// same fault with detail kNoEndpointDetail.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ using service::ServiceResponderPtr;
 class AbstractDelegate : public IServerDelegate {
 public:
     static inline const std::string kNoOperationDetail = "NoOperation#Operação indisponível neste modo de conexão.";
+    static inline const std::string kNoEndpointDetail = "UdpRountineFailed#Nenhum servidor está configurado!";
 
     ServerPtr server;              // the endpoint every call of this delegate goes to
     ServiceResponderPtr command;   // registered on every call this delegate obtains
@@ -40,6 +42,10 @@ protected:
     // Runs one connector operation: op(connector) returns the call or null.
     template <class Op>
     void send(Op&& op) {
+        if (!service::Services::hasAddress(server)) {
+            reportNoEndpoint();
+            return;
+        }
         auto connector = services_.service(server);
         service::ServiceCallPtr call = connector ? std::forward<Op>(op)(*connector) : nullptr;
         if (call) call->addResponder(command);
@@ -48,6 +54,7 @@ protected:
 
 private:
     void reportNoOperation();
+    void reportNoEndpoint();
 
     service::Services& services_;
 };

@@ -11,7 +11,13 @@ void Services::setLegacyFactory(int mode, LegacyFactory factory) {
     else if (mode == OFFLINE) offline_ = std::move(factory);
 }
 
+bool Services::hasAddress(const ServerPtr& server) {
+    if (model::Constants::DEMO == OFFLINE) return true;  // the cache database on this machine
+    return (server && !server->ip.empty()) || !model::Constants::ENDPOINT.empty();
+}
+
 ConnectorPtr Services::service(const ServerPtr& server) {
+    if (!hasAddress(server)) return nullptr;  // no request is made without an endpoint
     const std::string& endpoint = model::Constants::ENDPOINT;
     const bool stale = !current_ || endpoint != endpoint_ || (currentHttp_ && currentHttp_->server() != server);
     if (!stale) return current_;

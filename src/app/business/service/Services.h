@@ -28,8 +28,13 @@ public:
 
     explicit Services(HttpTransport transport);
 
-    // The connector for a call to `server`; null when the demo mode builds none.
+    // The connector for a call to `server`; null when the demo mode builds none, or when the call
+    // would have no address (no endpoint chosen and no host of the service's own).
     ConnectorPtr service(const ServerPtr& server);
+
+    // A call to `server` has somewhere to go: its own host, or the chosen endpoint (the cache
+    // database of mode OFFLINE needs neither).
+    static bool hasAddress(const ServerPtr& server);
 
     // The legacy kinds live elsewhere; without a factory their mode builds nothing.
     void setLegacyFactory(int mode, LegacyFactory factory);

@@ -162,6 +162,8 @@ void ServerCommand::_onOnlineResult(int ping, const ServerPtr& service, const st
         service->versionMigration = online->Migration.value_or("");
         service->extraData = online->Data.value_or("");
         service->connection = true;
+        // A server that answers again is the chosen one again, whatever failed before.
+        dispatcher_->dispatchEvent(event::UpdateServerStatusEvent(service->url(), true));
     } else {
         service->connection = false;
     }

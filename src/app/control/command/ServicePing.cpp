@@ -1,5 +1,6 @@
 #include "app/control/command/ServicePing.h"
 
+#include "app/business/delegate/AbstractDelegate.h"
 #include "app/business/delegate/IServerDelegate.h"
 #include "app/business/service/CodedMessage.h"
 #include "app/business/service/Services.h"
@@ -27,7 +28,9 @@ business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business:
         const std::string detail = fault.faultDetail.value_or("");
         const bool unverified = business::service::CodedMessage::code(detail) == error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED;
         // A ping that could not even be sent (no address yet) says nothing of any server.
-        if (unverified || fault.faultCode != std::to_string(platform::http::kGenericErrorNumber))
+        const bool unsent = fault.faultCode == std::to_string(platform::http::kGenericErrorNumber) ||
+                            detail == business::delegate::AbstractDelegate::kNoEndpointDetail;
+        if (unverified || !unsent)
             model::Constants::SERVER_IDENTITY_UNVERIFIED = unverified;
         auto tell = [&] {
             if (!unverified) return;

@@ -104,7 +104,7 @@ void UDPSocketCommand::execute(platform::events::Event& event) {
         _findEndpoint();
     } else if (auto* notice = dynamic_cast<event::UpdateServerStatusEvent*>(&event)) {
         mode_ = Mode::FailureNotice;
-        _updateServerStatus(notice->URLwithIp);
+        _updateServerStatus(notice->URLwithIp, notice->answered);
     } else if (dynamic_cast<event::ShowConnectionPopupEvent*>(&event)) {
         mode_ = Mode::PopupSearch;
         _showConnectionPopup(event);
@@ -252,9 +252,27 @@ bool UDPSocketCommand::urlBelongsTo(std::string_view url, std::string_view ip) {
     return url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == ip;
 }
 
-void UDPSocketCommand::_updateServerStatus(const std::string& urlWithIp) {
+void UDPSocketCommand::_updateServerStatus(const std::string& urlWithIp, bool answered) {
     auto selected = model_->selectedEndpoint;
     if (!selected || !urlBelongsTo(urlWithIp, selected->ip)) return;
+    if (answered) {
+        // Only one that a failure notice turned off: its addresses are still set.
+        if (!selected->failed || selected->selected || Constants::ENDPOINT.empty()) return;
+        selected->selected = true;
+        selected->failed = false;
+        for (const auto& e : endpoints())
+            if (e != selected && e->ip == selected->ip) {
+                e->selected = true;
+                e->failed = false;
+            }
+        AppEvent connected(AppEvent::ENDPOINT_CONNECTED);
+        if (selected->name) connected.data = *selected->name;
+        dispatcher_->dispatchEvent(connected);
+        return;
+    }
+    // Inside a pupil's session a failed ping says nothing the session's own requests will not
+    // tell; turning the server off there would leave the next pupil's login dead.
+    if (model_->loginData) return;
     selected->selected = false;
     selected->failed = true;
     dispatcher_->dispatchEvent(AppEvent(AppEvent::ENDPOINT_FAILED));
@@ -681,7 +699,9 @@ void UDPSocketCommand::_onSelectionFailure(bool isRestoringConfig) {
         for (const auto& e : endpoints()) e->failed = e->ip == _selectedEndpoint->ip;
     dispatcher_->dispatchEvent(AppEvent(AppEvent::ENDPOINT_FAILED));
     if (startUp()) answer(Answer::NoEndpoint);
-    else dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
+    // The popup's own check: a popup the pupil closed stays closed, and the login says why it is off.
+    else if (!ownsPopup_)
+        dispatcher_->dispatchEvent(event::ShowConnectionPopupEvent(event::ShowConnectionPopupEvent::TYPE_OPTIONS));
 }
 
 void UDPSocketCommand::answer(Answer how, const error::VDLError* error) {

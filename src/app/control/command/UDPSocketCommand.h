@@ -16,7 +16,8 @@
 //  - a failure that is raised to the error presenter first gives the requester its one answer, so
 //    start-up never hangs behind the alert; only the start-up search marks the login screen to
 //    open the connection popup, so a failure in the popup does not come back after a logout;
-//  - the failure notice of a ping compares the whole address, not a substring;
+//  - the failure notice of a ping compares the whole address, not a substring; it changes nothing
+//    while a pupil's session runs, and a later answer of the same server chooses it again;
 //  - a network search ends at the latest after "udp_search_time" and adds at most
 //    MAX_SEARCH_SERVERS servers, however many senders announce;
 //  - a stored file that cannot be read is reported and repaired, and the search goes on: a broken
@@ -40,7 +41,10 @@
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/EventLoop.h"
 
-namespace vindel::view::popups::advancesettings { class SettingsPopup; }
+namespace vindel::view::popups::advancesettings {
+class SettingsPopup;
+struct ConnectionSettings;
+}  // namespace vindel::view::popups::advancesettings
 namespace vindel::platform::display { class Stage; }
 namespace vindel::brevio::utils { class LocaleManager; }
 
@@ -90,7 +94,7 @@ public:
 
 protected:
     void _findEndpoint();
-    void _updateServerStatus(const std::string& urlWithIp);
+    void _updateServerStatus(const std::string& urlWithIp, bool answered);
     void _checkForValidationFile();
     void _onValidationFileExists(const std::string& bytes);
     void _onValidationFileDoesntExist();
@@ -219,8 +223,11 @@ protected:
         const std::shared_ptr<std::vector<ConnectionEndpointPtr>>& list) const;
     void _refreshPopupAboutList();
     void _refreshPopupSettings();
+    std::shared_ptr<const view::popups::advancesettings::ConnectionSettings> settingsRecord(
+        std::optional<std::string> serverName) const;
 
     platform::events::WeakRef<view::popups::advancesettings::SettingsPopup> _popup;
+    bool ownsPopup_ = false;  // this instance opened a popup (which the pupil may have closed since)
     platform::display::Stage* stage_ = nullptr;
     brevio::utils::LocaleManager* locale_ = nullptr;
     int localPingTries = 0;

@@ -80,18 +80,14 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
     popup->selected = _selectedEndpoint;
     popup->setProvider(model_->offlineEndpoints);
     popup->setServerVersions(model_->serviceInformation);
-    auto record = [this](std::optional<std::string> name) {
-        return std::make_shared<const ConnectionSettings>(
-            ConnectionSettings{std::move(name), model_->stayConnected, model_->rememberUser, model_->discoveryPortInUse});
-    };
     if (_selectedEndpoint && _selectedEndpoint->selected && !_selectedEndpoint->failed) {
-        popup->setSettings(record(nameOf(_selectedEndpoint)));
+        popup->setSettings(settingsRecord(nameOf(_selectedEndpoint)));
     } else {
         if (_selectedEndpoint) {
             _invalidateIP();
             popup->selected = nullptr;
         }
-        popup->setSettings(record(std::nullopt));
+        popup->setSettings(settingsRecord(std::nullopt));
         dispatcher_->dispatchEvent(AppEvent(AppEvent::LOGIN_STATE_SWITCH, false, false));
     }
     if (_selectedEndpoint)
@@ -99,6 +95,7 @@ void UDPSocketCommand::_showConnectionPopup(platform::events::Event&) {
             if (e->ip == _selectedEndpoint->ip) e->selected = _selectedEndpoint->selected;
 
     _popup = platform::events::WeakRef<SettingsPopup>(popup.get());
+    ownsPopup_ = true;
     popupSubs_.clear();
     for (const auto& type : {AppEvent::ENDPOINT_CONNECTED, AppEvent::ENDPOINT_FAILED})
         popupSubs_.push_back(dispatcher_->on(type, [this](platform::events::Event&) {
@@ -131,14 +128,20 @@ void UDPSocketCommand::_refreshEndpointList() {
     popup->setProvider(model_->offlineEndpoints);
 }
 
+// Every rebuild of the settings carries the whole state: a record without the port's would say
+// "no server found" while another copy still holds the port.
+std::shared_ptr<const ConnectionSettings> UDPSocketCommand::settingsRecord(std::optional<std::string> serverName) const {
+    return std::make_shared<const ConnectionSettings>(ConnectionSettings{
+        std::move(serverName), model_->stayConnected, model_->rememberUser, model_->discoveryPortInUse});
+}
+
 void UDPSocketCommand::_refreshPopupSettings() {
     auto* popup = _popup.get();
     if (!popup) return;
     auto chosen = model_->selectedEndpoint;
     const bool working = chosen && chosen->selected && !chosen->failed;
     popup->selected = working ? chosen : nullptr;
-    popup->setSettings(std::make_shared<const ConnectionSettings>(ConnectionSettings{
-        working ? nameOf(chosen) : std::nullopt, model_->stayConnected, model_->rememberUser, model_->discoveryPortInUse}));
+    popup->setSettings(settingsRecord(working ? nameOf(chosen) : std::nullopt));
 }
 
 void UDPSocketCommand::_refreshPopupAboutList() {
@@ -217,8 +220,7 @@ void UDPSocketCommand::_onSettingChanged(bool stayConnected, bool rememberUser) 
     model_->rememberUser = rememberUser;
     auto* popup = _popup.get();
     if (!popup) return;
-    popup->setSettings(std::make_shared<const ConnectionSettings>(
-        ConnectionSettings{nameOf(popup->selected), stayConnected, rememberUser}));
+    popup->setSettings(settingsRecord(nameOf(popup->selected)));
 }
 
 void UDPSocketCommand::_onRestoreConfig() {

@@ -102,6 +102,7 @@ void LoginTheme::viewInitializer(view::Login& v) {
     }
     v.textOnlineMode = text("login_text_online_mode");
     v.textLocalMode = text("login_text_local_mode");
+    v.textNoServer = text("login_text_no_server");
 }
 
 void LoginTheme::buttonInitializer(Button& b) {

@@ -96,5 +96,33 @@ TEST_F(DelegateTest, NonPingingDelegatesAndMissingOperationsNeverHang) {
     EXPECT_EQ(faults[0].faultDetail, AbstractDelegate::kNoOperationDetail);
 }
 
+// Before an endpoint is chosen (a start-up that found none, a certificate refused) nothing is
+// sent: neither the ping nor an operation goes out as a path without a host, and each tells why.
+TEST_F(DelegateTest, NothingIsSentWithoutAnEndpoint) {
+    model::Constants::ENDPOINT.clear();
+    std::vector<std::string> traced;
+    control::util::ScopedTraceSink capture([&](std::string_view line) { traced.emplace_back(line); });
+    user->OnlineDelegateClass.make(services, user, responder)->online();
+    LoginDelegate(services, user, responder).apps(std::make_shared<service::vo::user::AppRequestVO>());
+    EXPECT_EQ(client.activeCount(), 0u) << "no request started";
+    ASSERT_TRUE(loop.runUntil([&] { return faults.size() == 2; }, 5000));
+    loop.runUntil([] { return false; }, 100);
+    EXPECT_TRUE(results.empty());
+    for (const auto& f : faults) {
+        EXPECT_EQ(f.faultString, "Send_Sucess") << "refused here, never retried";
+        EXPECT_EQ(f.faultDetail.value_or(""), "UdpRountineFailed#Nenhum servidor está configurado!");
+    }
+    for (const auto& line : traced) EXPECT_EQ(line.find(" /api/"), std::string::npos) << line;
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    // A service with a host of its own (the login servers) still goes there.
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, R"({"Version":"3"})"});
+    user->ip = server.baseUrl();
+    faults.clear();
+    user->OnlineDelegateClass.make(services, user, responder)->online();
+    ASSERT_TRUE(heard());
+    EXPECT_EQ(results.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vindel::business::delegate
