@@ -34,7 +34,7 @@ public:
     static constexpr double SIZE_POP_MENU_CONTENT_ACHIEVEMENT = 900;
     static constexpr double MESSAGE_GAP = 30;
     static constexpr double MESSAGE_PADDING = 18;
-    static constexpr double LINK_POPUP_GAP = 30;
+    static constexpr double LINK_POPUP_GAP = 300;
 
     PopupsTheme();
     ~PopupsTheme();
