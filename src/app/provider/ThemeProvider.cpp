@@ -1,7 +1,6 @@
 #include "app/provider/ThemeProvider.h"
 
 #include <memory>
-#include <type_traits>
 
 #include "app/theme/CommonTheme.h"
 #include "app/theme/Theme.h"
@@ -9,23 +8,17 @@
 #include "app/theme/apps/AppAchievementTheme.h"
 #include "app/theme/apps/AppContentViewerTheme.h"
 #include "app/theme/apps/AppEvaluationTheme.h"
-#include "app/theme/menus/MenuDisciplineTheme.h"
+#include "app/theme/apps/AppIndexTheme.h"
 #include "app/theme/apps/AppPerformanceTheme.h"
+#include "app/theme/apps/AppTaskTheme.h"
 #include "app/theme/menus/MenuInteractionPanelTheme.h"
-#include "app/theme/menus/MenuLevelTheme.h"
-#include "app/theme/menus/MenuModuleTheme.h"
 #include "app/theme/menus/MenusTheme.h"
 #include "app/theme/panels/AppPanelTheme.h"
 #include "app/theme/panels/BusyPanelTheme.h"
-#include "app/theme/panels/NavigationBarTheme.h"
 #include "app/theme/popups/PopupsTheme.h"
-#include "app/theme/popups/settings/SettingsPopupTheme.h"
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/theme/views/AppTheme.h"
-#include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
-#include "app/theme/apps/AppIndexTheme.h"
-#include "app/theme/apps/AppTaskTheme.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::provider {
@@ -44,9 +37,6 @@ public:
     void inject(platform::ioc::Container& c) override {
         bean.theme = c.get<theme::Theme>().get();
         if constexpr (HasAssetsDir<T>) bean.assetsDir = assetsDir_;
-        if constexpr (std::is_same_v<T, theme::popups::settings::SettingsPopupTheme>) {
-            if (auto popups = c.find<ThemeBean<theme::popups::PopupsTheme>>()) bean.popupsTheme = &popups->bean;
-        }
     }
     void postConstruct() override { bean.postConstruct(); }
     T bean;
@@ -55,36 +45,44 @@ private:
     std::filesystem::path assetsDir_;
 };
 
+template <class T>
+void addBean(platform::ioc::Container& c, const std::filesystem::path& assetsDir) {
+    c.addBean(std::make_shared<ThemeBean<T>>(assetsDir));
+}
+
+// No two beans register the same class and style name, so this order decides no look.
+constexpr ThemeProvider::Bean kBeans[] = {
+    {"CommonTheme", &addBean<theme::CommonTheme>},
+    {"LoginTheme", &addBean<theme::views::LoginTheme>},
+    {"AppPanelTheme", &addBean<theme::panels::AppPanelTheme>},
+    {"MenusTheme", &addBean<theme::menus::MenusTheme>},
+    {"AppTheme", &addBean<theme::views::AppTheme>},
+    {"AppEvaluationTheme", &addBean<theme::apps::AppEvaluationTheme>},
+    {"BusyPanelTheme", &addBean<theme::panels::BusyPanelTheme>},
+    {"ConnectivityIndicatorPanelTheme", &addBean<theme::panels::ConnectivityIndicatorPanelTheme>},
+    {"PopupsTheme", &addBean<theme::popups::PopupsTheme>},
+    {"MenuInteractionPanelTheme", &addBean<theme::menus::MenuInteractionPanelTheme>},
+    {"AppIndexTheme", &addBean<theme::apps::AppIndexTheme>},
+    {"AppTaskTheme", &addBean<theme::apps::AppTaskTheme>},
+    {"AppAchievementTheme", &addBean<theme::apps::AppAchievementTheme>},
+    {"AppContentViewerTheme", &addBean<theme::apps::AppContentViewerTheme>},
+    {"AppPerformanceTheme", &addBean<theme::apps::AppPerformanceTheme>},
+    {"AppAcademyTheme", &addBean<theme::apps::AppAcademyTheme>},
+};
+
 }  // namespace
+
+std::span<const ThemeProvider::Bean> ThemeProvider::beans() { return kBeans; }
 
 ThemeProvider::ThemeProvider(std::filesystem::path appDir) : appDir_(std::move(appDir)) {}
 
+std::filesystem::path ThemeProvider::assetsDir() const {
+    return appDir_.empty() ? std::filesystem::path() : theme::resources::EmbeddedResources::assetsDir(appDir_);
+}
+
 void ThemeProvider::provide(platform::ioc::Container& c) {
-    const auto assetsDir = appDir_.empty() ? std::filesystem::path() : theme::resources::EmbeddedResources::assetsDir(appDir_);
-    auto add = [&]<class T>(std::type_identity<T>) { c.addBean(std::make_shared<ThemeBean<T>>(assetsDir)); };
-    // Registration order is styling order for a class registered twice: the later one wins.
-    add(std::type_identity<theme::CommonTheme>{});
-    add(std::type_identity<theme::views::BackgroundsTheme>{});
-    add(std::type_identity<theme::views::LoginTheme>{});
-    add(std::type_identity<theme::panels::BusyPanelTheme>{});
-    add(std::type_identity<theme::panels::ConnectivityIndicatorPanelTheme>{});
-    add(std::type_identity<theme::panels::AppPanelTheme>{});
-    add(std::type_identity<theme::views::AppTheme>{});
-    add(std::type_identity<theme::panels::NavigationBarTheme>{});
-    add(std::type_identity<theme::menus::MenusTheme>{});
-    add(std::type_identity<theme::menus::MenuInteractionPanelTheme>{});
-    add(std::type_identity<theme::menus::MenuDisciplineTheme>{});
-    add(std::type_identity<theme::menus::MenuLevelTheme>{});
-    add(std::type_identity<theme::menus::MenuModuleTheme>{});
-    add(std::type_identity<theme::apps::AppEvaluationTheme>{});
-    add(std::type_identity<theme::popups::PopupsTheme>{});
-    add(std::type_identity<theme::popups::settings::SettingsPopupTheme>{});
-    add(std::type_identity<theme::apps::AppAchievementTheme>{});
-    add(std::type_identity<theme::apps::AppAcademyTheme>{});
-    add(std::type_identity<theme::apps::AppIndexTheme>{});
-    add(std::type_identity<theme::apps::AppTaskTheme>{});
-    add(std::type_identity<theme::apps::AppPerformanceTheme>{});
-    add(std::type_identity<theme::apps::AppContentViewerTheme>{});
+    const auto dir = assetsDir();
+    for (const Bean& b : kBeans) b.add(c, dir);
 }
 
 }  // namespace vindel::provider

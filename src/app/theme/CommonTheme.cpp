@@ -4,6 +4,7 @@
 
 #include "app/theme/Theme.h"
 #include "app/theme/resources/T.h"
+#include "app/theme/views/BackgroundsTheme.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PageIndicator.h"
@@ -24,11 +25,18 @@ std::uint32_t randomColor() {
 }
 }  // namespace
 
+CommonTheme::CommonTheme() = default;
+CommonTheme::~CommonTheme() = default;
+
 void CommonTheme::postConstruct() {
     theme->registerInitializer<controls::Button>([this](controls::Button& b) { buttonInitializer(b); });
     theme->registerInitializer<controls::PageIndicator>(
         [this](controls::PageIndicator& p) { pageIndicatorInitializer(p); });
     theme->registerInitializer<controls::Callout>([this](controls::Callout& c) { calloutInitializer(c); });
+    backgrounds = std::make_unique<views::BackgroundsTheme>();
+    backgrounds->theme = theme;
+    backgrounds->assetsDir = assetsDir;
+    backgrounds->postConstruct();
 }
 
 void CommonTheme::buttonInitializer(controls::Button& button) {

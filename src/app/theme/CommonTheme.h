@@ -1,6 +1,10 @@
 #pragma once
 // The app-wide defaults: the placeholder look of every button without a registered style name,
-// the page indicator's own look, and the look of every callout.
+// the page indicator's own look, the look of every callout, and the class defaults of the login
+// and menu backgrounds (kept in a skin object of their own, made by postConstruct).
+
+#include <filesystem>
+#include <memory>
 
 namespace vindel::platform::controls {
 class Button;
@@ -11,10 +15,18 @@ class PageIndicator;
 namespace vindel::theme {
 
 class Theme;
+namespace views {
+class BackgroundsTheme;
+}
 
 class CommonTheme {
 public:
-    Theme* theme = nullptr;  // injected
+    CommonTheme();
+    ~CommonTheme();
+
+    Theme* theme = nullptr;           // injected
+    std::filesystem::path assetsDir;  // injected; the backgrounds' skeletons are read from it
+    std::unique_ptr<views::BackgroundsTheme> backgrounds;  // made by postConstruct
 
     void postConstruct();
 

@@ -13,6 +13,7 @@ DisplayListWatcher::DisplayListWatcher(display::DisplayObjectContainer& root)
 DisplayListWatcher::~DisplayListWatcher() = default;
 
 void DisplayListWatcher::registerInitializerFor(std::type_index exactClass, Initializer initializer, std::string styleName) {
+    if (onRegister) onRegister(exactClass, styleName);
     auto& entry = registry_[exactClass];
     if (styleName.empty()) entry.byDefault = std::move(initializer);
     else entry.named[std::move(styleName)] = std::move(initializer);

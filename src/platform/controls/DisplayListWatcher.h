@@ -43,6 +43,9 @@ public:
     void registerInitializerFor(std::type_index exactClass, Initializer initializer, std::string styleName = {});
     void clearInitializer(std::type_index exactClass, const std::string& styleName = {});
     bool hasInitializer(std::type_index exactClass, const std::string& styleName = {}) const;
+    // Told of every registration (class, style name) before it is stored, e.g. to find one key
+    // registered twice.
+    std::function<void(std::type_index exactClass, const std::string& styleName)> onRegister;
 
     // Visits object and its subtree as on an addition (normally called by the watcher itself).
     void applyTo(display::DisplayObject& object);

@@ -124,27 +124,34 @@ TEST_F(AppsBar, TheWholeCatalogueFitsTheNarrowStageAndTheIndexesDiffer) {
     EXPECT_EQ(button(4).button()->label(), "Vindel");
     const double reserve = b.rightReserve;
     ASSERT_GT(reserve, 0);
-    for (std::size_t i = 0; i < 6; ++i) {
-        auto& r = button(i);
-        SCOPED_TRACE(r.button()->label());
-        const auto whole = r.bounds(nullptr);
-        EXPECT_GE(whole.x, 0);
-        EXPECT_LE(whole.right(), 1024 - reserve) << "cut at the right edge or under the version label";
-        const auto text = r.button()->labelRenderer()->bounds(&r), inner = r.button()->bounds(&r);
-        EXPECT_LE(text.right(), inner.right() - 2) << "the title runs over the button's end";
-        if (auto* icon = r.button()->currentIcon()) {
-            EXPECT_GE(text.x, icon->bounds(&r).right()) << "the title runs into the icon";
-            EXPECT_GE(icon->bounds(nullptr).x, 0) << "the icon is cut at the left edge";
+    using R = view::renderers::AppListItemRenderer;
+    auto check = [&](double stageWidth) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            auto& r = button(i);
+            SCOPED_TRACE(r.button()->label() + " at " + std::to_string(int(stageWidth)));
+            const auto whole = r.bounds(nullptr);
+            EXPECT_GE(whole.x, 0);
+            EXPECT_LE(whole.right(), stageWidth - reserve) << "cut at the right edge or under the version label";
+            const auto text = r.button()->labelRenderer()->bounds(&r), inner = r.button()->bounds(&r);
+            EXPECT_LE(text.right(), inner.right() - R::EDGE_CLEARANCE) << "the title runs to the button's end";
+            if (auto* icon = r.button()->currentIcon()) {
+                EXPECT_GE(text.x, icon->bounds(&r).right()) << "the title runs into the icon";
+                EXPECT_GE(icon->bounds(nullptr).x, 0) << "the icon is cut at the left edge";
+            }
+            if (r.badge() && r.badge()->visible()) {
+                EXPECT_LE(text.right(), r.badge()->bounds(&r).x - R::BADGE_CLEARANCE) << "the title runs into the badge";
+                EXPECT_GE(r.badge()->x(), r.button()->x() + r.button()->actualWidth() * 0.64);
+            }
         }
-        if (r.badge() && r.badge()->visible()) EXPECT_LE(text.right(), r.badge()->bounds(&r).x) << "the badge covers the title";
-    }
+    };
+    check(1024);
     EXPECT_TRUE(h.snapshot("apps-bar-1024"));
 
     // A wide stage gives the buttons their whole width back.
     b.setWidth(1280);
     h.advanceMs(100);
     EXPECT_DOUBLE_EQ(button(0).actualWidth(), 180);
-    EXPECT_LE(button(5).bounds(nullptr).right(), 1280 - reserve);
+    check(1280);
 }
 
 struct BadgeCase {
@@ -187,12 +194,14 @@ TEST_F(AppsBar, WideTitlesStayInsideTheirButtonsAndEndBeforeTheBadge) {
         auto& r = button(i);
         SCOPED_TRACE(r.button()->label());
         const auto text = r.button()->labelRenderer()->bounds(&r), whole = r.button()->bounds(&r);
-        EXPECT_LE(text.right(), whole.right() - 2) << "the title runs over the button's end";
+        EXPECT_LE(text.right(), whole.right() - view::renderers::AppListItemRenderer::EDGE_CLEARANCE)
+            << "the title runs to the button's end";
         if (auto* icon = r.button()->currentIcon()) EXPECT_GE(text.x, icon->bounds(&r).right()) << "the title runs into the icon";
         if (!r.badge()) continue;
         ASSERT_TRUE(r.badge()->visible());
         const auto badge = r.badge()->bounds(&r);
-        EXPECT_LE(text.right(), badge.x) << "the badge covers the title";
+        EXPECT_LE(text.right(), badge.x - view::renderers::AppListItemRenderer::BADGE_CLEARANCE)
+            << "the title runs into the badge";
         EXPECT_LE(badge.right(), whole.right()) << "the badge leaves its button";
     }
 }

@@ -980,6 +980,17 @@ TEST_P(Notices, ButtonsFollowTheIndicationsAndTheTapActsOnTheFirst) {
     rig.settle(600);  // the bound setter runs at the next frame; the buttons slide in
     EXPECT_EQ(rig.menu->interaction->btnNotification->visible(), c.regular);
     EXPECT_EQ(rig.menu->interaction->btnNotificationAdvanced->visible(), c.advanced);
+    // Shown buttons line up left of the quit button, in its row, clear of each other (under it
+    // they would cover the contents screen's achievements bird).
+    auto* bar = rig.menu->interaction;
+    double left = bar->btnQuit->bounds(nullptr).x;
+    for (auto* b : {bar->btnNotification, bar->btnNotificationAdvanced}) {
+        if (!b->visible()) continue;
+        const auto r = b->bounds(nullptr);
+        EXPECT_DOUBLE_EQ(b->y(), bar->btnQuit->y());
+        EXPECT_LE(r.right(), left);
+        left = r.x;
+    }
 
     const auto opened = rig.openedApps.size();
     rig.mediator->onNotificationTriggered();

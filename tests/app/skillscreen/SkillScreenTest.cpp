@@ -204,6 +204,44 @@ TEST(SkillCardLayout, NameScoreAndBottomLineDoNotOverlap) {
     EXPECT_NEAR(card.scoreLbl()->bounds(nullptr).right(), 296 - 30, 1);
 }
 
+// The bird of a marked card at a row's start stands past the list's left edge; the list shows it whole.
+TEST(SkillScreen, TheBirdOfARowsFirstCardShowsWhole) {
+    SkinnedStage s;
+    auto skill = std::make_shared<HabilidadeVO>();
+    skill->Navigation = std::make_shared<NavigationVO>();
+    skill->Navigation->ChildNode = std::make_shared<business::service::vo::navigation::NodeVO>();
+    skill->Navigation->ChildNode->Description = "H01 - Reconhecer frações em figuras";
+    skill->Children.push_back(moduleOf({"Metades", false, true, false, false, false, 1, 3, true, 1200}, 1));
+    skill->Children.push_back(moduleOf({"Terços"}, 2));
+    auto& screen = s.stage->addChild(std::make_unique<view::menus::MenuSkill>());
+    screen.setSize(1024, 768);
+    s.frames(1);
+    screen.setFormatedProvider(view::menus::MenuSkill::formatGroups({skill}, 1024 - 78 * 2));
+    s.frames(3);
+
+    std::vector<MenuSkillItemRenderer*> cards;
+    std::function<void(platform::display::DisplayObject&)> find = [&](platform::display::DisplayObject& o) {
+        if (auto* c = dynamic_cast<MenuSkillItemRenderer*>(&o); c && c->visible()) cards.push_back(c);
+        if (auto* box = dynamic_cast<platform::display::DisplayObjectContainer*>(&o))
+            for (std::size_t i = 0; i < box->numChildren(); ++i) find(*box->childAt(i));
+    };
+    find(screen);
+    ASSERT_FALSE(cards.empty());
+    auto* bird = cards.front()->background()->currentIcon();
+    ASSERT_NE(bird, nullptr) << "the indicated module's card has its bird";
+    const auto b = bird->bounds(nullptr);
+    const auto card = cards.front()->bounds(nullptr);
+    EXPECT_NEAR(b.x, card.x - 20, 1) << "the bird stands 20 left of its card";
+    // What the clips of the bird's containers leave of the stage, as the drawing applies them.
+    platform::display::Rectangle shown{-1e6, -1e6, 2e6, 2e6};
+    for (auto* o = bird->parent(); o; o = o->parent())
+        if (auto clip = o->clipRect()) shown = shown.intersected(o->transformationMatrixTo(nullptr).transformRect(*clip));
+    EXPECT_LE(shown.x, b.x);
+    EXPECT_GE(shown.bottom(), b.bottom());
+    EXPECT_NEAR(shown.right(), 78 + 1024 - 78 * 2, 1) << "the clip reaches no further right";
+    EXPECT_TRUE(s.snapshot("skill-screen-bird"));
+}
+
 // ---- Skill headers ---------------------------------------------------------------------------------
 
 TEST(SkillHeader, ALongDescriptionIsCutAt95PercentOfTheHeader) {

@@ -241,9 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Types, LinkPopupChoice,
                                            LinkCase{"empty", LinkPopup::TYPE_LINK, "", "Acessar"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LinkPopupFits : public ::testing::TestWithParam<std::pair<int, int>> {};
+// The link popup keeps its 300 px gaps whatever the stage: after the title and after the message.
+class LinkPopupGaps : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(LinkPopupFits, StaysInsideTheStage) {
+TEST_P(LinkPopupGaps, AreThreeHundredOnEveryStage) {
     auto [w, hgt] = GetParam();
     ViewHarness h(w, hgt);
     auto l = std::make_unique<LinkPopup>(LinkPopup::TYPE_INSTALL);
@@ -251,16 +252,20 @@ TEST_P(LinkPopupFits, StaysInsideTheStage) {
     l->message = "Existe uma versão mais recente deste aplicativo. Por favor, instale a atualização para continuar.";
     auto& box = openPopup(h.stage, std::move(l));
     h.advanceMs(400);
-    auto bounds = box.panel()->bounds(nullptr);
-    EXPECT_GE(bounds.y, 0);
-    EXPECT_LE(bounds.y + bounds.height, hgt);
-    EXPECT_LE(bounds.x + bounds.width, w);
-    auto* cancel = static_cast<LinkPopup*>(box.panel())->buttons().at(1);
-    EXPECT_LE(cancel->bounds(nullptr).y + cancel->bounds(nullptr).height, hgt);
-    ASSERT_TRUE(h.snapshot("link-fits-" + std::to_string(w) + "x" + std::to_string(hgt)));
+    auto* popup = static_cast<LinkPopup*>(box.panel());
+    const auto title = popup->titleLabel()->bounds(popup);
+    const auto message = popup->messageLabel()->bounds(popup);
+    const auto cancel = popup->buttons().at(1)->bounds(popup);
+    EXPECT_DOUBLE_EQ(message.y - (title.y + title.height), 300);
+    EXPECT_DOUBLE_EQ(cancel.y - (message.y + message.height), 300);
+    auto bounds = popup->bounds(nullptr);
+    EXPECT_DOUBLE_EQ(bounds.x + bounds.width / 2, w / 2.0);  // centred
+    if (bounds.height <= hgt) EXPECT_GE(bounds.y, 0);
+    ASSERT_TRUE(h.snapshot("link-gaps-" + std::to_string(w) + "x" + std::to_string(hgt)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, LinkPopupFits, ::testing::Values(std::pair{1024, 768}, std::pair{480, 320}),
+INSTANTIATE_TEST_SUITE_P(Stages, LinkPopupGaps,
+                         ::testing::Values(std::pair{1280, 800}, std::pair{1024, 768}, std::pair{800, 600}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

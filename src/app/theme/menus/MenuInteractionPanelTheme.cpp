@@ -7,6 +7,7 @@
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
 #include "app/theme/Theme.h"
+#include "app/theme/panels/NavigationBarTheme.h"
 #include "app/theme/resources/T.h"
 #include "app/view/menus/MenuInteractionPanel.h"
 #include "platform/controls/Label.h"
@@ -50,6 +51,8 @@ const std::string& MenuInteractionPanelTheme::birdTextureName(double code) {
 double MenuInteractionPanelTheme::popupListMaxHeight(double stageHeight) {
     return std::min<double>(POPUP_LIST_MAX_HEIGHT, std::ceil((stageHeight - 270) * 0.8835));
 }
+
+MenuInteractionPanelTheme::MenuInteractionPanelTheme() = default;
 
 MenuInteractionPanelTheme::~MenuInteractionPanelTheme() {
     if (instance_ == this) instance_ = nullptr;
@@ -175,6 +178,11 @@ void MenuInteractionPanelTheme::postConstruct() {
                                   MenuInteractionPanel::LABEL_USERNAME_NAME);
     t->registerInitializer<Label>([label, font](Label& l) { label(l, font(Fonts::MyriadProRegular, 22, kBarText)); },
                                   MenuInteractionPanel::LABEL_SCORE_NAME);
+
+    breadcrumbTheme = std::make_unique<panels::NavigationBarTheme>();
+    breadcrumbTheme->theme = theme;
+    breadcrumbTheme->assetsDir = assetsDir;
+    breadcrumbTheme->postConstruct();
 }
 
 void MenuInteractionPanelTheme::ChangeSkin(Button& button, double textureType) {

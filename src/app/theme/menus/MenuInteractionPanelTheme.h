@@ -1,17 +1,21 @@
 #pragma once
 // The skin bean of the menu bar: the name plate and ropes of the user box, the quit, credits,
 // paging, balloon, notification and extra buttons, the page indicator and the user labels. The breadcrumb
-// bar inside the menu bar is styled by NavigationBarTheme alone.
+// bar inside the menu bar is styled by its own skin object (NavigationBarTheme), made and
+// registered by postConstruct after the bar's own looks.
 //
 // ChangeSkin(button, code) swaps the bird on a balloon indicator: 0 indicated, -1 notified, any
 // other code remedial; exactly one bird stays on the balloon.
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/display/Texture.h"
 
 namespace vindel::platform::controls { class Button; }
 namespace vindel::theme { class Theme; }
+namespace vindel::theme::panels { class NavigationBarTheme; }
 
 namespace vindel::theme::menus {
 
@@ -33,9 +37,12 @@ public:
     // The path popup list's maximum height on a stage of that height.
     static double popupListMaxHeight(double stageHeight);
 
+    MenuInteractionPanelTheme();
     ~MenuInteractionPanelTheme();
 
-    Theme* theme = nullptr;  // injected
+    Theme* theme = nullptr;           // injected
+    std::filesystem::path assetsDir;  // injected; the breadcrumb's skeleton is read from it
+    std::unique_ptr<panels::NavigationBarTheme> breadcrumbTheme;  // made by postConstruct
 
     void postConstruct();
     void ChangeSkin(platform::controls::Button& button, double textureType);

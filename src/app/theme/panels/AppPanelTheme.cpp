@@ -58,7 +58,7 @@ void AppPanelTheme::postConstruct() {
         r.setWidth(180);
         r.titleFormat = [t](double size) { return t->fonts.bitmapFont(Fonts::MyriadProSemiBold, size, 0xFFFFFF); };
         r.titleSize = 22;
-        r.minTitleSize = 16;
+        r.minTitleSize = 14;
         const auto& x = t->textures;
         r.backgroundTexture1 = x.appButtonTexture1;
         r.backgroundTexture2 = x.appButtonTexture2;

@@ -9,6 +9,7 @@
 #include "app/model/Constants.h"
 #include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
+#include "app/theme/popups/settings/SettingsPopupTheme.h"
 #include "app/theme/resources/T.h"
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/ConfirmPopup.h"
@@ -61,6 +62,9 @@ std::string PopupsTheme::text(const char* key) const {
     return theme->locale ? theme->locale->getString("locale", key) : std::string();
 }
 
+PopupsTheme::PopupsTheme() = default;
+PopupsTheme::~PopupsTheme() = default;
+
 void PopupsTheme::postConstruct() {
     auto& t = *theme;
     t.registerInitializer<AlertPopup>([this](AlertPopup& p) {
@@ -84,6 +88,12 @@ void PopupsTheme::postConstruct() {
     t.registerInitializer<controls::Label>(message, ConfirmPopup::LBLMESSAGE_NAME);
     t.registerInitializer<controls::Button>(button, ConfirmPopup::BTNOK_NAME);
     t.registerInitializer<controls::Button>(button, ConfirmPopup::BTNCANCEL_NAME);
+
+    // The settings and connection popup, whose generic buttons are this bean's.
+    settingsTheme = std::make_unique<settings::SettingsPopupTheme>();
+    settingsTheme->theme = theme;
+    settingsTheme->popupsTheme = this;
+    settingsTheme->postConstruct();
 
     // Credits.
     t.registerInitializer<controls::Button>(

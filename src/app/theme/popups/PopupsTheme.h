@@ -1,10 +1,9 @@
 #pragma once
 // The look of the modal popups: frames, minimum sizes, paddings and gaps of each popup class, the
-// fonts and texts of their labels and the skins and texts of their buttons.
-//
-// The link popup keeps the other message popups' gap (30): a larger one made it taller than a
-// phone screen.
+// fonts and texts of their labels and the skins and texts of their buttons. The settings popup's
+// looks are a skin object of their own, made and registered by postConstruct.
 
+#include <memory>
 #include <string>
 
 namespace vindel::platform::controls {
@@ -26,14 +25,22 @@ class Theme;
 
 namespace vindel::theme::popups {
 
+namespace settings {
+class SettingsPopupTheme;
+}
+
 class PopupsTheme {
 public:
     static constexpr double SIZE_POP_MENU_CONTENT_ACHIEVEMENT = 900;
     static constexpr double MESSAGE_GAP = 30;
     static constexpr double MESSAGE_PADDING = 18;
-    static constexpr double LINK_POPUP_GAP = 30;
+    static constexpr double LINK_POPUP_GAP = 300;
+
+    PopupsTheme();
+    ~PopupsTheme();
 
     Theme* theme = nullptr;  // injected
+    std::unique_ptr<settings::SettingsPopupTheme> settingsTheme;  // made by postConstruct
 
     void postConstruct();
 

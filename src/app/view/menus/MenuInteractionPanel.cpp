@@ -220,16 +220,13 @@ void MenuInteractionPanel::draw() {
         if (btnQuit->visible() && !(stage() && stage()->juggler().containsTweens(btnQuit))) btnQuit->setX(quitTargetX());
         right = w - paddingRight() - btnQuit->actualWidth() - kControlGap;
     }
-    if (btnCredits) {
-        btnCredits->validate();
-        btnCredits->setPosition(right - btnCredits->actualWidth(), paddingTop());
-    }
-    double y = paddingTop() + (btnQuit ? btnQuit->actualHeight() : 0) + kControlGap;
-    for (auto* b : {btnNotification, btnNotificationAdvanced}) {
+    // The credits and notification buttons line up left of the quit button, in its row: below it
+    // they would stand over the contents screen's achievements bird.
+    for (auto* b : {btnCredits, btnNotification, btnNotificationAdvanced}) {
         if (!b) continue;
         b->validate();
-        b->setPosition(w - paddingRight() - b->actualWidth(), y);
-        if (b->visible()) y += b->actualHeight() + kControlGap;
+        b->setPosition(right - b->actualWidth(), paddingTop());
+        if (b->visible()) right -= b->actualWidth() + kControlGap;
     }
 
     // Paging at the sides, half way down; the balloons above the arrows.

@@ -18,6 +18,7 @@ void MenuSkillModule::initialize() {
     setSnapToPages(false);
     AbstractMenu::initialize();
     if (auto* list = menu()) {
+        list->clipContent = false;  // clipped by resizeContent, the card marks' overhang included
         list->verticalScrollPolicy = platform::controls::ScrollPolicy::On;
         list->floatingScrollBars = true;
         if (verticalScrollBuilder) {
@@ -39,7 +40,10 @@ void MenuSkillModule::onMenuScroll() {
 void MenuSkillModule::resizeContent() {
     const double w = std::floor(actualWidth() - paddingLeft() - paddingRight());
     const double h = std::floor(actualHeight() - paddingTop() - paddingBottom());
-    if (auto* list = menu()) list->setSize(w, h);  // the grouped list clips to its own view port
+    if (auto* list = menu()) {
+        list->setSize(w, h);
+        list->setClipRect(platform::display::Rectangle{-CARD_MARK_OVERHANG, 0, w + CARD_MARK_OVERHANG, h});
+    }
     if (gradient_) gradient_->setWidth(w);
     if (thumbButton && thumbSkin) thumbButton->setDefaultSkin(std::make_unique<platform::display::Scale3Image>(thumbSkin->textures()));
     if (trackButton && trackSkin) trackButton->setDefaultSkin(std::make_unique<platform::display::Scale3Image>(trackSkin->textures()));

@@ -15,6 +15,10 @@ namespace vindel::view::menus {
 
 class MenuSkillModule : public AbstractMenu, public MenuTransitionParts {
 public:
+    // A marked card's bird stands this far left of the card, which stands at the list's left edge:
+    // the list's clip reaches that far out.
+    static constexpr double CARD_MARK_OVERHANG = 20;
+
     // ---- Set by the skin --------------------------------------------------------------------
     std::unique_ptr<platform::display::Scale3Image> gradient;  // added by initialize (gradientImage())
     std::function<std::unique_ptr<platform::controls::ScrollBar>(MenuSkillModule&)> verticalScrollBuilder;

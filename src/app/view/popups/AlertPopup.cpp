@@ -34,17 +34,4 @@ void LinkPopup::afterChoice(std::size_t buttonIndex) {
     if (buttonIndex == 0 && !link.empty() && navigateToURL) navigateToURL(link);
 }
 
-void LinkPopup::measure() {
-    MessagePopup::measure();
-    // A large gap would push the buttons off a short stage; shrink the two gaps to fit.
-    const double room = roomHeight();
-    if (actualHeight() <= room || gap <= MIN_GAP) return;
-    const double excess = actualHeight() - room;
-    const double inner = actualWidth() - paddingLeft() - paddingRight();
-    usedGap_ = std::max(MIN_GAP, gap - excess / 2);
-    const double h = std::max(minHeight(), measuredHeight(inner, usedGap_));
-    if (background()) background()->setHeight(h);
-    setSizeInternal(actualWidth(), h, false);
-}
-
 }  // namespace vindel::view::popups

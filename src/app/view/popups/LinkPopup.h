@@ -2,7 +2,7 @@
 // A title, a message, a link button ("Acessar", or "Instalar" in its install form) and a cancel
 // button ("Cancelar"). The link opens through the runtime's URL opener (never a shell) as soon as
 // the link button is pressed, while the box is still closing; linkCallback runs after the box is
-// gone. On a short stage the popup gives up space between its parts so that it stays on screen.
+// gone.
 
 #include <functional>
 #include <string>
@@ -20,7 +20,6 @@ public:
     static constexpr const char* LBLMESSAGE_NAME = "vdl1-link-lblmessage";
     static constexpr const char* TYPE_LINK = "vdl1-link-btnlinktype";
     static constexpr const char* TYPE_INSTALL = "vdl1-link-btninstalltype";
-    static constexpr double MIN_GAP = 10;  // px the gaps may shrink to on a short stage
 
     // The URL navigation of the runtime; tests replace it.
     static std::function<void(std::string_view url)> navigateToURL;
@@ -42,7 +41,6 @@ protected:
     }
     const char* titleStyleName() const override { return LBLTITLE_NAME; }
     const char* messageStyleName() const override { return LBLMESSAGE_NAME; }
-    void measure() override;
 };
 
 }  // namespace vindel::view::popups

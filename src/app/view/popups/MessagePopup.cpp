@@ -67,11 +67,6 @@ void MessagePopup::draw() {
     if (size || isInvalid(INVALIDATION_FLAG_LAYOUT)) place();
 }
 
-double MessagePopup::roomHeight() const {
-    if (auto* s = stage()) return s->stageHeight();
-    return std::numeric_limits<double>::infinity();
-}
-
 double MessagePopup::measuredHeight(double innerWidth, double gapValue) {
     double h = paddingTop() + paddingBottom();
     for (Label* l : {titleLabel_, messageLabel_}) {

@@ -51,8 +51,6 @@ protected:
     static double labelFitWidth(platform::controls::Button& b);
     virtual const char* titleStyleName() const = 0;
     virtual const char* messageStyleName() const = 0;
-    // Largest height the popup may take (its stage's height), or infinity off stage.
-    double roomHeight() const;
 
     virtual void measure();
     virtual void place();

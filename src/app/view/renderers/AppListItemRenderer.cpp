@@ -121,17 +121,18 @@ void AppListItemRenderer::layoutTaskButton() {
             const double side = w / 6;
             double badgeX = w * 0.64;
             // A title wider than the design's still ends before the badge: it moves further left,
-            // never into the icon, and what it still needs the badge gives by moving right.
+            // never into the icon, and what it still needs the badge gives by moving right (and
+            // titleFits takes a smaller size for what is missing then).
             button_->labelOffsetX = 0;
             button_->invalidate(INVALIDATION_FLAG_LAYOUT);
             button_->validate();
             if (auto* label = button_->labelRenderer(); label && !button_->label().empty()) {
                 const double iconRight = button_->currentIcon() ? button_->currentIcon()->bounds(button_).right() : 0;
                 const auto text = label->bounds(button_);
-                const double wanted = std::max(16.0, text.right() + 3 - badgeX);
+                const double wanted = std::max(16.0, text.right() + BADGE_CLEARANCE - badgeX);
                 const double shift = std::min(wanted, std::max(0.0, text.x - iconRight - 4));
                 button_->labelOffsetX = -shift;
-                badgeX = std::min(std::max(badgeX, text.right() - shift + 3), w - side - 2);
+                badgeX = std::min(std::max(badgeX, text.right() - shift + BADGE_CLEARANCE), w - side - EDGE_CLEARANCE / 2);
             } else {
                 button_->labelOffsetX = -16;
             }
@@ -200,8 +201,8 @@ bool AppListItemRenderer::titleFits() {
     if (!label || button_->label().empty()) return true;
     button_->validate();
     const auto text = label->bounds(button_);
-    double end = button_->actualWidth() - 2;
-    if (badge_ && badge_->visible()) end = std::min(end, badge_->bounds(button_).x);
+    double end = button_->actualWidth() - EDGE_CLEARANCE;
+    if (badge_ && badge_->visible()) end = std::min(end, badge_->bounds(button_).x - BADGE_CLEARANCE);
     const double iconRight = button_->currentIcon() ? button_->currentIcon()->bounds(button_).right() : 0;
     return text.right() <= end && text.x >= iconRight;
 }
@@ -216,7 +217,7 @@ void AppListItemRenderer::keepLabelInside() {
     button_->validate();
     const double iconRight = button_->currentIcon() ? button_->currentIcon()->bounds(button_).right() : 0;
     const auto text = label->bounds(button_);
-    const double over = text.right() - (button_->actualWidth() - 8);
+    const double over = text.right() - (button_->actualWidth() - EDGE_CLEARANCE);
     if (over <= 0) return;
     button_->labelOffsetX = -std::min(over, std::max(0.0, text.x - iconRight - 4));
     button_->invalidate(INVALIDATION_FLAG_LAYOUT);

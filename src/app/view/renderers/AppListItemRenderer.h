@@ -25,6 +25,9 @@ public:
     static inline const std::string BTN_NAME = "vdl1-btnapp-name";
     static inline const std::string taskCountLabelID = "task_lbl_id";
     static inline const std::string taskBtnID = "task_btn_id";
+    // A title ends this far before the button's rounded right end, and before the task badge.
+    static constexpr double EDGE_CLEARANCE = 8;
+    static constexpr double BADGE_CLEARANCE = 4;
 
     AppListItemRenderer();
 
