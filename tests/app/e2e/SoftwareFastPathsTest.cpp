@@ -78,6 +78,8 @@ void expectSameLook(AppUnderTest& app, const char* screen) {
         return px;
     };
     int fastCalls = 0;
+    // The plain drawing goes first: its geometry leaves textures modulated by SDL's software path,
+    // and the copies after it must not take that up.
     const auto geometry = draw(false, nullptr);
     const auto fast = draw(true, &fastCalls);
     ASSERT_EQ(geometry.width(), fast.width());
@@ -124,7 +126,8 @@ void expectSameLook(AppUnderTest& app, const char* screen) {
         }
     const double pixels = double(w) * h;
     EXPECT_GT(exact / pixels, 0.98);
-    EXPECT_LT(blots, 100) << blots << " pixels of blots; " << lines << " pixels with nothing like them a pixel around";
+    EXPECT_LT(blots, 100) << blots << " pixels of blots";
+    EXPECT_LT(lines / pixels, 0.005) << lines << " pixels with nothing like them a pixel around";
     if (::testing::Test::HasFailure()) {
         const auto dir = testsupport::testOutputDir("e2e");
         geometry.savePng(dir / (std::string("fast-paths-") + screen + "-geometry.png"));
