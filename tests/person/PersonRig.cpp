@@ -425,6 +425,40 @@ void PersonRig::closeWindowOf(pid_t pid) {
     XFlush(d);
 }
 
+void PersonRig::cover(std::uint32_t rgb) {
+    markInput();
+    uncover();
+    Display* d = dpy(display_);
+    const int screenNo = DefaultScreen(d);
+    XSetWindowAttributes a{};
+    a.background_pixel = rgb;  // a 24-bit TrueColor screen: the pixel is the colour
+    cover_ = XCreateWindow(d, RootWindow(d, screenNo), 0, 0, unsigned(DisplayWidth(d, screenNo)),
+                           unsigned(DisplayHeight(d, screenNo)), 0, CopyFromParent, InputOutput, CopyFromParent,
+                           CWBackPixel, &a);
+    XMapRaised(d, cover_);
+    XSync(d, False);
+    XSetInputFocus(d, cover_, RevertToNone, CurrentTime);
+    XSync(d, False);
+}
+
+void PersonRig::uncover() {
+    if (!cover_) return;
+    markInput();
+    Display* d = dpy(display_);
+    XDestroyWindow(d, cover_);
+    XSync(d, False);
+    cover_ = 0;
+}
+
+bool PersonRig::appHasFocus() {
+    Display* d = dpy(display_);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    const unsigned long window = appWindow();
+    return window && focus == window;
+}
+
 Shot PersonRig::screen() const {
     Display* d = dpy(display_);
     const int screenNo = DefaultScreen(d);

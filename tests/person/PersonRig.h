@@ -91,6 +91,14 @@ public:
     // Gives the app's window another size, as a person dragging its border does.
     void resizeWindow(int width, int height);
 
+    // ---- Another program's window over the app -------------------------------------------------
+    // Maps a window of one colour over the whole screen and gives it the keyboard focus, as a
+    // person switching to another program does. uncover() takes it away; the focus then goes to no
+    // window, so the app stays without it.
+    void cover(std::uint32_t rgb);
+    void uncover();
+    bool appHasFocus();  // the app's window holds the keyboard focus
+
     // ---- A second copy of the app: same storage, server and display ------------------------------
     pid_t startSecondCopy();  // its output goes to secondOutput()
     void closeWindowOf(pid_t pid);
@@ -154,6 +162,7 @@ private:
     double inputAt_ = 0;
     std::vector<Step> steps_;
     int fillWidth_ = 0, fillHeight_ = 0;  // the window is made this large when it shows; 0: left as opened
+    unsigned long cover_ = 0;             // the covering window, 0 when there is none
     pid_t second_ = -1;
     int secondExit_ = -1;
 };

@@ -225,6 +225,31 @@ TEST_F(BackKey, ClosesTheTiePopupBeforeTheApp) {
     closeAndExit();
 }
 
+// Another program's window over the app takes the keyboard focus and goes again, leaving the app
+// in view without the focus: the app draws itself again at once rather than keep the other's
+// picture, and goes on drawing what the pointer does (the settings popup opens and closes).
+class Unfocused : public BackKey {};
+
+TEST_F(Unfocused, AWindowUncoveredWithoutTheFocusRepaintsAndKeepsDrawing) {
+    start();
+    ASSERT_TRUE(rig->appHasFocus()) << "the app never had the focus, so nothing here loses it";
+    constexpr std::uint32_t kOther = 0xC03090;
+    rig->cover(kOther);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "02-covered",
+                                   [](const Shot& s) { return s.share(0, 0, s.width, s.height, kOther, 4) > 0.99; }));
+    EXPECT_FALSE(rig->appHasFocus());
+    rig->uncover();
+    ASSERT_FALSE(rig->appHasFocus());
+    ASSERT_TRUE(wait("03-uncovered", loginAt1024)) << "the window still shows the other window's picture";
+    EXPECT_LT(rig->screen().share(0, 0, 1024, 768, kOther, 4), 0.001);
+    rig->click(967, 690);  // the gear
+    ASSERT_TRUE(wait("04-settings", settingsAt1024));
+    rig->click(779, 177);  // its close button
+    ASSERT_TRUE(wait("05-settings-closed", [](const Shot& s) { return loginAt1024(s) && !settingsAt1024(s); }));
+    EXPECT_FALSE(rig->appHasFocus());
+    closeAndExit();
+}
+
 // Two copies on one storage, both at the login, closed together: both exit, with status 0 (each
 // writes its settings as it closes; the store is shared).
 class TwoCopies : public BackKey {};

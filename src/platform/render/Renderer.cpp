@@ -183,8 +183,8 @@ struct Renderer::Impl {
         auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
         currentGlxDisplay = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
         currentGlxDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-        auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-        if (!extensions || !currentGlxDisplay || !currentGlxDrawable || !copy) return;
+        auto copyArea = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        if (!extensions || !currentGlxDisplay || !currentGlxDrawable || !copyArea) return;
         void* display = currentGlxDisplay();
         const char* list = display ? extensions(display, 0) : nullptr;
         if (!list || !currentGlxDrawable()) return;
@@ -192,7 +192,7 @@ struct Renderer::Impl {
         const std::string_view all(list), name("GLX_MESA_copy_sub_buffer");
         for (std::size_t at = all.find(name); at != std::string_view::npos; at = all.find(name, at + 1)) {
             const std::size_t end = at + name.size();
-            if ((at == 0 || all[at - 1] == ' ') && (end == all.size() || all[end] == ' ')) copySubBuffer = copy;
+            if ((at == 0 || all[at - 1] == ' ') && (end == all.size() || all[end] == ' ')) copySubBuffer = copyArea;
         }
     }
 
@@ -211,9 +211,9 @@ struct Renderer::Impl {
         const bool whole = presentWhole || copyWholeNext;
         copyWholeNext = false;
         const SDL_Rect all{0, 0, w, h};
-        if (whole) SDL_RenderCopy(sdl, frameTexture, &all, &all);
+        if (whole) copy(frameTexture, &all, &all, SDL_BLENDMODE_NONE);
         else
-            for (const SDL_Rect& r : presentAreas) SDL_RenderCopy(sdl, frameTexture, &r, &r);
+            for (const SDL_Rect& r : presentAreas) copy(frameTexture, &r, &r, SDL_BLENDMODE_NONE);
         SDL_RenderFlush(sdl);
         // Another renderer's window may have the GL thread now.
         if (SDL_GL_GetCurrentWindow() != window && SDL_GL_MakeCurrent(window, glContext) != 0) return false;
@@ -255,6 +255,17 @@ struct Renderer::Impl {
         if (target) SDL_SetRenderTarget(sdl, nullptr);
         SDL_GetRendererOutputSize(sdl, &w, &h);
         if (target) SDL_SetRenderTarget(sdl, target);
+    }
+
+    // Copies a texture's area with the given blending and modulation. A texture keeps its
+    // modulation between draws, and SDL's software geometry sets it for the quads it draws as
+    // rectangles and leaves it so: every copy sets all of it, none takes what a texture was left with.
+    void copy(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode blend,
+              const Vertex& tint = Vertex{}) {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopy(sdl, texture, from, to);
     }
 
     // Common start of every frame; draws go to the frame texture when one is used.
@@ -348,20 +359,20 @@ struct Renderer::Impl {
         const ScaledKey key{source.id(), source.version(), src.x, src.y, src.w, src.h, w, h};
         if (SDL_Texture* found = findScaled(key)) return found;
         if (!makeRoomForScaled(w, h)) return nullptr;
-        SDL_Texture* copy = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!copy) return nullptr;
+        SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!picture) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-        SDL_SetRenderTarget(sdl, copy);
+        SDL_SetRenderTarget(sdl, picture);
         SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         // Nearest, as the rasteriser samples whatever the quad's smoothing.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         SDL_Rect whole{0, 0, w, h};
-        SDL_RenderCopy(sdl, texture, &src, &whole);
+        // The texels as they are: the copies of the picture carry each draw's own modulation.
+        copy(texture, &src, &whole, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(sdl, previous);
         applyClip();
-        keepScaled(key, copy);
-        return copy;
+        keepScaled(key, picture);
+        return picture;
     }
 
     // A w x h picture of a quad shaded from top to bottom whose top edge sits `offset` below the
@@ -550,8 +561,7 @@ struct Renderer::Impl {
             flush();
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
             if (SDL_Texture* picture = shading(tl, bl, bl.y - tl.y, tl.y - float(dst.y), dst.w, dst.h)) {
-                SDL_SetTextureBlendMode(picture, toSdl(blend));
-                SDL_RenderCopy(sdl, picture, nullptr, &dst);
+                copy(picture, nullptr, &dst, toSdl(blend));
                 ++drawCalls;
                 ++fastCalls;
                 return true;
@@ -625,17 +635,14 @@ struct Renderer::Impl {
         if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
         SDL_Rect from = src;
         if (src.w != dst.w || src.h != dst.h) {
-            SDL_Texture* copy = scaledCopy(*source, texture, src, dst.w, dst.h);
-            if (!copy) return false;
-            texture = copy;
+            SDL_Texture* scaled = scaledCopy(*source, texture, src, dst.w, dst.h);
+            if (!scaled) return false;
+            texture = scaled;
             from = {0, 0, dst.w, dst.h};
         }
-        SDL_SetTextureBlendMode(texture, toSdl(blend));
-        SDL_SetTextureColorMod(texture, tl.r, tl.g, tl.b);
-        SDL_SetTextureAlphaMod(texture, tl.a);
-        SDL_RenderCopy(sdl, texture, &from, &dst);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        if (std::getenv("DBG_FAST") && dst.x <= 100 && dst.x + dst.w > 100 && dst.y <= 224 && dst.y + dst.h > 220)
+            fprintf(stderr, "DBG copy src=%d,%d %dx%d dst=%d,%d %dx%d q=(%g,%g)-(%g,%g) uv=(%g,%g)-(%g,%g) tex=%dx%d clip=%d\n", src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, source->width(), source->height(), int(bool(intersect(clip, damage))));
+        copy(texture, &from, &dst, toSdl(blend), tl);
         ++drawCalls;
         ++fastCalls;
         return true;
@@ -772,7 +779,6 @@ void Renderer::endFrame() {
     if (im.frameTexture && SDL_GetRenderTarget(im.sdl) == im.frameTexture) {
         SDL_SetRenderTarget(im.sdl, nullptr);
         SDL_RenderSetClipRect(im.sdl, nullptr);
-        SDL_SetTextureBlendMode(im.frameTexture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(im.frameTexture, SDL_ScaleModeNearest);
         if (im.copySubBuffer && im.presentByCopy()) {
             ++im.presented;
@@ -780,7 +786,7 @@ void Renderer::endFrame() {
             im.notePresentedSize();
             return;
         }
-        SDL_RenderCopy(im.sdl, im.frameTexture, nullptr, nullptr);
+        im.copy(im.frameTexture, nullptr, nullptr, SDL_BLENDMODE_NONE);
     } else if (!im.isSoftware()) {
         kept = false;  // a window's back buffer is undefined after presenting
     }
@@ -883,10 +889,7 @@ void Renderer::renderInto(TextureSource& target, const std::function<void()>& dr
     SDL_Texture* old = im.textureFor(target);
     SDL_SetRenderDrawColor(im.sdl, 0, 0, 0, 0);
     SDL_RenderClear(im.sdl);
-    if (old) {
-        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(im.sdl, old, nullptr, nullptr);
-    }
+    if (old) im.copy(old, nullptr, nullptr, SDL_BLENDMODE_NONE);
     im.clip.reset();
     im.applyClip();
     im.intoWidth = target.width();

@@ -13,8 +13,10 @@ namespace vindel::platform::runtime {
 // prevents it, "close" follows and the window counts as closed.
 class NativeStageEvent : public events::Event {
 public:
-    static constexpr const char* ACTIVATE = "activate";      // the app got the input focus
-    static constexpr const char* DEACTIVATE = "deactivate";  // ... lost it (or went to the background)
+    // In and out of view: a window shown or restored, minimised or hidden (an app sent to the
+    // background). Focus alone changes neither: a window without it still draws.
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* RESIZE = "resize";          // width/height: the new stage size
     static constexpr const char* EXPOSE = "expose";          // the window's pixels were lost: draw again
     static constexpr const char* CLOSING = "closing";

@@ -14,7 +14,7 @@ class NativeStage : public events::EventDispatcher {
 public:
     int stageWidth() const { return width_; }    // window pixels
     int stageHeight() const { return height_; }
-    bool isActive() const { return active_; }    // has the input focus
+    bool isActive() const { return active_; }    // in view: shown, not minimised (focused or not)
     DisplayState displayState() const { return displayState_; }
     // The window's X11 id, for native views laid over it; 0 on other video drivers and offscreen.
     unsigned long nativeWindowId() const { return nativeWindowId_; }

@@ -84,15 +84,21 @@ void SdlEventSource::handle(const void* raw) {
         if (!mine(e.window.windowID)) break;
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: w.requestClose(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: w.setActive(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: w.setActive(false); break;
+        // A desktop window without the keyboard focus is still in view and draws: only leaving
+        // the view (minimised or hidden) deactivates, and coming back activates.
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: w.setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             w.updateSize(e.window.data1, e.window.data2);
             w.exposed();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: w.exposed(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            w.setActive(true);
+            w.exposed();
+            break;
         default: break;
         }
         break;

@@ -48,7 +48,7 @@ Result<std::unique_ptr<Window>> Window::open(EventLoop& loop, const WindowOption
     self->loop_ = &loop;
     SDL_GetWindowSize(window, &self->stage_.width_, &self->stage_.height_);
     self->stage_.displayState_ = options.fullScreen ? DisplayState::FullScreen : DisplayState::Normal;
-    self->stage_.active_ = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    self->stage_.active_ = (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);

@@ -116,16 +116,29 @@ TEST_F(WindowTest, OnlyOneWindowAtATime) {
     EXPECT_FALSE(second.ok());
 }
 
-TEST_F(WindowTest, FocusGivesActivateAndDeactivateOnChangeOnly) {
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    loop.runOnce();
+// Focus alone neither stops nor starts anything: an unfocused window in view keeps drawing.
+// Leaving the view (hidden, minimised) deactivates and coming back activates, once per change.
+TEST_F(WindowTest, LeavingAndComingBackIntoViewActivatesFocusDoesNot) {
     record({NativeStageEvent::ACTIVATE, NativeStageEvent::DEACTIVATE});
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(window->stage().isActive());
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     loop.runOnce();
-    EXPECT_EQ(seen, (std::vector<std::string>{"activate", "deactivate"}));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(window->stage().isActive());
+
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    loop.runOnce();
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate"}));
     EXPECT_FALSE(window->stage().isActive());
+    pushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    loop.runOnce();
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+    EXPECT_TRUE(window->stage().isActive());
 }
 
 TEST_F(WindowTest, LostWindowPixelsAskForAFrame) {
