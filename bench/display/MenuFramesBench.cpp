@@ -72,6 +72,7 @@ double threadCpuMs() {
 struct Figures {
     double longestCpu = 0, longestWall = 0, totalCpu = 0;
     double longestDraw = 0, totalDraw = 0;  // of it, drawing the frame
+    int mostTriangles = 0;                  // rasterised triangles in one frame (not copies or fills)
     int turns = 0, over = 0;  // turns, of them over 16.7 ms of CPU
 };
 
@@ -91,7 +92,9 @@ struct Run {
         app.loop.runUntil([] { return false; }, 16, 16);
         const double c1 = threadCpuMs();
         auto& stage = app.stage();
-        if (app.core->engine()->isStarted() && stage.needsRender()) stage.renderFrame(*app.core->engine()->renderer());
+        auto* renderer = app.core->engine()->renderer();
+        const bool drawn = app.core->engine()->isStarted() && stage.needsRender();
+        if (drawn) stage.renderFrame(*renderer);
         const double cpu = threadCpuMs() - c0, draw = threadCpuMs() - c1;
         const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
         if (f) {
@@ -99,6 +102,7 @@ struct Run {
             if (cpu > f->longestCpu) f->longestCpu = cpu, f->longestWall = wall;
             f->totalDraw += draw;
             f->longestDraw = std::max(f->longestDraw, draw);
+            if (drawn) f->mostTriangles = std::max(f->mostTriangles, renderer->triangleCount());
             ++f->turns;
             if (cpu > 16.7) ++f->over;
         }
@@ -269,19 +273,22 @@ int transitions(int walks) {
     std::printf("%-20s | %8s %8s %5s %8s %8s %8s | %8s %8s %5s %8s %8s %8s | %7s %7s\n", "change", "longest", "(wall)",
                 ">16.7", "total", "drawmax", "drawsum", "longest", "(wall)", ">16.7", "total", "drawmax", "drawsum",
                 "longest", "total");
-    std::printf("%-20s | %51s | %51s | %15s\n", "", "engine frames", "whole frames", "whole / engine");
+    std::printf("%-20s | %51s | %51s | %15s | %s\n", "", "engine frames", "whole frames", "whole / engine",
+                "triangles");
     for (const auto& name : kChanges) {
         const double el = medianOf(engine, name, &Figures::longestCpu), et = medianOf(engine, name, &Figures::totalCpu);
         const double wl = medianOf(whole, name, &Figures::longestCpu), wt = medianOf(whole, name, &Figures::totalCpu);
         std::vector<double> eo, wo;
         for (const auto& w : engine) eo.push_back(w.at(name).over);
         for (const auto& w : whole) wo.push_back(w.at(name).over);
-        std::printf("%-20s | %8.2f %8.2f %5.0f %8.1f %8.2f %8.1f | %8.2f %8.2f %5.0f %8.1f %8.2f %8.1f | %6.2fx %6.2fx\n",
+        std::vector<double> tri;
+        for (const auto& w : engine) tri.push_back(w.at(name).mostTriangles);
+        std::printf("%-20s | %8.2f %8.2f %5.0f %8.1f %8.2f %8.1f | %8.2f %8.2f %5.0f %8.1f %8.2f %8.1f | %6.2fx %6.2fx | %5.0f\n",
                     name.c_str(), el, medianOf(engine, name, &Figures::longestWall), vindel::bench::median(eo), et,
                     medianOf(engine, name, &Figures::longestDraw), medianOf(engine, name, &Figures::totalDraw), wl,
                     medianOf(whole, name, &Figures::longestWall), vindel::bench::median(wo), wt,
                     medianOf(whole, name, &Figures::longestDraw), medianOf(whole, name, &Figures::totalDraw),
-                    el > 0 ? wl / el : 0, et > 0 ? wt / et : 0);
+                    el > 0 ? wl / el : 0, et > 0 ? wt / et : 0, vindel::bench::median(tri));
     }
     return 0;
 }
