@@ -621,10 +621,12 @@ struct Renderer::Impl {
             // the same texels, while the rasteriser takes the quad whole (uncut at the target's edge).
             const int x0 = static_cast<int>(u0), y0 = static_cast<int>(v0);
             const int x1 = static_cast<int>(u1), y1 = static_cast<int>(v1);
-            if (x1 - x0 < 2 || y1 - y0 < 2 || x1 > source->width() || y1 > source->height() || dst.w > 0xffff ||
-                dst.h > 0xffff)
+            if (x0 >= source->width() || y0 >= source->height() || x1 > source->width() || y1 > source->height() ||
+                dst.w > 0xffff || dst.h > 0xffff)
                 return false;
-            src = {x0, y0, x1 - x0 - 1, y1 - y0 - 1};
+            // A region within two texels (the stretched middle of a three- or nine-slice image)
+            // spreads its first texel.
+            src = {x0, y0, std::max(1, x1 - x0 - 1), std::max(1, y1 - y0 - 1)};
         }
         SDL_Texture* texture = textureFor(*source);
         if (!texture) return true;

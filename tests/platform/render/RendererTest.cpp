@@ -311,6 +311,8 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
         {"tinted and faded", corners(12, 14, 140.5f, 100.25f, 0.1f, 0.2f, 0.9f, 0.7f, 0x80c0ffa0), false, BlendMode::Normal, true},
         {"added", corners(12, 14, 70, 50, 0.1f, 0.2f, 0.5f, 0.7f, 0xffffffff), false, BlendMode::Add, true},
         {"smoothed", corners(30.5f, 20.5f, 130, 90, 0.25f, 0.1f, 0.75f, 0.9f, 0xffffffff), true, BlendMode::Normal, true},
+        {"a slice under a texel wide, stretched", corners(10, 10, 135, 65, 40.3f / tw, 5 / th, 40.9f / tw, 35 / th, 0xffffffff), false, BlendMode::Normal, true},
+        {"a slice a texel and a half high, stretched", corners(10.5f, 20, 90, 100.5f, 3 / tw, 12.2f / th, 50 / tw, 13.7f / th, 0xffffffff), false, BlendMode::Normal, true},
         {"past the target's edges", corners(100, 80, 100 + 97 * 1.7f, 80 + 61 * 1.3f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 1},
         {"past the origin, enlarged", corners(-30.5f, -20.25f, -30.5f + 97 * 2.1f, -20.25f + 61 * 1.9f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 2},
         {"past every edge, tinted", corners(-40, -30, 200, 150, 0.1f, 0.1f, 0.9f, 0.9f, 0xc0ff80e0), false, BlendMode::Normal, true, 2},
