@@ -17,14 +17,38 @@ std::string textOr(const json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Copy k of a fixture subtree: other node ids and codes, so it answers as a node of its own.
+json copyOf(const json& fixture, int k, bool top) {
+    json out = fixture;
+    if (auto nav = out.find("Navigation"); nav != out.end() && nav->is_object()) {
+        if (auto code = nav->find("DisciplineCode"); code != nav->end() && code->is_string())
+            *code = code->get<std::string>() + "_C" + std::to_string(k);
+        if (auto child = nav->find("ChildNode"); child != nav->end() && child->is_object()) {
+            if (auto id = child->find("NodeId"); id != child->end() && id->is_number_integer())
+                *id = id->get<long long>() + 300000LL * k;
+            if (auto code = child->find("Code"); code != child->end() && code->is_string())
+                *code = code->get<std::string>() + "_C" + std::to_string(k);
+            if (top)
+                for (const char* key : {"Name", "Description"})
+                    if (auto name = child->find(key); name != child->end() && name->is_string())
+                        *name = name->get<std::string>() + " " + std::to_string(k + 1);
+        }
+    }
+    if (auto kids = out.find("_children"); kids != out.end() && kids->is_array())
+        for (auto& c : *kids) c = copyOf(c, k, false);
+    return out;
+}
+
 }  // namespace
 
-Curriculum::Curriculum(const json& tree) {
+Curriculum::Curriculum(const json& tree, int scale) {
     if (!tree.is_object() || !tree.contains("disciplines") || !tree["disciplines"].is_array())
         throw std::runtime_error("tree.json: needs an object with a \"disciplines\" array");
     nodeDefaults_ = tree.value("nodeDefaults", json::object());
     contentDefaults_ = tree.value("contentDefaults", json::object());
     for (const auto& d : tree["disciplines"]) add(d, 1, -1);
+    for (int k = 1; k < scale; ++k)
+        for (const auto& d : tree["disciplines"]) add(copyOf(d, k, true), 1, -1);
 }
 
 void Curriculum::add(const json& fixture, int depth, int parent) {

@@ -19,8 +19,9 @@ using nlohmann::json;
 
 class Curriculum {
 public:
-    // Throws std::runtime_error with a readable text when the fixture is unusable.
-    explicit Curriculum(const json& tree);
+    // Throws std::runtime_error with a readable text when the fixture is unusable. scale > 1 adds
+    // scale - 1 renamed copies of every discipline after the fixture's own (large menus).
+    explicit Curriculum(const json& tree, int scale = 1);
 
     // The "Navigations" array for a tree request body (navigation/tree and navigation/openModule).
     json navigations(const json& request, const std::set<std::string>& viewedContents) const;

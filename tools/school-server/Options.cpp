@@ -111,6 +111,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.readyFile)) return r;
         } else if (a == "--require-token") {
             o.requireToken = true;
+        } else if (a == "--curriculum-scale") {
+            if (!value(v)) return r;
+            if (!toInt(v, o.curriculumScale) || o.curriculumScale < 1 || o.curriculumScale > 5000)
+                return r.error = "--curriculum-scale wants a number from 1 to 5000", r;
         } else if (a == "--fault") {
             if (!value(v)) return r;
             o.faults.push_back(v);
@@ -146,6 +150,9 @@ Usage: school-server [options]
   --require-token           answer "004.1#Sessão expirada" to requests without a known Token header
                             (ping, login, token and viewer routes excepted)
   --fault JSON              install a fault at start, same JSON as POST /__control/fault
+  --curriculum-scale N      answer N copies of every discipline of tree.json (default 1): copy k > 0
+                            adds k * 300000 to its node ids, "_C<k>" to its codes and " <k+1>" to
+                            the discipline's name
   --help                    this text
 
 Once listening it prints "listening on http://HOST:PORT" on standard output.

@@ -27,6 +27,7 @@ struct Options {
     std::string readyFile;                    // written once listening: the base URL and a newline
     bool requireToken = false;
     std::vector<std::string> faults;          // JSON texts, as POST /__control/fault takes them
+    int curriculumScale = 1;                  // copies of each discipline of tree.json (large menus)
     bool help = false;
 };
 

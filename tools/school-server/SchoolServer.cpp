@@ -92,7 +92,7 @@ SchoolServer::SchoolServer(Options options) : options_(std::move(options)) {
             throw std::runtime_error("fixture " + file.string() + " is not JSON: " + e.what());
         }
     }
-    curriculum_ = std::make_unique<Curriculum>(fixtures_["tree"]);
+    curriculum_ = std::make_unique<Curriculum>(fixtures_["tree"], options_.curriculumScale);
     if (const std::string problem = questionPagesProblem(fixtures_["evaluations"]); !problem.empty())
         throw std::runtime_error("fixture " + (dir / "evaluations.json").string() + ": " + problem);
     if (!options_.logFile.empty()) {

@@ -3,6 +3,11 @@
 // buttons come from their own factories (the first and last fall back to the common one); a custom
 // style name goes on every button. createButton(), refreshButtons() and layoutButtons() are the
 // steps subclasses replace. Button sizes are their own (not distributed).
+//
+// virtualButtons (vertical groups): the group is laid out from every item's size, measured on one
+// button per factory, but a button is made only when a frame shows its row (with a row to spare on
+// either side); a long column past the output's edge costs its sizes, not its buttons.
+// VINDEL_WHOLE_BUTTON_GROUPS=1 in the environment makes every button as before (for measuring).
 
 #include <functional>
 #include <memory>
@@ -36,7 +41,12 @@ public:
     void setButtonFactory(ButtonFactory f) { factory_ = std::move(f); invalidate(INVALIDATION_FLAG_STYLES); }
     void setFirstButtonFactory(ButtonFactory f) { firstFactory_ = std::move(f); invalidate(INVALIDATION_FLAG_STYLES); }
     void setLastButtonFactory(ButtonFactory f) { lastFactory_ = std::move(f); invalidate(INVALIDATION_FLAG_STYLES); }
+    // The buttons made, in item order (all of them unless virtualButtons).
     const std::vector<Button*>& buttons() const { return buttons_; }
+    bool virtualButtons = false;
+    // The item's button; nullptr while a virtual group has not made it.
+    Button* buttonAt(std::size_t item) const;
+    void render(display::Painter& painter, double parentAlpha) override;
 
 protected:
     void draw() override;
@@ -49,8 +59,19 @@ protected:
 
     std::vector<ButtonGroupItem> items_;
     std::vector<Button*> buttons_;
+    std::vector<std::size_t> buttonItems_;  // the item of each of buttons_ (virtual groups)
     std::vector<events::Subscription> buttonSubs_;
     ButtonFactory factory_, firstFactory_, lastFactory_;
+
+private:
+    bool isVirtual() const;
+    void measureRows();
+    void layoutRows();
+    void makeShownRows(const display::Matrix& toOut, const display::Rectangle& out);
+    double rowX(double width) const;
+    std::vector<double> rowWidth_, rowHeight_, rowY_;
+    events::Subscription addedSub_;
+    bool watchingStage_ = false;
 };
 
 }  // namespace vindel::platform::controls

@@ -1,5 +1,7 @@
 // Page indicator, header, button group and grouped list.
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/controls/ButtonGroup.h"
 #include "platform/controls/ControlEvents.h"
@@ -7,6 +9,8 @@
 #include "platform/controls/Header.h"
 #include "platform/controls/PageIndicator.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/display/Painter.h"
+#include "platform/render/Renderer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
@@ -158,6 +162,11 @@ void ButtonGroup::refreshButtons() {
     buttonSubs_.clear();
     for (auto* b : buttons_) removeChild(*b, display::Dispose::Yes);
     buttons_.clear();
+    buttonItems_.clear();
+    if (isVirtual()) {
+        measureRows();
+        return;
+    }
     for (std::size_t i = 0; i < items_.size(); ++i) {
         auto& b = addChild(createButton(items_[i], i, items_.size()));
         buttons_.push_back(&b);
@@ -167,6 +176,10 @@ void ButtonGroup::refreshButtons() {
 }
 
 void ButtonGroup::layoutButtons() {
+    if (isVirtual()) {
+        layoutRows();
+        return;
+    }
     bool vertical = direction == display::Direction::Vertical;
     double pos = 0, across = 0;
     std::vector<std::pair<double, double>> sizes;
@@ -212,6 +225,141 @@ void ButtonGroup::layoutButtons() {
 void ButtonGroup::draw() {
     if (isInvalid(INVALIDATION_FLAG_DATA) || isInvalid(INVALIDATION_FLAG_STYLES)) refreshButtons();
     layoutButtons();
+}
+
+bool ButtonGroup::isVirtual() const {
+    if (!virtualButtons || direction != display::Direction::Vertical) return false;
+    const char* whole = std::getenv("VINDEL_WHOLE_BUTTON_GROUPS");
+    return !(whole && std::string_view(whole) == "1");
+}
+
+Button* ButtonGroup::buttonAt(std::size_t item) const {
+    if (!isVirtual()) return item < buttons_.size() ? buttons_[item] : nullptr;
+    auto it = std::lower_bound(buttonItems_.begin(), buttonItems_.end(), item);
+    return it != buttonItems_.end() && *it == item ? buttons_[static_cast<std::size_t>(it - buttonItems_.begin())] : nullptr;
+}
+
+// Each item's size from a button of its factory that shows its label; the measuring buttons go
+// again. Styles come with the stage, so a group that reaches it later measures again.
+void ButtonGroup::measureRows() {
+    if (!watchingStage_) {
+        watchingStage_ = true;
+        addedSub_ = on(display::DisplayEvents::ADDED_TO_STAGE, [this](events::Event&) {
+            if (isVirtual()) invalidate(INVALIDATION_FLAG_STYLES);
+        });
+    }
+    const std::size_t n = items_.size();
+    rowWidth_.assign(n, 0);
+    rowHeight_.assign(n, 0);
+    Button* probes[3] = {nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < n; ++i) {
+        const int kind = i == 0 && firstFactory_ ? 0 : i + 1 == n && n > 1 && lastFactory_ ? 2 : 1;
+        Button*& probe = probes[kind];
+        if (!probe) {
+            probe = &addChild(createButton(items_[i], i, n));
+            probe->setVisible(false);
+            probe->setTouchable(false);
+        } else {
+            probe->setLabel(items_[i].label);
+        }
+        probe->validate();
+        rowWidth_[i] = probe->actualWidth();
+        rowHeight_[i] = probe->actualHeight();
+    }
+    for (Button* probe : probes)
+        if (probe) removeChild(*probe, display::Dispose::Yes);
+}
+
+double ButtonGroup::rowX(double width) const {
+    const double availW = actualWidth() - paddingLeft - paddingRight;
+    return paddingLeft + (horizontalAlign == HorizontalAlign::Center ? (availW - width) / 2
+                          : horizontalAlign == HorizontalAlign::Right ? availW - width
+                                                                     : 0);
+}
+
+// The vertical layout of layoutButtons(), over every item's size.
+void ButtonGroup::layoutRows() {
+    const std::size_t n = rowHeight_.size();
+    auto gapAfter = [&](std::size_t i) {
+        if (i == 0 && !std::isnan(firstGap)) return firstGap;
+        if (i + 2 == n && !std::isnan(lastGap)) return lastGap;
+        return gap;
+    };
+    double pos = 0, across = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        pos += rowHeight_[i];
+        if (i + 1 < n) pos += gapAfter(i);
+        across = std::max(across, rowWidth_[i]);
+    }
+    const double w = needsWidth() ? paddingLeft + across + paddingRight : explicitWidth();
+    const double h = needsHeight() ? paddingTop + pos + paddingBottom : explicitHeight();
+    setSizeInternal(w, h, false);
+    const double availH = actualHeight() - paddingTop - paddingBottom;
+    double shift = 0;
+    if (verticalAlign == VerticalAlign::Middle) shift = (availH - pos) / 2;
+    else if (verticalAlign == VerticalAlign::Bottom) shift = availH - pos;
+    double at = paddingTop + std::max(0.0, shift);
+    rowY_.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        rowY_[i] = at;
+        at += rowHeight_[i];
+        if (i + 1 < n) at += gapAfter(i);
+    }
+    for (std::size_t k = 0; k < buttons_.size(); ++k) {
+        const std::size_t i = buttonItems_[k];
+        buttons_[k]->setPosition(rowX(rowWidth_[i]), rowY_[i]);
+    }
+    // What the stage shows now; a frame drawn later makes what its own transform shows.
+    if (auto* s = stage()) makeShownRows(transformationMatrixTo(s), {0, 0, s->stageWidth(), s->stageHeight()});
+}
+
+// Makes the buttons of the rows that `out` shows, where m takes the group's space to out's.
+void ButtonGroup::makeShownRows(const display::Matrix& m, const display::Rectangle& out) {
+    if (rowY_.empty()) return;
+    if (m.a * m.d - m.b * m.c == 0) return;
+    const display::Matrix back = m.inverted();
+    double y0 = kInfinity, y1 = -kInfinity;
+    for (const display::Point corner : {display::Point{out.x, out.y}, display::Point{out.right(), out.y},
+                                        display::Point{out.x, out.bottom()}, display::Point{out.right(), out.bottom()}}) {
+        const double y = back.apply(corner).y;
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    const std::size_t n = rowY_.size();
+    // First row whose bottom reaches y0, last row whose top is above y1; one more either side.
+    std::size_t first = 0, hi = n;
+    while (first < hi) {
+        const std::size_t mid = (first + hi) / 2;
+        if (rowY_[mid] + rowHeight_[mid] < y0) first = mid + 1;
+        else hi = mid;
+    }
+    std::size_t last = first;
+    while (last < n && rowY_[last] <= y1) ++last;  // exclusive
+    first = first > 0 ? first - 1 : 0;
+    last = std::min(n, last + 1);
+    for (std::size_t i = first; i < last; ++i) {
+        auto at = std::lower_bound(buttonItems_.begin(), buttonItems_.end(), i);
+        if (at != buttonItems_.end() && *at == i) continue;
+        const auto k = static_cast<std::size_t>(at - buttonItems_.begin());
+        // Children in item order, as a whole group has them.
+        std::size_t childIndex = numChildren();
+        if (k < buttons_.size()) childIndex = static_cast<std::size_t>(this->childIndex(*buttons_[k]));
+        auto& b = addChildAt(createButton(items_[i], i, n), childIndex);
+        if (auto fn = items_[i].triggered) buttonSubs_.push_back(b.on(ControlEvents::TRIGGERED, [fn](events::Event&) { fn(); }));
+        b.validate();
+        b.setPosition(rowX(rowWidth_[i]), rowY_[i]);
+        buttons_.insert(buttons_.begin() + static_cast<std::ptrdiff_t>(k), &b);
+        buttonItems_.insert(at, i);
+    }
+}
+
+void ButtonGroup::render(display::Painter& painter, double parentAlpha) {
+    if (isVirtual()) {
+        if (isInvalid()) validate();
+        auto& renderer = painter.renderer();
+        makeShownRows(painter.matrix(), {0, 0, double(renderer.outputWidth()), double(renderer.outputHeight())});
+    }
+    Control::render(painter, parentAlpha);
 }
 
 // ---- GroupedList ----------------------------------------------------------------------------

@@ -26,8 +26,6 @@ constexpr std::uint64_t kEvictAfterFrames = 300;
 // Pictures made for copies last while drawn; together they stay within a few screens' worth of pixels.
 constexpr std::uint64_t kScaledEvictAfterFrames = 60;
 constexpr std::int64_t kScaledPixelBudget = 4 * 1024 * 1024;
-// How far past the target a triangle may reach before the software path cuts it.
-constexpr float kRasterMargin = 1;
 
 SDL_BlendMode toSdl(BlendMode mode) {
     switch (mode) {
@@ -74,12 +72,15 @@ struct Renderer::Impl {
     struct ScaledKey {
         std::uint64_t source = 0, version = 0;
         int x = 0, y = 0, w = 0, h = 0, dw = 0, dh = 0;
+        // The part of the dw x dh picture that is made (a quad past the target's edges); 0 x 0 = all.
+        int vx = 0, vy = 0, vw = 0, vh = 0;
+        std::int64_t pixels() const { return vw > 0 ? std::int64_t(vw) * vh : std::int64_t(dw) * dh; }
         friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
     };
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const {
             std::size_t h = std::hash<std::uint64_t>()(k.source) ^ (std::hash<std::uint64_t>()(k.version) << 1);
-            for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ std::hash<int>()(v);
+            for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh, k.vx, k.vy, k.vw, k.vh}) h = h * 1000003u ^ std::hash<int>()(v);
             return h;
         }
     };
@@ -325,7 +326,7 @@ struct Renderer::Impl {
     void dropScaled(const ScaledKey& key, Scaled& c) {
         if (c.texture) SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
-        scaledPixels -= std::int64_t(key.dw) * key.dh;
+        scaledPixels -= key.pixels();
     }
 
     SDL_Texture* findScaled(const ScaledKey& key) {
@@ -351,22 +352,29 @@ struct Renderer::Impl {
 
     void keepScaled(const ScaledKey& key, SDL_Texture* texture) {
         scaled.emplace(key, Scaled{texture, frame});
-        scaledPixels += std::int64_t(key.dw) * key.dh;
+        scaledPixels += key.pixels();
     }
 
-    // The region src of texture scaled to w x h, made on first use. Call between batches.
-    SDL_Texture* scaledCopy(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
-        const ScaledKey key{source.id(), source.version(), src.x, src.y, src.w, src.h, w, h};
+    // The region src of texture scaled to w x h, made on first use. Call between batches. Given a
+    // window (a part of the w x h picture), only that part is made, as a picture of its own size.
+    SDL_Texture* scaledCopy(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h,
+                            const SDL_Rect* window = nullptr) {
+        ScaledKey key{source.id(), source.version(), src.x, src.y, src.w, src.h, w, h};
+        SDL_Rect whole{0, 0, w, h};
+        if (window) {
+            key.vx = window->x, key.vy = window->y, key.vw = window->w, key.vh = window->h;
+            whole = {-window->x, -window->y, w, h};
+        }
+        const int pw = window ? window->w : w, ph = window ? window->h : h;
         if (SDL_Texture* found = findScaled(key)) return found;
-        if (!makeRoomForScaled(w, h)) return nullptr;
-        SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!makeRoomForScaled(pw, ph)) return nullptr;
+        SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pw, ph);
         if (!picture) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
         SDL_SetRenderTarget(sdl, picture);
         SDL_RenderSetClipRect(sdl, nullptr);
         // Nearest, as the rasteriser samples whatever the quad's smoothing.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        SDL_Rect whole{0, 0, w, h};
         // The texels as they are: the copies of the picture carry each draw's own modulation.
         copy(texture, &src, &whole, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(sdl, previous);
@@ -547,9 +555,9 @@ struct Renderer::Impl {
         if (!near(tl.y, tr.y, kEdge) || !near(bl.y, br.y, kEdge) || !near(tl.x, bl.x, kEdge) ||
             !near(tr.x, br.x, kEdge) || !(tr.x > tl.x) || !(bl.y > tl.y))
             return false;
-        // Left of or above the origin the rasteriser drops fractions towards zero and squeezes the
-        // texture by a pixel: geometry keeps that look.
-        if (tl.x < 0 || tl.y < 0) return false;
+        // A scaled quad past the target's edges is copied as far as the target shows it (geometry
+        // is cut there and samples otherwise); 1:1 and shaded ones stay geometry past the origin.
+        const bool pastOrigin = tl.x < 0 || tl.y < 0;
         auto sameColour = [](const Vertex& a, const Vertex& b) {
             return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
         };
@@ -558,6 +566,7 @@ struct Renderer::Impl {
         dst.h = pixelEdge(bl.y) - dst.y;
         // A solid quad shaded top to bottom (a sky's gradient): a picture of its rows, or one fill a row.
         if (!source && sameColour(tl, tr) && sameColour(bl, br) && !sameColour(tl, bl)) {
+            if (pastOrigin) return false;
             flush();
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
             if (SDL_Texture* picture = shading(tl, bl, bl.y - tl.y, tl.y - float(dst.y), dst.w, dst.h)) {
@@ -615,34 +624,43 @@ struct Renderer::Impl {
             src.w = static_cast<int>(std::round(u1)) - src.x;
             src.h = static_cast<int>(std::round(v1)) - src.y;
             if (src.w != dst.w || src.h != dst.h) return false;
+            if (pastOrigin) return false;  // a copy cut there sits a texel off the rasteriser's
         } else {
             // The rasteriser drops the fractions of the corners' texels, then spreads one texel less
             // than they span over the quad (the last one barely shows): a copy of that many samples
             // the same texels, while the rasteriser takes the quad whole (uncut at the target's edge).
             const int x0 = static_cast<int>(u0), y0 = static_cast<int>(v0);
             const int x1 = static_cast<int>(u1), y1 = static_cast<int>(v1);
-            if (x1 - x0 < 2 || y1 - y0 < 2 || x1 > source->width() || y1 > source->height() || dst.w > 0xffff ||
-                dst.h > 0xffff)
+            if (x0 >= source->width() || y0 >= source->height() || x1 > source->width() || y1 > source->height() ||
+                dst.w > 0xffff || dst.h > 0xffff)
                 return false;
-            src = {x0, y0, x1 - x0 - 1, y1 - y0 - 1};
-            int targetW = intoWidth, targetH = intoHeight;
-            if (targetW <= 0) SDL_GetRendererOutputSize(sdl, &targetW, &targetH);
-            if (br.x > float(targetW) + kRasterMargin || br.y > float(targetH) + kRasterMargin) return false;
+            // A region within two texels (the stretched middle of a three- or nine-slice image)
+            // spreads its first texel.
+            src = {x0, y0, std::max(1, x1 - x0 - 1), std::max(1, y1 - y0 - 1)};
         }
         SDL_Texture* texture = textureFor(*source);
         if (!texture) return true;
         flush();
         if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
         SDL_Rect from = src;
+        SDL_Rect to = dst;
         if (src.w != dst.w || src.h != dst.h) {
-            SDL_Texture* scaled = scaledCopy(*source, texture, src, dst.w, dst.h);
+            // Only the part inside the target is scaled: the same part whatever the clip or damage
+            // area, so a cut draw shows what the uncut one shows there.
+            int targetW = intoWidth, targetH = intoHeight;
+            if (targetW <= 0) SDL_GetRendererOutputSize(sdl, &targetW, &targetH);
+            SDL_Rect shown;
+            const SDL_Rect target{0, 0, targetW, targetH};
+            if (!SDL_IntersectRect(&dst, &target, &shown)) return true;
+            const bool inside = shown.x == dst.x && shown.y == dst.y && shown.w == dst.w && shown.h == dst.h;
+            const SDL_Rect window{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+            SDL_Texture* scaled = scaledCopy(*source, texture, src, dst.w, dst.h, inside ? nullptr : &window);
             if (!scaled) return false;
             texture = scaled;
-            from = {0, 0, dst.w, dst.h};
+            from = {0, 0, shown.w, shown.h};
+            to = shown;
         }
-        if (std::getenv("DBG_FAST") && dst.x <= 100 && dst.x + dst.w > 100 && dst.y <= 224 && dst.y + dst.h > 220)
-            fprintf(stderr, "DBG copy src=%d,%d %dx%d dst=%d,%d %dx%d q=(%g,%g)-(%g,%g) uv=(%g,%g)-(%g,%g) tex=%dx%d clip=%d\n", src.x, src.y, src.w, src.h, dst.x, dst.y, dst.w, dst.h, tl.x, tl.y, br.x, br.y, u0, v0, u1, v1, source->width(), source->height(), int(bool(intersect(clip, damage))));
-        copy(texture, &from, &dst, toSdl(blend), tl);
+        copy(texture, &from, &to, toSdl(blend), tl);
         ++drawCalls;
         ++fastCalls;
         return true;

@@ -288,8 +288,9 @@ long long unmatchedPixels(const Bitmap& a, const Bitmap& b) {
 // Scaled plain quads on the software renderer go out as scaled copies, shaded solid ones as copies of
 // their rows and solid ones as fills. They look as their geometry does (an edge may sit a pixel away;
 // a shrink may take the next texel along a few lines), and one cut by a clip shows exactly what the
-// uncut one shows there, so partial frames match whole ones. Mirrored quads and quads past the
-// target's edge, which the rasteriser samples otherwise, stay geometry.
+// uncut one shows there, so partial frames match whole ones. Scaled quads past the target's edges are
+// copied as far as the target shows them and look as the uncut quad does there; mirrored quads and
+// 1:1 quads past the origin stay geometry.
 TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
     constexpr int kW = 160, kH = 120;
     auto atlas = TextureSource::create(distinctTexels(97, 61));
@@ -310,7 +311,11 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
         {"tinted and faded", corners(12, 14, 140.5f, 100.25f, 0.1f, 0.2f, 0.9f, 0.7f, 0x80c0ffa0), false, BlendMode::Normal, true},
         {"added", corners(12, 14, 70, 50, 0.1f, 0.2f, 0.5f, 0.7f, 0xffffffff), false, BlendMode::Add, true},
         {"smoothed", corners(30.5f, 20.5f, 130, 90, 0.25f, 0.1f, 0.75f, 0.9f, 0xffffffff), true, BlendMode::Normal, true},
-        {"past the target's edges", corners(100, 80, 100 + 97 * 1.7f, 80 + 61 * 1.3f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, false},
+        {"a slice under a texel wide, stretched", corners(10, 10, 135, 65, 40.3f / tw, 5 / th, 40.9f / tw, 35 / th, 0xffffffff), false, BlendMode::Normal, true},
+        {"a slice a texel and a half high, stretched", corners(10.5f, 20, 90, 100.5f, 3 / tw, 12.2f / th, 50 / tw, 13.7f / th, 0xffffffff), false, BlendMode::Normal, true},
+        {"past the target's edges", corners(100, 80, 100 + 97 * 1.7f, 80 + 61 * 1.3f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 1},
+        {"past the origin, enlarged", corners(-30.5f, -20.25f, -30.5f + 97 * 2.1f, -20.25f + 61 * 1.9f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 2},
+        {"past every edge, tinted", corners(-40, -30, 200, 150, 0.1f, 0.1f, 0.9f, 0.9f, 0xc0ff80e0), false, BlendMode::Normal, true, 2},
         {"up to the target's corner", corners(60.5f, 50.25f, 160.5f, 120.75f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true},
         {"shaded, fading in", shaded(corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0xffffff00), 0x80c0e0ff), false, BlendMode::Normal, true, 0, true},
         {"opaque", corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0xc08040ff), false, BlendMode::Normal, true, 0, true},
@@ -333,7 +338,26 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
     const std::vector<ClipRect> clips = {{0, 0, 57, 120}, {33, 21, 17, 9}, {101, 0, 59, 77}, {11, 13, 140, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto [geometry, none] = frame(c, false, std::nullopt, std::nullopt);
+        auto [geometry, none] = frame(c, false, std::nullopt, std::nullopt);
+        // Geometry cuts a quad past the target's edges and then samples it otherwise; its look is
+        // the quad drawn whole inside a larger target, taken back to this one's place.
+        const bool past = std::any_of(c.q.begin(), c.q.end(), [&](const Vertex& v) {
+            return v.x < 0 || v.y < 0 || v.x > float(kW) || v.y > float(kH);
+        });
+        if (past) {
+            constexpr int kPad = 150;
+            auto big = Renderer::createHeadless(kW + 2 * kPad, kH + 2 * kPad);
+            ASSERT_NE(big, nullptr);
+            auto q = c.q;
+            for (Vertex& v : q) v.x += kPad, v.y += kPad;
+            big->setFastPaths(false);
+            big->beginFrame(0x336699);
+            big->drawQuad(c.solid ? nullptr : atlas.get(), c.smoothing, c.blend, q);
+            const Bitmap whole = big->readPixels();
+            big->endFrame();
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) geometry.setPixel(x, y, whole.pixel(x + kPad, y + kPad));
+        }
         const auto [copied, copies] = frame(c, true, std::nullopt, std::nullopt);
         EXPECT_EQ(copies, c.copied ? 1 : 0);
         const long long slack =

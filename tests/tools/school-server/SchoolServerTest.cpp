@@ -320,6 +320,44 @@ TEST(SchoolServerTree, AnswersByDepthOnTheSharedUrl) {
     EXPECT_EQ(nodeId(modules[0]), 13111);
 }
 
+// A scaled curriculum: the fixture's disciplines first, then renamed copies whose subtrees answer
+// under their own node ids and codes.
+TEST(SchoolServerTree, AScaledCurriculumAnswersCopiesOfEveryDisciplineAsNodesOfTheirOwn) {
+    SchoolServerProcess server({"--curriculum-scale", "3"});
+    auto client = clientFor(server);
+    auto tree = [&](const json& request) {
+        auto r = post(*client, kNav + "navigation/tree", request);
+        EXPECT_TRUE(r && r->status == 200);
+        return json::parse(r->body)["Navigations"];
+    };
+    json disciplines = tree(kTreeDisciplines);
+    ASSERT_EQ(disciplines.size(), 6u);
+    std::set<long long> ids;
+    std::set<std::string> codes, names;
+    for (const auto& d : disciplines) {
+        const auto& child = d["Navigation"]["ChildNode"];
+        ids.insert(child["NodeId"].get<long long>());
+        codes.insert(child["Code"].get<std::string>());
+        names.insert(child["Name"].get<std::string>());
+    }
+    EXPECT_EQ(ids.size(), 6u);
+    EXPECT_EQ(codes.size(), 6u);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(disciplines[0]["Navigation"]["ChildNode"]["Code"], "MAT") << "the fixture's own come first, unchanged";
+    EXPECT_EQ(disciplines[4]["Navigation"]["ChildNode"]["Code"], "MAT_C2");
+    EXPECT_EQ(nodeId(disciplines[4]), 1 + 2 * 300000);
+
+    // A copy's levels are its own, and the fixture's are unchanged.
+    json levels = tree(treeRequest(2, 3, 1 + 2 * 300000));
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(nodeId(levels[0]), 11 + 2 * 300000);
+    EXPECT_EQ(levels[0]["Navigation"]["DisciplineCode"], "MAT_C2");
+    EXPECT_EQ(nodeId(tree(treeRequest(2, 3, 1))[0]), 11);
+
+    for (const char* bad : {"0", "5001", "many"})
+        EXPECT_THROW(SchoolServerProcess({"--curriculum-scale", bad}), std::runtime_error) << bad;
+}
+
 TEST(SchoolServerTree, ContentsCoverEveryMediaTypeAndRememberWhatWasOpened) {
     SchoolServerProcess server;
     auto client = clientFor(server);

@@ -41,6 +41,8 @@ void MenuDisciplineItemRenderer::initialize() {
     }
     auto group = std::make_unique<ButtonGroup>();
     group->gap = 5;
+    // Every area is a board, and there may be thousands: only the boards a frame shows are made.
+    group->virtualButtons = true;
     group->setFirstButtonFactory([this] { return makeBoard(board4); });
     group->setLastButtonFactory([this] { return makeBoard(board1); });
     group->setButtonFactory([this] { return makeBoard(board2); });

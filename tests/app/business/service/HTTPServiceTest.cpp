@@ -830,10 +830,10 @@ TEST_F(HTTPServiceTest, PerformanceBodiesWaitLongerAndAnEmptyPingIsUnreadable) {
 namespace vindel::business::service::testing {
 namespace {
 
-// Without a chosen server nothing is sent: the request is answered, on a later turn, as no
-// connection, and no retry can help (a base of another scheme is no server either).
+// A base that is no web address is no server (with none at all, Services gives no connector): the
+// request is answered, on a later turn, as no connection, and no retry can help.
 TEST_F(HTTPServiceTest, NoRequestLeavesWithoutAnEndpoint) {
-    for (const std::string base : {"", "ftp://school.example", "localhost:62827"}) {
+    for (const std::string base : {"ftp://school.example", "localhost:62827", "http://"}) {
         SCOPED_TRACE("[" + base + "]");
         model::Constants::ENDPOINT = base;
         Heard heard;
