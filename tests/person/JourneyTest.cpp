@@ -291,6 +291,41 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     rig->closeAndCheckExit();
 }
 
+// Closed on a module's contents and started again, the login resumes there with the breadcrumb the
+// walk down gives it; the back sign shows the skills with theirs, and the steps lead up to the
+// levels and the areas.
+TEST_F(Person, AResumedModuleShowsItsBreadcrumbAndItsStepsLeadUp) {
+    logIn("02-areas");
+    walkToContents("03");
+    ASSERT_TRUE(breadcrumbShown(rig->screen()));
+    ASSERT_TRUE(rig->closeAndCheckExit());
+
+    rig->startApp();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-login", loginShown, 60000)) << rig->appOutput();
+    ASSERT_TRUE(rig->waitForStill("04-login"));
+    typeLogin("ana", "ana123");
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-resumed", contentsShown));
+    ASSERT_TRUE(rig->waitForStill("05-resumed", 0, 0, 780, 768));
+    rig->save(prefix() + "05-resumed");
+    EXPECT_TRUE(breadcrumbShown(rig->screen())) << "the resumed contents have no way up";
+
+    rig->click(120, 470);  // the back sign
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-skill", skillShown));
+    ASSERT_TRUE(rig->waitForStill("06-skill"));
+    rig->save(prefix() + "06-skill");
+    EXPECT_TRUE(breadcrumbShown(rig->screen())) << "the skills behind the resumed contents have no way up";
+    rig->click(679, 58);  // the breadcrumb's level
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-levels", [](const Shot& s) { return levelsShown(s) && !skillShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("07-levels"));
+    rig->save(prefix() + "07-levels");
+    rig->click(503, 58);  // the breadcrumb's home
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "08-areas", [](const Shot& s) { return areasShown(s) && !levelsShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("08-areas"));
+    rig->save(prefix() + "08-areas");
+    logOut("09-logged-out");
+    rig->closeAndCheckExit();
+}
+
 // On this desktop a module's evaluation runs in the family's viewer program (app 14 of the
 // catalogue), started from the app's own installation with the launch record; from the 3rd year on
 // the viewer runs it in its practice mode, "QUILLO", with the pupil's session in the record.
