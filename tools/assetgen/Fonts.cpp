@@ -42,7 +42,6 @@ std::vector<char32_t> charset() {
     for (char32_t c = 32; c < 127; ++c) cs.push_back(c);
     for (char32_t c : std::u32string(U"áàâãéêíóôõúçÁÀÂÃÉÊÍÓÔÕÚÇüÜºª°–—‘’“”•…·"))
         cs.push_back(c);
-    cs.push_back(U'\uFFFD');  // the mark a text field shows for a character the font lacks
     return cs;
 }
 

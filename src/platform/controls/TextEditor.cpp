@@ -173,8 +173,9 @@ void TextEditor::refreshView() {
         shown.clear();
         for (std::size_t i = 0; i < chars.size(); ++i) shown += mask;
     } else {
-        // Every character held shows: one the font cannot draw takes the replacement mark, so
-        // nothing is sent that the field does not show, and the caret steps over it as over a letter.
+        // Every character held shows: one the font cannot draw takes the replacement mark ("?" in a
+        // font without one, as the generated fonts are), so nothing is sent that the field does not
+        // show, and the caret steps over it as over a letter.
         const char32_t mark = view_->hasGlyph(kReplacementMark) ? kReplacementMark : U'?';
         for (char32_t& c : shown)
             if (!view_->hasGlyph(c)) c = mark;

@@ -69,11 +69,10 @@ double luminance(std::uint32_t rgba) {
            0.0722 * lin(((rgba >> 8) & 0xFF) / 255.0);
 }
 
-TEST(GeneratedFonts, EveryFontHasEveryLetterOfTheBundlesTheMiddleDotAndTheReplacementMark) {
+TEST(GeneratedFonts, EveryFontHasEveryLetterOfTheBundlesAndTheMiddleDot) {
     auto letters = lettersOfTheBundles();
     ASSERT_GT(letters.size(), 60u);
     letters.insert(U'\u00B7');  // the app popup's description line starts with it
-    letters.insert(U'\uFFFD');  // a text field shows it for a character the font lacks
     for (auto& d : theme::resources::Fonts::descriptors()) {
         auto font = assets().font(d.fontName);
         ASSERT_NE(font, nullptr) << d.fontName;
