@@ -319,6 +319,76 @@ TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     rig->closeAndCheckExit();
 }
 
+// Closed on a module's contents and started again, the login resumes there with the breadcrumb the
+// walk down gives it; the back sign shows the skills with theirs, and the steps lead up to the
+// levels and the areas.
+TEST_F(Person, AResumedModuleShowsItsBreadcrumbAndItsStepsLeadUp) {
+    logIn("02-areas");
+    walkToContents("03");
+    ASSERT_TRUE(breadcrumbShown(rig->screen()));
+    ASSERT_TRUE(rig->closeAndCheckExit());
+
+    rig->startApp();
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-login", loginShown, 60000)) << rig->appOutput();
+    ASSERT_TRUE(rig->waitForStill("04-login"));
+    typeLogin("ana", "ana123");
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-resumed", contentsShown));
+    ASSERT_TRUE(rig->waitForStill("05-resumed", 0, 0, 780, 768));
+    rig->save(prefix() + "05-resumed");
+    EXPECT_TRUE(breadcrumbShown(rig->screen())) << "the resumed contents have no way up";
+
+    rig->click(120, 470);  // the back sign
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-skill", skillShown));
+    ASSERT_TRUE(rig->waitForStill("06-skill"));
+    rig->save(prefix() + "06-skill");
+    EXPECT_TRUE(breadcrumbShown(rig->screen())) << "the skills behind the resumed contents have no way up";
+    rig->click(679, 58);  // the breadcrumb's level
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-levels", [](const Shot& s) { return levelsShown(s) && !skillShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("07-levels"));
+    rig->save(prefix() + "07-levels");
+    rig->click(503, 58);  // the breadcrumb's home
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "08-areas", [](const Shot& s) { return areasShown(s) && !levelsShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("08-areas"));
+    rig->save(prefix() + "08-areas");
+    logOut("09-logged-out");
+    rig->closeAndCheckExit();
+}
+
+// The proficiency callout of a module card: Escape closes it and the skills stay; a click on the
+// logout button while it is open closes it and asks for the logout at once.
+TEST_F(Person, EscapeClosesTheProficiencyCalloutAndAClickThroughItReachesItsButton) {
+    logIn("02-areas");
+    rig->click(504, 265);  // MATEMÁTICA
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
+    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    rig->click(420, 205);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-skill", skillShown));
+    ASSERT_TRUE(rig->waitForStill("04-skill"));
+    // The callout's white box under the card's bottom line.
+    auto calloutShown = [](const Shot& s) { return s.share(120, 318, 300, 12, 0xFFFFFF, 12) > 0.8; };
+
+    rig->click(272, 295);  // the first module's proficiency mark
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-callout", calloutShown));
+    ASSERT_TRUE(rig->waitForStill("05-callout"));
+    rig->save(prefix() + "05-callout");
+    rig->key("Escape");
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-closed", [&](const Shot& s) { return skillShown(s) && !calloutShown(s); }));
+    ASSERT_TRUE(rig->waitForStill("06-closed"));
+    rig->save(prefix() + "06-closed");
+
+    rig->click(272, 295);
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-callout-again", calloutShown));
+    ASSERT_TRUE(rig->waitForStill("07-callout-again"));
+    rig->click(980, 43);  // logout
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "08-logout-asked", [&](const Shot& s) { return alertShown(s) && !calloutShown(s); }))
+        << "the click on logout only closed the callout";
+    ASSERT_TRUE(rig->waitForStill("08-logout-asked"));
+    rig->save(prefix() + "08-logout-asked");
+    rig->click(456, 446);  // "Sim"
+    ASSERT_TRUE(rig->waitForScreen(prefix() + "09-logged-out", loginShown));
+    rig->closeAndCheckExit();
+}
+
 // On this desktop a module's evaluation runs in the family's viewer program (app 14 of the
 // catalogue), started from the app's own installation with the launch record; from the 3rd year on
 // the viewer runs it in its practice mode, "QUILLO", with the pupil's session in the record.

@@ -273,7 +273,9 @@ void MenuMediator::showMenuModule() {
         }
         showBusy();
         menuProperties.clear();
-        setBreadcrumb({0, 1}, true);
+        // Also where the bar holds no path yet (a resume, a link from the areas): the module's contents
+        // get the path the walk down gives them, so its steps lead up again.
+        setBreadcrumb({0, 1});
         requestOpenModule(true);
     } catch (const VDLError& e) {
         throw MenuError("[MenuMediator.showMenuModule] " + e.message, e.id);

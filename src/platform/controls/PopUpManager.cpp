@@ -72,8 +72,12 @@ bool PopUpManager::isPopUp(const display::DisplayObject* object) const {
 }
 
 display::DisplayObject* PopUpManager::topModalPopUp() const {
+    return topPopUp([](const display::DisplayObject&) { return false; });
+}
+
+display::DisplayObject* PopUpManager::topPopUp(const std::function<bool(const display::DisplayObject&)>& alsoNonModal) const {
     for (auto it = popUps_.rbegin(); it != popUps_.rend(); ++it)
-        if (auto* p = it->popUp.get(); p && it->overlay.get()) return p;
+        if (auto* p = it->popUp.get(); p && (it->overlay.get() || alsoNonModal(*p))) return p;
     return nullptr;
 }
 

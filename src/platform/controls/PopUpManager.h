@@ -41,6 +41,9 @@ public:
     std::size_t popUpCount() const { return popUps_.size(); }
     // The newest modal popup still shown (what a person sees on top); nullptr when none.
     display::DisplayObject* topModalPopUp() const;
+    // The newest popup still shown that is modal or for which alsoNonModal holds (a non-modal popup
+    // that a person takes for the one on top, as a callout); nullptr when none.
+    display::DisplayObject* topPopUp(const std::function<bool(const display::DisplayObject&)>& alsoNonModal) const;
 
     void setOverlayFactory(OverlayFactory factory) { overlayFactory_ = std::move(factory); }
     display::DisplayObjectContainer& layer() { return *layer_; }

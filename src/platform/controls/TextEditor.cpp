@@ -15,6 +15,7 @@ namespace vindel::platform::controls {
 namespace {
 using display::decodeUtf8;
 using display::encodeUtf8;
+constexpr char32_t kReplacementMark = U'\uFFFD';
 }  // namespace
 
 TextEditor::TextEditor() {
@@ -164,14 +165,21 @@ double TextEditor::measureTextHeight() const {
 }
 
 void TextEditor::refreshView() {
+    view_->setTextFormat(textFormat);
     auto chars = decodeUtf8(text_);
     std::u32string shown = chars;
     if (displayAsPassword) {
         auto mask = decodeUtf8(passwordChar);
         shown.clear();
         for (std::size_t i = 0; i < chars.size(); ++i) shown += mask;
+    } else {
+        // Every character held shows: one the font cannot draw takes the replacement mark ("?" in a
+        // font without one, as the generated fonts are), so nothing is sent that the field does not
+        // show, and the caret steps over it as over a letter.
+        const char32_t mark = view_->hasGlyph(kReplacementMark) ? kReplacementMark : U'?';
+        for (char32_t& c : shown)
+            if (!view_->hasGlyph(c)) c = mark;
     }
-    view_->setTextFormat(textFormat);
     view_->setMaxWidth(std::numeric_limits<double>::infinity());
     view_->setText(encodeUtf8(shown));
     double h = std::max(view_->textHeight(), 1.0);

@@ -69,6 +69,11 @@ void BitmapTextRenderer::setPixelSnapping(bool on) {
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
+bool BitmapTextRenderer::hasGlyph(char32_t c) const {
+    const BitmapFontPtr font = fonts_->find(format_.font);
+    return !font || font->charFor(c) != nullptr;
+}
+
 void BitmapTextRenderer::invalidate(const char*) {
     markChanged();
     invalid_ = true;

@@ -53,6 +53,9 @@ public:
     int numLines();
     bool isTruncated();
 
+    // Whether the format's font draws c (true while the font is unknown: nothing draws then).
+    bool hasGlyph(char32_t c) const;
+
     Rectangle localBounds() const override;
     void render(Painter& painter, double parentAlpha) override;
 

@@ -424,6 +424,51 @@ TEST_F(MenuNav, AResumeShowsTheLevelThePupilIsIn) {
     }
 }
 
+// A resume into a module gives its contents the breadcrumb of the walk down, with the same texts,
+// and its steps lead up: the back sign to the skills, slot 1 to the levels, slot 0 to the areas.
+TEST_F(MenuNav, AResumedModuleHasTheWalksBreadcrumbAndItLeadsUp) {
+    auto crumbs = [](NavRig& rig) {
+        std::vector<std::string> texts;
+        auto* bar = rig.menu->interaction->navigationBar;
+        if (bar->dataProvider())
+            for (std::size_t i = 0; i < bar->dataProvider()->length(); ++i) {
+                auto item = std::any_cast<model::NavigationBarDataPtr>(bar->dataProvider()->getItemAt(i));
+                texts.push_back(item->label + " / " + item->description);
+            }
+        return texts;
+    };
+    std::vector<std::string> walked;
+    {
+        NavRig first;
+        toAreas(first, dirs());
+        walkToContents(first);
+        ASSERT_EQ(breadcrumb(first), (std::vector<std::string>{"0", "1", "5"}));
+        walked = crumbs(first);
+    }  // closed on the contents, without a logout
+
+    NavRig again;
+    again.start(dirs());
+    ASSERT_TRUE(again.logIn("ana", "ana123"));
+    ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_CONTENT && again.idle(); }));
+    EXPECT_EQ(breadcrumb(again), (std::vector<std::string>{"0", "1", "5"}));
+    EXPECT_EQ(crumbs(again), walked);
+    auto* bar = again.menu->interaction->navigationBar;
+    bar->validate();
+    EXPECT_EQ(bar->bar()->dataProvider().size(), 3u) << "the steps are on screen";
+
+    again.select(MenuEvent::BACKTOMENUMODULES, {});
+    ASSERT_EQ(again.activeScreen(), AbstractMenu::MENU_SKILL);
+    EXPECT_EQ(breadcrumb(again), (std::vector<std::string>{"0", "1"})) << "the skill screen behind the contents";
+
+    again.model->navigationData->at(1)->callback();
+    ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_LEVEL && again.idle(); }));
+    EXPECT_EQ(breadcrumb(again), (std::vector<std::string>{"0"}));
+
+    again.model->navigationData->at(0)->callback();
+    ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_DISCIPLINE && again.idle(); }));
+    EXPECT_TRUE(again.uncaught.empty()) << again.uncaught.front();
+}
+
 // ---- Content opening ----------------------------------------------------------------------------
 
 TEST_F(MenuNav, ContentTapSendsTheOpeningAndANoticeContentWaitsForItsCountdown) {

@@ -17,6 +17,11 @@
 #include "app/view/panels/MenuSkillCallout.h"
 #include "app/view/renderers/MenuSkillHeaderItemRenderer.h"
 #include "app/view/renderers/MenuSkillListItemRenderer.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/ControlEvents.h"
+#include "platform/controls/PopUpManager.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -179,6 +184,60 @@ TEST(SkillCardTaps, BlockedModuleOpensOnlyWithAnIndicationType) {
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], hw);
+}
+
+// The callout of a card's bottom line holds only information: the press that closes it reaches what
+// it lands on (a button of the menu, another card's line); a press on its own line only closes it.
+TEST(SkillCardTaps, ThePressThatClosesTheCalloutReachesItsTarget) {
+    SkinnedStage s;
+    platform::events::EventDispatcher bus;
+    auto& first = s.stage->addChild(std::make_unique<MenuSkillItemRenderer>());
+    auto& second = s.stage->addChild(std::make_unique<MenuSkillItemRenderer>());
+    first.dispatcher = second.dispatcher = &bus;
+    first.setData(std::any(moduleOf({"Metades", false, false, false, false, false, 2, 1, false, 100}, 7)));
+    second.setData(std::any(moduleOf({"Terços", false, false, false, false, false, 1, 0, false, 50}, 8)));
+    first.setPosition(40, 100);
+    second.setPosition(40, 500);
+    auto& logout = s.stage->addChild(std::make_unique<platform::controls::Button>());
+    logout.setDefaultSkin(std::make_unique<platform::display::Quad>(60, 60, 0xffffff));
+    logout.setPosition(940, 20);
+    int loggedOut = 0;
+    auto sub = logout.on(platform::controls::ControlEvents::TRIGGERED, [&](platform::events::Event&) { ++loggedOut; });
+    s.frames(1);
+    auto& popups = platform::controls::PopUpManager::forStage(*s.stage);
+    auto tap = [&](platform::display::Point p) {
+        s.stage->processTouch(0, platform::display::TouchPhase::Began, p);
+        s.stage->processTouch(0, platform::display::TouchPhase::Ended, p);
+        s.frames(1);
+    };
+    auto lineOf = [](MenuSkillItemRenderer& card) {
+        auto b = card.proficiencyHitArea()->bounds(nullptr);
+        return platform::display::Point{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    auto calloutOf = [&]() -> view::panels::MenuSkillCallout* {
+        for (std::size_t i = 0; i < popups.layer().numChildren(); ++i)
+            if (auto* c = dynamic_cast<platform::controls::Callout*>(popups.layer().childAt(i)))
+                return dynamic_cast<view::panels::MenuSkillCallout*>(c->content());
+        return nullptr;
+    };
+
+    tap(lineOf(first));
+    ASSERT_TRUE(calloutOf());
+    EXPECT_EQ(calloutOf()->module()->Id(), 7);
+    tap({970, 50});
+    EXPECT_EQ(loggedOut, 1) << "the press on the logout button only closed the callout";
+    EXPECT_FALSE(calloutOf());
+
+    tap(lineOf(first));
+    tap(lineOf(second));
+    ASSERT_TRUE(calloutOf());
+    EXPECT_EQ(calloutOf()->module()->Id(), 8) << "another card's line opens its own callout at once";
+    EXPECT_EQ(popups.popUpCount(), 1u);
+
+    tap(lineOf(second));
+    EXPECT_EQ(popups.popUpCount(), 0u) << "its own line closes it";
+    tap(lineOf(second));
+    EXPECT_TRUE(calloutOf()) << "and opens it again at the next press";
 }
 
 TEST(SkillCardLayout, NameScoreAndBottomLineDoNotOverlap) {

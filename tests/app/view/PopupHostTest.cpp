@@ -10,6 +10,7 @@
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/LinkPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "platform/controls/Callout.h"
 #include "platform/display/Quad.h"
 
 using namespace vindel;
@@ -185,6 +186,35 @@ TEST(PopupBackKey, TheNewestPopupTakesItAndMakesItsWayOutChoice) {
     EXPECT_TRUE(popupTakesBackKey(h.stage));
     h.advanceMs(400);
     EXPECT_EQ(chosen, (std::vector<std::string>{"não", "alert ok"}));
+    EXPECT_FALSE(popupTakesBackKey(h.stage));
+}
+
+// A callout takes the back key when it opened last, modal or not; a popup opened over it goes first.
+TEST(PopupBackKey, ACalloutOpenedLastClosesFirst) {
+    ViewHarness h;
+    auto& origin = h.stage.addChild(std::make_unique<platform::display::Quad>(20, 20, 0xffffff));
+    origin.setPosition(500, 300);
+    for (bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        platform::controls::Callout::show(std::make_unique<platform::display::Quad>(60, 30, 0xff00ff), origin,
+                                          platform::controls::Callout::Any, modal);
+        EXPECT_TRUE(popupTakesBackKey(h.stage));
+        EXPECT_EQ(h.popups().popUpCount(), 0u) << "the callout closes";
+        EXPECT_FALSE(popupTakesBackKey(h.stage)) << "with none left the key goes on";
+    }
+
+    std::vector<std::string> chosen;
+    auto& callout = platform::controls::Callout::show(std::make_unique<platform::display::Quad>(60, 30, 0xff00ff), origin,
+                                                      platform::controls::Callout::Any, false);
+    platform::events::WeakRef<platform::controls::Callout> shown(&callout);
+    openPopup(h.stage, alert("Aviso!", "Mensagem", [&] { chosen.push_back("alert ok"); }));
+    h.advanceMs(400);
+    EXPECT_TRUE(popupTakesBackKey(h.stage));
+    h.advanceMs(400);
+    EXPECT_EQ(chosen, std::vector<std::string>{"alert ok"});
+    EXPECT_TRUE(shown) << "the callout under the alert stays for the next press";
+    EXPECT_TRUE(popupTakesBackKey(h.stage));
+    EXPECT_FALSE(shown);
     EXPECT_FALSE(popupTakesBackKey(h.stage));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/controls/PopUpManager.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/NativeEvents.h"
 
@@ -197,6 +198,64 @@ TEST_F(Inputs, LongTextIsClippedToTheFieldAndTheCaretStaysInView) {
     auto shortText = drawn();
     EXPECT_GT(inkBetween(shortText, 10, 20), 0) << "a short text stays scrolled away";
     EXPECT_LT(caretX(), 60);
+}
+
+// A character the field's font has no glyph for shows as the font's replacement mark ("?" in a font
+// without one): what the field holds (and its owner sends) is all on screen, and the caret and
+// Backspace step over it as over any letter.
+TEST_F(Inputs, ACharacterWithoutAGlyphShowsAsTheReplacementMark) {
+    auto renderer = vindel::platform::render::Renderer::createHeadless(320, 240);
+    ASSERT_NE(renderer, nullptr);
+    for (char32_t mark : {U'\uFFFD', U'?'}) {
+        SCOPED_TRACE(mark == U'?' ? "a font without U+FFFD" : "a font with U+FFFD");
+        // 'a', 'n', 'x' and the mark, each a 6x10 box advancing 8, on the test font's page.
+        std::string chars;
+        for (char32_t c : {U'a', U'n', U'x', mark})
+            chars += "<char id=\"" + std::to_string(int(c)) +
+                     "\" x=\"0\" y=\"0\" width=\"6\" height=\"10\" xoffset=\"0\" yoffset=\"1\" xadvance=\"8\" page=\"0\"/>\n";
+        auto marked = pd::BitmapFont::parse("<font><info face=\"Marked\" size=\"12\"/><common lineHeight=\"12\" base=\"10\"/>"
+                                            "<pages><page id=\"0\" file=\"marked.png\"/></pages><chars>" + chars + "</chars></font>",
+                                            pd::FontRegistry::global().find("sans")->page());
+        ASSERT_TRUE(marked);
+        pd::FontRegistry::global().add("marked", marked);
+        auto made = std::make_unique<pc::TextInput>();
+        made->textFormat = pd::BitmapTextFormat("marked", 12, 0x000000);
+        made->setBackgroundSkin(quad(120, 20, 0xffffff));
+        made->setPosition(10, 10);
+        auto& field = stage.addChild(std::move(made));
+        frame();
+        field.setFocus();
+        focus().handleTextInput("ana\xF0\x9F\x98\x80x");  // "ana😀x"
+        EXPECT_EQ(field.text(), "ana\xF0\x9F\x98\x80x") << "the field holds what was typed";
+
+        auto caretX = [&] {
+            auto* editor = field.editor();
+            for (std::size_t i = 0; i < editor->numChildren(); ++i)
+                if (auto* q = dynamic_cast<pd::Quad*>(editor->childAt(i)); q && q->visible() && q->width() == 1)
+                    return editor->localToGlobal({q->x(), 0}).x - 10;
+            return -1.0;
+        };
+        frame();
+        stage.renderFrame(*renderer, pd::Stage::Present::No);
+        auto shot = renderer->readPixels();
+        int inkedBoxes = 0;
+        for (int box = 0; box < 6; ++box) {
+            int ink = 0;
+            for (int y = 10; y < 30; ++y)
+                for (int x = 10 + box * 8; x < 10 + box * 8 + 6; ++x) ink += (shot.pixel(x, y) >> 8) == 0x000000;
+            inkedBoxes += ink > 20;
+        }
+        EXPECT_EQ(inkedBoxes, 5) << "each of the five characters shows";
+        EXPECT_NEAR(caretX(), 40, 1) << "the caret stands after the five";
+
+        key(rt::Keys::LEFT);
+        key(rt::Keys::BACKSPACE);
+        EXPECT_EQ(field.text(), "anax");
+        EXPECT_NEAR(caretX(), 24, 1);
+        focus().setFocus(nullptr);
+        stage.removeChild(field, pd::Dispose::Yes);
+        pd::FontRegistry::global().remove("marked");
+    }
 }
 
 TEST_F(Inputs, KeysGoNowhereWithoutFocus) {

@@ -6,6 +6,7 @@
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/AbstractPopup.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Quad.h"
@@ -128,7 +129,13 @@ PopupBox& openPopup(platform::display::Stage& stage, std::unique_ptr<brevio::cor
 }
 
 bool popupTakesBackKey(platform::display::Stage& stage) {
-    auto* box = dynamic_cast<PopupBox*>(platform::controls::PopUpManager::forStage(stage).topModalPopUp());
+    auto* top = platform::controls::PopUpManager::forStage(stage).topPopUp(
+        [](const platform::display::DisplayObject& p) { return dynamic_cast<const platform::controls::Callout*>(&p) != nullptr; });
+    if (auto* callout = dynamic_cast<platform::controls::Callout*>(top)) {
+        callout->close();
+        return true;
+    }
+    auto* box = dynamic_cast<PopupBox*>(top);
     if (!box) return false;
     auto* popup = dynamic_cast<AbstractPopup*>(box->panel());
     if (auto* button = popup ? popup->backButton() : nullptr; button && popup->touchable() && button->isEnabled())

@@ -56,9 +56,10 @@ private:
 PopupBox& openPopup(platform::display::Stage& stage, std::unique_ptr<brevio::core::BrevioControl> popup,
                     double animationDuraction = 0.3);
 
-// The back key over a stage's popups: when the newest modal popup is a box, its popup takes the
-// key and presses its back button (if it has one and takes touches). False when no box is on top,
-// so the screen (or the app popup on top) handles the key.
+// The back key over a stage's popups: a callout opened after every modal popup (modal or not
+// itself) closes; else, when the newest modal popup is a box, its popup takes the key and presses
+// its back button (if it has one and takes touches). False when neither is on top, so the screen
+// (or the app popup on top) handles the key.
 bool popupTakesBackKey(platform::display::Stage& stage);
 
 }  // namespace vindel::view::popups

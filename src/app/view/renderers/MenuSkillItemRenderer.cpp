@@ -1,5 +1,7 @@
 #include "app/view/renderers/MenuSkillItemRenderer.h"
 
+#include <utility>
+
 #include "app/control/error/ErrorCodes.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
@@ -7,6 +9,8 @@
 #include "app/view/panels/MenuSkillCallout.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/ControlEvents.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace vindel::view::renderers {
@@ -78,6 +82,13 @@ void MenuSkillItemRenderer::initialize() {
     hit->setAlpha(0);
     hitArea_ = &addChild(std::move(hit));
     subs_.push_back(hitArea_->on(ControlEvents::TRIGGERED, [this](platform::events::Event&) { onProficiencyTap(); }));
+    // Seen before the callout's own close on the same press (the stage hears the press last).
+    subs_.push_back(hitArea_->on(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) {
+        auto* t = dynamic_cast<platform::display::TouchEvent*>(&e);
+        if (!t) return;
+        for (const auto& touch : t->touches())
+            if (touch.phase == platform::display::TouchPhase::Began) closedByPress_ = callout_.get() != nullptr;
+    }));
 
     if (lockedIcon) lock_ = &addChild(std::move(lockedIcon));
 }
@@ -239,7 +250,8 @@ void MenuSkillItemRenderer::onTap() {
 }
 
 void MenuSkillItemRenderer::onProficiencyTap() {
-    if (!module()) return;
+    // A tap on the line of the open callout closes it, as a tap anywhere else does, and opens no new one.
+    if (std::exchange(closedByPress_, false) || !module()) return;
     if (openCallout) openCallout(*this);
     else showCallout();
 }
@@ -252,8 +264,12 @@ void MenuSkillItemRenderer::showCallout() {
     callout->relay = c.on(MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [self](platform::events::Event& e) {
         if (auto* card = self.get(); card && card->dispatcher) card->dispatcher->dispatchEvent(e);
     });
-    platform::controls::Callout::show(std::move(callout), proficiency_ ? *static_cast<platform::display::DisplayObject*>(proficiency_)
-                                                                      : *static_cast<platform::display::DisplayObject*>(this));
+    // Not modal: the press that closes it goes on to what it lands on (the logout button, another card),
+    // as with the bubble of any information; nothing in it is lost by closing it.
+    callout_ = &platform::controls::Callout::show(
+        std::move(callout),
+        proficiency_ ? *static_cast<platform::display::DisplayObject*>(proficiency_) : *static_cast<platform::display::DisplayObject*>(this),
+        platform::controls::Callout::Any, false);
 }
 
 void MenuSkillItemRenderer::dispose() {

@@ -15,6 +15,7 @@
 #include "app/brevio/skins/Scale3ImageStateValueSelector.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/view/renderers/AbstractMenuItemRenderer.h"
+#include "platform/controls/Callout.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/StateValueSelector.h"
 #include "platform/display/Image.h"
@@ -100,6 +101,8 @@ private:
     platform::controls::Button* hitArea_ = nullptr;
     platform::display::Image* lock_ = nullptr;
     std::vector<platform::events::Subscription> subs_;
+    platform::events::WeakRef<platform::controls::Callout> callout_;  // the one this card opened, while shown
+    bool closedByPress_ = false;  // the press on the line began with that callout open
     int state_ = 0;
 
 protected:
