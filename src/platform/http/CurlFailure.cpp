@@ -1,5 +1,7 @@
 #include "platform/http/CurlFailure.h"
 
+#include "platform/http/CurlLibrary.h"
+
 #include <curl/curl.h>
 
 namespace vindel::platform::http {
@@ -91,7 +93,8 @@ Failure failureFromCurl(int curlCode, std::string_view detail) {
     f.kind = kindOf(code);
     f.number = numberOf(f.kind);
     f.certificate = isCertificateFailure(code);
-    f.text = curl_easy_strerror(code);
+    const CurlApi* api = curl::api();
+    f.text = api ? api->easy_strerror(code) : "network library missing";
     if (!detail.empty()) {
         f.text += ": ";
         f.text += detail;
