@@ -19,7 +19,7 @@ AmbientJuggler& AmbientJuggler::forStage(platform::display::Stage& stage) {
 
 void AmbientJuggler::advanceTime(double seconds) {
     pending_ += seconds;
-    // A little early rather than a whole frame late: 60 Hz frames of 16.7 ms step on every third.
+    // A little early rather than a whole frame late: 60 Hz frames of 16.7 ms step on every fifth.
     if (pending_ < 1.0 / kStepsPerSecond - 0.004) return;
     const double step = pending_;
     pending_ = 0;

@@ -201,8 +201,8 @@ TEST(ContentsScreen, DisposeLeavesNoSparklesRunning) {
 }
 
 // The bird's loop and the sparkles are what moves on a still contents screen: they change the
-// picture 20 times a second, not on every frame.
-TEST(ContentsScreen, ItsBirdAndSparklesChangeThePictureTwentyTimesASecond) {
+// picture on the ambient clock's steps, not on every frame.
+TEST(ContentsScreen, ItsBirdAndSparklesChangeThePictureOnlyOnTheAmbientClocksSteps) {
     ContentsRig rig;
     auto& screen = showModule(rig, module());
     ASSERT_TRUE(screen.achievementPanel->sparkles(1)->isEmitting());
@@ -213,7 +213,7 @@ TEST(ContentsScreen, ItsBirdAndSparklesChangeThePictureTwentyTimesASecond) {
         rig.stage->advanceTime(1.0 / 60);
         if (platform::display::DisplayObject::revision() != before) ++changedFrames;
     }
-    EXPECT_EQ(changedFrames, 20);
+    EXPECT_EQ(changedFrames, static_cast<int>(view::AmbientJuggler::kStepsPerSecond));
 }
 
 // ---- Content cards -------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The ambient clock of a screen's idle decoration: it steps its objects 20 times a second with the
-// time summed up, rides on the stage's juggler and stands still with it.
+// The ambient clock of a screen's idle decoration: it steps its objects kStepsPerSecond times a
+// second with the time summed up, rides on the stage's juggler and stands still with it.
 
 #include <gtest/gtest.h>
 
@@ -20,22 +20,24 @@ struct Counting : platform::display::Animatable {
     }
 };
 
-TEST(AmbientJuggler, StepsItsObjectsTwentyTimesASecondWithTheWholeTimeOnTheStagesClock) {
+TEST(AmbientJuggler, StepsItsObjectsAFewTimesASecondWithTheWholeTimeOnTheStagesClock) {
     platform::display::Stage stage(1024, 768);
     auto loop = std::make_shared<Counting>();
     auto& ambient = AmbientJuggler::forStage(stage);
     EXPECT_EQ(&ambient, &AmbientJuggler::forStage(stage)) << "one clock per stage";
     ambient.add(loop);
+    const int perSecond = static_cast<int>(AmbientJuggler::kStepsPerSecond);
+    ASSERT_EQ(60 % perSecond, 0) << "the table below assumes whole frames per step";
     for (int i = 0; i < 60; ++i) stage.advanceTime(1.0 / 60);
-    EXPECT_EQ(loop->steps, 20);
+    EXPECT_EQ(loop->steps, perSecond);
     EXPECT_NEAR(loop->seconds, 1.0, 1e-9) << "no time is lost between steps";
     // Uneven frames: a long one steps at once with all of its time.
     stage.advanceTime(0.2);
-    EXPECT_EQ(loop->steps, 21);
+    EXPECT_EQ(loop->steps, perSecond + 1);
     EXPECT_NEAR(loop->seconds, 1.2, 1e-9);
     stage.setSuspended(true);
     for (int i = 0; i < 60; ++i) stage.advanceTime(1.0 / 60);
-    EXPECT_EQ(loop->steps, 21) << "a suspended stage stops its decoration too";
+    EXPECT_EQ(loop->steps, perSecond + 1) << "a suspended stage stops its decoration too";
 }
 
 TEST(AmbientJuggler, AStageMadeLaterGetsAClockOfItsOwn) {
