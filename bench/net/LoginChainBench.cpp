@@ -46,7 +46,6 @@
 #include "platform/controls/FocusManager.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Stage.h"
-#include "platform/http/CurlLibrary.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
@@ -77,7 +76,6 @@ T* findChild(const vindel::platform::display::DisplayObjectContainer& parent) {
 int runChild() {
     using namespace vindel;
     using namespace vindel::platform::runtime;
-    vindel::platform::http::curl::preload();  // as main.cpp does
     SystemClock clock;
     EventLoop loop(clock);
     auto window = Window::open(loop);

@@ -41,7 +41,6 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/http/CurlLibrary.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"
@@ -123,7 +122,6 @@ bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& 
 // The child: main.cpp's start (offscreen window, Core), until the first frame after "init_views".
 int runChild() {
     using namespace vindel::platform::runtime;
-    vindel::platform::http::curl::preload();  // as main.cpp does
     SystemClock clock;
     EventLoop loop(clock);
     auto window = Window::open(loop);

@@ -17,7 +17,6 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Clock.h"
-#include "platform/http/CurlLibrary.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/Window.h"
@@ -41,8 +40,6 @@ int main(int argc, char** argv) {
     if (headless) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::filesystem::path appDir = vindel::platform::runtime::Files::applicationDirectory();
 
-    // The network library loads on a thread of its own while the window opens and the app starts.
-    vindel::platform::http::curl::preload();
     SystemClock clock;
     EventLoop loop(clock);
     auto window = Window::open(loop);

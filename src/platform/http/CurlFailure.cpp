@@ -1,7 +1,5 @@
 #include "platform/http/CurlFailure.h"
 
-#include "platform/http/CurlLibrary.h"
-
 #include <curl/curl.h>
 
 namespace vindel::platform::http {
@@ -93,8 +91,7 @@ Failure failureFromCurl(int curlCode, std::string_view detail) {
     f.kind = kindOf(code);
     f.number = numberOf(f.kind);
     f.certificate = isCertificateFailure(code);
-    const CurlApi* api = curl::api();
-    f.text = api ? api->easy_strerror(code) : "network library missing";
+    f.text = curl_easy_strerror(code);
     if (!detail.empty()) {
         f.text += ": ";
         f.text += detail;

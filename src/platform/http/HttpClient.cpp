@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "platform/http/CurlFailure.h"
-#include "platform/http/CurlLibrary.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoopSource.h"
 
@@ -44,8 +43,10 @@ std::int64_t steadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The loaded library; only called once a request has made sure of it (HttpClient::Impl::ready()).
-const CurlApi& lib() { return *curl::api(); }
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
 }  // namespace
 
@@ -132,21 +133,17 @@ private:
 // ---- The client --------------------------------------------------------------------------------
 
 struct HttpClient::Impl final : runtime::LoopSource {
-    explicit Impl(runtime::EventLoop& l) : loop(l) { loop.addSource(this); }
-    // The library and the multi handle, made with the first request (so a client that sends
-    // nothing never loads the library); false when the library cannot be had.
-    bool ready() {
-        if (multi) return true;
-        if (!curl::api()) return false;
-        multi = lib().multi_init();
-        if (!multi) return false;
+    explicit Impl(runtime::EventLoop& l) : loop(l) {
+        initCurlOnce();
+        multi = curl_multi_init();
+        assert(multi);
         // curl names the sockets it waits on and when it wants to be called: the loop waits on
         // exactly those, so an answer wakes it as it comes.
-        lib().multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
-        lib().multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
-        lib().multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onTimer);
-        lib().multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
-        return true;
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onTimer);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
+        loop.addSource(this);
     }
     ~Impl() override {
         loop.removeSource(this);
@@ -155,7 +152,7 @@ struct HttpClient::Impl final : runtime::LoopSource {
         std::vector<std::pair<Callbacks, DataCallback>> dropped;
         for (auto* r : std::exchange(requests, {})) dropped.push_back(r->detachFromClient());
         dropped.clear();
-        if (multi) lib().multi_cleanup(multi);
+        curl_multi_cleanup(multi);
     }
 
     void prepare(std::vector<pollfd>& fds, int& timeoutMs) override;
@@ -227,12 +224,11 @@ void HttpClient::Impl::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
 }
 
 void HttpClient::Impl::collectFinished() {
-    if (!multi) return;
     int left = 0;
-    while (CURLMsg* msg = lib().multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* owner = nullptr;
-        lib().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
         if (owner) static_cast<RequestImpl*>(owner)->finish(msg->data.result);
     }
 }
@@ -240,16 +236,16 @@ void HttpClient::Impl::collectFinished() {
 void HttpClient::Impl::dispatch(std::span<const pollfd> fds) {
     wakeUp = false;
     for (const auto& p : fds) {
-        if (p.revents == 0 || !multi) continue;
+        if (p.revents == 0) continue;
         int mask = 0;
         if (p.revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
         if (p.revents & POLLOUT) mask |= CURL_CSELECT_OUT;
         if (p.revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
-        lib().multi_socket_action(multi, p.fd, mask, &running);
+        curl_multi_socket_action(multi, p.fd, mask, &running);
     }
-    if (multi && timerDueMs >= 0 && timerDueMs <= steadyMs()) {
+    if (timerDueMs >= 0 && timerDueMs <= steadyMs()) {
         timerDueMs = -1;  // curl sets the next one from inside the call
-        lib().multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
     }
     collectFinished();
     if (!requests.empty()) {
@@ -281,12 +277,12 @@ std::pair<Callbacks, HttpClient::DataCallback> RequestImpl::detachFromClient() {
 
 void RequestImpl::releaseTransfer() {
     if (easy_) {
-        if (client_) lib().multi_remove_handle(client_->multi, easy_);
-        lib().easy_cleanup(easy_);
+        if (client_) curl_multi_remove_handle(client_->multi, easy_);
+        curl_easy_cleanup(easy_);
         easy_ = nullptr;
     }
     if (headerList_) {
-        lib().slist_free_all(headerList_);
+        curl_slist_free_all(headerList_);
         headerList_ = nullptr;
     }
 }
@@ -334,70 +330,66 @@ void RequestImpl::start() {
 }
 
 bool RequestImpl::setUp() {
-    if (!client_->ready()) {
-        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, "the network library is missing: " + curl::loadError()};
-        return false;
-    }
-    easy_ = lib().easy_init();
+    easy_ = curl_easy_init();
     if (!easy_) return false;
     auto fail = [&](CURLcode code) {
         failure_ = failureFromCurl(code, request_.url);
         return false;
     };
-    lib().easy_setopt(easy_, CURLOPT_PRIVATE, static_cast<void*>(this));
-    lib().easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
-    lib().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    lib().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
-    if (auto rc = lib().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https"); rc != CURLE_OK) return fail(rc);
-    if (auto rc = lib().easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()); rc != CURLE_OK) return fail(rc);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, static_cast<void*>(this));
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+    if (auto rc = curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https"); rc != CURLE_OK) return fail(rc);
+    if (auto rc = curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str()); rc != CURLE_OK) return fail(rc);
     // Never without verification: a peer that cannot show who it is gets nothing of ours.
-    lib().easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    lib().easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!client_->caFile.empty())
-        if (auto rc = lib().easy_setopt(easy_, CURLOPT_CAINFO, client_->caFile.c_str()); rc != CURLE_OK) return fail(rc);
-    lib().easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &RequestImpl::onHeaderData);
-    lib().easy_setopt(easy_, CURLOPT_HEADERDATA, static_cast<void*>(this));
-    lib().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &RequestImpl::onBodyData);
-    lib().easy_setopt(easy_, CURLOPT_WRITEDATA, static_cast<void*>(this));
+        if (auto rc = curl_easy_setopt(easy_, CURLOPT_CAINFO, client_->caFile.c_str()); rc != CURLE_OK) return fail(rc);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &RequestImpl::onHeaderData);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, static_cast<void*>(this));
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &RequestImpl::onBodyData);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, static_cast<void*>(this));
     if (request_.idleTimeoutMs > 0) {
-        lib().easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &RequestImpl::onProgress);
-        lib().easy_setopt(easy_, CURLOPT_XFERINFODATA, static_cast<void*>(this));
-        lib().easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &RequestImpl::onProgress);
+        curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, static_cast<void*>(this));
+        curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     }
 
     // Headers in the caller's order; curl's own defaults only where the caller gave none.
     for (const auto& h : request_.headers) {
         // "Name;" is how curl sends a header with an empty value.
         auto line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
-        headerList_ = lib().slist_append(headerList_, line.c_str());
+        headerList_ = curl_slist_append(headerList_, line.c_str());
     }
     if (!hasHeader(request_.headers, "Content-Type")) {
         if (!request_.contentType.empty())
-            headerList_ = lib().slist_append(headerList_, ("Content-Type: " + request_.contentType).c_str());
+            headerList_ = curl_slist_append(headerList_, ("Content-Type: " + request_.contentType).c_str());
         else if (request_.body)
-            headerList_ = lib().slist_append(headerList_, "Content-Type:");  // no form type by default
+            headerList_ = curl_slist_append(headerList_, "Content-Type:");  // no form type by default
     }
     if (!hasHeader(request_.headers, "User-Agent"))
-        lib().easy_setopt(easy_, CURLOPT_USERAGENT, client_->userAgent.c_str());
-    if (headerList_) lib().easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+        curl_easy_setopt(easy_, CURLOPT_USERAGENT, client_->userAgent.c_str());
+    if (headerList_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
 
     const auto& method = request_.method;
     if (method == "HEAD") {
-        lib().easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
     } else if (method == "POST" || request_.body) {
         const std::string& body = request_.body ? *request_.body : std::string();
         static const char kEmpty[] = "";
-        lib().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        lib().easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body ? request_.body->data() : kEmpty);
-        if (method != "POST") lib().easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body ? request_.body->data() : kEmpty);
+        if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
     } else if (method == "GET") {
-        lib().easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
     } else {
-        lib().easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
+        curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
 
-    if (auto rc = lib().multi_add_handle(client_->multi, easy_); rc != CURLM_OK) {
-        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, lib().multi_strerror(rc)};
+    if (auto rc = curl_multi_add_handle(client_->multi, easy_); rc != CURLM_OK) {
+        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, curl_multi_strerror(rc)};
         return false;
     }
     return true;
