@@ -15,6 +15,7 @@
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
+#include "app/view/AmbientJuggler.h"
 #include "app/view/Login.h"
 #include "app/view/backgrounds/Background.h"
 #include "app/view/backgrounds/LoginBackground.h"
@@ -162,6 +163,18 @@ TEST(LoginBackground, CloudsAndRainScaleWithTheViewAgainst1024By600) {
         EXPECT_DOUBLE_EQ(a->scaleX(), 2);
         EXPECT_DOUBLE_EQ(a->scaleY(), 2);
     }
+}
+
+// The drifting clouds are idle weather: they step on the stage's ambient clock, not every frame.
+TEST(LoginBackground, CloudsDriftOnTheAmbientClock) {
+    Scene s(1024, 768);
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    bg.setSize(1024, 768);
+    bg.validate();
+    bg.startClouds();
+    ASSERT_TRUE(bg.areCloudsShowing());
+    EXPECT_TRUE(view::AmbientJuggler::forStage(s.stage).contains(bg.clouds()));
+    EXPECT_FALSE(s.stage.juggler().contains(bg.clouds()));
 }
 
 // ---- Mediator and fades ---------------------------------------------------------------------------
