@@ -369,6 +369,28 @@ TEST(LoginScreen, TheBirdJumpsOnlyOnceItIdles) {
     EXPECT_EQ(current->name(), "jump");
 }
 
+// The bird flies in and answers a tap on every frame; its idle loop steps on the ambient clock.
+TEST(LoginScreen, TheIdleBirdStepsOnTheAmbientClockAndJumpsOnEveryFrame) {
+    Scene s;
+    auto& v = addLogin(s);
+    ASSERT_NE(v.bird, nullptr);
+    auto& ambient = view::AmbientJuggler::forStage(s.stage);
+    v.activate();
+    s.frames(1.1);
+    EXPECT_TRUE(s.stage.juggler().contains(v.bird)) << "flying in";
+    s.frames(0.5);
+    ASSERT_TRUE(v.isBirdIdle());
+    EXPECT_TRUE(ambient.contains(v.bird));
+    EXPECT_FALSE(s.stage.juggler().contains(v.bird));
+    auto b = v.bird->bounds(nullptr);
+    s.stage.processTouch(0, platform::display::TouchPhase::Began, {b.x + b.width / 2, b.y + b.height / 2});
+    s.stage.processTouch(0, platform::display::TouchPhase::Ended, {b.x + b.width / 2, b.y + b.height / 2});
+    EXPECT_TRUE(s.stage.juggler().contains(v.bird)) << "the jump";
+    s.frames(2);
+    EXPECT_TRUE(ambient.contains(v.bird)) << "idle again";
+    EXPECT_FALSE(s.stage.juggler().contains(v.bird));
+}
+
 // The screens a person looks at: the login screen over the sky at three times of day and two sizes.
 struct ShotCase {
     const char* name;
