@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+extern char** environ;
 
 namespace vindel::bench {
 
@@ -34,5 +37,22 @@ inline long statusKb(const char* field, const std::string& statusPath = "/proc/s
         if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return -1;
 }
+
+// This process's environment for a child, with the bench's own settings ("NAME=value") in place of
+// the caller's: a name the bench sets is left out of what the caller passed, so the bench's wins.
+inline std::vector<std::string> childEnvironment(const std::vector<std::string>& own) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const auto name = entry.substr(0, entry.find('=') + 1);
+        const bool overridden = std::any_of(own.begin(), own.end(), [&](const std::string& o) { return o.starts_with(name); });
+        if (!overridden) env.emplace_back(entry);
+    }
+    env.insert(env.end(), own.begin(), own.end());
+    return env;
+}
+
+// kB (as /proc reports them) in MiB.
+inline double mib(double kB) { return kB / 1024.0; }
 
 }  // namespace vindel::bench

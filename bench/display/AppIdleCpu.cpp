@@ -1,27 +1,30 @@
-// CPU time of the running app on still screens: the real `vindel` in a real window on a private X
-// server (the person tier's rig: Xvfb, the school server, xdotool), walked to a screen, left alone
-// for 10 s while its utime + stime are read from /proc/<pid>/stat.
+// CPU time of the running app on every still screen: the real `vindel` in a real window on a
+// private X server (the person tier's rig: Xvfb, the school server, xdotool), walked by clicks from
+// the login down to a module's contents and back to the skill screen, then into each app of the
+// apps bar; on each screen, once it is still, left alone while its utime + stime are read from
+// /proc/<pid>/stat. The figure is CPU seconds per wall second (1.0 = one core busy).
 //
-//   bench_app_idle [seconds]     (default 10)
+//   bench_app_idle [seconds] [--baseline EXE] [--only software|GL]    (default 5 s a screen)
 //
-// Screens: the login screen, the areas menu after login, and a module's contents screen. The
-// figure is CPU seconds per wall second (1.0 = one core busy).
-//
-// First the idle login screen side by side, the app's frames as they are against the frames as
-// they were (VINDEL_WHOLE_FRAMES=1: every frame whole, every quad as geometry), each figure with its
-// ratio: headless (`vindel --headless`, software renderer, against the same school server) and
-// windowed (the rig's Xvfb window, the accelerated renderer: GL on llvmpipe).
+// Walks, each in its own app start, in one run:
+//   software  render_mode cpu (SDL's software renderer into the window), as a school computer
+//             without a GPU runs it;
+//   GL        the shipped config (the accelerated renderer: GL on llvmpipe under Xvfb);
+// each as the app draws now beside whole frames (VINDEL_WHOLE_FRAMES=1: every frame whole, every quad
+// as geometry), with the ratio. --baseline EXE walks another build of the app the same two ways too
+// (the build before a change), so before and after come from the same run.
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <algorithm>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,9 +34,6 @@
 
 using vindel::persontest::PersonRig;
 using vindel::persontest::Shot;
-using nlohmann::json;
-
-extern char** environ;
 
 namespace {
 
@@ -46,6 +46,7 @@ bool menuShown(const Shot& s) { return s.share(977, 40, 6, 6, 0xFFFFFF, 10) > 0.
 bool levelsShown(const Shot& s) { return menuShown(s) && s.share(30, 744, 40, 8, 0xF5A445, 30) > 0.5; }
 bool skillShown(const Shot& s) { return menuShown(s) && s.share(100, 285, 60, 10, 0xF6A547, 30) > 0.6; }
 bool contentsShown(const Shot& s) { return menuShown(s) && s.share(160, 340, 40, 10, 0xDFB785, 24) > 0.6; }
+bool appShown(const Shot& s) { return s.share(988, 36, 16, 6, 0xEF6D5D, 30) > 0.5; }
 
 // utime + stime of a process, in seconds.
 double cpuSeconds(pid_t pid) {
@@ -66,120 +67,152 @@ double cpuSeconds(pid_t pid) {
     return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
 }
 
-double measure(PersonRig& rig, const char* screen, double seconds) {
+
+// The apps of the bar, left to right, with the centre of each one's button at 1024x768.
+struct BarApp {
+    const char* name;
+    int x, y;
+};
+const BarApp kBarApps[] = {{"app Desempenho", 90, 748},        {"app Conquistas", 250, 748}, {"app Tarefas", 405, 748},
+                           {"app Indice da escola", 560, 748}, {"app Indice Vindel", 717, 748}, {"app Praticas", 873, 748}};
+
+struct Walk {
+    Walk(std::string n, std::string e, bool sw, bool whole)
+        : name(std::move(n)), exe(std::move(e)), software(sw), wholeFrames(whole) {}
+    std::string name;
+    std::string exe;   // empty: the build's own
+    bool software = false;
+    bool wholeFrames = false;
+    std::map<std::string, double> cores;  // screen -> CPU per wall second
+    std::vector<std::string> order;
+    bool ok = false;
+};
+
+double cpuPerSecond(PersonRig& rig, double seconds) {
     const double before = cpuSeconds(rig.appPid());
     const auto t0 = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const double used = cpuSeconds(rig.appPid()) - before;
-    std::printf("  %-28s %7.3f s CPU in %5.1f s = %5.1f %% of a core\n", screen, used, wall, 100 * used / wall);
-    std::fflush(stdout);
-    return used;
+    return (cpuSeconds(rig.appPid()) - before) / wall;
 }
 
-// The app headless (offscreen driver, software renderer) on its login screen, as `vindel --headless`
-// runs it, against a school server of its own; CPU per wall second after it settled.
-double headlessLogin(bool wholeFrames, double seconds) {
-    namespace fs = std::filesystem;
-    vindel::testsupport::TempDir tmp;
-    const int udpIn = vindel::apptest::freeUdpPort();
-    int udpOut = vindel::apptest::freeUdpPort();
-    while (udpOut == udpIn) udpOut = vindel::apptest::freeUdpPort();
-    vindel::testsupport::SchoolServerProcess server(
-        {"--announce", "127.0.0.1:" + std::to_string(udpIn), "--announce-interval-ms", "300"});
-    vindel::apptest::TestAppDir dir(tmp.path(), [&](const std::string& xml) {
-        return vindel::apptest::schoolServerConfig(xml, server.port(), udpIn, udpOut);
-    });
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string v(*e);
-        if (v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("VINDEL_WHOLE_FRAMES=")) continue;
-        env.push_back(v);
-    }
-    env.push_back("SDL_VIDEODRIVER=offscreen");
-    if (wholeFrames) env.push_back("VINDEL_WHOLE_FRAMES=1");
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = (fs::path(VINDEL_PERSON_BUILD_DIR) / "src" / "app" / "vindel").string();
-    std::string shots = (tmp.path() / "shots").string();
-    std::vector<std::string> args{exe, "--headless", "--seconds", "600", "--screenshots", shots};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = (tmp.path() / "app.log").string();
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    std::this_thread::sleep_for(std::chrono::seconds(6));  // start-up, server found, login shown
-    const double before = cpuSeconds(pid);
-    const auto t0 = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const double used = cpuSeconds(pid) - before;
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return used / wall;
-}
-
-bool step(bool ok, const char* what, PersonRig& rig) {
-    if (!ok) std::fprintf(stderr, "bench_app_idle: %s did not come\n%s\n", what, rig.appOutput().c_str());
+bool step(bool ok, const std::string& what, PersonRig& rig) {
+    if (!ok) std::fprintf(stderr, "bench_app_idle: %s did not come\n%s\n", what.c_str(), rig.appOutput().c_str());
     return ok;
+}
+
+void walk(Walk& w, double seconds) {
+    if (w.exe.empty()) unsetenv("VINDEL_EXECUTABLE");
+    else setenv("VINDEL_EXECUTABLE", w.exe.c_str(), 1);
+    if (w.wholeFrames) setenv("VINDEL_WHOLE_FRAMES", "1", 1);
+    else unsetenv("VINDEL_WHOLE_FRAMES");
+    PersonRig rig;
+    if (w.software) {
+        // The rig starts the app at once with the shipped config: start it again with render_mode cpu.
+        if (!step(rig.waitForScreen("idle-first-start", loginShown, 60000), w.name + ": the first login screen", rig) ||
+            !rig.closeAndCheckExit())
+            return;
+        const auto config = rig.appDir() / "config.xml";
+        std::ifstream in(config);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::ofstream(config) << std::regex_replace(text.str(), std::regex(R"(<render_mode>[^<]*<)"), "<render_mode>cpu<");
+        rig.startApp();
+    }
+    auto measure = [&](const std::string& screen, const std::function<bool(const Shot&)>& sign, int x = 0, int y = 0,
+                       int width = 0, int height = 0) {
+        if (!step(rig.waitForScreen("idle-" + screen, sign, 60000) && rig.waitForStill("idle-" + screen, x, y, width, height),
+                  w.name + ": " + screen, rig))
+            return false;
+        w.cores[screen] = cpuPerSecond(rig, seconds);
+        rig.save("idle-" + w.name + "-" + screen);
+        w.order.push_back(screen);
+        std::printf("    %-34s %-24s %6.3f\n", w.name.c_str(), screen.c_str(), w.cores[screen]);
+        std::fflush(stdout);
+        return true;
+    };
+    if (!measure("login", loginShown)) return;
+    rig.typeLogin(510, 252, "ana", "ana123");
+    if (!measure("areas", menuShown)) return;
+    rig.click(504, 265);  // the first area
+    if (!measure("levels", levelsShown)) return;
+    rig.click(420, 205);  // its first skill
+    if (!measure("skill", skillShown)) return;
+    rig.click(210, 240);  // its first module
+    // The module's bird and sparkles move at the right: stillness is read left of them.
+    if (!measure("contents", contentsShown, 0, 0, 780, 768)) return;
+    rig.click(120, 468);  // the back arrow: the skill screen again, with the apps bar
+    if (!step(rig.waitForScreen("idle-skill-again", skillShown) && rig.waitForStill("idle-skill-again"),
+              w.name + ": the skill screen again", rig))
+        return;
+    for (const auto& app : kBarApps) {
+        rig.click(app.x, app.y);
+        // Some apps have birds moving in their page: stillness is read on the frame's title bar.
+        if (!measure(app.name, appShown, 0, 0, 1024, 56)) return;
+        rig.key("Escape");
+        if (!step(rig.waitForScreen(std::string("idle-closed-") + app.name,
+                                    [](const Shot& s) { return skillShown(s) && !appShown(s); }) &&
+                      rig.waitForStill("idle-closed"),
+                  w.name + ": the skill screen after " + app.name, rig))
+            return;
+    }
+    w.ok = rig.closeAndCheckExit();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
+    double seconds = 5;
+    std::string baseline, only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--baseline" && i + 1 < argc) baseline = argv[++i];
+        else if (arg == "--only" && i + 1 < argc) only = argv[++i];
+        else seconds = std::atof(argv[i]);
+    }
     if (auto why = PersonRig::unavailable(); !why.empty()) {
         std::fprintf(stderr, "bench_app_idle: %s\n", why.c_str());
         return 1;
     }
-    {
-        std::printf("Idle login screen, cores busy (old = VINDEL_WHOLE_FRAMES=1), %.0f s each:\n", seconds);
-        const double headlessOld = headlessLogin(true, seconds), headlessNow = headlessLogin(false, seconds);
-        std::printf("  %-30s old %6.3f  now %6.3f  ratio %5.1fx\n", "headless, software", headlessOld, headlessNow,
-                    headlessNow > 0 ? headlessOld / headlessNow : 0.0);
-        std::fflush(stdout);
-        double windowed[2] = {0, 0};
-        for (int whole = 1; whole >= 0; --whole) {
-            if (whole) setenv("VINDEL_WHOLE_FRAMES", "1", 1);
-            else unsetenv("VINDEL_WHOLE_FRAMES");
-            PersonRig rig;
-            if (!step(rig.waitForScreen("idle-login", loginShown, 60000) && rig.waitForStill("idle-login"),
-                      "the login screen", rig))
-                return 1;
-            windowed[whole] = measure(rig, whole ? "login, windowed, old" : "login, windowed, now", seconds) / seconds;
-            rig.closeAndCheckExit();
-        }
-        std::printf("  %-30s old %6.3f  now %6.3f  ratio %5.1fx\n", "windowed (Xvfb), accelerated", windowed[1],
-                    windowed[0], windowed[0] > 0 ? windowed[1] / windowed[0] : 0.0);
-        std::fflush(stdout);
+    std::vector<Walk> walks;
+    for (bool software : {true, false}) {
+        const std::string renderer = software ? "software" : "GL";
+        if (!only.empty() && only != renderer) continue;
+        walks.emplace_back(renderer + ", now", "", software, false);
+        walks.emplace_back(renderer + ", whole frames", "", software, true);
+        if (!baseline.empty()) walks.emplace_back(renderer + ", baseline build", baseline, software, false);
     }
-    PersonRig rig;
-    std::printf("CPU of the running app (pid %d) over %.0f s of a still screen:\n", int(rig.appPid()), seconds);
-    if (!step(rig.waitForScreen("idle-login", loginShown, 60000) && rig.waitForStill("idle-login"), "the login screen", rig))
-        return 1;
-    measure(rig, "login screen", seconds);
-
-    rig.typeLogin(510, 252, "ana", "ana123");
-    if (!step(rig.waitForScreen("idle-areas", menuShown) && rig.waitForStill("idle-areas"), "the menu", rig)) return 1;
-    measure(rig, "areas menu", seconds);
-
-    rig.click(504, 265);  // the first area
-    if (!step(rig.waitForScreen("idle-levels", levelsShown) && rig.waitForStill("idle-levels"), "the levels", rig)) return 1;
-    rig.click(420, 205);  // its first skill
-    if (!step(rig.waitForScreen("idle-skill", skillShown) && rig.waitForStill("idle-skill"), "the skill", rig)) return 1;
-    rig.click(210, 240);  // its first module
-    if (!step(rig.waitForScreen("idle-contents", contentsShown) && rig.waitForStill("idle-contents", 0, 0, 780, 768),
-              "the contents", rig))
-        return 1;
-    measure(rig, "module contents screen", seconds);
-    return rig.closeAndCheckExit() ? 0 : 1;
+    std::printf("Cores busy on each still screen, %.0f s each (1.0 = one core):\n", seconds);
+    for (auto& w : walks) {
+        walk(w, seconds);
+        if (!w.ok) return 1;
+    }
+    // Walks come in groups of one renderer: now, whole frames[, baseline build].
+    const std::size_t per = baseline.empty() ? 2 : 3;
+    std::printf("\n%-24s", "screen");
+    for (const auto& w : walks) std::printf(" %24s", w.name.c_str());
+    for (std::size_t g = 0; g < walks.size(); g += per) {
+        const std::string renderer = walks[g].software ? "sw" : "GL";
+        std::printf("  whole/now %s", renderer.c_str());
+        if (per == 3) std::printf("  baseline/now %s", renderer.c_str());
+    }
+    std::printf("\n");
+    double worst = 0;
+    for (const auto& screen : walks.front().order) {
+        std::printf("%-24s", screen.c_str());
+        for (const auto& w : walks) std::printf(" %24.3f", w.cores.at(screen));
+        auto ratio = [&](std::size_t a, std::size_t b) {
+            const double d = walks[b].cores.at(screen);
+            return d > 0 ? walks[a].cores.at(screen) / d : 0.0;
+        };
+        for (std::size_t g = 0; g < walks.size(); g += per) {
+            std::printf("  %11.1fx", ratio(g + 1, g));
+            if (per == 3) std::printf("  %14.1fx", ratio(g + 2, g));
+            worst = std::max(worst, walks[g].cores.at(screen));
+        }
+        std::printf("\n");
+    }
+    std::printf("most busy still screen now: %.3f cores (target: every still screen <= 0.05, software and GL)\n", worst);
+    return 0;
 }

@@ -51,8 +51,6 @@
 #include "platform/runtime/Window.h"
 #include "../BenchSupport.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
@@ -145,9 +143,7 @@ std::string spawnAndRead(const std::vector<std::string>& argv, const std::vector
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-    for (const auto& e : env) envStore.push_back(e);
+    std::vector<std::string> envStore = vindel::bench::childEnvironment(env);
     std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -170,7 +166,7 @@ struct Mode {
     Mode(std::string n, std::vector<std::string> e) : name(std::move(n)), env(std::move(e)) {}
     std::string name;
     std::vector<std::string> env;
-    std::vector<double> chainMs, requests, largestGapMs, tapToMenuMs, rssMb, hwmMb;
+    std::vector<double> chainMs, requests, largestGapMs, tapToMenuMs, rssMib, hwmMib;
 };
 
 }  // namespace
@@ -262,20 +258,20 @@ int main(int argc, char** argv) {
             mode.requests.push_back(static_cast<double>(times.size()));
             mode.largestGapMs.push_back(static_cast<double>(gap));
             mode.tapToMenuMs.push_back(static_cast<double>(menuMs - tapMs));
-            mode.rssMb.push_back(rssKb / 1024.0);
-            mode.hwmMb.push_back(hwmKb / 1024.0);
+            mode.rssMib.push_back(vindel::bench::mib(rssKb));
+            mode.hwmMib.push_back(vindel::bench::mib(hwmKb));
         }
     }
     std::printf("login on loopback, median of %d runs per mode (interleaved):\n", runs);
     std::printf("  %-42s %8s %9s %9s %12s %9s %9s\n", "mode", "requests", "chain ms", "max gap", "tap->menu ms",
-                "RSS MB", "peak MB");
+                "RSS MiB", "peak MiB");
     for (const auto& m : modes)
         std::printf("  %-42s %8.0f %9.0f %9.0f %12.0f %9.1f %9.1f\n", m.name.c_str(), median(m.requests),
-                    median(m.chainMs), median(m.largestGapMs), median(m.tapToMenuMs), median(m.rssMb), median(m.hwmMb));
+                    median(m.chainMs), median(m.largestGapMs), median(m.tapToMenuMs), median(m.rssMib), median(m.hwmMib));
     std::printf("  chain: first to last request the server logged between the login tap and the menu (target <= 50 ms)\n");
-    std::printf("  RSS: VmRSS 2 s after the menu was shown (target <= 80 MB in the window cpu mode)\n");
-    if (modes.size() == 3 && median(modes[2].rssMb) > 0)
+    std::printf("  RSS: VmRSS 2 s after the menu was shown (target <= 80 MB = 76.3 MiB in the window cpu mode)\n");
+    if (modes.size() == 3 && median(modes[2].rssMib) > 0)
         std::printf("  window cpu RSS / the same with framebuffer acceleration on: %.2f\n",
-                    median(modes[1].rssMb) / median(modes[2].rssMb));
+                    median(modes[1].rssMib) / median(modes[2].rssMib));
     return 0;
 }

@@ -46,8 +46,6 @@
 #include "platform/runtime/Window.h"
 #include "../BenchSupport.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
@@ -190,16 +188,11 @@ Run spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
-    for (const auto& e : env) envStore.push_back(e);
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
     const auto t0 = WallClock::now();
-    envStore.push_back("BENCH_SPAWN_NS=" + std::to_string(t0.time_since_epoch().count()));
-    envp.clear();
+    std::vector<std::string> own = env;
+    own.push_back("BENCH_SPAWN_NS=" + std::to_string(t0.time_since_epoch().count()));
+    std::vector<std::string> envStore = vindel::bench::childEnvironment(own);
+    std::vector<char*> envp;
     for (auto& e : envStore) envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = -1;
@@ -311,13 +304,14 @@ int main(int argc, char** argv) {
     std::printf("    the app's fixed waits of the start-up order %0.1f ms (0.25 s pause + \"load_out\")\n", wait);
     std::printf("                      app       minimal SDL   ratio\n");
     std::printf("  whole start-up   %8.1f ms  %8.1f ms   %6.2f x\n", app, sdl, sdl > 0 ? app / sdl : -1.0);
-    std::printf("  own work         %8.1f ms  %8.1f ms   %6.2f x   (without the fixed waits; target at most 4x)\n",
+    std::printf("  own work         %8.1f ms  %8.1f ms   %6.2f x   (without the fixed waits; target at most 2x)\n",
                 app - wait, sdl, sdl > 0 ? (app - wait) / sdl : -1.0);
-    std::printf("peak resident memory (VmHWM):\n");
-    std::printf("  after login      %8.1f MB   (pupil logged in, menu shown 2 s; target under 80 MB)\n",
-                median(menuHwm) / 1024.0);
-    std::printf("  at the login screen %5.1f MB\n", median(hwm) / 1024.0);
-    std::printf("    of which before the asset queue ran %0.1f MB\n", median(coreHwm) / 1024.0);
-    std::printf("  vindel --headless %7.1f MB   (sampled over a 3 s run)\n", real.sampledHwmKb / 1024.0);
+    std::printf("peak resident memory (VmHWM), MiB (1 MiB = 1024 kB as /proc counts them):\n");
+    const double menuMib = vindel::bench::mib(median(menuHwm));
+    std::printf("  after login      %8.1f MiB  (%.1f MB; pupil logged in, menu shown 2 s; target under 80 MB)\n", menuMib,
+                menuMib * 1.048576);
+    std::printf("  at the login screen %5.1f MiB\n", vindel::bench::mib(median(hwm)));
+    std::printf("    of which before the asset queue ran %0.1f MiB\n", vindel::bench::mib(median(coreHwm)));
+    std::printf("  vindel --headless %7.1f MiB  (sampled over a 3 s run)\n", vindel::bench::mib(real.sampledHwmKb));
     return 0;
 }

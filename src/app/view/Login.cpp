@@ -6,6 +6,7 @@
 
 #include "app/control/event/AppEvent.h"
 #include "app/model/Constants.h"
+#include "app/view/AmbientJuggler.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/TextInput.h"
@@ -297,6 +298,7 @@ void Login::showBird() {
     j->tween(*bird, TRANSITION_SECONDS).moveTo(birdX_, birdY_).onComplete([this] {
         play(*bird, "idle", true);
         birdIdle_ = true;
+        setBirdClock(false);
         birdTouch_ = bird->on(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) {
             auto* touch = dynamic_cast<platform::display::TouchEvent*>(&e);
             if (!touch || !birdIdle_ || !touch->getTouch(bird, platform::display::TouchPhase::Began)) return;
@@ -305,11 +307,33 @@ void Login::showBird() {
                 bird->state().addAnimation(0, "idle", true, 0);
             } catch (const std::out_of_range&) {
             }
+            // The jump answers the tap on every frame; the idle loop after it goes back to the ambient clock.
+            setBirdClock(true);
+            if (auto* c = clock()) {
+                const auto* jump = bird->data().findAnimation("jump");
+                c->delayCall([this] { if (birdIdle_) setBirdClock(false); }, jump ? jump->duration : 0, this);
+            }
         });
     });
     bird->setPosition(actualWidth() + 100, -100);
     play(*bird, "flying", true);
-    j->add(*bird);
+    setBirdClock(true);
+}
+
+// The bird idles on the stage's ambient clock and flies and jumps on every frame (a clock given to
+// the login drives it all).
+void Login::setBirdClock(bool everyFrame) {
+    auto* frames = clock();
+    if (!bird || !frames) return;
+    if (juggler || !stage()) {
+        if (!frames->contains(bird)) frames->add(*bird);
+        return;
+    }
+    platform::display::Juggler& ambient = AmbientJuggler::forStage(*stage());
+    platform::display::Juggler& wanted = everyFrame ? *frames : ambient;
+    platform::display::Juggler& other = everyFrame ? ambient : *frames;
+    if (other.contains(bird)) other.remove(bird);
+    if (!wanted.contains(bird)) wanted.add(*bird);
 }
 
 void Login::hideBird() {
@@ -324,7 +348,7 @@ void Login::hideBird() {
         if (auto* jj = clock()) jj->remove(bird);
     });
     play(*bird, "flying", true);
-    j->add(*bird);
+    setBirdClock(true);
 }
 
 void Login::dispose() {
@@ -333,6 +357,7 @@ void Login::dispose() {
         if (bird) {
             j->remove(bird);
             j->removeTweens(bird);
+            if (auto* s = stage()) AmbientJuggler::forStage(*s).remove(bird);
         }
         j->removeTweens(this);
     }

@@ -98,6 +98,7 @@ private:
     void placeVersion();
     void onActivated();
     platform::display::Juggler* clock() const;
+    void setBirdClock(bool everyFrame);
 
     platform::display::DisplayObject* background_ = nullptr;
     platform::display::DisplayObject* board_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppsRig.h"
+#include "app/view/AmbientJuggler.h"
 
 #include "app/apps/achievement/AppAchievement.h"
 #include "app/apps/achievement/AppAchievementsEvent.h"
@@ -312,10 +313,16 @@ TEST_F(AppFixture, TouchingABirdPlaysATouchAnimationThenIdlesAgain) {
     rig.stage->processTouch(0, platform::display::TouchPhase::Ended, {b.x + b.width / 2, b.y + b.height / 3});
     const auto touched = t->bird()->state().current(0)->name();
     EXPECT_EQ(touched.rfind("toque", 0), 0u) << touched;
+    // The answer to the tap plays on every frame, the idle loop on the ambient clock.
+    auto& ambient = view::AmbientJuggler::forStage(*rig.stage);
+    EXPECT_TRUE(rig.stage->juggler().contains(t->bird()));
+    EXPECT_FALSE(ambient.contains(t->bird()));
     rig.advanceMs(1500);  // the longest touch animation is 0.8 s
     const auto after = t->bird()->state().current(0)->name();
     EXPECT_EQ(after, "default1");
     EXPECT_TRUE(t->bird()->state().current(0)->loop);
+    EXPECT_TRUE(ambient.contains(t->bird()));
+    EXPECT_FALSE(rig.stage->juggler().contains(t->bird()));
 }
 
 TEST_F(AppFixture, WrongDataRaisesTheTypeErrorEveryTime) {

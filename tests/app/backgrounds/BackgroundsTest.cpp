@@ -15,6 +15,7 @@
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/theme/views/BackgroundsTheme.h"
 #include "app/theme/views/LoginTheme.h"
+#include "app/view/AmbientJuggler.h"
 #include "app/view/Login.h"
 #include "app/view/backgrounds/Background.h"
 #include "app/view/backgrounds/LoginBackground.h"
@@ -162,6 +163,18 @@ TEST(LoginBackground, CloudsAndRainScaleWithTheViewAgainst1024By600) {
         EXPECT_DOUBLE_EQ(a->scaleX(), 2);
         EXPECT_DOUBLE_EQ(a->scaleY(), 2);
     }
+}
+
+// The drifting clouds are idle weather: they step on the stage's ambient clock, not every frame.
+TEST(LoginBackground, CloudsDriftOnTheAmbientClock) {
+    Scene s(1024, 768);
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    bg.setSize(1024, 768);
+    bg.validate();
+    bg.startClouds();
+    ASSERT_TRUE(bg.areCloudsShowing());
+    EXPECT_TRUE(view::AmbientJuggler::forStage(s.stage).contains(bg.clouds()));
+    EXPECT_FALSE(s.stage.juggler().contains(bg.clouds()));
 }
 
 // ---- Mediator and fades ---------------------------------------------------------------------------
@@ -354,6 +367,28 @@ TEST(LoginScreen, TheBirdJumpsOnlyOnceItIdles) {
     auto current = v.bird->state().current(0);
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->name(), "jump");
+}
+
+// The bird flies in and answers a tap on every frame; its idle loop steps on the ambient clock.
+TEST(LoginScreen, TheIdleBirdStepsOnTheAmbientClockAndJumpsOnEveryFrame) {
+    Scene s;
+    auto& v = addLogin(s);
+    ASSERT_NE(v.bird, nullptr);
+    auto& ambient = view::AmbientJuggler::forStage(s.stage);
+    v.activate();
+    s.frames(1.1);
+    EXPECT_TRUE(s.stage.juggler().contains(v.bird)) << "flying in";
+    s.frames(0.5);
+    ASSERT_TRUE(v.isBirdIdle());
+    EXPECT_TRUE(ambient.contains(v.bird));
+    EXPECT_FALSE(s.stage.juggler().contains(v.bird));
+    auto b = v.bird->bounds(nullptr);
+    s.stage.processTouch(0, platform::display::TouchPhase::Began, {b.x + b.width / 2, b.y + b.height / 2});
+    s.stage.processTouch(0, platform::display::TouchPhase::Ended, {b.x + b.width / 2, b.y + b.height / 2});
+    EXPECT_TRUE(s.stage.juggler().contains(v.bird)) << "the jump";
+    s.frames(2);
+    EXPECT_TRUE(ambient.contains(v.bird)) << "idle again";
+    EXPECT_FALSE(s.stage.juggler().contains(v.bird));
 }
 
 // The screens a person looks at: the login screen over the sky at three times of day and two sizes.

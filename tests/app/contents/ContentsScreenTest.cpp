@@ -7,6 +7,7 @@
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/TapOrigin.h"
 #include "app/model/Constants.h"
+#include "app/view/AmbientJuggler.h"
 #include "app/view/menus/MenuContent.h"
 #include "app/view/popups/MenuContentAchievementsPopup.h"
 #include "app/view/panels/BusyPanel.h"
@@ -193,9 +194,26 @@ TEST(ContentsScreen, DisposeLeavesNoSparklesRunning) {
     auto* sparkles = screen.achievementPanel->sparkles(1);
     ASSERT_NE(sparkles, nullptr);
     EXPECT_TRUE(sparkles->isEmitting());
-    EXPECT_TRUE(rig.stage->juggler().contains(sparkles));
+    auto& ambient = view::AmbientJuggler::forStage(*rig.stage);
+    EXPECT_TRUE(ambient.contains(sparkles));
     screen.dispose();
-    EXPECT_FALSE(rig.stage->juggler().contains(sparkles));
+    EXPECT_FALSE(ambient.contains(sparkles));
+}
+
+// The bird's loop and the sparkles are what moves on a still contents screen: they change the
+// picture on the ambient clock's steps, not on every frame.
+TEST(ContentsScreen, ItsBirdAndSparklesChangeThePictureOnlyOnTheAmbientClocksSteps) {
+    ContentsRig rig;
+    auto& screen = showModule(rig, module());
+    ASSERT_TRUE(screen.achievementPanel->sparkles(1)->isEmitting());
+    for (int i = 0; i < 30; ++i) rig.stage->advanceTime(1.0 / 60);  // settle whatever came in with the screen
+    int changedFrames = 0;
+    for (int i = 0; i < 60; ++i) {
+        const auto before = platform::display::DisplayObject::revision();
+        rig.stage->advanceTime(1.0 / 60);
+        if (platform::display::DisplayObject::revision() != before) ++changedFrames;
+    }
+    EXPECT_EQ(changedFrames, static_cast<int>(view::AmbientJuggler::kStepsPerSecond));
 }
 
 // ---- Content cards -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
+#include "app/view/AmbientJuggler.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/DisplayEvents.h"
@@ -306,6 +307,14 @@ void LoginBackground::hideDarkenSky() {
 
 // ---- Weather ------------------------------------------------------------------------------------
 
+// Clouds and rain are the login's idle weather: they run on the stage's ambient clock (a clock given
+// to the background drives them as it drives the rest).
+platform::display::Juggler* LoginBackground::weatherClock() const {
+    if (juggler) return juggler;
+    auto* s = stage();
+    return s ? &AmbientJuggler::forStage(*s) : nullptr;
+}
+
 void LoginBackground::startClouds() {
     auto* j = clock();
     if (!clouds_ || !j) return;
@@ -313,7 +322,7 @@ void LoginBackground::startClouds() {
     clouds_->setVisible(true);
     clouds_->state().setTimeScale(Constants::CLOUDS_SPEED);
     clouds_->state().setAnimation(0, "intro", false);
-    j->add(*clouds_);
+    if (auto* w = weatherClock()) w->add(*clouds_);
     cloudsWatch_ = clouds_->on(SkeletonAnimation::ANIMATION_COMPLETE, [this](platform::events::Event& e) {
         if (animationName(e) == "intro") onCloudsComplete();
     });
@@ -328,7 +337,7 @@ void LoginBackground::onCloudsComplete() {
         rain_->setVisible(true);
         rain_->state().setAnimation(0, "intro", false);
         rain_->state().addAnimation(0, "loop", true);
-        j->add(*rain_);
+        if (auto* w = weatherClock()) w->add(*rain_);
         cancel(stopRainCall_);
         stopRainCall_ = j->delayCall([this] { stopRain(); }, random(Constants::RAIN_MAX_INTERVAL) + 60, this);
         return;
@@ -350,8 +359,8 @@ void LoginBackground::startRain() { willRain_ = random(400) > 200; }
 void LoginBackground::stopRain() {
     willRain_ = false;
     stopRainCall_.reset();
-    auto* j = clock();
-    if (!rain_ || !j || !j->contains(rain_)) return;
+    auto* w = weatherClock();
+    if (!rain_ || !w || !w->contains(rain_)) return;
     rain_->state().setAnimation(0, "out", false);
     rainWatch_ = rain_->on(SkeletonAnimation::ANIMATION_COMPLETE, [this](platform::events::Event& e) {
         if (animationName(e) == "out") onRainOutComplete();
@@ -369,7 +378,7 @@ void LoginBackground::hideClouds() {
     clouds_->setVisible(false);
     cloudsWatch_.reset();
     clouds_->state().clearTracks();
-    if (auto* j = clock()) j->remove(clouds_);
+    if (auto* w = weatherClock()) w->remove(clouds_);
 }
 
 void LoginBackground::hideRain() {
@@ -377,7 +386,7 @@ void LoginBackground::hideRain() {
     rain_->setVisible(false);
     rainWatch_.reset();
     rain_->state().clearTracks();
-    if (auto* j = clock()) j->remove(rain_);
+    if (auto* w = weatherClock()) w->remove(rain_);
 }
 
 bool LoginBackground::isRaining() const { return rain_ && rain_->visible(); }

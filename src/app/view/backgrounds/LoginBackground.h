@@ -71,6 +71,7 @@ public:
     void activate() override;
     void deactivate() override;
 
+    platform::display::Juggler* weatherClock() const;
     void startClouds();
     void resetRainTimer();
     void startRain();

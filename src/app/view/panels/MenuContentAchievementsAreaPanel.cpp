@@ -11,6 +11,7 @@
 #include "app/mediator/MenuMediator.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
+#include "app/view/AmbientJuggler.h"
 #include "app/view/menus/MenuContent.h"
 #include "app/view/panels/BusyPanel.h"
 #include "app/view/popups/MenuContentAchievementsPopup.h"
@@ -116,7 +117,7 @@ void MenuContentAchievementsAreaPanel::initialize() {
                                                                                  static_cast<std::uint64_t>(k + 1));
             sparkles->setTouchable(false);
             stars_[k].sparkles = &addChild(std::move(sparkles));
-            if (auto* s = stage()) s->juggler().add(*stars_[k].sparkles);
+            if (auto* s = stage()) AmbientJuggler::forStage(*s).add(*stars_[k].sparkles);
         }
     }
     auto value = std::make_unique<platform::controls::Label>();
@@ -142,7 +143,7 @@ void MenuContentAchievementsAreaPanel::draw() {
 
 void MenuContentAchievementsAreaPanel::refresh() {
     const auto& m = *data_;
-    auto* juggler = stage() ? &stage()->juggler() : nullptr;
+    platform::display::Juggler* juggler = stage() ? &AmbientJuggler::forStage(*stage()) : nullptr;
     if (m.ConquistaDesbloqueada) {
         birdSkin_ = birdSkinNameFor(m.idTipoConquista);
         if (egg_) egg_->setVisible(false);
@@ -345,7 +346,7 @@ void MenuContentAchievementsAreaPanel::dispose() {
     disposed_ = true;  // answers that arrive after disposal drop
     scoreSub_ = {};
     achievementSub_ = {};
-    auto* juggler = stage() ? &stage()->juggler() : nullptr;
+    platform::display::Juggler* juggler = stage() ? &AmbientJuggler::forStage(*stage()) : nullptr;
     for (auto& star : stars_) {
         if (!star.sparkles) continue;
         star.sparkles->stop();

@@ -7,6 +7,7 @@
 #include "app/control/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/model/Model.h"
+#include "app/view/AmbientJuggler.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/List.h"
@@ -83,7 +84,7 @@ void AppAchievementItemRenderer::setItemSelected(bool selected) {
 
 bool AppAchievementItemRenderer::isBirdOnClock() const {
     auto* s = stage();
-    return bird_ && s && s->juggler().contains(bird_);
+    return bird_ && s && (s->juggler().contains(bird_) || AmbientJuggler::forStage(*s).contains(bird_));
 }
 
 void AppAchievementItemRenderer::draw() {
@@ -214,17 +215,34 @@ void AppAchievementItemRenderer::startIdle() {
 
 void AppAchievementItemRenderer::playTouch() {
     if (!bird_ || !bird_->visible()) return;
-    bird_->state().setAnimation(0, ANIM_TOUCH + std::to_string(random(1, 3)), false);
+    const std::string touch = ANIM_TOUCH + std::to_string(random(1, 3));
+    bird_->state().setAnimation(0, touch, false);
     bird_->state().addAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 2)), true, 0);
-    setBirdOnClock(true);
+    // The answer to a tap plays on every frame; the idle loop after it on the ambient clock.
+    setBirdOnClock(true, true);
+    auto* s = stage();
+    if (!s) return;
+    if (touchCall_) s->juggler().remove(touchCall_.get());
+    const auto* played = bird_->data().findAnimation(touch);
+    platform::events::WeakRef<DisplayObject> self = weakRef();
+    touchCall_ = s->juggler().delayCall(
+        [this, self] {
+            if (self && bird_ && bird_->visible()) setBirdOnClock(true);
+        },
+        played ? played->duration : 0, this);
 }
 
-void AppAchievementItemRenderer::setBirdOnClock(bool on) {
+void AppAchievementItemRenderer::setBirdOnClock(bool on, bool everyFrame) {
     auto* s = stage();
     if (!bird_ || !s) return;
-    const bool there = s->juggler().contains(bird_);
-    if (on && !there) s->juggler().add(*bird_);
-    if (!on && there) s->juggler().remove(bird_);
+    platform::display::Juggler& frames = s->juggler();
+    platform::display::Juggler& ambient = AmbientJuggler::forStage(*s);
+    platform::display::Juggler& wanted = everyFrame ? frames : ambient;
+    platform::display::Juggler& other = everyFrame ? ambient : frames;
+    if (other.contains(bird_)) other.remove(bird_);
+    const bool there = wanted.contains(bird_);
+    if (on && !there) wanted.add(*bird_);
+    if (!on && there) wanted.remove(bird_);
 }
 
 void AppAchievementItemRenderer::resizeParts() {
@@ -266,6 +284,7 @@ void AppAchievementItemRenderer::onInfoTriggered() {
 void AppAchievementItemRenderer::dispose() {
     setBirdOnClock(false);
     if (auto* s = stage(); s && idleCall_) s->juggler().remove(idleCall_.get());
+    if (auto* s = stage(); s && touchCall_) s->juggler().remove(touchCall_.get());
     idleCall_.reset();
     subs_.clear();
     BrevioControl::dispose();

@@ -112,7 +112,8 @@ private:
     void layoutParts();
     void startIdle();
     void playTouch();
-    void setBirdOnClock(bool on);
+    // On the ambient clock, or (everyFrame) the stage's own while it answers a tap.
+    void setBirdOnClock(bool on, bool everyFrame = false);
     void onInfoTriggered();
     void reportFailure(const std::string& where, const std::string& what);
 
@@ -130,6 +131,7 @@ private:
     platform::controls::Button* infoButton_ = nullptr;
     platform::display::Image* infoPicture_ = nullptr;  // owned by the button as its default skin
     std::shared_ptr<platform::display::DelayedCall> idleCall_;
+    std::shared_ptr<platform::display::DelayedCall> touchCall_;  // back to the ambient clock
     std::vector<platform::events::Subscription> subs_;
 };
 
