@@ -239,9 +239,10 @@ class Operations : public HTTPServiceTest, public ::testing::WithParamInterface<
 
 // What holds nothing is no answer: an empty body, or one without the list its record carries, is an
 // unreadable answer of a server that answered (no retry), on every operation that reads a record.
-TEST_P(Operations, AnAnswerThatHoldsNothingIsUnreadable) {
+class HoldsNothing : public HTTPServiceTest, public ::testing::WithParamInterface<OperationRow> {};
+
+TEST_P(HoldsNothing, AnAnswerThatHoldsNothingIsUnreadable) {
     const auto& row = GetParam();
-    if (std::string(row.service) == "Viewer") GTEST_SKIP() << "answered with its own URL, whatever the body";
     const std::string path = std::string(row.target).substr(0, std::string(row.target).find('?'));
     const std::set<std::string> listed = {"apps", "disciplines", "levels", "skills", "modules", "index", "contents",
                                           "achievements", "notifications", "tasks", "practices",
@@ -296,6 +297,15 @@ TEST_P(Operations, SendMethodPathRecordAndMapTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Operations, ::testing::ValuesIn(operationRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The viewer's pages are answered with their own URL, whatever the body: every other operation.
+std::vector<OperationRow> readingRows() {
+    auto rows = operationRows();
+    std::erase_if(rows, [](const OperationRow& r) { return std::string(r.service) == "Viewer"; });
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(Table, HoldsNothing, ::testing::ValuesIn(readingRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HTTPServiceTest, CallLabelsJoinControllerAndOperation) {
