@@ -118,13 +118,17 @@ protected:
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-scenery", sceneryAtStart));
     }
     // Area, the first skill of the level in front, its first module: the module's contents.
-    void walkToContents(const std::string& name) {
+    // Area, then the first skill of the level in front: the skill screen.
+    void walkToSkill(const std::string& name) {
         rig->click(504, 265);  // MATEMÁTICA
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-levels", levelsShown));
         ASSERT_TRUE(rig->waitForStill(name + "-levels"));
         rig->click(420, 205);
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-skill", skillShown));
         ASSERT_TRUE(rig->waitForStill(name + "-skill"));
+    }
+    void walkToContents(const std::string& name) {
+        ASSERT_NO_FATAL_FAILURE(walkToSkill(name));
         rig->click(210, 240);
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-contents", contentsShown));
         ASSERT_TRUE(rig->waitForStill(name + "-contents", 0, 0, 780, 768));
@@ -358,12 +362,7 @@ TEST_F(Person, AResumedModuleShowsItsBreadcrumbAndItsStepsLeadUp) {
 // logout button while it is open closes it and asks for the logout at once.
 TEST_F(Person, EscapeClosesTheProficiencyCalloutAndAClickThroughItReachesItsButton) {
     logIn("02-areas");
-    rig->click(504, 265);  // MATEMÁTICA
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
-    rig->click(420, 205);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-skill", skillShown));
-    ASSERT_TRUE(rig->waitForStill("04-skill"));
+    ASSERT_NO_FATAL_FAILURE(walkToSkill("03"));
     // The callout's white box under the card's bottom line.
     auto calloutShown = [](const Shot& s) { return s.share(120, 318, 300, 12, 0xFFFFFF, 12) > 0.8; };
 
