@@ -118,11 +118,15 @@ protected:
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-scenery", sceneryAtStart));
     }
     // Area, the first skill of the level in front, its first module: the module's contents.
+    // MATEMÁTICA from the areas: its levels, at rest (the screenshot `shot` on the way).
+    void walkToLevels(const std::string& shot) {
+        rig->click(504, 265);  // MATEMÁTICA
+        ASSERT_TRUE(rig->waitForScreen(prefix() + shot, levelsShown));
+        ASSERT_TRUE(rig->waitForStill(shot));
+    }
     // Area, then the first skill of the level in front: the skill screen.
     void walkToSkill(const std::string& name) {
-        rig->click(504, 265);  // MATEMÁTICA
-        ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-levels", levelsShown));
-        ASSERT_TRUE(rig->waitForStill(name + "-levels"));
+        ASSERT_NO_FATAL_FAILURE(walkToLevels(name + "-levels"));
         rig->click(420, 205);
         ASSERT_TRUE(rig->waitForScreen(prefix() + name + "-skill", skillShown));
         ASSERT_TRUE(rig->waitForStill(name + "-skill"));
@@ -174,18 +178,14 @@ TEST_F(Person, LogsInByKeyboardAndAfterALogoutWithTheButtonThenClosesTheWindow) 
 // address or body, up to and through the next pupil's walk.
 TEST_F(Person, TheNextPupilCarriesNothingOfThePreviousPupilsSession) {
     logIn("02-ana");
-    rig->click(504, 265);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("03-levels"));
     EXPECT_TRUE(breadcrumbShown(rig->screen())) << "ana's path on her levels";
     logOut("04-logged-out");
     rig->clearRequests();
     logIn("05-bruno", "bruno", "prof123");
     ASSERT_TRUE(rig->waitForStill("05-bruno-areas"));
     EXPECT_FALSE(breadcrumbShown(rig->screen())) << "bruno's areas show none of ana's path";
-    rig->click(504, 265);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("06-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("06-levels"));
     int carriedBruno = 0;
     for (const json& r : rig->requests()) {
         const std::string seen = r.dump();
@@ -258,9 +258,7 @@ TEST_F(Person, AServerChoiceBrokenBetweenTwoStartsIsToldAndTheLoginWorksAgain) {
 
 TEST_F(Person, WalksTheMenuDownToAModuleAndUpAgain) {
     logIn("02-areas");
-    rig->click(504, 265);  // MATEMÁTICA
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("03-levels"));
 
     // The level list follows a drag to the next level and back; the page dots show which is in front.
     auto onPage = [](int dotX) {
@@ -462,9 +460,7 @@ TEST_F(Person, AMissingViewerProgramIsReportedAndTheContentsStayUsable) {
 // and once it is closed the pupil goes on from where they were.
 TEST_F(Person, ADeepLinkToAModuleTheServerRefusesEndsInItsAlertAndTheMenuGoesOn) {
     logIn("02-areas");
-    rig->click(504, 265);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("03-levels"));
     ASSERT_EQ(json::parse(rig->server().setFault(json{{"route", "/api/Navigation/v1/navigation/ParentNodesByNode"},
                                                       {"kind", "coded"}, {"code", "Navigation5"},
                                                       {"message", "Módulo não encontrado"}}.dump()),
@@ -506,9 +502,7 @@ const BarApp kBarApps[] = {
 
 TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
     logIn("02-areas");
-    rig->click(504, 265);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("03-levels"));
     const auto buttons = barButtons(rig->screen());
     ASSERT_EQ(buttons.size(), std::size(kBarApps)) << "the bar's buttons as the screen shows them";
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -537,9 +531,7 @@ TEST_F(Person, OpensEveryAppOfTheAppsBarAndClosesIt) {
 // their own launch records, and the pupil goes on in the app they came from.
 TEST_F(Person, APracticeAndATaskStartThePracticeAppOfTheInstallation) {
     logIn("02-areas");
-    rig->click(504, 265);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("03-levels"));
     const auto buttons = barButtons(rig->screen());
     ASSERT_EQ(buttons.size(), std::size(kBarApps));
     rig->click(buttons[5], kBarButtonY);  // "Práticas"
@@ -610,9 +602,7 @@ TEST_F(Person, AFailedFirstMenuLoadEndsThatSessionAndTheNextPupilCarriesOnlyHisO
 // login screen takes the next pupil's ENTRAR and sends it.
 TEST_F(Person, APerformancePingThatFailsOnceLeavesTheNextLoginWorking) {
     logIn("02-areas");
-    rig->click(504, 265);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "03-levels", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("03-levels"));
+    ASSERT_NO_FATAL_FAILURE(walkToLevels("03-levels"));
     const std::string set =
         rig->server().setFault(R"({"route":"/api/Intelligence/v1/online/","kind":"status","status":500,"times":1})");
     ASSERT_EQ(set.find("error"), std::string::npos) << set;

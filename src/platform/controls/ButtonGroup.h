@@ -60,11 +60,15 @@ protected:
     std::vector<ButtonGroupItem> items_;
     std::vector<Button*> buttons_;
     std::vector<std::size_t> buttonItems_;  // the item of each of buttons_ (virtual groups)
+    // VINDEL_WHOLE_BUTTON_GROUPS=1 (the benches' baseline) makes every button, read when the group is
+    // made: the render path asks on every frame.
+    bool everyButton_ = wholeGroupsAsked();
     std::vector<events::Subscription> buttonSubs_;
     ButtonFactory factory_, firstFactory_, lastFactory_;
 
 private:
     bool isVirtual() const;
+    static bool wholeGroupsAsked();
     void measureRows();
     void layoutRows();
     void makeShownRows(const display::Matrix& toOut, const display::Rectangle& out);

@@ -227,10 +227,13 @@ void ButtonGroup::draw() {
     layoutButtons();
 }
 
-bool ButtonGroup::isVirtual() const {
-    if (!virtualButtons || direction != display::Direction::Vertical) return false;
+bool ButtonGroup::wholeGroupsAsked() {
     const char* whole = std::getenv("VINDEL_WHOLE_BUTTON_GROUPS");
-    return !(whole && std::string_view(whole) == "1");
+    return whole && std::string_view(whole) == "1";
+}
+
+bool ButtonGroup::isVirtual() const {
+    return virtualButtons && direction == display::Direction::Vertical && !everyButton_;
 }
 
 Button* ButtonGroup::buttonAt(std::size_t item) const {

@@ -56,7 +56,6 @@ const std::string kTooManyRedirects = "TooManyRedirects#Redirecionamentos demais
 const std::string kRedirectRefused = "RedirectRefused#O servidor tentou enviar a requisição para outro endereço.";
 const std::string kUnreadableAnswer = "UnreadableAnswer#A resposta do servidor não foi compreendida.";
 const std::string kAnswerTooLarge = "AnswerTooLarge#A resposta do servidor é grande demais.";
-const std::string kNoEndpoint = "NoConection#Nenhum servidor escolhido para a requisição.";
 const std::string kAccessDenied = "AccessDenied#O servidor recusou o acesso.";
 const std::string kIdentityUnverified = "ServerIdentityUnverified#Certificado do servidor não verificado";
 constexpr int kForbidden403 = 403;
@@ -672,24 +671,6 @@ ServiceCallPtr HTTPService::_request(const std::string& method, const ServerPtr&
     call->destination = destination_;
 
     std::string url = server->url();
-    // No request leaves without a server to go to: a base that is no web address (none chosen
-    // yet, or a choice that failed) is answered as no connection, on a later turn, never sent.
-    if (const auto base = UrlParts::parse(url);
-        !base || base->host.empty() || (base->scheme != "http" && base->scheme != "https")) {
-        control::util::trace("HTTPService: no endpoint for", call->source, call->operation);
-        transport_.loop.defer([call] {
-            auto responder = call->firstResponder();
-            if (!responder) return;
-            ServiceFault fault;
-            fault.faultCode = std::to_string(http::kGenericErrorNumber);
-            fault.faultString = SEND_SUCCESS;  // nothing to send to: another try cannot help
-            fault.faultDetail = kNoEndpoint;
-            fault.call = call;
-            fault.message = summary(fault);
-            responder->callFault(fault);
-        });
-        return call;
-    }
     if (!controller.empty()) url += controller + "/";
     url += operation;
     url += toStrParams(query);

@@ -12,8 +12,8 @@
 //  - 301, 302, 303, 307 and 308 follow one rule, at most kMaxRedirects times; relative targets
 //    resolve against the URL that answered. Within the built URL's origin (scheme, host, port) the
 //    same request goes again; a redirect to another origin ends as a fault, whatever the method;
-//  - a service whose base is no http(s) address (no server chosen) sends nothing: its request is
-//    answered, later, as no connection;
+//  - no connector is made for a service without an http(s) address (Services::hasAddress), so
+//    nothing is sent before a server is chosen;
 //  - an answer that cannot be read, one above MAX_ANSWER_BYTES, a refused redirect, 401 and 403
 //    end as faults of a server that answered ("Send_Sucess"), so the command base never retries them;
 //  - an exception thrown by a responder's callback is not caught here: it reaches the loop's

@@ -1,5 +1,7 @@
 #include "app/business/service/Services.h"
 
+#include "app/business/service/UrlParts.h"
+
 #include "app/model/Constants.h"
 
 namespace vindel::business::service {
@@ -13,7 +15,9 @@ void Services::setLegacyFactory(int mode, LegacyFactory factory) {
 
 bool Services::hasAddress(const ServerPtr& server) {
     if (model::Constants::DEMO == OFFLINE) return true;  // the cache database on this machine
-    return (server && !server->ip.empty()) || !model::Constants::ENDPOINT.empty();
+    // A web address with a host: none chosen yet, or one of another kind, is nowhere to send to.
+    const auto base = UrlParts::parse(server ? server->url() : model::Constants::ENDPOINT);
+    return base && !base->host.empty() && (base->scheme == "http" || base->scheme == "https");
 }
 
 ConnectorPtr Services::service(const ServerPtr& server) {

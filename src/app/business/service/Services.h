@@ -32,8 +32,8 @@ public:
     // would have no address (no endpoint chosen and no host of the service's own).
     ConnectorPtr service(const ServerPtr& server);
 
-    // A call to `server` has somewhere to go: its own host, or the chosen endpoint (the cache
-    // database of mode OFFLINE needs neither).
+    // A call to `server` has somewhere to go: its own host or the chosen endpoint, as an http(s)
+    // address with a host (the cache database of mode OFFLINE needs neither).
     static bool hasAddress(const ServerPtr& server);
 
     // The legacy kinds live elsewhere; without a factory their mode builds nothing.

@@ -840,23 +840,17 @@ TEST_F(HTTPServiceTest, PerformanceBodiesWaitLongerAndAnEmptyPingIsUnreadable) {
 namespace vindel::business::service::testing {
 namespace {
 
-// A base that is no web address is no server (with none at all, Services gives no connector): the
-// request is answered, on a later turn, as no connection, and no retry can help.
-TEST_F(HTTPServiceTest, NoRequestLeavesWithoutAnEndpoint) {
-    for (const std::string base : {"ftp://school.example", "localhost:62827", "http://"}) {
+// A base that is no web address with a host is no server: no connector is made for it, so nothing
+// can be sent (the delegates then answer "no server configured", see DelegateTest).
+TEST_F(HTTPServiceTest, NoConnectorWithoutAnEndpoint) {
+    for (const std::string base : {"", "ftp://school.example", "localhost:62827", "http://"}) {
         SCOPED_TRACE("[" + base + "]");
         model::Constants::ENDPOINT = base;
-        Heard heard;
-        auto call = connector("User")->online();
-        ASSERT_TRUE(call);
-        EXPECT_EQ(heard.count(), 0u) << "never answered inside the operation";
-        ASSERT_TRUE(answer(call, heard));
-        settle();
-        ASSERT_EQ(heard.faults.size(), 1u);
-        EXPECT_EQ(heard.faults[0].faultString, "Send_Sucess");
-        EXPECT_EQ(CodedMessage::code(heard.faults[0].faultDetail.value_or("")), "NoConection");
-        EXPECT_EQ(server.requestCount(), 0u);
+        EXPECT_EQ(connector("User"), nullptr);
     }
+    model::Constants::ENDPOINT = server.baseUrl();
+    ASSERT_NE(connector("User"), nullptr);
+    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 }  // namespace
