@@ -535,37 +535,32 @@ TEST_F(Person, APracticeAndATaskStartThePracticeAppOfTheInstallation) {
     const auto buttons = barButtons(rig->screen());
     ASSERT_EQ(buttons.size(), std::size(kBarApps));
     rig->click(buttons[5], kBarButtonY);  // "Práticas"
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "04-practices", appShown));
-    ASSERT_TRUE(rig->waitForRequest("04-practices-request", [](const json& r) {
-        return r.value("path", "").ends_with("/practice/list64");
-    }));
-    ASSERT_TRUE(rig->waitForStill("04-practices", 0, 0, 0, 0, 60000));
-    rig->click(512, 400);  // the day's practice, in the middle of the carousel: grades 3 to 9
-    ASSERT_TRUE(rig->waitForOutput("05-practice-app",
-                                   "vindel-practice (stand-in): QUILLO dat=\"eyJwcmF0aWNhIjo2Mn0=\" prt=true"))
-        << "the practice app never started with the practice";
-    ASSERT_TRUE(rig->waitForStill("05-practice-app", 0, 0, 0, 0, 60000));
-    rig->save(prefix() + "05-practice-app-started");
-    EXPECT_FALSE(alertShown(rig->screen())) << "the practice road ended in an alert";
-    rig->click(996, 26);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "06-closed", levelsShown));
-    ASSERT_TRUE(rig->waitForStill("06-closed"));
-
+    // An app of the bar, its own request, a tap on what starts the practice app, the stand-in's
+    // line for that launch, no alert, and the app closed back to the levels.
+    auto launch = [&](int first, const char* app, const char* request, int x, int y, const std::string& line,
+                      const char* what) {
+        const std::string opened = std::to_string(first) + "-" + app, started = std::to_string(first + 1) + "-practice-app";
+        ASSERT_TRUE(rig->waitForScreen(prefix() + opened, appShown));
+        ASSERT_TRUE(rig->waitForRequest(opened + "-request", [&](const json& r) { return r.value("path", "").ends_with(request); }));
+        ASSERT_TRUE(rig->waitForStill(opened, 0, 0, 0, 0, 60000));
+        rig->click(x, y);
+        ASSERT_TRUE(rig->waitForOutput(started, line)) << "the practice app never started with the " << what;
+        ASSERT_TRUE(rig->waitForStill(started, 0, 0, 0, 0, 60000));
+        rig->save(prefix() + started + "-started");
+        EXPECT_FALSE(alertShown(rig->screen())) << "the " << what << " road ended in an alert";
+        rig->click(996, 26);
+        const std::string closed = std::to_string(first + 2) + "-closed";
+        ASSERT_TRUE(rig->waitForScreen(prefix() + closed, levelsShown));
+        ASSERT_TRUE(rig->waitForStill(closed));
+    };
+    // The day's practice, in the middle of the carousel: grades 3 to 9.
+    ASSERT_NO_FATAL_FAILURE(launch(4, "practices", "/practice/list64", 512, 400,
+                                   "vindel-practice (stand-in): QUILLO dat=\"eyJwcmF0aWNhIjo2Mn0=\" prt=true", "practice"));
     rig->click(buttons[2], kBarButtonY);  // "Tarefas"
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "07-tasks", appShown));
-    ASSERT_TRUE(rig->waitForRequest("07-tasks-request", [](const json& r) {
-        return r.value("path", "").ends_with("/task/listgroup");
-    }));
-    ASSERT_TRUE(rig->waitForStill("07-tasks", 0, 0, 0, 0, 60000));
-    rig->click(872, 197);  // the first task's module, of the 3rd year: an evaluation task
-    ASSERT_TRUE(rig->waitForOutput("08-practice-app",
-                                   "vindel-practice (stand-in): QUILLO dat=\"eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=\" prt=false"))
-        << "the practice app never started with the task";
-    ASSERT_TRUE(rig->waitForStill("08-practice-app", 0, 0, 0, 0, 60000));
-    rig->save(prefix() + "08-practice-app-started");
-    EXPECT_FALSE(alertShown(rig->screen())) << "the task road ended in an alert";
-    rig->click(996, 26);
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "09-closed", levelsShown));
+    // The first task's module, of the 3rd year: an evaluation task.
+    ASSERT_NO_FATAL_FAILURE(launch(7, "tasks", "/task/listgroup", 872, 197,
+                                   "vindel-practice (stand-in): QUILLO dat=\"eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=\" prt=false",
+                                   "task"));
     rig->closeAndCheckExit();
 }
 
