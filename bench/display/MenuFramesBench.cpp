@@ -130,7 +130,7 @@ struct Run {
                screen() && screen()->isListOnScreen() && !app.overlayUp();
     }
     void tapAt(pd::Point p) {
-        app.loop.guard([&] {
+        app.loop.atBoundary([&] {
             app.stage().processTouch(0, pd::TouchPhase::Began, p);
             app.stage().processTouch(0, pd::TouchPhase::Ended, p);
         });
@@ -195,7 +195,7 @@ struct Run {
     bool back(int step, const std::string& to, Figures* f) {
         auto slots = app.core->model()->navigationData;
         if (!slots || !slots->count(step)) return false;
-        app.loop.guard([&] { slots->at(step)->callback(); });
+        app.loop.atBoundary([&] { slots->at(step)->callback(); });
         return until([&] { return at(to); }, f);
     }
     bool openApp(int appId, Figures* f) {

@@ -110,13 +110,13 @@ int runChild() {
     // Let the login screen settle, so the chain starts from a quiet screen as a pupil's does.
     runUntil([] { return false; }, 1);
     auto type = [&](platform::controls::TextInput& input, const std::string& text) {
-        loop.guard([&] { apptest::tapCentreOf(stage, input); });
-        loop.guard([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
+        loop.atBoundary([&] { apptest::tapCentreOf(stage, input); });
+        loop.atBoundary([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
     };
     type(*login->inputUser, "ana");
     type(*login->inputPass, "ana123");
     const long long tapMs = epochMs();
-    loop.guard([&] { apptest::tapCentreOf(stage, *login->btLogin); });
+    loop.atBoundary([&] { apptest::tapCentreOf(stage, *login->btLogin); });
     auto menuShown = [&] {
         auto* menu = findChild<view::menus::Menu>(*core.root());
         return menu && menu->stage() && menu->visible() && menu->interaction && !findChild<view::Login>(*core.root());

@@ -87,8 +87,8 @@ bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& 
         return false;
     }
     auto type = [&](platform::controls::TextInput& input, const std::string& text) {
-        loop.guard([&] { apptest::tapCentreOf(stage, input); });
-        loop.guard([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
+        loop.atBoundary([&] { apptest::tapCentreOf(stage, input); });
+        loop.atBoundary([&] { platform::controls::FocusManager::forStage(stage).handleTextInput(text); });
     };
     // A tap while the screen is still coming in may miss a field, as a person's would: type again.
     const bool typed = runUntil(
@@ -105,7 +105,7 @@ bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& 
         std::fprintf(stderr, "bench child: the login fields never took the text\n");
         return false;
     }
-    loop.guard([&] { apptest::tapCentreOf(stage, *login->btLogin); });
+    loop.atBoundary([&] { apptest::tapCentreOf(stage, *login->btLogin); });
     auto menuShown = [&] {
         auto* menu = findChild<view::menus::Menu>(*core.root());
         return menu && menu->stage() && menu->visible() && menu->interaction &&

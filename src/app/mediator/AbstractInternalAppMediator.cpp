@@ -189,7 +189,7 @@ void AbstractInternalAppMediator::onAppContentViewerRequestURL(platform::events:
         const auto& selected = model ? model->selectedContent() : nullptr;
         onAppURLResult(selected ? selected->urlPath() : std::string());
     } catch (const std::exception& e) {
-        raiseAfterBusy([this, message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
+        raiseAfterBusy([this, message = std::string(e.what()), close = whileAlive(*this, [this] { onPopupClose(); })] {
             throw ContentViewerError("[AbstractInternalAppMediator.onAppContentViewerRequestURL] " + message,
                                      "ContentRequestURL", close);
         });
@@ -201,13 +201,13 @@ void AbstractInternalAppMediator::onAppURLResult(const std::string& url) {
 }
 
 void AbstractInternalAppMediator::onAppURLFault(const business::service::ServiceFault& fault) {
-    raiseAfterBusy([message = fault.message, close = guard(*this, [this] { onPopupClose(); })] {
+    raiseAfterBusy([message = fault.message, close = whileAlive(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AbstractInternalAppMediator.onAppURLFault] " + message, "ContentRequestURL", close);
     });
 }
 
 void AbstractInternalAppMediator::onAppContentViewerContentReady(platform::events::Event&) {
-    auto ready = guard(*this, [this] {
+    auto ready = whileAlive(*this, [this] {
         if (unlock) unlock();
         if (auto* viewer = _appPopup.get()) viewer->showContent();
     });
@@ -218,7 +218,7 @@ void AbstractInternalAppMediator::onAppContentViewerContentReady(platform::event
 void AbstractInternalAppMediator::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
     if (auto* error = payloadAs<control::error::VDLError>(event.data)) message = error->message;
-    raiseAfterBusy([message, close = guard(*this, [this] { onPopupClose(); })] {
+    raiseAfterBusy([message, close = whileAlive(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AbstractInternalAppMediator.onAppContentViewerError] " + message, "ContentInternal",
                                  close);
     });
@@ -226,7 +226,7 @@ void AbstractInternalAppMediator::onAppContentViewerError(platform::events::Even
 
 void AbstractInternalAppMediator::verifyExpiredAndShowServerError(const business::service::ServiceFault& fault) {
     const bool expired = fault.faultDetail && fault.faultDetail->rfind("004", 0) == 0;
-    throw control::error::ServerError(fault, expired ? std::function<void()>(guard(*this, [this] { onErrorInvalidSessionPopupClosed(); }))
+    throw control::error::ServerError(fault, expired ? std::function<void()>(whileAlive(*this, [this] { onErrorInvalidSessionPopupClosed(); }))
                                                      : std::function<void()>());
 }
 

@@ -306,14 +306,14 @@ void AppMediator::onPopupClose() { onBtnCloseTriggered(); }
 void AppMediator::onDefaultRequestFault(const ServiceFault& fault) {
     removeBusy([this, fault] {
         unlock();
-        raiseLater([fault, close = guard(*this, [this] { onPopupClose(); })] { throw ServerError(fault, close); });
+        raiseLater([fault, close = whileAlive(*this, [this] { onPopupClose(); })] { throw ServerError(fault, close); });
     });
 }
 
 void AppMediator::onMenuModuleFault(const ServiceFault& fault) {
     removeBusy([this, fault] {
         unlock();
-        raiseLater([fault, onClose = guard(*this, [this] { onPopupClose(); })] {
+        raiseLater([fault, onClose = whileAlive(*this, [this] { onPopupClose(); })] {
             // A lost session still ends through the frame's close; any other fault leaves the pupil here.
             std::function<void()> close;
             if (Constants::NEEDED_LOGOUT) close = onClose;
@@ -327,7 +327,7 @@ void AppMediator::onAppError(platform::events::Event& event) {
     if (!view_.get() || !isQuestionSession(app)) return;
     questionSessionError(app);
     if (auto* alert = payloadAs<view::popups::AlertPopup*>(event.data); alert && *alert) {
-        (*alert)->callback = guard(*this, [this] { onBtnCloseTriggered(); });
+        (*alert)->callback = whileAlive(*this, [this] { onBtnCloseTriggered(); });
     }
 }
 

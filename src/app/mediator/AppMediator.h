@@ -212,8 +212,8 @@ private:
     business::service::ServiceResponderPtr guarded(std::function<void(const std::shared_ptr<T>&)> result,
                                                    std::function<void(const business::service::ServiceFault&)> fault) {
         auto r = business::service::recordResponder<T>(std::move(result));
-        if (r->result) r->result = platform::events::guard(*this, std::move(r->result));
-        if (fault) r->fault = platform::events::guard(*this, std::move(fault));
+        if (r->result) r->result = platform::events::whileAlive(*this, std::move(r->result));
+        if (fault) r->fault = platform::events::whileAlive(*this, std::move(fault));
         return r;
     }
     // Runs the thrower after the busy overlay is gone, on a later loop turn.

@@ -174,7 +174,7 @@ void AppMediator::onAppAchievementShowModule(const std::shared_ptr<ach::Achievem
             if (auto* f = frame.get()) f->deactivate();
         });
     } catch (const std::exception& e) {
-        raiseAfterBusy([message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
+        raiseAfterBusy([message = std::string(e.what()), close = whileAlive(*this, [this] { onPopupClose(); })] {
             throw VDLError("[AppMediator.onAppAchievementShowModule] " + message, "OpenModuleDirect", close);
         });
     }
@@ -354,7 +354,7 @@ void AppMediator::onIndexResult(const std::shared_ptr<idx::ClientIndexResponseVO
 
 void AppMediator::onIndexFault(const ServiceFault& fault) {
     removeBusy([this, fault] {
-        raiseLater([fault, close = guard(*this, [this] { onPopupClose(); })] {
+        raiseLater([fault, close = whileAlive(*this, [this] { onPopupClose(); })] {
             throw control::error::ServerError(fault, close);
         });
     });
@@ -607,7 +607,7 @@ void AppMediator::onAppAcademyRequestPractices(platform::events::Event&) {
 // The alert closes the app; the host unlocks with it.
 void AppMediator::raisePracticesError(const char* operation, const std::string& message) {
     raiseAfterBusy([text = std::string("[AppMediator.") + operation + "] " + message,
-                    close = guard(*this, [this] { onPopupClose(); })] {
+                    close = whileAlive(*this, [this] { onPopupClose(); })] {
         throw control::error::AchievementError(text, "AchievementData", close);
     });
 }

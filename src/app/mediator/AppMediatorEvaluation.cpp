@@ -112,7 +112,7 @@ std::string AppMediator::viewerBaseUrl() const {
 }
 
 void AppMediator::raiseEvaluationNext(const std::string& operation, const std::string& cause) {
-    raiseAfterBusy([message = "[AppMediator." + operation + "] " + cause, close = guard(*this, [this] { onPopupClose(); })] {
+    raiseAfterBusy([message = "[AppMediator." + operation + "] " + cause, close = whileAlive(*this, [this] { onPopupClose(); })] {
         throw EvaluationError(message, "EvaluationNext", close);
     });
 }
@@ -265,7 +265,7 @@ void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
     std::shared_ptr<eval::GraphicItemDataVO> last;
     if (items && items->length() > 0) last = recordIn<eval::GraphicItemDataVO>(items->getItemAt(items->length() - 1));
     if (!last) {
-        raiseAfterBusy([close = guard(*this, [this] { onPopupClose(); })] {
+        raiseAfterBusy([close = whileAlive(*this, [this] { onPopupClose(); })] {
             throw EvaluationError("[AppMediator.onAppEvaluationRefreshData] lista de progresso vazia", "EvaluationRefresh",
                                   close);
         });
@@ -292,8 +292,8 @@ void AppMediator::onAppEvaluationRedirectError(platform::events::Event&) {
 void AppMediator::confirmRetry(const std::string& type) {
     removeBusy([this, type] {
         control::event::ConfirmEvent ask(
-            type, guard(*this, [this] { onRetryQuestionRequest(); }),
-            guard(*this, [this] { onQuitAvaluation(); }));
+            type, whileAlive(*this, [this] { onRetryQuestionRequest(); }),
+            whileAlive(*this, [this] { onQuitAvaluation(); }));
         send(ask);
     });
 }
@@ -349,7 +349,7 @@ void AppMediator::initializeReviewBar(apps::evaluation::AppEvaluationReview&) {
 }
 
 void AppMediator::onAppReviewStart(platform::events::Event*) {
-    removeBusy(guard(*this, [this] {
+    removeBusy(whileAlive(*this, [this] {
         model->reviewQuestionIndex = 0;
         if (auto* bar = reviewBar()) bar->setIndex(0);
         requestQuestion();
@@ -420,7 +420,7 @@ void AppMediator::stepReview(int delta) {
 void AppMediator::onPickerListButtonTriggered(platform::events::Event&) {
     auto* app = reviewApp();
     if (!app) return;
-    app->showSnapshot(guard(*this, [this] {
+    app->showSnapshot(whileAlive(*this, [this] {
         onSnapShotTaken();
     }));
 }

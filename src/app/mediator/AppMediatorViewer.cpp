@@ -47,13 +47,13 @@ void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
         }
         // An error raised while handling the answer comes back as the request's fault.
         control::event::RequestContentURLEvent request(business::service::makeResponder(
-            guard(*this, [this](const business::service::ServiceResult& v) {
+            whileAlive(*this, [this](const business::service::ServiceResult& v) {
                 onAppURLResult(business::service::answerValue<std::string>(v).value_or(std::string()));
             }),
-            guard(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));
+            whileAlive(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));
         send(request);
     } catch (const std::exception& e) {
-        raiseAfterBusy([message = std::string(e.what()), close = guard(*this, [this] { onPopupClose(); })] {
+        raiseAfterBusy([message = std::string(e.what()), close = whileAlive(*this, [this] { onPopupClose(); })] {
             throw ContentViewerError("[AppMediator.onAppContentViewerRequestURL] " + message, "ContentRequestURL", close);
         });
     }
@@ -68,7 +68,7 @@ void AppMediator::onAppURLResult(const std::string& url) {
 }
 
 void AppMediator::onAppURLFault(const ServiceFault& fault) {
-    raiseAfterBusy([message = fault.message, close = guard(*this, [this] { onPopupClose(); })] {
+    raiseAfterBusy([message = fault.message, close = whileAlive(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AppMediator.onAppURLFault] " + message, "ContentRequestURL", close);
     });
 }
@@ -96,7 +96,7 @@ void AppMediator::onAppContentViewerContentReady(platform::events::Event&) {
 void AppMediator::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
     if (auto* error = payloadAs<VDLError>(event.data)) message = error->message;
-    raiseAfterBusy([message, close = guard(*this, [this] { onPopupClose(); })] {
+    raiseAfterBusy([message, close = whileAlive(*this, [this] { onPopupClose(); })] {
         throw ContentViewerError("[AppMediator.onAppContentViewerError] " + message, "ContentInternal", close);
     });
 }

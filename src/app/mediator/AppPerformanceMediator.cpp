@@ -98,8 +98,8 @@ void AppPerformanceMediator::onAppUnlock(platform::events::Event&) {
 void AppPerformanceMediator::onAppReady(platform::events::Event&) {
     if (showBusy) showBusy();
     auto responder = business::service::recordResponder<BICustomCubeResponseVO>(
-        guard(*this, [this](const std::shared_ptr<BICustomCubeResponseVO>& answer) { onWeeklyScore(answer); }),
-        guard(*this, [this](const ServiceFault& f) { onFault(f); }));
+        whileAlive(*this, [this](const std::shared_ptr<BICustomCubeResponseVO>& answer) { onWeeklyScore(answer); }),
+        whileAlive(*this, [this](const ServiceFault& f) { onFault(f); }));
     control::event::bi::GetStudentWeeklyScoreEvent request(responder);
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
@@ -113,8 +113,8 @@ void AppPerformanceMediator::onWeeklyScore(const std::shared_ptr<BICustomCubeRes
         return;
     }
     auto responder = business::service::recordResponder<BICustomCubeResponseVO>(
-        guard(*this, [this](const std::shared_ptr<BICustomCubeResponseVO>& answer) { onWeeklyRanking(answer); }),
-        guard(*this, [this](const ServiceFault& f) { onFault(f); }));
+        whileAlive(*this, [this](const std::shared_ptr<BICustomCubeResponseVO>& answer) { onWeeklyRanking(answer); }),
+        whileAlive(*this, [this](const ServiceFault& f) { onFault(f); }));
     control::event::bi::GetStudentWeeklyRankingEvent request(responder);
     if (dispatcher) dispatcher->dispatchEvent(request);
 }

@@ -868,7 +868,7 @@ void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject
         if (auto* s = stage())
             outsideAppBound_ = s->juggler().delayCall([this, wait] { endOutsideAppWait(wait); }, outsideAppWaitSeconds);
         // The process may outlive this mediator.
-        open.endedHandler = guard(*this, [this, wait] { endOutsideAppWait(wait); });
+        open.endedHandler = whileAlive(*this, [this, wait] { endOutsideAppWait(wait); });
         dispatcher->dispatchEvent(open);
         if (open.startFailed) endOutsideAppWait(wait);
         return;

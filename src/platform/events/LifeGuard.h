@@ -1,7 +1,7 @@
 #pragma once
 // The one lifetime guard for "this callback may outlive its owner": the owner derives from
 // Weakable (every display object does), and wraps what it hands out (service answers, timers,
-// popup buttons, process ends) with guard(*this, fn). Once the owner is destroyed the wrapped
+// popup buttons, process ends) with whileAlive(*this, fn). Once the owner is destroyed the wrapped
 // callback does nothing. A plain reference to an object owned elsewhere is a WeakRef.
 
 #include <utility>
@@ -12,7 +12,7 @@ namespace vindel::platform::events {
 
 // fn, called with whatever the caller passes, while owner lives; a no-op afterwards.
 template <typename Fn>
-auto guard(const Weakable& owner, Fn fn) {
+auto whileAlive(const Weakable& owner, Fn fn) {
     return [token = owner.lifeToken(), fn = std::move(fn)](auto&&... args) {
         if (!token.expired()) fn(std::forward<decltype(args)>(args)...);
     };

@@ -499,14 +499,14 @@ void RequestImpl::deliver(runtime::EventLoop& loop) {
     if (statusReady_ && !statusReported_) {
         statusReported_ = true;
         if (auto fn = callbacks_.onStatus) {
-            loop.guard([&] { fn(status_, responseHeaders_); });
+            loop.atBoundary([&] { fn(status_, responseHeaders_); });
             if (generation != generation_) return;  // resent or cancelled from the handler
         }
     }
     if (statusReported_ && onData_ && !body_.empty()) {
         auto piece = std::exchange(body_, {});
         auto fn = onData_;
-        loop.guard([&] { fn(piece); });
+        loop.atBoundary([&] { fn(piece); });
         if (generation != generation_) return;
     }
     if (phase_ != Phase::Finished) return;
@@ -514,11 +514,11 @@ void RequestImpl::deliver(runtime::EventLoop& loop) {
     if (failure_) {
         auto failure = std::move(*failure_);
         failure_.reset();
-        if (auto fn = callbacks_.onFailure) loop.guard([&] { fn(failure); });
+        if (auto fn = callbacks_.onFailure) loop.atBoundary([&] { fn(failure); });
     } else {
         auto body = std::move(body_);
         body_.clear();
-        if (auto fn = callbacks_.onComplete) loop.guard([&] { fn(body); });
+        if (auto fn = callbacks_.onComplete) loop.atBoundary([&] { fn(body); });
     }
 }
 

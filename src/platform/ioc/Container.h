@@ -33,7 +33,7 @@
 // writes between two ticks give one set with the last value.
 //
 // Everything runs on the loop thread. Exceptions thrown by handlers and commands leave the
-// dispatch and reach the caller's boundary (EventLoop::guard).
+// dispatch and reach the caller's boundary (EventLoop::atBoundary).
 
 #include <any>
 #include <cassert>

@@ -145,7 +145,7 @@ void UdpSocket::dispatch(std::span<const pollfd> fds) {
 
         // The handler may close or destroy this socket; run a copy and look before reading on.
         auto handler = handler_;
-        if (handler) loop_.guard([&] { handler(datagram); });
+        if (handler) loop_.atBoundary([&] { handler(datagram); });
         if (!*alive || fd_ != fd) return;
     }
 }

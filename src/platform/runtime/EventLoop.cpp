@@ -103,7 +103,7 @@ UncaughtError EventLoop::describeCurrentException() {
     return err;
 }
 
-void EventLoop::guard(const std::function<void()>& fn) {
+void EventLoop::atBoundary(const std::function<void()>& fn) {
     try {
         fn();
     } catch (...) {
@@ -137,7 +137,7 @@ int EventLoop::waitBudgetMs(int maxWaitMs) const {
 void EventLoop::runDeferred() {
     auto calls = std::move(deferred_);
     deferred_.clear();
-    for (auto& fn : calls) guard(fn);
+    for (auto& fn : calls) atBoundary(fn);
 }
 
 void EventLoop::runDueTimers() {
@@ -152,7 +152,7 @@ void EventLoop::runDueTimers() {
         if (it == timers_.end()) continue;  // cancelled by an earlier one
         auto fn = std::move(it->second.fn);
         timers_.erase(it);
-        guard(fn);
+        atBoundary(fn);
     }
 }
 
@@ -173,7 +173,7 @@ void EventLoop::maybeRunFrame() {
     lastFrameMs_ = now;
     earlyFrameMs_.reset();
     auto fn = frame_;
-    guard([&] { fn(dt); });
+    atBoundary([&] { fn(dt); });
     lastFrameEndMs_ = clock_.nowMs();
 }
 
@@ -185,7 +185,7 @@ void EventLoop::serveSources(int timeout) {
     for (auto* s : sources) {
         auto before = fds.size();
         int t = -1;
-        guard([&] { s->prepare(fds, t); });
+        atBoundary([&] { s->prepare(fds, t); });
         if (t >= 0) timeout = std::min(timeout, t);
         counts.push_back(fds.size() - before);
     }
@@ -200,7 +200,7 @@ void EventLoop::serveSources(int timeout) {
         std::span<const pollfd> mine(fds.data() + offset, counts[i]);
         offset += counts[i];
         if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) continue;  // removed meanwhile
-        guard([&] { s->dispatch(mine); });
+        atBoundary([&] { s->dispatch(mine); });
     }
 }
 

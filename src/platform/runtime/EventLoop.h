@@ -75,7 +75,7 @@ public:
     // ---- Errors ------------------------------------------------------------------------------
     void setUncaughtErrorHandler(std::function<void(const UncaughtError&)> handler);
     // Runs fn inside the dispatch boundary (what the loop does for every callback).
-    void guard(const std::function<void()>& fn);
+    void atBoundary(const std::function<void()>& fn);
     // Describes the exception being handled (call from a catch block).
     static UncaughtError describeCurrentException();
 

@@ -164,7 +164,7 @@ void SoundSystem::poll() {
         }
     }
     auto done = std::exchange(finished_, {});
-    for (auto& c : done) loop_.guard([&] { c->dispatchEventWith(SoundChannel::SOUND_COMPLETE); });
+    for (auto& c : done) loop_.atBoundary([&] { c->dispatchEventWith(SoundChannel::SOUND_COMPLETE); });
 }
 
 }  // namespace vindel::platform::runtime

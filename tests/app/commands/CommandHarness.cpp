@@ -55,7 +55,7 @@ std::shared_ptr<Answers> CommandHarness::request(platform::events::Event& event,
     if (!answers) answers = std::make_shared<Answers>();
     if (auto* request = dynamic_cast<control::event::AbstractEvent*>(&event); request && !request->responder)
         request->responder = responder(answers);
-    loop.guard([&] { ioc.dispatcher().dispatchEvent(event); });
+    loop.atBoundary([&] { ioc.dispatcher().dispatchEvent(event); });
     runUntil([&] { return answers->total() > 0; }, timeoutMs);
     return answers;
 }

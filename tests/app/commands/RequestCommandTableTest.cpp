@@ -193,7 +193,7 @@ TEST(AchievementInfoPopup, GoesToTheContainersHostWithTheEventsDataAndCallback) 
     int closed = 0;
     auto record = std::make_shared<business::service::vo::apps::achievements::ModuleAchievementResponseVO>();
     ev::AchievementInfoEvent info(record, true, [&] { ++closed; });
-    h.loop.guard([&] { h.ioc.dispatcher().dispatchEvent(info); });
+    h.loop.atBoundary([&] { h.ioc.dispatcher().dispatchEvent(info); });
     ASSERT_TRUE(h.runUntil([&] { return !host->shown.empty(); }));
     ASSERT_EQ(host->shown.size(), 1u);
     const auto& popup = host->shown.front();

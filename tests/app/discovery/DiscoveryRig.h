@@ -151,7 +151,7 @@ protected:
             [this](const business::service::ServiceResult& r) { answers.push_back({true, r.result, std::nullopt}); },
             [this](const ServiceFault& f) { answers.push_back({false, {}, f}); });
         ev::FindEndpointEvent request(portIn, portOut, true, responder);
-        loop.guard([&] { bus().dispatchEvent(request); });  // a raised failure goes to the boundary
+        loop.atBoundary([&] { bus().dispatchEvent(request); });  // a raised failure goes to the boundary
     }
 
     // Real time passes for sockets and HTTP; the manual clock does not move.

@@ -274,7 +274,7 @@ TEST_F(NeverRunSteps, TheSocketsAnswerTimeOutEndsTheSearchWithItsError) {
     ASSERT_TRUE(ProbeCommand::last && ProbeCommand::last->socket());
     std::vector<std::string> busy;
     auto sub = bus().on(ev::AppEvent::REMOVE_BUSY, [&](platform::events::Event& e) { busy.push_back(e.type()); });
-    loop.guard([] {
+    loop.atBoundary([] {
         ProbeCommand::last->socket()->dispatchEvent(
             sockwire::events::ClientEvent(sockwire::events::ClientEvent::SERVER_TIMEOUT));
     });
@@ -290,7 +290,7 @@ TEST_F(NeverRunSteps, AStoredChoiceMissingFromTheListMarksItUnavailable) {
     writeConfig(com, "http://{0}:62827");
     find(0);  // the first-run search, then a stored choice that nobody announced
     spill("ip.xml", "<root><ip>10.0.0.77</ip><name>E</name><guid>e</guid><is_online>0</is_online></root>");
-    loop.guard([] { ProbeCommand::last->findOthers(); });
+    loop.atBoundary([] { ProbeCommand::last->findOthers(); });
     EXPECT_TRUE(model::Model::SELECTED_ENDPOINT_UNAVAILABLE);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult);
@@ -303,7 +303,7 @@ TEST_F(NeverRunSteps, AStoredChoiceInTheListIsChecked) {
     writeConfig(com, "http://{0}:62827");
     find(0);
     spill("ip.xml", "<root><ip>" + com + "</ip><name>VINDEL ONLINE</name><guid>x</guid><is_online>1</is_online></root>");
-    loop.guard([] { ProbeCommand::last->findOthers(); });
+    loop.atBoundary([] { ProbeCommand::last->findOthers(); });
     heldPings = nullptr;
     ASSERT_EQ(pings.size(), 1u);
     EXPECT_EQ(pings[0].service, "User");

@@ -157,7 +157,7 @@ bool AppUnderTest::reachLogin(bool enabled) {
 void AppUnderTest::tap(const platform::display::DisplayObject& object) {
     const auto b = object.bounds(nullptr);
     const platform::display::Point p{b.x + b.width / 2, b.y + b.height / 2};
-    loop.guard([&] {
+    loop.atBoundary([&] {
         stage().processTouch(0, platform::display::TouchPhase::Began, p);
         stage().processTouch(0, platform::display::TouchPhase::Ended, p);
     });
@@ -165,7 +165,7 @@ void AppUnderTest::tap(const platform::display::DisplayObject& object) {
 
 void AppUnderTest::type(platform::controls::TextInput& input, const std::string& text) {
     tap(input);
-    loop.guard([&] { platform::controls::FocusManager::forStage(stage()).handleTextInput(text); });
+    loop.atBoundary([&] { platform::controls::FocusManager::forStage(stage()).handleTextInput(text); });
 }
 
 void AppUnderTest::logIn(const std::string& user, const std::string& password) {
@@ -235,7 +235,7 @@ void AppUnderTest::closeAlert(view::popups::AlertPopup& alert) {
 
 void AppUnderTest::closeAllPopups() {
     auto& popups = platform::controls::PopUpManager::forStage(stage());
-    for (auto* box : popupBoxes()) loop.guard([&] { popups.removePopUp(*box); });
+    for (auto* box : popupBoxes()) loop.atBoundary([&] { popups.removePopUp(*box); });
     advanceMs(100);
 }
 

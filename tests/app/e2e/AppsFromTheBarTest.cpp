@@ -73,7 +73,7 @@ struct Bar {
         if (!b) return nullptr;
         const auto r = b->button()->bounds(nullptr);
         const platform::display::Point p{r.x + r.width / 2, r.y + r.height / 2};
-        app.loop.guard([&] {
+        app.loop.atBoundary([&] {
             app.stage().processTouch(0, platform::display::TouchPhase::Began, p);
             app.stage().processTouch(0, platform::display::TouchPhase::Ended, p);
         });

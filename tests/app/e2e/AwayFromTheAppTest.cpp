@@ -143,7 +143,7 @@ TEST_F(Away, EvaluationInTheViewerIsReadAgainWhenTheViewerEndsAndOnlyOnce) {
     const int finds = asked("evaluation/find");
     app.advanceMs(3000);
     EXPECT_TRUE(overlayUp()) << "the menu waits while the viewer runs";
-    app.loop.guard([&] { ends[0](); });
+    app.loop.atBoundary([&] { ends[0](); });
     ASSERT_TRUE(app.runUntil([&] { return asked("evaluation/find") > finds && idleOn(AbstractMenu::MENU_CONTENT); }, 4000))
         << "the viewer's end left the menu waiting";
     EXPECT_FALSE(overlayUp());
@@ -181,7 +181,7 @@ TEST_F(Away, OutsideAppFromTheAppsBarUnlocksTheMenuWhenThePupilComesBack) {
     app.advanceMs(600);  // the bar's slide
     // The catalogue's last app: the pupil scrolls the bar to its end.
     auto* list = menu().apps->list();
-    app.loop.guard([&] { list->setHorizontalScrollPosition(list->maxHorizontalScrollPosition()); });
+    app.loop.atBoundary([&] { list->setHorizontalScrollPosition(list->maxHorizontalScrollPosition()); });
     app.advanceMs(100);
     auto* button = practiceButton();
     ASSERT_TRUE(button);
@@ -206,10 +206,10 @@ TEST_F(Away, AnswerInFlightHoldsTheBackKeyUntilTwoSecondsAfterTheNextQuestion) {
     auto backSwallowed = [&] {
         platform::runtime::NativeKeyboardEvent key(platform::runtime::NativeKeyboardEvent::KEY_DOWN,
                                                   mediator::AppMediator::BACK_KEY);
-        app.loop.guard([&] { app.core->root()->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(&key))); });
+        app.loop.atBoundary([&] { app.core->root()->dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(&key))); });
         return key.isDefaultPrevented();
     };
-    auto send = [&](platform::events::Event& request) { app.loop.guard([&] { bus().dispatchEvent(request); }); };
+    auto send = [&](platform::events::Event& request) { app.loop.atBoundary([&] { bus().dispatchEvent(request); }); };
 
     EXPECT_FALSE(backSwallowed());
     control::event::evaluation::AnswerEvaluationEvent answer(1, "B", 12);

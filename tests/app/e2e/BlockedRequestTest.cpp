@@ -85,7 +85,7 @@ TEST(BlockedRequests, ARequestWhileTheSessionAlertIsUpIsAnsweredAndTheSessionEnd
             bus.dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
             throw control::error::ServerError(f);
         });
-    app.loop.guard([&] {
+    app.loop.atBoundary([&] {
         bus.dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
         control::event::navigation::GetDisciplinesEvent again(false, responder);
         bus.dispatchEvent(again);

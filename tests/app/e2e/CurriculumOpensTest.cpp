@@ -80,7 +80,7 @@ TEST(Curriculum, EveryModuleOfTheServersTreeOpensToItsContents) {
         // Back to the areas for the next indication.
         auto slots = app.core->model()->navigationData;
         ASSERT_TRUE(slots && slots->count(0));
-        app.loop.guard([&] { slots->at(0)->callback(); });
+        app.loop.atBoundary([&] { slots->at(0)->callback(); });
         ASSERT_TRUE(app.runUntil([&] { return app.idleOn(AbstractMenu::MENU_DISCIPLINE); }));
         app.advanceMs(300);
     }

@@ -52,7 +52,7 @@ std::shared_ptr<Answer> logIn(AppUnderTest& app, const std::string& name, const 
                          answer->done = true;
                          answer->fault = f;
                      }));
-    app.loop.guard([&] { app.core->root()->container()->dispatcher().dispatchEvent(e); });
+    app.loop.atBoundary([&] { app.core->root()->container()->dispatcher().dispatchEvent(e); });
     return answer;
 }
 

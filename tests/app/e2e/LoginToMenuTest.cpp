@@ -191,7 +191,7 @@ TEST(LoginToMenu, AfterAQuitTheNextPupilsPingsAndLoginCarryNoTokenOfTheLast) {
     // The connection dropped meanwhile: the next login is gated on a ping.
     for (const auto& s : app.core->model()->serverRouter->servers()) s->connection = false;
     app.server->clearLog();
-    app.loop.guard([&] {
+    app.loop.atBoundary([&] {
         app.login()->inputUser->setText("");  // the screen offers the last name typed
         app.login()->inputPass->setText("");
     });

@@ -132,7 +132,7 @@ TEST(MenuWalk, AreasToLevelsToSkillsToContentsByTapsWithTheAppsBar) {
     }
     ASSERT_TRUE(withLine && plain) << "the fixture's skills show both kinds of open cards";
     auto tapAt = [&](platform::display::Point p) {
-        w.app.loop.guard([&] {
+        w.app.loop.atBoundary([&] {
             w.app.stage().processTouch(0, platform::display::TouchPhase::Began, p);
             w.app.stage().processTouch(0, platform::display::TouchPhase::Ended, p);
         });
@@ -181,7 +181,7 @@ TEST(MenuWalk, AreasToLevelsToSkillsToContentsByTapsWithTheAppsBar) {
     // Back to the areas by the breadcrumb's first step.
     auto slots = w.app.core->model()->navigationData;
     ASSERT_TRUE(slots && slots->count(0));
-    w.app.loop.guard([&] { slots->at(0)->callback(); });
+    w.app.loop.atBoundary([&] { slots->at(0)->callback(); });
     ASSERT_TRUE(w.reached(AbstractMenu::MENU_DISCIPLINE));
     EXPECT_TRUE(w.app.alerts().empty());
 }

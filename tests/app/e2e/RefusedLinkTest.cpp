@@ -67,7 +67,7 @@ void toSkillScreen(AppUnderTest& app) {
     app.advanceMs(800);
     auto slots = app.core->model()->navigationData;
     ASSERT_TRUE(slots && slots->count(5));
-    app.loop.guard([&] { slots->at(5)->callback(); });
+    app.loop.atBoundary([&] { slots->at(5)->callback(); });
     ASSERT_TRUE(app.runUntil([&] { return app.idleOn(AbstractMenu::MENU_SKILL) && appsBarUp(app); }));
     app.advanceMs(800);
 }
@@ -98,7 +98,7 @@ TEST(RefusedLink, FromTheIndexLeavesTheSkillScreenWithItsAppsBarAndTheLevelCrumb
     refuseContents(app);
     auto item = std::make_shared<business::service::vo::apps::index::ClientIndexItemResponseVO>();
     item->ModuleNodeCode = std::string("MAT_M13211");
-    app.loop.guard([&] { index->dispatchEventWith(apps::index::AppIndexEvent::SELECT_MODULE_EVENT, false, std::any(item)); });
+    app.loop.atBoundary([&] { index->dispatchEventWith(apps::index::AppIndexEvent::SELECT_MODULE_EVENT, false, std::any(item)); });
     ASSERT_TRUE(app.runUntil([&] { return app.alerts().size() == 1; }, 8000));
     app.closeAlert(*app.alerts().front());
     app.server->clearFaults();
@@ -111,7 +111,7 @@ TEST(RefusedLink, FromTheIndexLeavesTheSkillScreenWithItsAppsBarAndTheLevelCrumb
     // The level crumb leads to the level screen on the pupil's year, not on the first one.
     auto slots = app.core->model()->navigationData;
     ASSERT_TRUE(slots && slots->count(1));
-    app.loop.guard([&] { slots->at(1)->callback(); });
+    app.loop.atBoundary([&] { slots->at(1)->callback(); });
     app.advanceMs(300);
     ASSERT_TRUE(app.runUntil([&] { return app.idleOn(AbstractMenu::MENU_LEVEL); }));
     app.advanceMs(800);

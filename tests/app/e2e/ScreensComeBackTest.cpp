@@ -271,7 +271,7 @@ TEST_P(OutsideAppFromTheBar, UnlocksTheMenuWithoutTheWindowComingBack) {
     ASSERT_TRUE(app.runUntil([&] { return button() && menu().apps->isShown() && idleOn(AbstractMenu::MENU_LEVEL); }));
     app.advanceMs(600);
     auto* list = menu().apps->list();
-    app.loop.guard([&] { list->setHorizontalScrollPosition(list->maxHorizontalScrollPosition()); });
+    app.loop.atBoundary([&] { list->setHorizontalScrollPosition(list->maxHorizontalScrollPosition()); });
     app.advanceMs(100);
     ASSERT_TRUE(button());
 

@@ -64,7 +64,7 @@ SettingsPopup* openFromLogin(AppUnderTest& app) {
 void tapBox(AppUnderTest& app, const platform::display::DisplayObject& check) {
     const auto b = check.bounds(nullptr);
     const platform::display::Point p{b.x + 12, b.y + b.height / 2};
-    app.loop.guard([&] {
+    app.loop.atBoundary([&] {
         app.stage().processTouch(0, platform::display::TouchPhase::Began, p);
         app.stage().processTouch(0, platform::display::TouchPhase::Ended, p);
     });
@@ -242,14 +242,14 @@ TEST(SettingsPopupRoads, WithAFullListThePopupAsksToChooseAndItsLastRowCanBePick
     const auto area = list->bounds(nullptr);
     const platform::display::Point from{area.x + area.width / 2, area.bottom() - 10};
     for (int drag = 0; drag < 40 && list->verticalScrollPosition() < list->maxVerticalScrollPosition(); ++drag) {
-        app.loop.guard([&] { app.stage().processTouch(0, platform::display::TouchPhase::Began, from); });
+        app.loop.atBoundary([&] { app.stage().processTouch(0, platform::display::TouchPhase::Began, from); });
         for (int step = 1; step <= 10; ++step) {
             app.advanceMs(16);
-            app.loop.guard([&] {
+            app.loop.atBoundary([&] {
                 app.stage().processTouch(0, platform::display::TouchPhase::Moved, {from.x, from.y - step * 30.0});
             });
         }
-        app.loop.guard([&] { app.stage().processTouch(0, platform::display::TouchPhase::Ended, {from.x, from.y - 300}); });
+        app.loop.atBoundary([&] { app.stage().processTouch(0, platform::display::TouchPhase::Ended, {from.x, from.y - 300}); });
         app.advanceMs(800);  // the throw settles
     }
     ASSERT_DOUBLE_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());

@@ -83,7 +83,7 @@ struct EvaluationHost : ServerHost {
     }
     platform::webview::FakeWebView& page() { return *platform::webview::FakeWebView::last(); }
     void pageSends(const nlohmann::json& message) {
-        loop.guard([&] { page().navigate(webviewtest::pageLocation(message)); });
+        loop.atBoundary([&] { page().navigate(webviewtest::pageLocation(message)); });
     }
     // The loaded page says it is ready; the host then shows the question.
     bool pageReady() {
@@ -99,7 +99,7 @@ struct EvaluationHost : ServerHost {
         pageSends(pageCall("as_select", nlohmann::json::array({alternative}), ++pageId));
         if (app.chosenAlternative() != alternative) return false;
         const int before = count(AppEvaluationEvent::REFRESH_DATA_EVENT);
-        loop.guard([&] { app.dispatchEventWith(AppEvaluationEvent::CONFIRM_EVENT); });
+        loop.atBoundary([&] { app.dispatchEventWith(AppEvaluationEvent::CONFIRM_EVENT); });
         return runUntil([&] { return count(AppEvaluationEvent::REFRESH_DATA_EVENT) > before; }, 5000);
     }
 };
@@ -226,13 +226,13 @@ TEST(HostEvaluation, AModuleWithoutAnEvaluationRaisesAnErrorWhoseAlertClosesTheA
     auto made = std::make_unique<view::App>();
     made->main = app;
     rig.frame = &rig.stage->addChild(std::move(made));
-    rig.loop.guard([&] { rig.ioc.viewAdded(*rig.frame); });
+    rig.loop.atBoundary([&] { rig.ioc.viewAdded(*rig.frame); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }, 4000));
     EXPECT_NE(rig.raised[0].typeName.find("EvaluationError"), std::string::npos) << rig.raised[0].typeName;
     EXPECT_EQ(rig.raised[0].id, "EvaluationNext");
     EXPECT_TRUE(rig.requestsTo("evaluation/next").empty());
     ASSERT_TRUE(rig.raised[0].callback);
-    rig.loop.guard([&] { rig.raised[0].callback(); });
+    rig.loop.atBoundary([&] { rig.raised[0].callback(); });
     ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 4000));
 }
 
@@ -252,23 +252,23 @@ TEST_P(HostEvaluationPageFailure, AsksToRetryAndRetryingLoadsTheSamePageWhileQui
     rig.model->selectedModule(module);
     auto& app = rig.openSession(1, "AppEvaluation");
     ASSERT_TRUE(rig.runUntil([&] { return !rig.page().loads().empty(); }, 5000));
-    rig.loop.guard([&] { app.dispatchEventWith(*GetParam().appEvent); });
+    rig.loop.atBoundary([&] { app.dispatchEventWith(*GetParam().appEvent); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.confirms.empty(); }, 3000));
     EXPECT_EQ(rig.confirms[0].type(), *GetParam().confirm);
     EXPECT_FALSE(rig.busy()) << "asked after the overlay is gone";
 
     const auto loads = rig.page().loads().size();
     const std::string url = rig.page().loads().back().content;
-    rig.loop.guard([&] { rig.confirms[0].okHandler(); });
+    rig.loop.atBoundary([&] { rig.confirms[0].okHandler(); });
     EXPECT_TRUE(rig.busy());
     ASSERT_TRUE(rig.runUntil([&] { return rig.page().loads().size() == loads + 1; }, 2000));
     EXPECT_EQ(rig.page().loads().back().content, url);
     EXPECT_EQ(rig.requestsTo("evaluation/next").size(), 1u) << "the same question, not a new one";
     ASSERT_TRUE(rig.pageReady());
 
-    rig.loop.guard([&] { app.dispatchEventWith(*GetParam().appEvent); });
+    rig.loop.atBoundary([&] { app.dispatchEventWith(*GetParam().appEvent); });
     ASSERT_TRUE(rig.runUntil([&] { return rig.confirms.size() == 2; }, 3000));
-    rig.loop.guard([&] { rig.confirms[1].cancelHandler(); });
+    rig.loop.atBoundary([&] { rig.confirms[1].cancelHandler(); });
     ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 4000));
     EXPECT_TRUE(rig.raised.empty());
 }
@@ -303,7 +303,7 @@ TEST(HostReview, TheBarWalksTheReviewQuestionsAndEachStepLoadsItsPage) {
     EXPECT_EQ(bar->list->selectedText(), "Q13111-1");
 
     auto press = [&](platform::controls::Button* button) {
-        rig.loop.guard([&] { button->dispatchEventWith(ControlEvents::TRIGGERED); });
+        rig.loop.atBoundary([&] { button->dispatchEventWith(ControlEvents::TRIGGERED); });
     };
     press(bar->btnNext);
     EXPECT_EQ(rig.model->reviewQuestionIndex, 1);
@@ -312,7 +312,7 @@ TEST(HostReview, TheBarWalksTheReviewQuestionsAndEachStepLoadsItsPage) {
     EXPECT_EQ(app.data(), base + "Q13111-2");
     EXPECT_FALSE(rig.host->_nextPreviousPressed) << "the selection's own change was seen";
 
-    rig.loop.guard([&] { bar->list->setSelectedIndex(2); });  // picked in the list
+    rig.loop.atBoundary([&] { bar->list->setSelectedIndex(2); });  // picked in the list
     EXPECT_EQ(rig.model->reviewQuestionIndex, 2);
     EXPECT_EQ(bar->index(), 2);
     EXPECT_EQ(app.data(), base + "Q%203%26x%3D1") << "the identifier cannot add query parameters";
@@ -338,13 +338,13 @@ TEST(HostReview, TheBarWalksTheReviewQuestionsAndEachStepLoadsItsPage) {
     // brings the live page back.
     rig.page().setTitle("Questão");
     rig.pageSends(pageCall("___onDeviceReady", nlohmann::json::array(), ++rig.pageId));
-    rig.loop.guard([&] { app.showQuestion(); });
+    rig.loop.atBoundary([&] { app.showQuestion(); });
     ASSERT_TRUE(rig.runUntil([&] { return rig.page().isAttached(); }, 2000));
     using Picker = view::panels::components::QuestionReviewPickerList;
-    rig.loop.guard([&] { bar->list->dispatchEventWith(Picker::BUTTON_TRIGGERED_EVENT); });
+    rig.loop.atBoundary([&] { bar->list->dispatchEventWith(Picker::BUTTON_TRIGGERED_EVENT); });
     ASSERT_TRUE(rig.runUntil([&] { return bar->list->isListOpen(); }, 2000));
     EXPECT_FALSE(rig.page().isAttached()) << "the snapshot stands in for the page";
-    rig.loop.guard([&] { bar->list->closeList(); });
+    rig.loop.atBoundary([&] { bar->list->closeList(); });
     EXPECT_FALSE(bar->list->isListOpen());
     ASSERT_TRUE(rig.runUntil([&] { return rig.page().isAttached(); }, 2000));
     EXPECT_TRUE(rig.raised.empty());
@@ -360,7 +360,7 @@ TEST(HostReview, AReviewWithoutQuestionsRaisesTheNoQuestionsError) {
     auto made = std::make_unique<view::App>();
     made->main = app;
     rig.frame = &rig.stage->addChild(std::move(made));
-    rig.loop.guard([&] { rig.ioc.viewAdded(*rig.frame); });
+    rig.loop.atBoundary([&] { rig.ioc.viewAdded(*rig.frame); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }, 4000));
     EXPECT_NE(rig.raised[0].typeName.find("VDLError"), std::string::npos) << rig.raised[0].typeName;
     EXPECT_EQ(rig.raised[0].id, "30");

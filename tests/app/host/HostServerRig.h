@@ -154,7 +154,7 @@ struct ServerHost : CommandHarness {
         auto made = std::make_unique<view::App>();
         made->main = app;
         frame = &stage->addChild(std::move(made));
-        loop.guard([&] { ioc.viewAdded(*frame); });
+        loop.atBoundary([&] { ioc.viewAdded(*frame); });
         EXPECT_TRUE(runUntil([&] { return frame && frame->active; }, 3000));
         // Every app here asks for its data on its first draw after the activation.
         if (asksAtActivation) EXPECT_TRUE(runUntil([&] { return busy(); }, 1000));
@@ -170,7 +170,7 @@ struct ServerHost : CommandHarness {
         return bodies;
     }
     void pressClose() {
-        loop.guard([&] { frame->interaction()->btnClose->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED); });
+        loop.atBoundary([&] { frame->interaction()->btnClose->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED); });
     }
 };
 

@@ -97,7 +97,7 @@ TEST(HostOverServer, LowGradeTaskOpensTheViewerAppWithItsEvaluationRecord) {
     module->LevelModule = 2;
     module->Code = "MAT_M13111";
     module->Base64 = "eyJtb2R1bGUiOiJNQVRfTTEzMTExIn0=";
-    rig.loop.guard([&] {
+    rig.loop.atBoundary([&] {
         app.dispatchEventWith(apps::task::TaskEvents::TASK_VISUALIZED_EVENT, true, std::any(module));
     });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.opened.empty(); }));
@@ -127,7 +127,7 @@ TEST(HostOverServer, TaskListFaultRaisesAServerErrorWhoseAlertClosesTheApp) {
     EXPECT_TRUE(rig.frame->touchable()) << "unlocked before the alert";
     ASSERT_TRUE(rig.raised[0].callback);
     rig.bus.clear();
-    rig.loop.guard([&] { rig.raised[0].callback(); });  // the pupil closes the alert
+    rig.loop.atBoundary([&] { rig.raised[0].callback(); });  // the pupil closes the alert
     ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 3000));
     EXPECT_EQ(rig.bus, (std::vector<std::string>{MenuEvent::SHOW, MenuEvent::LOCK, AppEvent::BG_ACTIVATE,
                                                   AppEvent::REMOVEVIEW, MenuEvent::UNLOCK}));
@@ -151,7 +151,7 @@ TEST(HostOverServer, IndexAnswerDropsLevelsWithoutItemsAndTheProductDrillDownAsk
 
     auto level = levels[1];
     rig.server.clearLog();
-    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_LEVEL_EVENT, false, std::any(level)); });
+    rig.loop.atBoundary([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_LEVEL_EVENT, false, std::any(level)); });
     ASSERT_TRUE(rig.runUntil([&] { return app.dataProviderSkills() != nullptr; }));
     auto bodies = rig.requestsTo("navigation/tree");
     ASSERT_EQ(bodies.size(), 1u);
@@ -178,7 +178,7 @@ TEST(HostOverServer, IndexAnswerDropsLevelsWithoutItemsAndTheProductDrillDownAsk
     auto skillItem = axes[0]->ChildrenGetter()->front();
     ASSERT_TRUE(rig.settled());
     rig.server.clearLog();
-    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_SKILL_EVENT, false, std::any(skillItem)); });
+    rig.loop.atBoundary([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_SKILL_EVENT, false, std::any(skillItem)); });
     ASSERT_TRUE(rig.runUntil([&] { return app.dataProviderModules() != nullptr; }));
     bodies = rig.requestsTo("navigation/tree");
     ASSERT_EQ(bodies.size(), 1u);
@@ -204,7 +204,7 @@ TEST(HostOverServer, ASearchThatFailsUnlocksAndRaisesIndexToScreenModules) {
     ASSERT_TRUE(rig.settled());
     auto broken = app.on(apps::index::AppIndexEvent::NAVIGATE_TO_SEARCH_MODULE,
                          [](platform::events::Event&) { throw std::runtime_error("tela de busca ausente"); });
-    rig.loop.guard([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SEARCH_MODULE_EVENT); });
+    rig.loop.atBoundary([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SEARCH_MODULE_EVENT); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }));
     EXPECT_NE(rig.raised[0].typeName.find("IndexError"), std::string::npos) << rig.raised[0].typeName;
     EXPECT_EQ(rig.raised[0].id, "IndexToScreenModules");
@@ -229,7 +229,7 @@ TEST(HostOverServer, PracticesThatCannotBeAskedOrOpenedRaiseAchievementDataWhose
             auto practice = std::make_shared<business::service::vo::apps::academy::PracticeVO>();
             practice->idEvaluationType = business::service::vo::apps::academy::PracticeVO::PRACTIVE_EVALUATION_TYPE_1_AND_2_YEARS;
             practice->Base64 = "UHJhdGljYQ==";
-            rig.loop.guard([&] { app.dispatchEventWith(apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT, false, std::any(practice)); });
+            rig.loop.atBoundary([&] { app.dispatchEventWith(apps::academy::AcademyEvents::OPEN_PRACTICE_EVENT, false, std::any(practice)); });
         }
         // The request the failed opening made may still be answered on its own; the practices'
         // alert is the one this test is about.
@@ -245,7 +245,7 @@ TEST(HostOverServer, PracticesThatCannotBeAskedOrOpenedRaiseAchievementDataWhose
         EXPECT_FALSE(busyAtRaise);
         ASSERT_TRUE(alert->callback);
         const auto close = alert->callback;
-        rig.loop.guard([&] { close(); });  // the pupil closes the alert
+        rig.loop.atBoundary([&] { close(); });  // the pupil closes the alert
         ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 3000));
     }
 }
@@ -307,7 +307,7 @@ TEST(HostOverServer, ALaunchThatCannotHappenIsToldAndTheAppStaysOpen) {
         }
         ASSERT_TRUE(rig.settled());
         rig.server.clearLog();
-        rig.loop.guard([&] { app->dispatchEventWith(type, true, tapped); });
+        rig.loop.atBoundary([&] { app->dispatchEventWith(type, true, tapped); });
         bool busyAtRaise = true;
         ASSERT_TRUE(rig.runUntil([&] {
             if (!rig.raised.empty()) busyAtRaise = rig.busy();
@@ -396,7 +396,7 @@ TEST(HostOverServer, AJumpToAModuleTheServerRefusesKeepsTheFrameAndShowsTheAlert
     rig.bus.clear();
     auto bird = std::make_shared<business::service::vo::apps::achievements::AchievementVO>();
     bird->ObjectCode = "MAT_M13111";
-    rig.loop.guard([&] { rig.ioc.dispatcher().dispatchEvent(AppEvent(AppEvent::SHOW_MODULE, false, std::any(bird))); });
+    rig.loop.atBoundary([&] { rig.ioc.dispatcher().dispatchEvent(AppEvent(AppEvent::SHOW_MODULE, false, std::any(bird))); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }, 5000)) << "the refusal was never shown";
     ASSERT_TRUE(rig.settled()) << "the overlay and the lock stayed";
     ASSERT_EQ(rig.raised.size(), 1u);
@@ -442,7 +442,7 @@ TEST(HostOverServer, AchievementsOpenedFromTheAppsBarCloseWithATapOnTheirHeaders
     app->title = "Conquistas";
     app->fullscreen = true;
     (*rig.model->apps)[4] = std::shared_ptr<view::apps::AbstractApp>(app);
-    rig.loop.guard([&] {
+    rig.loop.atBoundary([&] {
         control::event::OpenAppEvent open((*rig.model->apps)[4], {900, 40});
         rig.ioc.dispatcher().dispatchEvent(open);
     });
@@ -463,7 +463,7 @@ TEST(HostOverServer, AchievementsOpenedFromTheAppsBarCloseWithATapOnTheirHeaders
     EXPECT_NEAR(at.x, 1024 - 27.5, 1e-9);
     EXPECT_NEAR(at.y, 27.5, 1e-9);
     EXPECT_TRUE(close->isAncestorOf(rig.stage->hitTest(at)) || rig.stage->hitTest(at) == close);
-    rig.loop.guard([&] { apptest::tapAt(*rig.stage, at); });
+    rig.loop.atBoundary([&] { apptest::tapAt(*rig.stage, at); });
     ASSERT_TRUE(rig.runUntil([&] { return rig.frame == nullptr; }, 4000));
     EXPECT_EQ(rig.bus.back(), MenuEvent::UNLOCK);
     EXPECT_TRUE(rig.raised.empty());

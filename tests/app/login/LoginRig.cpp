@@ -193,7 +193,7 @@ void LoginRig::fastForward(std::int64_t ms) {
 }
 
 void LoginRig::dispatch(platform::events::Event& event) {
-    loop.guard([&] { ioc.dispatcher().dispatchEvent(event); });
+    loop.atBoundary([&] { ioc.dispatcher().dispatchEvent(event); });
 }
 
 view::Login& LoginRig::openLogin() {
@@ -205,12 +205,12 @@ view::Login& LoginRig::openLogin() {
 }
 
 void LoginRig::tap(const platform::display::DisplayObject& object) {
-    loop.guard([&] { apptest::tapCentreOf(*stage, object); });
+    loop.atBoundary([&] { apptest::tapCentreOf(*stage, object); });
 }
 
 void LoginRig::type(platform::controls::TextInput& input, const std::string& text) {
     tap(input);
-    loop.guard([&] { platform::controls::FocusManager::forStage(*stage).handleTextInput(text); });
+    loop.atBoundary([&] { platform::controls::FocusManager::forStage(*stage).handleTextInput(text); });
 }
 
 void LoginRig::tapLogin() {

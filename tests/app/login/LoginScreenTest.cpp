@@ -236,7 +236,7 @@ TEST(LoginScreen, TapsAndEnterWhileALoginRunsSendNoSecondLogin) {
     rig.fastForward(600);  // the overlay is fully in
     rig.tapLogin();
     platform::events::Event enter(platform::controls::ControlEvents::ENTER, true);
-    rig.loop.guard([&] { rig.view->inputPass->dispatchEvent(enter); });
+    rig.loop.atBoundary([&] { rig.view->inputPass->dispatchEvent(enter); });
     rig.fastForward(300);
     EXPECT_EQ(rig.count(LoginEvent::LOGIN_EVENT), 1);
 

@@ -985,7 +985,7 @@ TEST_F(MenuNav, AContentTappedOnTheTrailOpensByTheModulesYear) {
     } unset;
     // The point's own "triggered" (the touch path is the trail chart's test): on this stage the
     // trail's scroll bar lies over the point's lower strip.
-    rig.loop.guard([&] { point->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED, true); });
+    rig.loop.atBoundary([&] { point->dispatchEventWith(platform::controls::ControlEvents::TRIGGERED, true); });
     ASSERT_TRUE(rig.runUntil([&] { return !orders.empty(); }, 5000));
     ASSERT_TRUE(rig.model->selectedContent());
     EXPECT_EQ(rig.model->selectedContent()->IdNivel(), 1);

@@ -125,7 +125,7 @@ bool NavRig::runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs)
 }
 
 void NavRig::dispatch(platform::events::Event& e) {
-    loop.guard([&] { container.dispatcher().dispatchEvent(e); });
+    loop.atBoundary([&] { container.dispatcher().dispatchEvent(e); });
 }
 
 void NavRig::select(const std::string& type, std::any data, ev::MenuEvent::Extra extra) {

@@ -87,7 +87,7 @@ struct Rig {
     ~Rig() { AppPerformance::SHOW_RANKING = true; }
 
     void ready() {
-        h.loop.guard([&] { app->dispatchEvent(PerformanceEvents(PerformanceEvents::APP_READY_EVENT)); });
+        h.loop.atBoundary([&] { app->dispatchEvent(PerformanceEvents(PerformanceEvents::APP_READY_EVENT)); });
         h.runUntil([&] { return removes > 0; });
         h.runUntil([] { return false; }, 50);  // a raised error arrives on the next turn
     }
@@ -194,7 +194,7 @@ TEST(PerformanceMediator, UnlockEventUnlocksTheFrame) {
 TEST(PerformanceMediator, AnswerAfterTheMediatorWentIsDropped) {
     Rig rig;
     rig.h.server.setFault(json{{"route", kCubeRoute}, {"kind", "delay"}, {"delayMs", 200}}.dump());
-    rig.h.loop.guard([&] { rig.app->dispatchEvent(PerformanceEvents(PerformanceEvents::APP_READY_EVENT)); });
+    rig.h.loop.atBoundary([&] { rig.app->dispatchEvent(PerformanceEvents(PerformanceEvents::APP_READY_EVENT)); });
     rig.mediator.reset();
     rig.h.runUntil([] { return false; }, 500);
     EXPECT_FALSE(rig.app->weeklyPointsProvider());

@@ -80,7 +80,7 @@ bool SessionRig::snapshot(const std::string& name) {
 void SessionRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest::tapCentreOf(*stage, o); }
 
 void SessionRig::pageSends(const nlohmann::json& message) {
-    loop.guard([&] { page().navigate(webviewtest::pageLocation(message)); });
+    loop.atBoundary([&] { page().navigate(webviewtest::pageLocation(message)); });
 }
 
 int SessionRig::count(const std::string& type) const {

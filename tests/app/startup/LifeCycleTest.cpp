@@ -189,7 +189,7 @@ TEST_F(LifeCycle, AnAchievementInfoEventOpensItsBoxOnTheAppHostsPopupStack) {
     ASSERT_TRUE(c);
     const auto before = host->popupStack.size();
     control::event::AchievementInfoEvent info;
-    app().loop.guard([&] { c->dispatcher().dispatchEvent(info); });
+    app().loop.atBoundary([&] { c->dispatcher().dispatchEvent(info); });
     ASSERT_TRUE(app().runUntil([&] { return host->popupStack.size() > before; }));
     ASSERT_EQ(host->popupStack.size(), before + 1);
     EXPECT_TRUE(host->popupStack.back().get()) << "the box is on the stage";
@@ -207,7 +207,7 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
     auto pressBack = [&] {
         platform::runtime::NativeKeyboardEvent key(platform::runtime::NativeKeyboardEvent::KEY_DOWN,
                                                   mediator::AppMediator::BACK_KEY);
-        rig.loop.guard([&] { rig.window->stage().dispatchEvent(key); });
+        rig.loop.atBoundary([&] { rig.window->stage().dispatchEvent(key); });
         return key.isDefaultPrevented();
     };
     // Start-up without a server leaves its alert up, and the newest popup takes the key first.

@@ -57,7 +57,7 @@ protected:
         return p;
     }
     FakeWebView& page() { return *FakeWebView::last(); }
-    void pageSends(const json& message) { loop.guard([&] { page().navigate(pageLocation(message)); }); }
+    void pageSends(const json& message) { loop.atBoundary([&] { page().navigate(pageLocation(message)); }); }
 
     platform::runtime::NativeStage nativeStage;
     platform::runtime::ManualClock clock;

@@ -46,7 +46,7 @@ protected:
     // The page navigates, as the engine would report it: inside the loop's dispatch boundary.
     bool pageNavigates(FakeWebView& page, const std::string& location) {
         bool went = false;
-        loop.guard([&] { went = page.navigate(location); });
+        loop.atBoundary([&] { went = page.navigate(location); });
         return went;
     }
 
@@ -196,7 +196,7 @@ TEST_F(WebViewFixture, OnlyThePageTheAppLoadedMayCall) {
     EXPECT_FALSE(pageNavigates(page, message()));
     EXPECT_EQ(runs, 2);
     bool went = true;
-    loop.guard([&] { went = page.navigate(message(), true); });
+    loop.atBoundary([&] { went = page.navigate(message(), true); });
     EXPECT_FALSE(went);
     EXPECT_EQ(runs, 2);
 

@@ -15,7 +15,7 @@ struct Owner : Weakable {
     int calls = 0;
     std::string last;
     std::function<void(const std::string&)> callback() {
-        return guard(*this, [this](const std::string& text) {
+        return whileAlive(*this, [this](const std::string& text) {
             ++calls;
             last = text;
         });
@@ -37,7 +37,7 @@ TEST(LifeGuard, ACallbackThatOutlivesItsOwnerDoesNothing) {
     auto owner = std::make_unique<Owner>();
     auto cb = owner->callback();
     int ran = 0;
-    std::function<void()> plain = guard(*owner, [&ran] { ++ran; });  // touches nothing of the owner
+    std::function<void()> plain = whileAlive(*owner, [&ran] { ++ran; });  // touches nothing of the owner
     owner.reset();
     cb("depois");  // would write into freed memory were it not guarded (the sanitizer run sees it)
     plain();

@@ -371,8 +371,8 @@ TEST(ContainerHandlers, MissingOrMistypedPayloadThrowsIntoTheLoopsBoundary) {
     c.mapTypedHandler<std::string>(&owner, "TYPED", {"data"}, [&](std::string) { ++calls; });
     c.start();
 
-    loop.guard([&] { c.dispatcher().dispatchEventWith("NOTE", false, 1); });  // a plain event has no "extra"
-    loop.guard([&] { c.dispatcher().dispatchEventWith("TYPED", false, 42); });
+    loop.atBoundary([&] { c.dispatcher().dispatchEventWith("NOTE", false, 1); });  // a plain event has no "extra"
+    loop.atBoundary([&] { c.dispatcher().dispatchEventWith("TYPED", false, 42); });
     EXPECT_EQ(calls, 0);
     ASSERT_EQ(uncaught.size(), 2u);
     EXPECT_NE(uncaught[0].find("\"extra\", which Event lacks"), std::string::npos) << uncaught[0];

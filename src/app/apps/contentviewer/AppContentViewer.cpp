@@ -142,7 +142,7 @@ void AppContentViewer::handOver() {
 void AppContentViewer::closePanel() {
     if (closing_) return;
     closing_ = true;
-    auto ready = guard(*this, [this] {
+    auto ready = whileAlive(*this, [this] {
         if (!disposed_) dispatchEventWith(AppContentViewerEvent::CLOSE_READY_EVENT);
     });
     if (webPanel_) webPanel_->close(ready);
@@ -155,7 +155,7 @@ void AppContentViewer::closePanel() {
 void AppContentViewer::onPanelReady(platform::events::Event&) {
     auto* st = stage();
     if (!st) return;
-    readyCalls_.push_back(st->juggler().delayCall(guard(*this, [this] {
+    readyCalls_.push_back(st->juggler().delayCall(whileAlive(*this, [this] {
         if (!disposed_) dispatchEventWith(AppContentViewerEvent::CONTENT_READY_EVENT);
     }), READY_DELAY_SECONDS, this));
 }

@@ -201,7 +201,7 @@ void LocaleManager::addRequiredBundles(std::vector<BundleRef> bundles, RequiredC
         // Nothing to wait for: the group is done, on a later turn like any other.
         if (pendingGroups_ == 0) requiredBundlesReady_ = true;
         if (onRequiredComplete)
-            loop().defer(guard(*this, [done = std::move(onRequiredComplete)] { done(true); }));
+            loop().defer(whileAlive(*this, [done = std::move(onRequiredComplete)] { done(true); }));
         return;
     }
     auto group = std::make_shared<Group>();
@@ -228,18 +228,18 @@ void LocaleManager::loadNext() {
     const Entry& entry = queue_.front();
     if (hasBundle(entry.locale, entry.bundleName)) {
         diagnose("already held " + entry.locale + "/" + entry.bundleName);
-        loop().defer(guard(*this, [this] { report(true); }));
+        loop().defer(whileAlive(*this, [this] { report(true); }));
         return;
     }
     const std::filesystem::path path = bundlePath(entry.locale, entry.bundleName);
     if (!platform::runtime::Files::exists(path)) {
         diagnose("no file " + path.string());
-        loop().defer(guard(*this, [this] { report(false); }));
+        loop().defer(whileAlive(*this, [this] { report(false); }));
         return;
     }
     diagnose("reading " + path.string());
     platform::runtime::Files::readTextAsync(
-        loop(), path, guard(*this, [this, path](platform::runtime::Result<std::string> text) {
+        loop(), path, whileAlive(*this, [this, path](platform::runtime::Result<std::string> text) {
             if (!text) {
                 diagnose("cannot read " + path.string() + ": " + text.error());
                 report(false);
@@ -270,7 +270,7 @@ void LocaleManager::report(bool success) {
 
 void LocaleManager::scheduleNext() {
     if (queue_.empty()) return;
-    nextStart_ = loop().setTimeout(1, guard(*this, [this] {
+    nextStart_ = loop().setTimeout(1, whileAlive(*this, [this] {
         nextStart_ = 0;
         loadNext();
     }));

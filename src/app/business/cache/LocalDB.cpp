@@ -52,7 +52,7 @@ void LocalDB::deliver(const ServiceCallPtr& call, const std::optional<GatewayAns
 
 ServiceCallPtr LocalDB::answerFromCache(const std::string& operation, std::string key) {
     auto call = newCall(operation);
-    loop_.setTimeout(0, guard(*this, [this, call, key = std::move(key)] {
+    loop_.setTimeout(0, whileAlive(*this, [this, call, key = std::move(key)] {
         dbc.getCachedData(key, [this, call](const std::optional<GatewayAnswer>& answer) { deliver(call, answer); });
     }));
     return call;
@@ -60,7 +60,7 @@ ServiceCallPtr LocalDB::answerFromCache(const std::string& operation, std::strin
 
 ServiceCallPtr LocalDB::answerTrue(const std::string& operation) {
     auto call = newCall(operation);
-    loop_.setTimeout(0, guard(*this, [this, call] { deliver(call, GatewayAnswer(true)); }));
+    loop_.setTimeout(0, whileAlive(*this, [this, call] { deliver(call, GatewayAnswer(true)); }));
     return call;
 }
 

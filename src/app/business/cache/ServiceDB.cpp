@@ -43,7 +43,7 @@ void ServiceDB::registered(const ServiceCallPtr& call) {
     if (!caching_) return;
     caching_ = false;
     call->addResponder(service::makeResponder(
-        guard(*this, [this, key = cacheType](const service::ServiceResult& result) {
+        whileAlive(*this, [this, key = cacheType](const service::ServiceResult& result) {
             if (auto answer = gatewayAnswerIn(result.result)) dbc.cacheData(*answer, key);
         }),
         [](const service::ServiceFault& fault) {

@@ -35,7 +35,7 @@ business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business:
         auto tell = [&] {
             if (!unverified) return;
             const error::VDLError news("[ServicePing] " + detail, std::string(error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED));
-            if (auto* loop = platform::runtime::EventLoop::current()) loop->guard([&] { throw news; });
+            if (auto* loop = platform::runtime::EventLoop::current()) loop->atBoundary([&] { throw news; });
         };
         try {
             if (responder) responder->callFault(fault);

@@ -742,7 +742,7 @@ void UDPSocketCommand::fail(const std::string& message, error::ErrorId id) {
 
 void UDPSocketCommand::report(const std::string& message, error::ErrorId id) {
     const error::VDLError error(message, std::move(id));
-    loop_->guard([&] { throw error; });
+    loop_->atBoundary([&] { throw error; });
 }
 
 void UDPSocketCommand::wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step) {

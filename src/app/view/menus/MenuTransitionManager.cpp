@@ -101,12 +101,12 @@ void MenuTransitionManager::whenListReady(AbstractMenu& screen, std::function<vo
 
 void MenuTransitionManager::animate(AbstractMenu& screen, Direction direction) {
     const bool entrance = direction == Direction::InFromBack || direction == Direction::InFromFront;
-    auto ended = guard(*this, [this, entrance] {
+    auto ended = whileAlive(*this, [this, entrance] {
         if (entrance) entranceEnded();
         else exitEnded();
     });
     platform::events::WeakRef<AbstractMenu> ref(&screen);
-    whenListReady(screen, guard(*this, [this, ref, direction, ended] {
+    whenListReady(screen, whileAlive(*this, [this, ref, direction, ended] {
         auto* s = ref.get();
         if (!s) return;
         switch (s->order()) {
@@ -298,13 +298,13 @@ void MenuTransitionManager::sendBackground(int oldOrder, int newOrder, Juggler* 
     if (newOrder == 0 || newOrder == kAreas || newOrder == kLevels || newOrder == kContents) {
         send(AppEvent::BG_SHOWLOGINBG);
         const int step = newOrder == 0 ? 1 : newOrder == kAreas ? 2 : 3;
-        later = guard(*this, [this, step] { sendStep(step); });
+        later = whileAlive(*this, [this, step] { sendStep(step); });
     } else if (newOrder == kSkills || newOrder == kModules) {
         send(AppEvent::BG_SHOWMENUBG);
         if (newOrder == kSkills && oldOrder == kModules)
-            later = guard(*this, [this] { send(AppEvent::BG_NAVIGATEPREVIOUS); });
+            later = whileAlive(*this, [this] { send(AppEvent::BG_NAVIGATEPREVIOUS); });
         else if (newOrder == kModules && oldOrder == kSkills)
-            later = guard(*this, [this] { send(AppEvent::BG_NAVIGATENEXT); });
+            later = whileAlive(*this, [this] { send(AppEvent::BG_NAVIGATENEXT); });
         else sendStep(newOrder == kSkills ? 1 : 2);
     }
     if (later && onClock) onClock->delayCall(later, delayBackground);

@@ -267,10 +267,10 @@ void MenuContentAchievementsAreaPanel::openAttempts() {
     showBusy();
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
     auto responder = business::service::recordResponder<MenuContentAchievementsResponseVO>(
-        guard(*this, [this](const std::shared_ptr<MenuContentAchievementsResponseVO>& answer) {
+        whileAlive(*this, [this](const std::shared_ptr<MenuContentAchievementsResponseVO>& answer) {
             if (!disposed_) onAttemptsResult(answer);
         }),
-        guard(*this, [this](const ServiceFault& fault) { if (!disposed_) onAttemptsFault(fault); }));
+        whileAlive(*this, [this](const ServiceFault& fault) { if (!disposed_) onAttemptsFault(fault); }));
     control::event::MenuContentAchievementsEvent request(responder);
     if (auto* target = model::Model::DISPATCHER ? model::Model::DISPATCHER : bus()) target->dispatchEvent(request);
 }

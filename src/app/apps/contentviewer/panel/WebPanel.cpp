@@ -168,7 +168,7 @@ void WebPanel::fail(const PanelFailure& failure) {
     }
     delayMs_ += TIMEOUT_MULTIPLIER;
     // The prompt is a stage popup: a page showing above the stage would hide it.
-    swapToPicture(guard(*this, [this] {
+    swapToPicture(whileAlive(*this, [this] {
         if (!disposed_) askUser();
     }));
 }
@@ -177,8 +177,8 @@ void WebPanel::askUser() {
     askingOverPicture_ = isShowingPicture();
     auto confirm = std::make_shared<ConfirmEvent>(
         ConfirmEvent::CONFIRM_EXIT_EVENT,
-        guard(*this, [this] { if (!disposed_) onContinue(); }),
-        guard(*this, [this] { if (!disposed_) onGiveUp(); }));
+        whileAlive(*this, [this] { if (!disposed_) onContinue(); }),
+        whileAlive(*this, [this] { if (!disposed_) onGiveUp(); }));
     dispatchEventWith(ERROR_TIMEOUT_EVENT, false, confirm);
 }
 
@@ -254,7 +254,7 @@ void WebPanel::close(Handler readyHandler) {
         if (readyHandler) readyHandler();
         return;
     }
-    swapToPicture(guard(*this, [this, readyHandler = std::move(readyHandler)] {
+    swapToPicture(whileAlive(*this, [this, readyHandler = std::move(readyHandler)] {
         if (disposed_) return;
         if (webView_) webView_->setVisible(false);
         later(CLOSE_DELAY_SECONDS, readyHandler);
@@ -262,7 +262,7 @@ void WebPanel::close(Handler readyHandler) {
 }
 
 void WebPanel::later(double seconds, Handler fn) {
-    auto guarded = guard(*this, [this, fn = std::move(fn)] {
+    auto guarded = whileAlive(*this, [this, fn = std::move(fn)] {
         if (!disposed_ && fn) fn();
     });
     if (auto* st = stage()) {
