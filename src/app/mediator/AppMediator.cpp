@@ -1,20 +1,10 @@
 #include "app/mediator/AppMediator.h"
-#include "app/mediator/EventPayload.h"
 
-#include "platform/events/LifeGuard.h"
-#include "platform/runtime/EventLoop.h"
-
-#include "app/apps/achievement/AppAchievement.h"
-#include "app/apps/achievement/AppAchievementsEvent.h"
-#include "app/apps/academy/AcademyEvents.h"
-#include "app/apps/academy/AppAcademy.h"
-#include "app/apps/index/AppIndex.h"
-#include "app/apps/index/AppIndexEvent.h"
 #include "app/apps/performance/AppPerformance.h"
-#include "app/apps/task/AppTask.h"
-#include "app/apps/task/TaskEvents.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/ServiceFault.h"
+#include "app/business/service/vo/apps/achievements/AchievementRecords.h"
+#include "app/business/service/vo/apps/achievements/AchievementVO.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/control/error/ServerError.h"
@@ -23,22 +13,25 @@
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/navigation/GetIndicationsEvent.h"
 #include "app/mediator/AppPerformanceMediator.h"
+#include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/view/App.h"
 #include "app/view/apps/AppKinds.h"
+#include "app/view/panels/AppInteractionPanel.h"
 #include "app/view/popups/AchievementInfoPopup.h"
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/ioc/Container.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 
 namespace vindel::mediator {
-
-void checkEvaluationOverContents();  // AppMediatorMenu.cpp
 
 using business::service::ServiceFault;
 using control::error::ServerError;
@@ -48,22 +41,10 @@ using control::event::MenuEvent;
 using model::Constants;
 namespace ControlEvents = platform::controls::ControlEvents;
 
-AppMediator::AppMediator() {
-    if (!_instance) _instance = this;
-    nowMs = [] {
-        return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count());
-    };
-}
+AppMediator::AppMediator(platform::runtime::EventLoop& loop) : loop_(loop) {}
 
-AppMediator::~AppMediator() {
-    if (_instance == this) {
-        _instance = nullptr;
-        if (view::popups::AchievementInfoPopup::popupStack == &popupStack)
-            view::popups::AchievementInfoPopup::popupStack = nullptr;
-    }
-}
+// The roles die before the base's listener map does: their listeners go first.
+AppMediator::~AppMediator() { eventMap.removeAllMappedEvents(); }
 
 void AppMediator::wire(platform::ioc::Container& c, AppMediator* bean) {
     view::apps::AppKinds::registerAll();
@@ -80,10 +61,7 @@ void AppMediator::showAchievementInfo(const control::command::AchievementInfoPop
 void AppMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
     if (auto found = c.find<brevio::utils::LocaleManager>()) locale = found.get();
-    if (auto found = c.find<platform::runtime::EventLoop>()) loop_ = found.get();
-    if (_instance == this) {
-        view::popups::AchievementInfoPopup::popupStack = &popupStack;
-    }
+    findMenu(c);
     c.mapHandler(this, AppEvent::KEYDOWN, [this](platform::events::Event& e) { keyDown(e); });
     c.mapHandler(this, MenuEvent::INVALID_SESSION_INTERNAL_APP, [this](platform::events::Event&) { onInvalidSession(); });
     c.mapHandler(this, AppEvent::ADDPOPUP, [this](platform::events::Event& e) {
@@ -91,10 +69,10 @@ void AppMediator::inject(platform::ioc::Container& c) {
         onInternalAppOpenedAsPopup(handoff ? *handoff : nullptr);
     });
     c.mapHandler(this, AppEvent::ACHIEVEMENT_INFO, [this](platform::events::Event& e) {
-        onAppAchievementInformationTriggered(recordIn<business::service::vo::apps::achievements::AchievementVO>(e.data));
+        achievements_.onAppAchievementInformationTriggered(recordIn<business::service::vo::apps::achievements::AchievementVO>(e.data));
     });
     c.mapHandler(this, AppEvent::SHOW_MODULE, [this](platform::events::Event& e) {
-        onAppAchievementShowModule(recordIn<business::service::vo::apps::achievements::AchievementVO>(e.data));
+        achievements_.onAppAchievementShowModule(recordIn<business::service::vo::apps::achievements::AchievementVO>(e.data));
     });
     c.mapHandler(this, AppEvent::ERROR, [this](platform::events::Event& e) { onAppError(e); });
 }
@@ -114,13 +92,18 @@ void AppMediator::send(platform::events::Event& request) {
     if (dispatcher) dispatcher->dispatchEvent(request);
 }
 
-void AppMediator::raiseLater(std::function<void()> thrower) {
-    if (auto* loop = platform::runtime::EventLoop::current()) loop->defer(std::move(thrower));
-    else thrower();
-}
+void AppMediator::raiseLater(std::function<void()> thrower) { loop_.defer(std::move(thrower)); }
 
 void AppMediator::raiseAfterBusy(std::function<void()> thrower) {
-    removeBusy([thrower = std::move(thrower)] { raiseLater(thrower); });
+    removeBusy([this, thrower = std::move(thrower)] { raiseLater(thrower); });
+}
+
+void AppMediator::removeBusy(std::function<void()> handler) {
+    AbstractMediator::removeBusy(handler ? whileAlive(*this, std::move(handler)) : std::function<void()>());
+}
+
+void AppMediator::openModule(const std::string& moduleCode, std::function<void()> deactivateView) {
+    openMenuModule(moduleCode, std::move(deactivateView));
 }
 
 void AppMediator::lock() {
@@ -158,50 +141,32 @@ void AppMediator::initialize(platform::events::Event&) {
     eventMap.addMap(*frame, AppEvent::DEACTIVATE_TRANSITION_INIT, this, &AppMediator::onDeactivateTransitionInit);
     eventMap.addMap(*frame, AppEvent::DEACTIVATE_TRANSITION_END, this, &AppMediator::onDeactivateTransitionEnd);
     wireHeader(*frame);
-    frame->setAndroidBackButtonHandler([this] { onAndroidBackButtonTriggered(); });
-    frame->errorCallbackHandler = [this] {
+    frame->setAndroidBackButtonHandler(whileAlive(*this, [this] { onAndroidBackButtonTriggered(); }));
+    frame->errorCallbackHandler = whileAlive(*this, [this] {
         unlock();
         throw VDLError("[AppMediator.errorCallbackHandler] A view app não pôde ser inicializada", 50, {}, false);
-    };
+    });
     initializeApp(mainApp());
     frame->activate();
 }
 
 void AppMediator::initializeApp(brevio::core::BrevioControl* app) {
     if (!app) return;
-    using apps::task::TaskEvents;
-    using apps::index::AppIndexEvent;
-    using apps::achievement::AppAchievementsEvent;
-    using apps::academy::AcademyEvents;
-    if (auto* task = dynamic_cast<apps::task::AppTask*>(app)) {
-        task->setDataTimeNow(nowMs());  // the local day comes from formatting it in the device's zone
-        eventMap.addMap(*task, TaskEvents::REQUEST_TAKS_DATA, this, &AppMediator::onAppTaskRequest);
-        eventMap.addMap(*task, TaskEvents::TASK_VISUALIZED_EVENT, this, &AppMediator::onAppTaskVisualized);
-    } else if (auto* achievements = dynamic_cast<apps::achievement::AppAchievement*>(app)) {
-        eventMap.addMap(*achievements, AppAchievementsEvent::REQUEST_ACHIEVEMENTS_EVENT, this,
-                        &AppMediator::onAppAchievementRequestData);
-        eventMap.addMap(*achievements, AppAchievementsEvent::LIST_ANIMATION_FINISHED_EVENT, this,
-                        &AppMediator::onAppAchievementListAnimationFinished);
-    } else if (auto* index = dynamic_cast<apps::index::AppIndex*>(app)) {
-        eventMap.addMap(*index, AppIndexEvent::REQUEST_INDEX_SCHOOL_EVENT, this, &AppMediator::onAppIndexSchoolRequestLevel);
-        eventMap.addMap(*index, AppIndexEvent::REQUEST_INDEX_VINDEL_EVENT, this, &AppMediator::onAppIndexVindelRequestLevel);
-        eventMap.addMap(*index, AppIndexEvent::SELECT_LEVEL_EVENT, this, &AppMediator::onAppIndexToScreenAxisSkills);
-        eventMap.addMap(*index, AppIndexEvent::SELECT_SKILL_EVENT, this, &AppMediator::onAppIndexToScreenModules);
-        eventMap.addMap(*index, AppIndexEvent::SEARCH_MODULE_EVENT, this, &AppMediator::onAppIndexToScreenSearchModules);
-        eventMap.addMap(*index, AppIndexEvent::SELECT_MODULE_EVENT, this, &AppMediator::onAppIndexRequestOpenModule);
-        eventMap.addMap(*index, AppIndexEvent::NAVIGATE_ANIMATION_END, this, &AppMediator::onAppIndexNavigateAnimationEnd);
-        appIndexisNavigationBarAnimating = false;
-        addCrumb(text("btn_navbar_search"), [this] { onAppIndexBackToScreenLevels(); });
-    } else if (auto* performance = dynamic_cast<apps::performance::AppPerformance*>(app)) {
+    if (tasks_.initialize(app) || achievements_.initialize(app) || index_.initialize(app)) return;
+    if (auto* performance = dynamic_cast<apps::performance::AppPerformance*>(app)) {
         _performanceMediator = std::make_unique<AppPerformanceMediator>(
             view_.get(), model, eventMap, locale, [this] { lock(); }, [this] { unlock(); }, performance,
             [this] { showBusy(); }, [this](std::function<void()> done) { removeBusy(std::move(done)); }, dispatcher);
-    } else if (auto* academy = dynamic_cast<apps::academy::AppAcademy*>(app)) {
-        eventMap.addMap(*academy, AcademyEvents::REQUEST_PRACTICES_EVENT, this, &AppMediator::onAppAcademyRequestPractices);
-        eventMap.addMap(*academy, AcademyEvents::OPEN_PRACTICE_EVENT, this, &AppMediator::onAppAcademyOpenPractice);
-    } else {
-        initializeOtherApp(app);
+        return;
     }
+    if (practices_.initialize(app) || session_.initialize(app)) return;
+    viewer_.initialize(app);
+}
+
+void AppMediator::wireHeader(view::App& frame) {
+    if (auto* header = frame.interaction(); header && header->btnClose)
+        eventMap.addMap(*header->btnClose, ControlEvents::TRIGGERED, "AppMediator.onBtnCloseTriggered",
+                        [this](platform::events::Event& e) { onBtnCloseTriggered(&e); });
 }
 
 void AppMediator::onActivateTransitionInit(platform::events::Event&) { lock(); }
@@ -224,7 +189,7 @@ void AppMediator::onDeactivateTransitionInit(platform::events::Event&) {
 void AppMediator::onDeactivateTransitionEnd(platform::events::Event&) {
     view::App* frame = view_.get();
     if (!frame) return;
-    if (isQuestionSession(mainApp()) && dispatcher) dispatcher->dispatchEvent(AppEvent(AppEvent::EVALUATION_CLOSED));
+    if (AppHostSession::owns(mainApp()) && dispatcher) dispatcher->dispatchEvent(AppEvent(AppEvent::EVALUATION_CLOSED));
     if (frame->main) frame->main->destroy();
     if (dispatcher) {
         dispatcher->dispatchEvent(AppEvent(AppEvent::REMOVEVIEW, false, static_cast<platform::display::DisplayObject*>(frame)));
@@ -241,7 +206,8 @@ void AppMediator::onBtnCloseTriggered(platform::events::Event* event) {
         std::weak_ptr<model::Model> m = model;
         control::event::navigation::GetIndicationsEvent request(
             discipline ? business::service::vo::textOf(discipline->Codigo()) : std::string(),
-            guarded<business::service::vo::navigation::IndicationResponseVO>(
+            responderWhileAlive<business::service::vo::navigation::IndicationResponseVO>(
+                *this,
                 [m](const std::shared_ptr<business::service::vo::navigation::IndicationResponseVO>& answer) {
                     auto model = m.lock();
                     if (model && answer) model->notifications = answer;
@@ -252,16 +218,11 @@ void AppMediator::onBtnCloseTriggered(platform::events::Event* event) {
     if (event) event->stopImmediatePropagation();
     removeBusy([this] {
         auto* app = mainApp();
-        if (auto* achievements = dynamic_cast<apps::achievement::AppAchievement*>(app)) {
-            // Over a module's contents the menu re-checks the module's evaluation first.
-            checkEvaluationOverContents();
-            eventMap.addMap(*achievements, apps::achievement::AppAchievementsEvent::CLOSE_READY_EVENT,
-                            "AppMediator.onAppReadyToClose",
-                            [this](platform::events::Event& e) { onAppReadyToClose(&e); });
-            achievements->deactivate();
+        const std::string key = "AppMediator.onAppReadyToClose";
+        auto ready = [this](platform::events::Event& e) { onAppReadyToClose(&e); };
+        if (achievements_.closeWithHandshake(app, key, ready) || session_.closeWithHandshake(app, key, ready) ||
+            viewer_.closeWithHandshake(app, key, ready))
             return;
-        }
-        if (closeWithHandshake(app)) return;
         onAppReadyToClose();
     });
 }
@@ -278,10 +239,10 @@ void AppMediator::onAppReadyToClose(platform::events::Event*) {
                     MenuEvent back(MenuEvent::SKILLSELECTED, false, model ? model->selectedSkill() : nullptr);
                     back.extra = true;
                     dispatcher->dispatchEvent(back);
-                } else if (mustUpdateContentMenu || isQuestionSession(mainApp())) {
+                } else if (mustUpdateContentMenu || AppHostSession::owns(mainApp())) {
                     mustUpdateContentMenu = false;
                     dispatcher->dispatchEvent(MenuEvent(MenuEvent::REFRESH_MODULE));
-                } else if (isContentViewer(mainApp())) {
+                } else if (AppHostViewer::owns(mainApp())) {
                     dispatcher->dispatchEvent(MenuEvent(MenuEvent::ANIMATE_INDICATION));
                 }
             }
@@ -324,8 +285,8 @@ void AppMediator::onMenuModuleFault(const ServiceFault& fault) {
 
 void AppMediator::onAppError(platform::events::Event& event) {
     auto* app = mainApp();
-    if (!view_.get() || !isQuestionSession(app)) return;
-    questionSessionError(app);
+    if (!view_.get() || !AppHostSession::owns(app)) return;
+    session_.onAppError(app);
     if (auto* alert = payloadAs<view::popups::AlertPopup*>(event.data); alert && *alert) {
         (*alert)->callback = whileAlive(*this, [this] { onBtnCloseTriggered(); });
     }
@@ -343,8 +304,7 @@ void AppMediator::keyDown(platform::events::Event& event) {
         return;
     }
     if (popupStack.empty()) return;
-    platform::events::WeakRef<view::popups::PopupBox> box = popupStack.back();
-    popupStack.pop_back();
+    platform::events::WeakRef<view::popups::PopupBox> box = popupStack.pop();
     if (auto* b = box.get(); b && stage()) platform::controls::PopUpManager::forStage(*stage()).removePopUp(*b);
 }
 
@@ -369,8 +329,9 @@ void AppMediator::showAchievementInfoPopup(const std::string& styleName,
     popup->data = info;
     popup->allowModuleNavigation = allowModuleNavigation;
     popup->callback = std::move(callback);
+    popup->popupStack = &popupStack;
     auto& box = view::popups::openPopup(*s, std::move(popup), animationSeconds);
-    popupStack.emplace_back(&box);
+    popupStack.push(&box);
 }
 
 }  // namespace vindel::mediator

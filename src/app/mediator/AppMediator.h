@@ -1,77 +1,65 @@
 #pragma once
 // The host of the internal apps: the single bean mediator of the app frame (view::App). From the
-// frame's "add_view" to its removal it wires the app's events to server requests and back into the
-// app (by the app's class), runs the frame's zoom in and out, tells the menu and the background what
-// to do at each end, runs the host side of the app close handshake, and turns failures into errors
-// whose alert closes the app.
+// frame's "add_view" to its removal it runs the frame's zoom in and out, hands each app to the role
+// of its kind (AppHost.h: the roles wire the app's events to server requests and back), tells the
+// menu and the background what to do at each end, runs the host side of the app close handshake,
+// opens app popups over the frame, keeps the stack of boxes the back key closes, and turns
+// failures into errors whose alert closes the app.
 //
 // Life of a frame: viewAdded -> "initialize" (wire, zoom in; locked) -> "viewadd_transition_end"
 // (unlocked, "menuview_hide", "app-activate" on the app, "BG_DEACTIVATE") -> a close request
 // (handshake for the apps that have one) -> onAppReadyToClose (zoom out) -> "viewremove_transition_end"
 // (app destroyed, "remove_view", "menu_unlock") -> viewRemoved (every recorded listener detached).
 //
-// Answers of requests arrive while the frame may already be gone: every responder holds the host's
-// life token and re-reads the frame through its weak reference. Errors raised from an answer are
-// raised on the next loop turn, so the request command finishes its own clean-up first.
+// Answers of requests arrive while the frame may already be gone: every responder holds its
+// owner's life token and re-reads the frame through its weak reference. Errors raised from an
+// answer are raised on a later turn of the loop, so the request command finishes its own clean-up
+// first.
 //
 // Install with wire(container, bean) after adding the bean.
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/business/service/ServiceResponder.h"
 #include "app/control/command/AchievementInfoHost.h"
 #include "app/control/command/AppBusy.h"
 #include "app/mediator/AbstractMediator.h"
+#include "app/mediator/AppHost.h"
+#include "app/mediator/AppHostAchievements.h"
+#include "app/mediator/AppHostIndex.h"
+#include "app/mediator/AppHostLaunch.h"
+#include "app/mediator/AppHostPractices.h"
+#include "app/mediator/AppHostReview.h"
+#include "app/mediator/AppHostSession.h"
+#include "app/mediator/AppHostTasks.h"
+#include "app/mediator/AppHostViewer.h"
 #include "app/mediator/ViewManager.h"
-#include "platform/events/LifeGuard.h"
-#include "platform/events/LifeGuard.h"
+#include "app/view/popups/PopupBoxStack.h"
 #include "platform/events/WeakRef.h"
-#include "platform/runtime/EventLoop.h"
 
-namespace vindel::business::service { struct ServiceFault; }
-namespace vindel::brevio::core { class BrevioControl; }
 namespace vindel::brevio::utils { class LocaleManager; }
+namespace vindel::business::service::vo::apps::achievements { class ModuleAchievementResponseVO; }
 namespace vindel::view { class App; }
 namespace vindel::view::apps { class AppPopup; class InternalApp; }
-namespace vindel::view::popups { class PopupBox; }
-namespace vindel::business::service::vo::apps::index {
-class LevelIndexResponseVO;
-class ClientIndexItemResponseVO;
-class ClientIndexResponseVO;
-}  // namespace vindel::business::service::vo::apps::index
-namespace vindel::business::service::vo::apps::academy { struct PracticeVO; class PracticeResponseVO; }
-namespace vindel::business::service::vo::apps::achievements {
-struct AchievementVO;
-struct ListAchievementResponseVO;
-class ModuleAchievementResponseVO;
-}  // namespace vindel::business::service::vo::apps::achievements
-namespace vindel::business::service::vo::apps::task { class ListTasksResponseVO; }
-namespace vindel::business::service::vo::evaluation { struct NextResponseVO; }
-namespace vindel::apps::evaluation { class AppEvaluation; class AppEvaluationReview; }
-namespace vindel::view::panels { class QuestionReviewPanel; }
-
-namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::mediator {
 
 class AppPerformanceMediator;
+class MenuMediator;
 
-class AppMediator : public AbstractMediator, public control::command::AppBusy,
+class AppMediator : public AbstractMediator, public AppHost, public control::command::AppBusy,
                     public control::command::AchievementInfoHost {
 public:
     static constexpr const char* INVALIDATION_FLAG_APP_ACTIVATE = "app-activate";
     static constexpr int BACK_KEY = 16777238;
     static constexpr double CRUMB_FADE_SECONDS = 0.25;
 
-    AppMediator();
+    // The loop runs the errors the host and its roles raise, each on a later turn.
+    explicit AppMediator(platform::runtime::EventLoop& loop);
     ~AppMediator() override;
 
     static void wire(platform::ioc::Container& container, AppMediator* bean);
-    static AppMediator* instance() { return _instance; }
 
     void inject(platform::ioc::Container& container) override;
     void setAppBusy(bool busy) override { isBusy = busy; }
@@ -89,15 +77,14 @@ public:
     void onAppReadyToClose(platform::events::Event* event = nullptr);
     void onInvalidSession();
     void onAppError(platform::events::Event& event);
-    void onDefaultRequestFault(const business::service::ServiceFault& fault);
+    void onDefaultRequestFault(const business::service::ServiceFault& fault) override;
     void onPopupClose();
 
     // ---- Popups and the back key ----------------------------------------------------------------
     void keyDown(platform::events::Event& event);
     void onAndroidBackButtonTriggered();
     void onInternalAppOpenedAsPopup(const ViewHandoff& handoff);
-    // Opens `app` over the open frame in a new AppPopup (nothing without a frame).
-    void addApp(const std::shared_ptr<view::apps::InternalApp>& app);
+    void addApp(const std::shared_ptr<view::apps::InternalApp>& app) override;
     void removeApp(view::apps::AppPopup& popup);
     void onAppPopupInitialized(platform::events::Event& event);
     void onAppPopupActivateTransitionEnd(platform::events::Event& event);
@@ -106,75 +93,39 @@ public:
     void onAppPopupReadyToClose(platform::events::Event* event = nullptr);
     // Shows an achievement's information popup in a box and pushes the box on popupStack.
     void showAchievementInfoPopup(const std::string& styleName,
-                                  const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>& info, bool allowModuleNavigation,
-                                  std::function<void()> callback, double animationSeconds);
+                                  const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>& info,
+                                  bool allowModuleNavigation, std::function<void()> callback, double animationSeconds);
 
-    // ---- Content viewer ------------------------------------------------------------------------
-    void onAppContentViewerRequestURL(platform::events::Event& event);
-    void onAppURLResult(const std::string& url);
-    void onAppURLFault(const business::service::ServiceFault& fault);
-    void onAppContentViewerContentReady(platform::events::Event& event);
-    void onAppContentViewerError(platform::events::Event& event);
-    void onAppContentViewerTimeoutTryError(platform::events::Event& event);
-    void onAppContentCloseByUser(platform::events::Event& event);
+    // ---- The roles (tests reach their state here) ------------------------------------------------
+    AppHostTasks& tasks() { return tasks_; }
+    AppHostReview& review() { return review_; }
+    AppHostViewer& viewer() { return viewer_; }
 
-    // ---- Achievements ---------------------------------------------------------------------------
-    void onAppAchievementRequestData(platform::events::Event& event);
-    void onAppAchievementRequestResult(const std::shared_ptr<business::service::vo::apps::achievements::ListAchievementResponseVO>& result);
-    void onAppAchievementListAnimationFinished(platform::events::Event& event);
-    void onAppAchievementInformationTriggered(const std::shared_ptr<business::service::vo::apps::achievements::AchievementVO>& achievement);
-    void onAppAchievementShowModule(const std::shared_ptr<business::service::vo::apps::achievements::AchievementVO>& achievement);
-
-    // ---- Tasks --------------------------------------------------------------------------------
-    void onAppTaskRequest(platform::events::Event& event);
-    void onAppTaskResult(const std::shared_ptr<business::service::vo::apps::task::ListTasksResponseVO>& vo);
-    void onAppTaskVisualized(platform::events::Event& event);
-
-    // ---- Index --------------------------------------------------------------------------------
-    void onAppIndexSchoolRequestLevel(platform::events::Event& event);
-    void onAppIndexVindelRequestLevel(platform::events::Event& event);
-    void onIndexResult(const std::shared_ptr<business::service::vo::apps::index::ClientIndexResponseVO>& answer);
-    void onIndexFault(const business::service::ServiceFault& fault);
-    business::service::ServiceResponderPtr indexResponder();  // the index answer's responder, while this host lives
-    void onAppIndexToScreenSearchModules(platform::events::Event& event);
-    void onAppIndexRequestOpenModule(platform::events::Event& event);
-    void onAppIndexNavigateAnimationEnd(platform::events::Event& event);
-    void onAppIndexToScreenAxisSkills(platform::events::Event& event);
-    void onAppIndexToScreenModules(platform::events::Event& event);
-    void onAppIndexBackToScreenLevels();
-    void onAppIndexBackToScreenAxisSkills();
-    void onAppIndexBackToScreenModules();
-    void appIndexStartNavigationBack();
-    void appIndexNavigateBack();
-
-    // ---- Practices ----------------------------------------------------------------------------
-    void onAppAcademyRequestPractices(platform::events::Event& event);
-    void onAppAcademyRequestPracticesResult(const std::shared_ptr<business::service::vo::apps::academy::PracticeResponseVO>& result);
-    void onAppAcademyOpenPractice(platform::events::Event& event);
-
-    // ---- Question session (apps 1 and 12) ------------------------------------------------------
-    void onAppEvaluationStart(platform::events::Event& event);
-    void onAppEvaluationNext(platform::events::Event* event = nullptr);
-    void onAppEvaluationResult(const std::shared_ptr<business::service::vo::evaluation::NextResponseVO>& result);
-    void onAppEvaluationContentReady(platform::events::Event& event);
-    void onAppEvaluationConfirm(platform::events::Event& event);
-    void onAppEvaluationRefreshData(platform::events::Event& event);
-    void onAppEvaluationError(platform::events::Event& event);
-    void onAppEvaluationRedirectError(platform::events::Event& event);
-    void onRetryQuestionRequest();
-    void onQuitAvaluation();
-    void onAppEvaluationShowAchievement(platform::events::Event& event);
-
-    // ---- Review (app 12) and its bar -----------------------------------------------------------
-    void onAppReviewStart(platform::events::Event* event = nullptr);
-    void requestQuestion();
-    void onAppReviewLoad(platform::events::Event& event);
-    void onAppReviewReload(platform::events::Event& event);
-    void onAppReviewNext(platform::events::Event& event);
-    void onAppReviewPrevious(platform::events::Event& event);
-    void onPickerListClosedTriggered(platform::events::Event& event);
-    void onPickerListButtonTriggered(platform::events::Event& event);
-    void onSnapShotTaken();
+    // ---- AppHost, as the roles ask it --------------------------------------------------------------
+    view::App* frame() const override { return view_.get(); }
+    brevio::core::BrevioControl* mainApp() const override;
+    brevio::core::BrevioControl* topApp() const override;
+    view::apps::AppPopup* topAppPopup() const override;
+    platform::ioc::EventMap& listeners() override { return eventMap; }
+    platform::display::Stage* stage() const override { return AbstractMediator::stage(); }
+    const std::shared_ptr<model::Model>& appModel() const override { return model; }
+    const std::shared_ptr<tracker::Tracker>& appTracker() const override { return tracker; }
+    platform::runtime::EventLoop& loop() const override { return loop_; }
+    std::string text(const std::string& key) const override;
+    void send(platform::events::Event& request) override;
+    void setBackToSkill(bool value) override { backToSkill = value; }
+    void setMustUpdateContentMenu(bool value) override { mustUpdateContentMenu = value; }
+    void recheckEvaluationOverContents() override;
+    void showBusy() override { AbstractMediator::showBusy(); }
+    // The handler runs only while the host lives: the overlay is shared and may outlive it.
+    void removeBusy(std::function<void()> handler = {}) override;
+    bool busy() const override { return AbstractMediator::busy(); }
+    void raiseLater(std::function<void()> thrower) override;
+    void raiseAfterBusy(std::function<void()> thrower) override;
+    void closeApp(platform::events::Event* event = nullptr) override { onBtnCloseTriggered(event); }
+    void openModule(const std::string& moduleCode, std::function<void()> deactivateView) override;
+    void lock() override;
+    void unlock() override;
 
     // ---- State --------------------------------------------------------------------------------
     brevio::utils::LocaleManager* locale = nullptr;
@@ -182,83 +133,37 @@ public:
     bool backToSkill = false;            // on close, send the menu back to the skill screen
     bool mustUpdateContentMenu = false;  // on close, reload the module's contents
     std::unique_ptr<AppPerformanceMediator> _performanceMediator;
-    bool _nextPreviousPressed = false;   // a review step's own selection change is still to come
-    bool appIndexisNavigationBarAnimating = false;
-    std::string appIndexBackNavigationEvent;
-    int appIndexBackNavigationIndex = 0;
-    std::vector<platform::events::WeakRef<view::popups::PopupBox>> popupStack;  // achievement info boxes
-    platform::events::WeakRef<view::popups::PopupBox> popAlertTimeout;          // the viewer's slow-load prompt
-    // Epoch milliseconds of the device (tests replace it).
-    std::function<double()> nowMs;
-
-    using AbstractMediator::busy;
+    view::popups::PopupBoxStack popupStack;  // achievement info boxes
 
 protected:
     void initialize(platform::events::Event& event) override;
-    void lock() override;
-    void unlock() override;
     // A deep link out of the frame that failed: the frame and its popups stay, with the alert.
     void onMenuModuleFault(const business::service::ServiceFault& fault) override;
 
 private:
-    platform::runtime::EventLoop* loop_ = nullptr;  // the diagnostics strip's hold timer
-    brevio::core::BrevioControl* mainApp() const;
-    brevio::core::BrevioControl* topApp() const;  // the top app popup's app, else the main app
+    void findMenu(platform::ioc::Container& container);  // AppMediatorMenu.cpp
     bool hasAppPopups() const;
-    std::string text(const std::string& key) const;
-    void send(platform::events::Event& request);
-    // A responder taking the record T (null when the answer held none), run only while this host lives.
-    template <class T>
-    business::service::ServiceResponderPtr guarded(std::function<void(const std::shared_ptr<T>&)> result,
-                                                   std::function<void(const business::service::ServiceFault&)> fault) {
-        auto r = business::service::recordResponder<T>(std::move(result));
-        if (r->result) r->result = platform::events::whileAlive(*this, std::move(r->result));
-        if (fault) r->fault = platform::events::whileAlive(*this, std::move(fault));
-        return r;
-    }
-    // Runs the thrower after the busy overlay is gone, on a later loop turn.
-    void raiseAfterBusy(std::function<void()> thrower);
-    static void raiseLater(std::function<void()> thrower);
-
-    // Parts that depend on classes of other subsystems (AppMediatorKinds.cpp).
     void wireHeader(view::App& frame);
-    void initializeOtherApp(brevio::core::BrevioControl* app);
-    static bool isQuestionSession(const brevio::core::BrevioControl* app);
-    static bool isContentViewer(const brevio::core::BrevioControl* app);
-    bool closeWithHandshake(brevio::core::BrevioControl* app);  // true: the app's close-ready event follows
-    void questionSessionError(brevio::core::BrevioControl* app);
     void closeTopAppPopup();
-    view::apps::AppPopup* topAppPopup() const;
-    void openViewerApp(const std::string& b64, int indicationType);  // Open64 launch of app 14
-    void openPractice(std::shared_ptr<business::service::vo::apps::academy::PracticeVO> practice);
-    // "AchievementData" after the busy overlay; its alert closes the app.
-    void raisePracticesError(const char* operation, const std::string& message);
-    void openExternalApp(int id);
-    void raiseIndexInvalidAppType(const char* operation);
-
-    // Question session helpers (AppMediatorEvaluation.cpp).
-    void initializeEvaluation(apps::evaluation::AppEvaluation& app);
-    void initializeReviewBar(apps::evaluation::AppEvaluationReview& app);
-    void raiseEvaluationNext(const std::string& operation, const std::string& cause);
-    void confirmRetry(const std::string& type);
-    std::string viewerBaseUrl() const;  // the "Viewer" service's base URL, "" when unknown
-    void stepReview(int delta);
-    apps::evaluation::AppEvaluationReview* reviewApp() const;
-    view::panels::QuestionReviewPanel* reviewBar() const;
 
     void onActivateTransitionInit(platform::events::Event& event);
     void onActivateTransitionEnd(platform::events::Event& event);
     void onDeactivateTransitionInit(platform::events::Event& event);
     void onDeactivateTransitionEnd(platform::events::Event& event);
 
-    void addCrumb(const std::string& label, std::function<void()> triggered);
-    void navigateToScreenAxisSkills(std::shared_ptr<business::service::vo::apps::index::LevelIndexResponseVO> level);
-    void navigateToScreenModules(std::shared_ptr<business::service::vo::apps::index::ClientIndexItemResponseVO> item);
-    void raiseOnActiveScreen(const std::string& type);
-
-    static inline AppMediator* _instance = nullptr;
-
+    platform::runtime::EventLoop& loop_;
+    std::weak_ptr<MenuMediator> menu_;  // for its re-check of the module's evaluation
     platform::events::WeakRef<view::App> view_;
+
+    // The roles; the launches come first and the review before the session, which they are handed.
+    AppHostLaunch launch_{*this};
+    AppHostTasks tasks_{*this, launch_};
+    AppHostAchievements achievements_{*this};
+    AppHostIndex index_{*this};
+    AppHostPractices practices_{*this, launch_};
+    AppHostReview review_{*this};
+    AppHostSession session_{*this, review_};
+    AppHostViewer viewer_{*this};
 };
 
 }  // namespace vindel::mediator

@@ -1,15 +1,17 @@
 // The host's one question to the menu, in a unit of its own: the menu's screen headers and the
 // host's app headers do not mix.
 
-#include "app/view/menus/MenuContent.h"
+#include "app/mediator/AppMediator.h"
 #include "app/mediator/MenuMediator.h"
+#include "app/view/menus/MenuContent.h"
+#include "platform/ioc/Container.h"
 
 namespace vindel::mediator {
 
-// When the menu shows a module's contents, it re-checks the module's evaluation.
-void checkEvaluationOverContents() {
-    if (auto* menu = MenuMediator::getInstance(); menu && dynamic_cast<view::menus::MenuContent*>(menu->getCurrent()))
-        menu->checkEvaluation();
+void AppMediator::findMenu(platform::ioc::Container& c) { menu_ = c.find<MenuMediator>(); }
+
+void AppMediator::recheckEvaluationOverContents() {
+    if (auto menu = menu_.lock(); menu && dynamic_cast<view::menus::MenuContent*>(menu->getCurrent())) menu->checkEvaluation();
 }
 
 }  // namespace vindel::mediator

@@ -12,6 +12,7 @@
 #include "app/tracker/Tracker.h"
 #include "app/view/Login.h"
 #include "platform/ioc/Container.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace vindel::provider {
 
@@ -42,7 +43,10 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     mediator::MenuMediator::install(c);
     // Logout puts the login view back.
     if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
-    auto host = std::make_shared<mediator::AppMediator>();
+    // The loop is a platform bean, added before the providers.
+    auto loop = c.find<platform::runtime::EventLoop>();
+    if (!loop) throw platform::ioc::WiringError("ObjectProvider: the app host needs the event loop bean");
+    auto host = std::make_shared<mediator::AppMediator>(*loop);
     c.addBean(host);
     // An answer in flight keeps the back key from leaving the question session.
     c.addBean(std::shared_ptr<control::command::AppBusy>(host));

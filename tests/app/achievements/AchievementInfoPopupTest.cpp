@@ -8,6 +8,7 @@
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/AchievementInfoPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/view/popups/PopupBoxStack.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PopUpManager.h"
@@ -45,14 +46,13 @@ struct PopupFixture : ::testing::Test {
         popup->data = std::move(data);
         popup->allowModuleNavigation = navigation;
         popup->callback = std::move(callback);
+        popup->popupStack = &stack;
         auto* p = popup.get();
         box = &view::popups::openPopup(*rig.stage, std::move(popup), 0.3);
-        stack.push_back(platform::events::WeakRef<PopupBox>(box));
-        AchievementInfoPopup::popupStack = &stack;
+        stack.push(box);
         rig.advanceMs(400);
         return *p;
     }
-    ~PopupFixture() override { AchievementInfoPopup::popupStack = nullptr; }
     std::string text(const char* key) const { return rig.theme->locale->getString("locale", key); }
     static std::string fill(std::string pattern, const std::string& v) {
         auto at = pattern.find("{0}");
@@ -62,7 +62,7 @@ struct PopupFixture : ::testing::Test {
 
     AppsRig rig;
     PopupBox* box = nullptr;
-    std::vector<platform::events::WeakRef<PopupBox>> stack;
+    view::popups::PopupBoxStack stack;
 };
 
 struct FieldsCase {
@@ -140,7 +140,7 @@ TEST_F(PopupFixture, WithoutNavigationTheStripDoesNothing) {
 
 TEST_F(PopupFixture, CloseButtonLeavesAForeignTopOfStackAlone) {
     auto& p = open(record(2), true);
-    stack.push_back({});  // some other box on top
+    stack.push({});  // some other box on top
     rig.tapCentreOf(*p.closeButton());
     EXPECT_EQ(stack.size(), 2u);
     rig.advanceMs(500);

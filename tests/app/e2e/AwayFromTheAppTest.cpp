@@ -200,7 +200,8 @@ TEST_F(Away, OutsideAppFromTheAppsBarUnlocksTheMenuWhenThePupilComesBack) {
 
 TEST_F(Away, AnswerInFlightHoldsTheBackKeyUntilTwoSecondsAfterTheNextQuestion) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    auto* host = mediator::AppMediator::instance();
+    ASSERT_TRUE(app.core->root()->container());
+    auto host = app.core->root()->container()->find<mediator::AppMediator>();
     ASSERT_TRUE(host);
     // The back key as the root view relays it from the window.
     auto backSwallowed = [&] {

@@ -45,7 +45,7 @@ struct HostRig {
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1024, 768, 0xFFFFFF);
     std::shared_ptr<model::Model> model = std::make_shared<model::Model>();
     platform::ioc::Container container;
-    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>();
+    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>(loop);
     std::vector<std::string> bus;
     std::vector<platform::events::Subscription> subs;
     view::App* frame = nullptr;
@@ -131,7 +131,8 @@ TEST(AppHost, BackKeyPopsTheNewestInformationBoxFirstAndIsSwallowedWhileBusy) {
     };
     auto& first = layer.addPopUp(box());
     auto& second = layer.addPopUp(box());
-    rig.host->popupStack = {&first, &second};
+    rig.host->popupStack.push(&first);
+    rig.host->popupStack.push(&second);
 
     platform::runtime::NativeKeyboardEvent key(platform::runtime::NativeKeyboardEvent::KEY_DOWN, mediator::AppMediator::BACK_KEY);
     rig.host->isBusy = true;
@@ -143,7 +144,7 @@ TEST(AppHost, BackKeyPopsTheNewestInformationBoxFirstAndIsSwallowedWhileBusy) {
     platform::runtime::NativeKeyboardEvent again(platform::runtime::NativeKeyboardEvent::KEY_DOWN, mediator::AppMediator::BACK_KEY);
     rig.container.dispatcher().dispatchEvent(AppEvent(AppEvent::KEYDOWN, false, std::any(&again)));
     ASSERT_EQ(rig.host->popupStack.size(), 1u);
-    EXPECT_EQ(rig.host->popupStack.back().get(), &first);
+    EXPECT_EQ(rig.host->popupStack.top().get(), &first);
     EXPECT_TRUE(layer.isPopUp(&first));
     EXPECT_EQ(layer.popUpCount(), 1u) << "the newest box left the layer at once";
     EXPECT_FALSE(again.isDefaultPrevented()) << "left to the frame and the platform";

@@ -310,7 +310,7 @@ TEST(HostReview, TheBarWalksTheReviewQuestionsAndEachStepLoadsItsPage) {
     EXPECT_EQ(bar->index(), 1);
     EXPECT_EQ(bar->list->selectedIndex(), 1);
     EXPECT_EQ(app.data(), base + "Q13111-2");
-    EXPECT_FALSE(rig.host->_nextPreviousPressed) << "the selection's own change was seen";
+    EXPECT_FALSE(rig.host->review().nextPreviousPressed()) << "the selection's own change was seen";
 
     rig.loop.atBoundary([&] { bar->list->setSelectedIndex(2); });  // picked in the list
     EXPECT_EQ(rig.model->reviewQuestionIndex, 2);

@@ -88,7 +88,7 @@ struct ServerHost : CommandHarness {
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1024, 768, 0xFFFFFF);
     std::shared_ptr<brevio::utils::LocaleManager> locale =
         std::make_shared<brevio::utils::LocaleManager>(std::vector<std::string>{"pt_BR"});
-    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>();
+    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>(loop);
     std::vector<std::string> bus;
     std::vector<int> opened;  // ids of the OpenAppEvents
     std::vector<Raised> raised;

@@ -39,7 +39,7 @@ namespace vindel::testing {
 TEST(HostOverServer, TaskListIsAskedUnderLockAndBusyAndTheAnswerLands) {
     ServerHost rig;
     const double t0 = epochMs();
-    rig.host->nowMs = [t0] { return t0; };
+    rig.host->tasks().nowMs = [t0] { return t0; };
     auto& app = rig.open<apps::task::AppTask>(5, "AppTask");
     EXPECT_DOUBLE_EQ(app.dataTimeNow(), t0) << "the device time before any answer";
     EXPECT_TRUE(rig.busy());
@@ -74,7 +74,7 @@ TEST(HostOverServer, InBrazilAfter21hTheTaskRangeEndsTodayNotTomorrow) {
     ZoneScope zone("America/Sao_Paulo");
     const double evening = apps::common::localTimeMs(2026, 3, 15, 21, 30, 0);  // 00:30 of the 16th in UTC
     ServerHost rig;
-    rig.host->nowMs = [evening] { return evening; };
+    rig.host->tasks().nowMs = [evening] { return evening; };
     auto& app = rig.open<apps::task::AppTask>(5, "AppTask");
     ASSERT_TRUE(rig.settled());
     EXPECT_EQ(app.screen()->inputInitialDate()->text(), "13/02/2026");

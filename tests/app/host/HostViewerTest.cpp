@@ -68,7 +68,7 @@ struct ViewerHost {
     platform::runtime::NativeStage nativeStage;
     std::shared_ptr<model::Model> model = std::make_shared<model::Model>();
     platform::ioc::Container ioc;
-    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>();
+    std::shared_ptr<mediator::AppMediator> host = std::make_shared<mediator::AppMediator>(h.loop);
     std::vector<std::string> bus;
     std::vector<std::any> addViews;
     view::App* frame = nullptr;
@@ -127,7 +127,7 @@ struct ViewerHost {
     AppPopup* top() const { return frame && !frame->stack.empty() ? frame->stack.back().get() : nullptr; }
     AppContentViewer* viewer() const { return top() ? dynamic_cast<AppContentViewer*>(top()->appControl()) : nullptr; }
     view::popups::ConfirmPopup* prompt() const {
-        auto* box = host->popAlertTimeout.get();
+        auto* box = host->viewer().popAlertTimeout.get();
         return box ? dynamic_cast<view::popups::ConfirmPopup*>(box->panel()) : nullptr;
     }
     // The back key as the platform delivers it: the bus first, then the frame unless stopped.
@@ -202,7 +202,7 @@ TEST(HostViewer, SlowLoadPromptAnswersGoToTheViewerAndReadyRemovesAnOpenPrompt) 
     rig.h.advanceMs(rig.viewer()->webPanel()->watchdogDelayMs() + 16);
     ASSERT_NE(rig.prompt(), nullptr);
     auto& layer = platform::controls::PopUpManager::forStage(rig.h.stage);
-    platform::events::WeakRef<view::popups::PopupBox> box = rig.host->popAlertTimeout;
+    platform::events::WeakRef<view::popups::PopupBox> box = rig.host->viewer().popAlertTimeout;
     platform::webview::FakeWebView::last()->completeLoad("Frações");
     rig.h.advanceMs(1100);
     EXPECT_FALSE(box.get() && layer.isPopUp(box.get()));
@@ -264,7 +264,7 @@ TEST(HostViewer, BackKeyWalksInformationBoxesThenTheTopAppPopupThenTheFrame) {
     auto made = std::make_unique<view::popups::PopupBox>();
     made->setPanel(std::make_unique<brevio::core::BrevioControl>());
     auto& info = layer.addPopUp(std::move(made));
-    rig.host->popupStack = {&info};
+    rig.host->popupStack.push(&info);
 
     rig.backKey();  // the information box goes at once, and the same press closes the top app popup
     EXPECT_TRUE(rig.host->popupStack.empty());

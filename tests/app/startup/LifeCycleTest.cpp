@@ -183,10 +183,10 @@ TEST_F(LifeCycle, EachRecreatedGraphicsContextIsReportedOnce) {
 
 // The command reaches the host through the container the app built: the box opens on the stage.
 TEST_F(LifeCycle, AnAchievementInfoEventOpensItsBoxOnTheAppHostsPopupStack) {
-    auto* host = mediator::AppMediator::instance();
-    ASSERT_TRUE(host);
     auto* c = app().core->root()->container();
     ASSERT_TRUE(c);
+    auto host = c->find<mediator::AppMediator>();
+    ASSERT_TRUE(host);
     const auto before = host->popupStack.size();
     control::event::AchievementInfoEvent info;
     app().loop.atBoundary([&] { c->dispatcher().dispatchEvent(info); });
@@ -202,7 +202,8 @@ TEST(WindowKeys, BackKeyReachesTheAppHostAsTheKeyboardEventItIs) {
     AppRig rig(options);
     ASSERT_TRUE(rig.window) << "no window under the offscreen driver";
     ASSERT_TRUE(rig.start());
-    auto* host = mediator::AppMediator::instance();
+    ASSERT_TRUE(rig.core->root()->container());
+    auto host = rig.core->root()->container()->find<mediator::AppMediator>();
     ASSERT_TRUE(host);
     auto pressBack = [&] {
         platform::runtime::NativeKeyboardEvent key(platform::runtime::NativeKeyboardEvent::KEY_DOWN,

@@ -244,7 +244,7 @@ void AchievementInfoPopup::layoutPopup() {
 void AchievementInfoPopup::closeStep() {
     if (closing_) return;
     closing_ = true;
-    if (popupStack && !popupStack->empty() && popupStack->back().get() == owner()) popupStack->pop_back();
+    if (auto* stack = popupStack.get()) stack->popIfTop(owner());
     setTouchable(false);
     if (auto* box = owner()) box->deactivate();
 }

@@ -5,7 +5,7 @@
 // ("app_SHOW_MODULE" on the bus, data the bird, raised at once, before the closing animation ends).
 //
 // Hosted in a PopupBox. The data are read once, at the first draw. Closing pops the box off the
-// host's popup stack when it is on top, plays the box's closing animation, removes the box (and so
+// creator's popup stack when it is on top, plays the box's closing animation, removes the box (and so
 // this popup, its bird and its song) and only then runs `callback`.
 
 #include <functional>
@@ -15,6 +15,7 @@
 
 #include "app/brevio/skins/ImageTypeSelector.h"
 #include "app/view/popups/AbstractPopup.h"
+#include "app/view/popups/PopupBoxStack.h"
 #include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
 
@@ -53,9 +54,6 @@ public:
     static inline const std::string STATE_ACHIEVEDMAX = "ACHIEVEDMAX";
     static inline const std::string STATE_UNACHIEVED = "UNACHIEVED";
 
-    // The host's stack of open popup boxes (the app host sets it; none: the stack is not touched).
-    static inline std::vector<platform::events::WeakRef<PopupBox>>* popupStack = nullptr;
-
     AchievementInfoPopup();
     ~AchievementInfoPopup() override;
 
@@ -63,6 +61,8 @@ public:
     std::shared_ptr<Record> data;
     bool allowModuleNavigation = true;
     Callback callback;  // after the popup has closed
+    // The host's stack of boxes its back key closes (none: no stack is touched).
+    platform::events::WeakRef<PopupBoxStack> popupStack;
 
     // ---- Set by the skin --------------------------------------------------------------------
     std::shared_ptr<const platform::skeleton::SkeletonData> achievementsSkeletonData;

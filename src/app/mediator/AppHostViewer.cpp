@@ -1,28 +1,26 @@
-// The host's handlers of the content viewer: the address, the ready and error signals and the
-// slow-load prompt. The viewer is the frame's main app, else the app of the top app popup.
+#include "app/mediator/AppHostViewer.h"
 
 #include "app/apps/contentviewer/AppContentViewer.h"
-#include "app/brevio/utils/LocaleManager.h"
+#include "app/apps/contentviewer/AppContentViewerEvent.h"
 #include "app/business/service/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/control/error/VDLError.h"
 #include "app/control/event/ConfirmEvent.h"
 #include "app/control/event/RequestContentURLEvent.h"
-#include "app/mediator/AppMediator.h"
 #include "app/mediator/EventPayload.h"
 #include "app/model/Model.h"
-#include "app/view/App.h"
 #include "app/view/apps/AppPopup.h"
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Stage.h"
-#include "platform/events/LifeGuard.h"
+#include "platform/ioc/EventMap.h"
 
 namespace vindel::mediator {
 
 using apps::contentviewer::AppContentViewer;
+using apps::contentviewer::AppContentViewerEvent;
 using business::service::ServiceFault;
 using control::error::ContentViewerError;
 using control::error::VDLError;
@@ -36,10 +34,42 @@ AppContentViewer* viewerOf(brevio::core::BrevioControl* main, view::apps::AppPop
 
 }  // namespace
 
-void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
+bool AppHostViewer::owns(const brevio::core::BrevioControl* app) {
+    return dynamic_cast<const AppContentViewer*>(app) != nullptr;
+}
+
+bool AppHostViewer::initialize(brevio::core::BrevioControl* app) {
+    auto* viewer = dynamic_cast<AppContentViewer*>(app);
+    if (!viewer) return false;
+    auto& map = listeners();
+    map.addMap(*viewer, AppContentViewerEvent::REQUEST_URL_EVENT, this, &AppHostViewer::onAppContentViewerRequestURL);
+    map.addMap(*viewer, AppContentViewerEvent::CONTENT_READY_EVENT, this, &AppHostViewer::onAppContentViewerContentReady);
+    map.addMap(*viewer, AppContentViewerEvent::ERROR_EVENT, this, &AppHostViewer::onAppContentViewerError);
+    map.addMap(*viewer, AppContentViewerEvent::ERROR_TIMEOUT_EVENT, this, &AppHostViewer::onAppContentViewerTimeoutTryError);
+    map.addMap(*viewer, AppContentViewerEvent::CANCEL_CONFIRM_USER_EVENT, this, &AppHostViewer::onAppContentCloseByUser);
+    const auto& content = model() ? model()->selectedContent() : nullptr;
+    switch (content ? content->IdTipoMidia() : 0) {
+        case 19: viewer->type = AppContentViewer::VIDEO_TYPE; break;
+        case 21: viewer->type = AppContentViewer::AUDIO_TYPE; break;
+        case 20: viewer->type = AppContentViewer::IMAGE_TYPE; break;
+        default: viewer->type = AppContentViewer::WEB_TYPE; break;
+    }
+    return true;
+}
+
+bool AppHostViewer::closeWithHandshake(brevio::core::BrevioControl* app, const std::string& key,
+                                       platform::events::Listener ready) {
+    auto* viewer = dynamic_cast<AppContentViewer*>(app);
+    if (!viewer) return false;
+    listeners().addMap(*viewer, AppContentViewerEvent::CLOSE_READY_EVENT, key, std::move(ready));
+    viewer->deactivate();
+    return true;
+}
+
+void AppHostViewer::onAppContentViewerRequestURL(platform::events::Event&) {
     showBusy();
     try {
-        const auto& content = model ? model->selectedContent() : nullptr;
+        const auto& content = model() ? model()->selectedContent() : nullptr;
         const std::string known = content ? content->urlPath() : std::string();
         if (!known.empty()) {
             onAppURLResult(known);
@@ -47,44 +77,44 @@ void AppMediator::onAppContentViewerRequestURL(platform::events::Event&) {
         }
         // An error raised while handling the answer comes back as the request's fault.
         control::event::RequestContentURLEvent request(business::service::makeResponder(
-            whileAlive(*this, [this](const business::service::ServiceResult& v) {
+            platform::events::whileAlive(*this, [this](const business::service::ServiceResult& v) {
                 onAppURLResult(business::service::answerValue<std::string>(v).value_or(std::string()));
             }),
-            whileAlive(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));
+            platform::events::whileAlive(*this, [this](const ServiceFault& f) { onAppURLFault(f); })));
         send(request);
     } catch (const std::exception& e) {
-        raiseAfterBusy([message = std::string(e.what()), close = whileAlive(*this, [this] { onPopupClose(); })] {
+        raiseAfterBusy([message = std::string(e.what()), close = closeOnAlert()] {
             throw ContentViewerError("[AppMediator.onAppContentViewerRequestURL] " + message, "ContentRequestURL", close);
         });
     }
 }
 
-void AppMediator::onAppURLResult(const std::string& url) {
+void AppHostViewer::onAppURLResult(const std::string& url) {
     if (url.empty()) {
         raiseAfterBusy([] { throw VDLError("[AppMediator.onAppURLResult] VO de retorno está nulo", 30); });
         return;
     }
-    if (auto* viewer = viewerOf(mainApp(), topAppPopup())) viewer->load(url);
+    if (auto* viewer = viewerOf(mainApp(), host_.topAppPopup())) viewer->load(url);
 }
 
-void AppMediator::onAppURLFault(const ServiceFault& fault) {
-    raiseAfterBusy([message = fault.message, close = whileAlive(*this, [this] { onPopupClose(); })] {
+void AppHostViewer::onAppURLFault(const ServiceFault& fault) {
+    raiseAfterBusy([message = fault.message, close = closeOnAlert()] {
         throw ContentViewerError("[AppMediator.onAppURLFault] " + message, "ContentRequestURL", close);
     });
 }
 
-void AppMediator::onAppContentViewerContentReady(platform::events::Event&) {
+void AppHostViewer::onAppContentViewerContentReady(platform::events::Event&) {
     // The pupil has not answered the slow-load prompt yet: it goes at once, running neither answer.
     if (auto* box = popAlertTimeout.get(); box && box->panel()) {
         std::unique_ptr<platform::display::DisplayObject> owned;
-        if (platform::display::Stage* s = stage()) owned = platform::controls::PopUpManager::forStage(*s).removePopUp(*box);
+        if (platform::display::Stage* s = host_.stage()) owned = platform::controls::PopUpManager::forStage(*s).removePopUp(*box);
         box->dispose();
     }
     popAlertTimeout = nullptr;
     removeBusy([this] {
         try {
             unlock();
-            if (auto* viewer = viewerOf(mainApp(), topAppPopup())) viewer->showContent();
+            if (auto* viewer = viewerOf(mainApp(), host_.topAppPopup())) viewer->showContent();
         } catch (const std::exception& e) {
             raiseLater([message = std::string(e.what())] {
                 throw ContentViewerError("[AppMediator.onAppContentViewerContentReady] " + message, "ContentReady");
@@ -93,16 +123,16 @@ void AppMediator::onAppContentViewerContentReady(platform::events::Event&) {
     });
 }
 
-void AppMediator::onAppContentViewerError(platform::events::Event& event) {
+void AppHostViewer::onAppContentViewerError(platform::events::Event& event) {
     std::string message;
     if (auto* error = payloadAs<VDLError>(event.data)) message = error->message;
-    raiseAfterBusy([message, close = whileAlive(*this, [this] { onPopupClose(); })] {
+    raiseAfterBusy([message, close = closeOnAlert()] {
         throw ContentViewerError("[AppMediator.onAppContentViewerError] " + message, "ContentInternal", close);
     });
 }
 
-void AppMediator::onAppContentViewerTimeoutTryError(platform::events::Event& event) {
-    platform::display::Stage* s = stage();
+void AppHostViewer::onAppContentViewerTimeoutTryError(platform::events::Event& event) {
+    platform::display::Stage* s = host_.stage();
     auto confirm = recordIn<control::event::ConfirmEvent>(event.data);
     if (!s || !confirm) return;
     auto popup = std::make_unique<view::popups::ConfirmPopup>();
@@ -113,6 +143,6 @@ void AppMediator::onAppContentViewerTimeoutTryError(platform::events::Event& eve
     popAlertTimeout = &view::popups::openPopup(*s, std::move(popup), 0.3);
 }
 
-void AppMediator::onAppContentCloseByUser(platform::events::Event&) { onBtnCloseTriggered(); }
+void AppHostViewer::onAppContentCloseByUser(platform::events::Event&) { host_.closeApp(); }
 
 }  // namespace vindel::mediator

@@ -1,19 +1,13 @@
-// The host's per-kind questions (which apps have a close handshake, which one is the viewer), the
-// frame header's wiring and the app popups over the frame.
+// The app popups over the frame: an internal app opened from inside another one, in its own popup
+// with its own header; the frame and the lower popups hide while the top one is up.
 
-#include "app/apps/contentviewer/AppContentViewer.h"
-#include "app/apps/contentviewer/AppContentViewerEvent.h"
-#include "app/apps/evaluation/AppEvaluation.h"
-#include "app/apps/evaluation/AppEvaluationEvent.h"
 #include "app/control/event/AppEvent.h"
 #include "app/mediator/AppMediator.h"
 #include "app/mediator/ViewManager.h"
 #include "app/model/Model.h"
-#include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/view/App.h"
 #include "app/view/apps/AppPopup.h"
 #include "app/view/apps/InternalApp.h"
-#include "app/view/panels/AppInteractionPanel.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/PopUpManager.h"
@@ -21,65 +15,9 @@
 
 namespace vindel::mediator {
 
-using apps::contentviewer::AppContentViewer;
-using apps::contentviewer::AppContentViewerEvent;
-using apps::evaluation::AppEvaluation;
-using apps::evaluation::AppEvaluationEvent;
 using control::event::AppEvent;
 using view::apps::AppPopup;
 namespace ControlEvents = platform::controls::ControlEvents;
-
-void AppMediator::wireHeader(view::App& frame) {
-    if (auto* header = frame.interaction(); header && header->btnClose)
-        eventMap.addMap(*header->btnClose, ControlEvents::TRIGGERED, "AppMediator.onBtnCloseTriggered",
-                        [this](platform::events::Event& e) { onBtnCloseTriggered(&e); });
-}
-
-// The viewer's type follows the selected content's media: 19 video, 21 audio, 20 image, else web.
-void AppMediator::initializeOtherApp(brevio::core::BrevioControl* app) {
-    if (auto* session = dynamic_cast<AppEvaluation*>(app)) return initializeEvaluation(*session);
-    auto* viewer = dynamic_cast<AppContentViewer*>(app);
-    if (!viewer) return;
-    eventMap.addMap(*viewer, AppContentViewerEvent::REQUEST_URL_EVENT, this, &AppMediator::onAppContentViewerRequestURL);
-    eventMap.addMap(*viewer, AppContentViewerEvent::CONTENT_READY_EVENT, this, &AppMediator::onAppContentViewerContentReady);
-    eventMap.addMap(*viewer, AppContentViewerEvent::ERROR_EVENT, this, &AppMediator::onAppContentViewerError);
-    eventMap.addMap(*viewer, AppContentViewerEvent::ERROR_TIMEOUT_EVENT, this, &AppMediator::onAppContentViewerTimeoutTryError);
-    eventMap.addMap(*viewer, AppContentViewerEvent::CANCEL_CONFIRM_USER_EVENT, this, &AppMediator::onAppContentCloseByUser);
-    const auto& content = model ? model->selectedContent() : nullptr;
-    switch (content ? content->IdTipoMidia() : 0) {
-        case 19: viewer->type = AppContentViewer::VIDEO_TYPE; break;
-        case 21: viewer->type = AppContentViewer::AUDIO_TYPE; break;
-        case 20: viewer->type = AppContentViewer::IMAGE_TYPE; break;
-        default: viewer->type = AppContentViewer::WEB_TYPE; break;
-    }
-}
-
-bool AppMediator::isQuestionSession(const brevio::core::BrevioControl* app) {
-    return dynamic_cast<const AppEvaluation*>(app) != nullptr;
-}
-
-bool AppMediator::isContentViewer(const brevio::core::BrevioControl* app) {
-    return dynamic_cast<const AppContentViewer*>(app) != nullptr;
-}
-
-bool AppMediator::closeWithHandshake(brevio::core::BrevioControl* app) {
-    if (auto* session = dynamic_cast<AppEvaluation*>(app)) {
-        eventMap.addMap(*session, AppEvaluationEvent::CLOSE_READY_EVENT, "AppMediator.onAppReadyToClose",
-                        [this](platform::events::Event& e) { onAppReadyToClose(&e); });
-        session->deactivate();
-        return true;
-    }
-    auto* viewer = dynamic_cast<AppContentViewer*>(app);
-    if (!viewer) return false;
-    eventMap.addMap(*viewer, AppContentViewerEvent::CLOSE_READY_EVENT, "AppMediator.onAppReadyToClose",
-                    [this](platform::events::Event& e) { onAppReadyToClose(&e); });
-    viewer->deactivate();
-    return true;
-}
-
-void AppMediator::questionSessionError(brevio::core::BrevioControl* app) {
-    if (auto* session = dynamic_cast<AppEvaluation*>(app)) session->onAppError();
-}
 
 AppPopup* AppMediator::topAppPopup() const {
     view::App* frame = view_.get();
@@ -176,12 +114,9 @@ void AppMediator::onAppPopupCloseTriggered(platform::events::Event* event) {
     if (!top) return;
     if (event && event->currentTarget()) eventMap.removeAllForDispatcher(*event->currentTarget());
     else if (top->btnClose) eventMap.removeAllForDispatcher(*top->btnClose);
-    if (auto* viewer = dynamic_cast<AppContentViewer*>(top->appControl())) {
-        eventMap.addMap(*viewer, AppContentViewerEvent::CLOSE_READY_EVENT, "AppMediator.onAppPopupReadyToClose",
-                        [this](platform::events::Event& e) { onAppPopupReadyToClose(&e); });
-        viewer->deactivate();
+    if (viewer_.closeWithHandshake(top->appControl(), "AppMediator.onAppPopupReadyToClose",
+                                   [this](platform::events::Event& e) { onAppPopupReadyToClose(&e); }))
         return;
-    }
     onAppPopupReadyToClose();
 }
 

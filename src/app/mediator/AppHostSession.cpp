@@ -1,19 +1,14 @@
-// The host's handlers of the question session (AppEvaluation, app 1) and of its review variant
-// (AppEvaluationReview, app 12) with the frame's review bar of test builds.
-//
-// The answers' progress trail comes in steps (a question, then what was shown after it); the app's
-// progress line takes the steps' items one after the other, so the last one is the current question.
-
-#include <algorithm>
+#include "app/mediator/AppHostSession.h"
 
 #include "app/apps/evaluation/AppEvaluation.h"
-#include "app/apps/evaluation/AppEvaluationReview.h"
 #include "app/apps/evaluation/AppEvaluationEvent.h"
+#include "app/apps/evaluation/AppEvaluationReview.h"
+#include "app/business/service/ServerRouter.h"
 #include "app/business/service/ServiceFault.h"
-#include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
-#include "app/business/service/vo/evaluation/EvaluationResponses.h"
 #include "app/business/service/vo/apps/achievements/AchievementVO.h"
+#include "app/business/service/vo/evaluation/EvaluationResponses.h"
+#include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
@@ -24,7 +19,8 @@
 #include "app/control/event/evaluation/NextEvaluationEvent.h"
 #include "app/control/event/evaluation/OpenEvaluationEvent.h"
 #include "app/control/event/user/GetModuleAchievementEvent.h"
-#include "app/mediator/AppMediator.h"
+#include "app/mediator/AppHostReview.h"
+#include "app/mediator/AppHostSupport.h"
 #include "app/mediator/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
@@ -33,15 +29,8 @@
 #include "app/view/apps/InternalApp.h"
 #include "app/view/panels/AppInteractionPanel.h"
 #include "app/view/panels/InfoPanel.h"
-#include "app/view/panels/QuestionReviewPanel.h"
-#include "app/view/panels/components/QuestionReviewPickerList.h"
-#include "app/control/util/Util.h"
-#include "app/business/service/ServerRouter.h"
-#include "app/business/service/vo/navigation/ConteudoVO.h"
-#include "platform/controls/Button.h"
-#include "platform/controls/ControlEvents.h"
 #include "platform/controls/ListCollection.h"
-#include "platform/events/LifeGuard.h"
+#include "platform/ioc/EventMap.h"
 
 namespace vindel::mediator {
 
@@ -67,31 +56,57 @@ std::shared_ptr<platform::controls::ListCollection> progressOf(const eval::NextR
 
 }  // namespace
 
-void AppMediator::initializeEvaluation(AppEvaluation& app) {
-    eventMap.addMap(app, AppEvaluationEvent::REQUEST_EVALUATION_EVENT, this, &AppMediator::onAppEvaluationStart);
-    eventMap.addMap(app, AppEvaluationEvent::REQUEST_REVIEW_EVENT, "AppMediator.onAppReviewStart",
-                    [this](platform::events::Event& e) { onAppReviewStart(&e); });
-    eventMap.addMap(app, AppEvaluationEvent::REQUEST_NEXTQUESTION_EVENT, "AppMediator.onAppEvaluationNext",
-                    [this](platform::events::Event& e) { onAppEvaluationNext(&e); });
-    eventMap.addMap(app, AppEvaluationEvent::CONFIRM_EVENT, this, &AppMediator::onAppEvaluationConfirm);
-    eventMap.addMap(app, AppEvaluationEvent::BACK_TO_MENU_EVENT, "AppMediator.onBtnCloseTriggered",
-                    [this](platform::events::Event& e) { onBtnCloseTriggered(&e); });
-    eventMap.addMap(app, AppEvaluationEvent::CONTENT_READY_EVENT, this, &AppMediator::onAppEvaluationContentReady);
-    eventMap.addMap(app, AppEvaluationEvent::ERROR_EVENT, this, &AppMediator::onAppEvaluationError);
-    eventMap.addMap(app, AppEvaluationEvent::TITLE_ERROR_EVENT, this, &AppMediator::onAppEvaluationError);
-    eventMap.addMap(app, AppEvaluationEvent::REDIRECT_ERROR, this, &AppMediator::onAppEvaluationRedirectError);
-    eventMap.addMap(app, AppEvaluationEvent::REFRESH_DATA_EVENT, this, &AppMediator::onAppEvaluationRefreshData);
-    eventMap.addMap(app, AppEvaluationEvent::ACHIEVEMENTS_EVENT, this, &AppMediator::onAppEvaluationShowAchievement);
+bool AppHostSession::owns(const brevio::core::BrevioControl* app) {
+    return dynamic_cast<const AppEvaluation*>(app) != nullptr;
+}
+
+bool AppHostSession::initialize(brevio::core::BrevioControl* app) {
+    auto* session = dynamic_cast<AppEvaluation*>(app);
+    if (!session) return false;
+    initializeEvaluation(*session);
+    return true;
+}
+
+bool AppHostSession::closeWithHandshake(brevio::core::BrevioControl* app, const std::string& key,
+                                        platform::events::Listener ready) {
+    auto* session = dynamic_cast<AppEvaluation*>(app);
+    if (!session) return false;
+    listeners().addMap(*session, AppEvaluationEvent::CLOSE_READY_EVENT, key, std::move(ready));
+    session->deactivate();
+    return true;
+}
+
+void AppHostSession::onAppError(brevio::core::BrevioControl* app) {
+    if (auto* session = dynamic_cast<AppEvaluation*>(app)) session->onAppError();
+}
+
+void AppHostSession::initializeEvaluation(AppEvaluation& app) {
+    auto& map = listeners();
+    map.addMap(app, AppEvaluationEvent::REQUEST_EVALUATION_EVENT, this, &AppHostSession::onAppEvaluationStart);
+    map.addMap(app, AppEvaluationEvent::REQUEST_REVIEW_EVENT, "AppMediator.onAppReviewStart",
+               [this](platform::events::Event& e) { review_.onAppReviewStart(&e); });
+    map.addMap(app, AppEvaluationEvent::REQUEST_NEXTQUESTION_EVENT, "AppMediator.onAppEvaluationNext",
+               [this](platform::events::Event& e) { onAppEvaluationNext(&e); });
+    map.addMap(app, AppEvaluationEvent::CONFIRM_EVENT, this, &AppHostSession::onAppEvaluationConfirm);
+    map.addMap(app, AppEvaluationEvent::BACK_TO_MENU_EVENT, "AppMediator.onBtnCloseTriggered",
+               [this](platform::events::Event& e) { host_.closeApp(&e); });
+    map.addMap(app, AppEvaluationEvent::CONTENT_READY_EVENT, this, &AppHostSession::onAppEvaluationContentReady);
+    map.addMap(app, AppEvaluationEvent::ERROR_EVENT, this, &AppHostSession::onAppEvaluationError);
+    map.addMap(app, AppEvaluationEvent::TITLE_ERROR_EVENT, this, &AppHostSession::onAppEvaluationError);
+    map.addMap(app, AppEvaluationEvent::REDIRECT_ERROR, this, &AppHostSession::onAppEvaluationRedirectError);
+    map.addMap(app, AppEvaluationEvent::REFRESH_DATA_EVENT, this, &AppHostSession::onAppEvaluationRefreshData);
+    map.addMap(app, AppEvaluationEvent::ACHIEVEMENTS_EVENT, this, &AppHostSession::onAppEvaluationShowAchievement);
     if (model::Constants::isRetina) {
         app.ratioWidth = model::Constants::FULL_STAGE_WIDTH / 1024.0;
         app.ratioHeight = model::Constants::FULL_STAGE_HEIGHT / 768.0;
     }
-    view::App* frame = view_.get();
+    view::App* frame = host_.frame();
     if (!frame) return;
     frame->canFlatten = false;
     if (auto* header = frame->interaction(); header && header->info) {
-        auto service = model && model->serverRouter
-                           ? model->serverRouter->getServerByName(business::service::ServerRouter::EVALUATION_SERVER)
+        const auto& m = model();
+        auto service = m && m->serverRouter
+                           ? m->serverRouter->getServerByName(business::service::ServerRouter::EVALUATION_SERVER)
                            : nullptr;
         if (service) {
             header->info->setAppVersion(service->versionDLL);
@@ -99,32 +114,25 @@ void AppMediator::initializeEvaluation(AppEvaluation& app) {
         }
         header->info->setServer(model::Constants::ENDPOINT);
         // The question session's strip shows after a 5 s hold (the review has none).
-        if (loop_ && !dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) header->info->revealOnHold(*loop_);
+        if (!dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) header->info->revealOnHold(host_.loop());
     }
-    if (auto* review = dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) initializeReviewBar(*review);
+    if (auto* review = dynamic_cast<apps::evaluation::AppEvaluationReview*>(&app)) review_.initializeReviewBar(*review);
 }
 
-std::string AppMediator::viewerBaseUrl() const {
-    auto viewer = model && model->serverRouter
-                      ? model->serverRouter->getServerByName(business::service::ServerRouter::VIEWER_SERVER)
-                      : nullptr;
-    return viewer ? viewer->url() : std::string();
-}
-
-void AppMediator::raiseEvaluationNext(const std::string& operation, const std::string& cause) {
-    raiseAfterBusy([message = "[AppMediator." + operation + "] " + cause, close = whileAlive(*this, [this] { onPopupClose(); })] {
+void AppHostSession::raiseEvaluationNext(const std::string& operation, const std::string& cause) {
+    raiseAfterBusy([message = "[AppMediator." + operation + "] " + cause, close = closeOnAlert()] {
         throw EvaluationError(message, "EvaluationNext", close);
     });
 }
 
-void AppMediator::onAppEvaluationStart(platform::events::Event&) {
-    const auto& module = model->selectedModule();
+void AppHostSession::onAppEvaluationStart(platform::events::Event&) {
+    const auto& module = model()->selectedModule();
     if (!module) return raiseEvaluationNext("onAppEvaluationStart", "nenhum módulo selecionado");
     if (module->DeveAbrirAvaliacao) {
         lock();
-        const auto& level = model->selectedLevel();
+        const auto& level = model()->selectedLevel();
         control::event::evaluation::OpenEvaluationEvent request(
-            model->loginData ? model->loginData->IdUsuario() : 0, 1, level ? textOf(level->Codigo()) : std::string(),
+            model()->loginData ? model()->loginData->IdUsuario() : 0, 1, level ? textOf(level->Codigo()) : std::string(),
             textOf(module->Codigo()), module->UserIndicationNodeId, module->Id(),
             guarded<eval::OpenResponseVO>(
                 [this, module](const std::shared_ptr<eval::OpenResponseVO>& answer) {
@@ -141,13 +149,13 @@ void AppMediator::onAppEvaluationStart(platform::events::Event&) {
     raiseEvaluationNext("onAppEvaluationStart", "módulo sem avaliação");
 }
 
-void AppMediator::onAppEvaluationNext(platform::events::Event*) {
+void AppHostSession::onAppEvaluationNext(platform::events::Event*) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
-    const auto& module = model->selectedModule();
+    const auto& module = model()->selectedModule();
     if (!app || !module || module->idAvaliacao == 0) return raiseEvaluationNext("onAppEvaluationNext", "avaliação ausente");
     if (app->mustShowContent) {
-        mustUpdateContentMenu = true;
-        model->animateContentList = true;
+        host_.setMustUpdateContentMenu(true);
+        model()->animateContentList = true;
         app->finalize();
         return;
     }
@@ -160,36 +168,36 @@ void AppMediator::onAppEvaluationNext(platform::events::Event*) {
     send(request);
 }
 
-void AppMediator::onAppEvaluationResult(const std::shared_ptr<eval::NextResponseVO>& result) {
+void AppHostSession::onAppEvaluationResult(const std::shared_ptr<eval::NextResponseVO>& result) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
     if (!app || !result) throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 10);
-    const auto& module = model->selectedModule();
+    const auto& module = model()->selectedModule();
     if (!module) return raiseEvaluationNext("onAppEvaluationResult", "nenhum módulo selecionado");
     app->setPoints(result->Score);
     if (result->ResultData) app->setProgressData(progressOf(*result->ResultData));
     if (!result->MustClose) {
-        if (view::App* frame = view_.get(); frame && frame->interaction() && frame->interaction()->info) {
+        if (view::App* frame = host_.frame(); frame && frame->interaction() && frame->interaction()->info) {
             auto* info = frame->interaction()->info;
             info->setIdEvaluation(std::to_string(module->idAvaliacao));
             const auto& item = module->AvaliacaoConteudo;
             info->setIdQuestion(item ? textOf(item->NavigationNodeResponseVO::Nome()) : std::string());
             info->validate();
         }
-        app->setData(viewerBaseUrl() + "question/forevaluation?id=" + std::to_string(module->idAvaliacao));
+        app->setData(viewerBaseUrl(model().get()) + "question/forevaluation?id=" + std::to_string(module->idAvaliacao));
         return;  // the overlay stays up until the page is ready
     }
     control::event::evaluation::CloseEvaluationEvent close(
         module->idAvaliacao,
         guarded<eval::CloseResponseVO>([this, module](const std::shared_ptr<eval::CloseResponseVO>& closed) {
                           if (!closed) throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
-                          backToSkill = !closed->Success;
-                          model->animateContentList = true;
+                          host_.setBackToSkill(!closed->Success);
+                          model()->animateContentList = true;
                           if (closed->ResultData) {
-                              model->animateContentMenuNewHighScore = closed->ResultData->HaveGreaterScore;
-                              model->animateContentMenuTrophyUnlocked = closed->ResultData->TrophyUnlocked;
-                              model->animateContentMenuAchievementUnlocked = closed->ResultData->AchievementUnlocked;
+                              model()->animateContentMenuNewHighScore = closed->ResultData->HaveGreaterScore;
+                              model()->animateContentMenuTrophyUnlocked = closed->ResultData->TrophyUnlocked;
+                              model()->animateContentMenuAchievementUnlocked = closed->ResultData->AchievementUnlocked;
                           }
-                          mustUpdateContentMenu = true;
+                          host_.setMustUpdateContentMenu(true);
                           const bool success = closed->Success;
                           const int evaluationId = module->idAvaliacao;
                           auto finish = [this, success, evaluationId](bool achievement, std::string name) {
@@ -198,7 +206,7 @@ void AppMediator::onAppEvaluationResult(const std::shared_ptr<eval::NextResponse
                               if (!session) return;
                               if (!success) return session->finalize();
                               // Only a pass that won the module's bird is reported.
-                              if (achievement && tracker)
+                              if (const auto& tracker = host_.appTracker(); achievement && tracker)
                                   tracker->trackEvent(tracker::TrackEventVO("avaliação", "finalizou")
                                                           .withLabel("id = " + std::to_string(evaluationId))
                                                           .withValue(session->points()));
@@ -214,7 +222,7 @@ void AppMediator::onAppEvaluationResult(const std::shared_ptr<eval::NextResponse
                                   [this, finish](const std::shared_ptr<business::service::vo::apps::achievements::ModuleAchievementResponseVO>& won) {
                                                 if (!won || !won->Bird())
                                                     throw VDLError("[AppMediator.onAppEvaluationResult] VO de retorno está nulo", 30);
-                                                model->wonAchievementIdLevel = textOf(won->Bird()->LevelCode);
+                                                model()->wonAchievementIdLevel = textOf(won->Bird()->LevelCode);
                                                 std::string name = textOf(won->Bird()->AchievementTypeName);
                                                 removeBusy([finish, name] { finish(true, name); });
                                   },
@@ -225,16 +233,16 @@ void AppMediator::onAppEvaluationResult(const std::shared_ptr<eval::NextResponse
     send(close);
 }
 
-void AppMediator::onAppEvaluationContentReady(platform::events::Event&) {
+void AppHostSession::onAppEvaluationContentReady(platform::events::Event&) {
     removeBusy([this] {
         unlock();
         if (auto* app = dynamic_cast<AppEvaluation*>(mainApp())) app->showQuestion();
     });
 }
 
-void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
+void AppHostSession::onAppEvaluationConfirm(platform::events::Event&) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
-    const auto& module = model->selectedModule();
+    const auto& module = model()->selectedModule();
     if (!app || !module) return;
     showBusy();
     control::event::evaluation::AnswerEvaluationEvent request(
@@ -259,13 +267,13 @@ void AppMediator::onAppEvaluationConfirm(platform::events::Event&) {
     send(request);
 }
 
-void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
+void AppHostSession::onAppEvaluationRefreshData(platform::events::Event&) {
     auto* app = dynamic_cast<AppEvaluation*>(mainApp());
     const auto items = app ? app->progressData() : nullptr;
     std::shared_ptr<eval::GraphicItemDataVO> last;
     if (items && items->length() > 0) last = recordIn<eval::GraphicItemDataVO>(items->getItemAt(items->length() - 1));
     if (!last) {
-        raiseAfterBusy([close = whileAlive(*this, [this] { onPopupClose(); })] {
+        raiseAfterBusy([close = closeOnAlert()] {
             throw EvaluationError("[AppMediator.onAppEvaluationRefreshData] lista de progresso vazia", "EvaluationRefresh",
                                   close);
         });
@@ -281,15 +289,15 @@ void AppMediator::onAppEvaluationRefreshData(platform::events::Event&) {
     app->forceDataInvalid();
 }
 
-void AppMediator::onAppEvaluationError(platform::events::Event&) {
+void AppHostSession::onAppEvaluationError(platform::events::Event&) {
     confirmRetry(control::event::ConfirmEvent::CONFIRM_QUESTION_RETRY_EVENT);
 }
 
-void AppMediator::onAppEvaluationRedirectError(platform::events::Event&) {
+void AppHostSession::onAppEvaluationRedirectError(platform::events::Event&) {
     confirmRetry(control::event::ConfirmEvent::CONFIRM_QUESTION_REDIRECT_EVENT);
 }
 
-void AppMediator::confirmRetry(const std::string& type) {
+void AppHostSession::confirmRetry(const std::string& type) {
     removeBusy([this, type] {
         control::event::ConfirmEvent ask(
             type, whileAlive(*this, [this] { onRetryQuestionRequest(); }),
@@ -298,144 +306,19 @@ void AppMediator::confirmRetry(const std::string& type) {
     });
 }
 
-void AppMediator::onRetryQuestionRequest() {
+void AppHostSession::onRetryQuestionRequest() {
     if (!busy()) showBusy();
     if (auto* app = dynamic_cast<AppEvaluation*>(mainApp())) app->invalidate();
 }
 
-void AppMediator::onQuitAvaluation() { onBtnCloseTriggered(); }
+void AppHostSession::onQuitAvaluation() { host_.closeApp(); }
 
-void AppMediator::onAppEvaluationShowAchievement(platform::events::Event&) {
-    if (!model->apps || !model->apps->count(4)) return;
-    if (auto app = view::apps::appAs<view::apps::InternalApp>(model->apps->at(4))) {
-        model->showAchievementPopup = true;
-        addApp(app);
+void AppHostSession::onAppEvaluationShowAchievement(platform::events::Event&) {
+    if (!model()->apps || !model()->apps->count(4)) return;
+    if (auto app = view::apps::appAs<view::apps::InternalApp>(model()->apps->at(4))) {
+        model()->showAchievementPopup = true;
+        host_.addApp(app);
     }
-}
-
-// ---- Review (app 12) ------------------------------------------------------------------------------
-
-apps::evaluation::AppEvaluationReview* AppMediator::reviewApp() const {
-    return dynamic_cast<apps::evaluation::AppEvaluationReview*>(mainApp());
-}
-
-view::panels::QuestionReviewPanel* AppMediator::reviewBar() const {
-    view::App* frame = view_.get();
-    auto* header = frame ? frame->interaction() : nullptr;
-    return header ? header->review : nullptr;
-}
-
-// The bar exists only in test builds; without it the review still shows its first question.
-void AppMediator::initializeReviewBar(apps::evaluation::AppEvaluationReview&) {
-    auto* bar = reviewBar();
-    if (!bar) return;
-    namespace ControlEvents = platform::controls::ControlEvents;
-    using Picker = view::panels::components::QuestionReviewPickerList;
-    if (bar->list) {
-        eventMap.addMap(*bar->list, ControlEvents::CHANGE, this, &AppMediator::onAppReviewLoad);
-        eventMap.addMap(*bar->list, Picker::LIST_CLOSED_EVENT, this, &AppMediator::onPickerListClosedTriggered);
-        eventMap.addMap(*bar->list, Picker::BUTTON_TRIGGERED_EVENT, this, &AppMediator::onPickerListButtonTriggered);
-    }
-    if (bar->btnLoad) eventMap.addMap(*bar->btnLoad, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewReload);
-    if (bar->btnNext) eventMap.addMap(*bar->btnNext, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewNext);
-    if (bar->btnPrevious)
-        eventMap.addMap(*bar->btnPrevious, ControlEvents::TRIGGERED, this, &AppMediator::onAppReviewPrevious);
-    auto items = std::make_shared<platform::controls::Array>();
-    if (model && model->reviewQuestions)
-        for (const auto& id : *model->reviewQuestions) items->push_back(id);
-    bar->setDataProvider(std::make_shared<platform::controls::ListCollection>(items));
-    bar->setVisible(true);
-    bar->invalidate(brevio::core::BrevioControl::INVALIDATION_FLAG_DATA);
-}
-
-void AppMediator::onAppReviewStart(platform::events::Event*) {
-    removeBusy(whileAlive(*this, [this] {
-        model->reviewQuestionIndex = 0;
-        if (auto* bar = reviewBar()) bar->setIndex(0);
-        requestQuestion();
-    }));
-}
-
-void AppMediator::requestQuestion() {
-    auto* app = reviewApp();
-    if (!app) return;
-    const auto& questions = model->reviewQuestions;
-    if (!questions || questions->empty()) {
-        raiseLater([] { throw VDLError("Não existe um conjunto de questões para esse módulo!", 30); });
-        return;
-    }
-    const int last = static_cast<int>(questions->size()) - 1;
-    model->reviewQuestionIndex = std::clamp(model->reviewQuestionIndex, 0, last);
-    const std::string& identifier = (*questions)[static_cast<std::size_t>(model->reviewQuestionIndex)];
-    // The identifier comes from the server: encoded, it cannot add query parameters.
-    app->setData(viewerBaseUrl() + "question/fornavigation?Identifier=" +
-                 control::util::Util::encodeURIComponent(identifier));
-    app->showQuestion();
-}
-
-void AppMediator::onAppReviewLoad(platform::events::Event&) {
-    if (_nextPreviousPressed) {
-        _nextPreviousPressed = false;
-        return;
-    }
-    auto* bar = reviewBar();
-    auto* app = reviewApp();
-    if (!bar || !bar->list || !app) return;
-    model->reviewQuestionIndex = bar->list->selectedIndex();
-    bar->setIndex(model->reviewQuestionIndex);
-    app->clear();
-    requestQuestion();
-}
-
-void AppMediator::onAppReviewReload(platform::events::Event&) {
-    auto* app = reviewApp();
-    if (!app) return;
-    app->clear();
-    requestQuestion();
-}
-
-void AppMediator::onAppReviewNext(platform::events::Event&) { stepReview(1); }
-
-void AppMediator::onAppReviewPrevious(platform::events::Event&) { stepReview(-1); }
-
-void AppMediator::stepReview(int delta) {
-    auto* app = reviewApp();
-    const auto& questions = model->reviewQuestions;
-    if (!app || !questions || questions->empty()) return;
-    const int index = model->reviewQuestionIndex + delta;
-    if (index < 0 || index >= static_cast<int>(questions->size())) return;  // the bar disables these ends
-    model->reviewQuestionIndex = index;
-    if (auto* bar = reviewBar()) {
-        bar->setIndex(index);
-        if (bar->list && bar->list->selectedIndex() != index) {
-            // The selection's own "change" reaches onAppReviewLoad, which only clears the flag.
-            _nextPreviousPressed = true;
-            bar->list->setSelectedIndex(index);
-        }
-    }
-    app->clear();
-    requestQuestion();
-}
-
-void AppMediator::onPickerListButtonTriggered(platform::events::Event&) {
-    auto* app = reviewApp();
-    if (!app) return;
-    app->showSnapshot(whileAlive(*this, [this] {
-        onSnapShotTaken();
-    }));
-}
-
-void AppMediator::onSnapShotTaken() {
-    if (auto* bar = reviewBar(); bar && bar->list) bar->list->openList();
-}
-
-void AppMediator::onPickerListClosedTriggered(platform::events::Event&) {
-    if (_nextPreviousPressed) {
-        _nextPreviousPressed = false;
-        return;
-    }
-    if (auto* app = reviewApp()) app->showQuestion();
 }
 
 }  // namespace vindel::mediator
-
