@@ -211,6 +211,24 @@ TEST(HostOverServer, ASearchThatFailsUnlocksAndRaisesIndexToScreenModules) {
     EXPECT_TRUE(rig.frame->touchable());
 }
 
+// The bar's items are untyped: one of another kind at its end fails the level's step as the index
+// tells it, and the frame takes input again.
+TEST(HostOverServer, AForeignItemAtTheEndOfTheIndexBarFailsTheLevelStepWithIndexAxisNotFound) {
+    ServerHost rig;
+    auto& app = rig.open<apps::index::AppIndexSchool>(10, "AppIndexSchool");
+    ASSERT_TRUE(rig.settled());
+    auto levels = itemsOf<idx::LevelIndexResponseVO>(app.dataProvider());
+    ASSERT_FALSE(levels.empty());
+    app.navProvider()->addItem(std::string("não é um passo"));
+    rig.loop.atBoundary([&] { app.dispatchEventWith(apps::index::AppIndexEvent::SELECT_LEVEL_EVENT, false, std::any(levels[0])); });
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }));
+    ASSERT_EQ(rig.raised.size(), 1u);
+    EXPECT_NE(rig.raised[0].typeName.find("IndexError"), std::string::npos) << rig.raised[0].typeName;
+    EXPECT_EQ(rig.raised[0].id, "IndexAxisNotFound");
+    EXPECT_NE(rig.raised[0].message.find("navigateToScreenAxisSkills"), std::string::npos) << rig.raised[0].message;
+    EXPECT_TRUE(rig.settled());
+}
+
 // ---- Practices --------------------------------------------------------------------------------------
 
 // A request that fails on its way out (before any answer) and an opening that fails both end in the

@@ -192,7 +192,7 @@ TEST_F(LifeCycle, AnAchievementInfoEventOpensItsBoxOnTheAppHostsPopupStack) {
     app().loop.atBoundary([&] { c->dispatcher().dispatchEvent(info); });
     ASSERT_TRUE(app().runUntil([&] { return host->popupStack.size() > before; }));
     ASSERT_EQ(host->popupStack.size(), before + 1);
-    EXPECT_TRUE(host->popupStack.back().get()) << "the box is on the stage";
+    EXPECT_TRUE(host->popupStack.top().get()) << "the box is on the stage";
     app().closeAllPopups();
 }
 
