@@ -3,8 +3,7 @@
 // busy overlay, the app popups over it and the ends of a failure (an alert whose close closes the
 // frame). Each role serves the requests of one kind of app through this and keeps its own state:
 // AppHostAchievements, AppHostIndex, AppHostTasks, AppHostPractices (with AppHostLaunch, the launches
-// they share), AppHostSession, AppHostReview and AppHostViewer.
-// The roles derive from AppHostRole.
+// they share), AppHostSession, AppHostReview and AppHostViewer, each derived from AppHostRole.
 
 #include <functional>
 #include <memory>
