@@ -1,7 +1,7 @@
 #pragma once
 // For targets over the app's code: its trace lines would only slow the runs down.
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vindel::control::util::setTraceSink([](std::string_view) {});

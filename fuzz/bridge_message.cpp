@@ -5,7 +5,7 @@
 #include "AppSupport.h"
 #include "FuzzSupport.h"
 #include "app/brevio/controls/QuestionWebView.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 
 using namespace vindel;
 using brevio::controls::QuestionWebView;

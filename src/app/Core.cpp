@@ -15,7 +15,7 @@
 #include "app/control/command/InitApplicationCommand.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/ShowUncaughtErrorEvent.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/control/util/ios/CheckAppInstall.h"
 #include "app/model/ConfigFile.h"
 #include "app/model/Constants.h"

@@ -18,7 +18,9 @@
 #include "app/theme/Theme.h"
 #include "app/theme/resources/EmbeddedResources.h"
 #include "app/view/ShellViews.h"
+#include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "app/view/panels/MainLoadingPanel.h"
+#include "app/view/popups/CommandPopups.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/DisplayEvents.h"
@@ -138,6 +140,9 @@ void Main::loading() {
     // The platform services the commands and mediators reach through the container.
     c.addBean(unowned(*context_.loop));
     c.addBean(unowned(stage));
+    c.addBean(std::shared_ptr<control::command::Popups>(std::make_shared<view::popups::CommandPopups>()));
+    c.addBean(std::shared_ptr<control::command::ConnectivityIndicatorMaker>(
+        std::make_shared<view::panels::ConnectivityIndicatorPanels>()));
     // The engine object, under its id: the menu waits on it for the app's return to the foreground.
     if (context_.engine) c.addBean("engine", unowned(*context_.engine));
     if (context_.services) c.addBean(context_.services);

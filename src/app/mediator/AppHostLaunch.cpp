@@ -1,10 +1,10 @@
 #include "app/mediator/AppHostLaunch.h"
 
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/vo/evaluation/EvaluationResponses.h"
 #include "app/business/viewer/vo/ViewerVO.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/OpenAppEvent.h"
 #include "app/control/event/evaluation/Open64EvaluationEvent.h"
 #include "app/mediator/AppHostSupport.h"

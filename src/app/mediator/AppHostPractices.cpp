@@ -2,14 +2,14 @@
 
 #include "app/apps/academy/AcademyEvents.h"
 #include "app/apps/academy/AppAcademy.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/vo/apps/academy/PracticeRecords.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/OpenAppEvent.h"
 #include "app/control/event/navigation/GetPracticesEvent.h"
 #include "app/mediator/AppHostLaunch.h"
 #include "app/mediator/AppHostSupport.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Model.h"
 #include "platform/ioc/EventMap.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/apps/evaluation/AppEvaluationReview.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/util/Util.h"
 #include "app/mediator/AppHostSupport.h"
 #include "app/model/Model.h"

@@ -4,13 +4,13 @@
 
 #include "app/apps/task/AppTask.h"
 #include "app/apps/task/TaskEvents.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/vo/apps/task/TaskRecords.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/apps/GetTaskEvent.h"
 #include "app/mediator/AppHostLaunch.h"
 #include "app/mediator/AppHostSupport.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Model.h"
 #include "platform/ioc/EventMap.h"
 

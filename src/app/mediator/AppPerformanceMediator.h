@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/apps/performance/AppPerformance.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/vo/bi/BIRecords.h"
 #include "app/mediator/AbstractInternalAppMediator.h"
 

@@ -1,7 +1,7 @@
 #include "app/mediator/BackgroundMediator.h"
 
 #include "app/control/event/AppEvent.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/view/backgrounds/Background.h"
 #include "app/view/backgrounds/BackgroundFadeTransition.h"
 #include "app/view/backgrounds/LoginBackground.h"

@@ -1,5 +1,5 @@
 #include "app/mediator/LoginMediator.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 
 #include <array>
 #include <chrono>
@@ -13,9 +13,9 @@
 #include "app/business/service/ServiceResult.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/ServerError.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/ServerError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
@@ -31,8 +31,8 @@
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/LinkPopup.h"
 #include "app/view/popups/PopupBox.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
-#include "app/view/popups/vo/ServiceVersionVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ServiceVersionVO.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"

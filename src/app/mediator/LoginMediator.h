@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/mediator/AbstractMediator.h"
 #include "platform/events/WeakRef.h"
 

@@ -25,7 +25,7 @@
 
 #include "app/control/command/EvaluationRecheck.h"
 #include "app/mediator/AbstractMediator.h"
-#include "app/mediator/ProficiencyChartCallout.h"
+#include "app/view/panels/ProficiencyChartCallout.h"
 #include "app/mediator/ViewManager.h"
 #include "app/settings/RecoverSettings.h"
 #include "app/settings/StoreFiles.h"

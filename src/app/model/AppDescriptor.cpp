@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/ConfigFile.h"
 #include "app/model/Constants.h"
 

@@ -11,7 +11,7 @@
 #include <limits>
 #include <sstream>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/Constants.h"
 
 namespace vindel::model {

@@ -42,7 +42,6 @@ namespace vindel::business::service::vo::apps::achievements { struct Achievement
 namespace vindel::business::service::vo::bi { class BICustomCubeResponseVO; }
 namespace vindel::business::viewer::vo { class ViewerEvaluationVO; }
 namespace vindel::view::apps { class AbstractApp; }
-namespace vindel::view::panels { class ConnectivityIndicatorPanel; }
 namespace vindel::view::popups::vo {
 class ConnectionEndpointVO;
 class ServiceVersionVO;
@@ -50,6 +49,8 @@ class ServiceVersionVO;
 namespace vindel { class Core; }
 
 namespace vindel::model {
+
+class ConnectivityIndicator;
 
 namespace vo = business::service::vo;
 
@@ -139,7 +140,7 @@ public:
     // ---- Server access ----------------------------------------------------------------------
     std::shared_ptr<business::service::ServerRouter> serverRouter;
     std::shared_ptr<control::util::Guid> guid;  // the request-id generator
-    std::shared_ptr<view::panels::ConnectivityIndicatorPanel> connectivityPanel;  // the one connectivity indicator
+    std::shared_ptr<ConnectivityIndicator> connectivityPanel;  // the one connectivity indicator
     std::shared_ptr<std::vector<std::shared_ptr<view::popups::vo::ConnectionEndpointVO>>> offlineEndpoints;
     std::shared_ptr<view::popups::vo::ConnectionEndpointVO> selectedEndpoint;
     std::shared_ptr<std::vector<std::shared_ptr<view::popups::vo::ServiceVersionVO>>> serviceInformation;

@@ -1,6 +1,6 @@
 #include "app/provider/ObjectProvider.h"
 
-#include "app/control/AppController.h"
+#include "app/mediator/AppController.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/command/RequestCommands.h"
 #include "app/mediator/AppMediator.h"

@@ -1,6 +1,6 @@
 #include "app/settings/StoreKeys.h"
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/ConfigFile.h"
 #include "platform/crypto/KeyDerivation.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 
 namespace vindel::tracker {
 

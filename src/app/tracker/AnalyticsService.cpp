@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/ConfigFile.h"
 #include "app/settings/StoreFiles.h"
 #include "app/tracker/Tracker.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/brevio/utils/Information.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::tracker {

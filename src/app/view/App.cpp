@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/apps/AppPopup.h"
 #include "app/view/panels/AppInteractionPanel.h"

@@ -9,7 +9,7 @@
 #include "app/apps/achievement/AppAchievementsEvent.h"
 #include "app/brevio/data/AListCollection.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/renderers/AppAchievementItemRenderer.h"
 #include "platform/controls/Button.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/brevio/core/BrevioControl.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/view/apps/AppKinds.h"
 #include "app/view/apps/InternalApp.h"
 #include "platform/display/DisplayObjectContainer.h"

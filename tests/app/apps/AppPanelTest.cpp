@@ -10,7 +10,7 @@
 #include "app/model/Model.h"
 #include "app/theme/panels/AppPanelTheme.h"
 #include "app/tracker/Tracker.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "app/view/apps/InternalApp.h"
 #include "app/view/panels/AppPanel.h"
 #include "app/view/renderers/AppListItemRenderer.h"

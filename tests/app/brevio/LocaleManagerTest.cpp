@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/ConfigFile.h"
 
 #include <fstream>

@@ -11,7 +11,7 @@
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/vo/navigation/NavigationResponseVO.h"
 #include "app/control/command/AbstractCommand.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/apps/CountTaskEvent.h"
 #include "app/control/event/navigation/GetDisciplinesEvent.h"

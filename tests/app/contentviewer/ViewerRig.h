@@ -11,7 +11,7 @@
 #include "app/apps/contentviewer/AppContentViewer.h"
 #include "app/apps/contentviewer/AppContentViewerEvent.h"
 #include "app/brevio/controls/QuestionWebView.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/ConfirmEvent.h"
 #include "app/theme/apps/AppContentViewerTheme.h"
 #include "platform/runtime/NativeStage.h"

@@ -2,10 +2,10 @@
 
 #include "app/brevio/utils/Information.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/ErrorTexts.h"
-#include "app/control/error/ServerError.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/ErrorTexts.h"
+#include "app/error/ServerError.h"
+#include "app/error/VDLError.h"
 
 namespace vindel::control::error {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/control/util/android/NativeDeviceInfo.h"
 #include "app/control/util/android/NativeDeviceInfoEvent.h"
 #include "app/control/util/android/NativeDeviceProperties.h"

@@ -28,6 +28,7 @@
 #include "app/control/event/UpdateServerStatusEvent.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
+#include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ioc/Container.h"
 #include "platform/runtime/Clock.h"
@@ -114,6 +115,8 @@ protected:
         container = std::make_unique<platform::ioc::Container>();
         container->addBean(model);
         container->addBean(services);
+        container->addBean(std::shared_ptr<vindel::control::command::ConnectivityIndicatorMaker>(
+            std::make_shared<vindel::view::panels::ConnectivityIndicatorPanels>()));
         if (mapFindCommand) mapFindCommand(*container);
         else container->mapCommand<cmd::UDPSocketCommand>(ev::FindEndpointEvent::ID);
         container->mapCommand<cmd::UDPSocketCommand>(ev::UpdateServerStatusEvent::ID);

@@ -7,7 +7,7 @@
 #include "app/business/service/ServiceResult.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/view/panels/ConnectivityIndicatorPanel.h"
-#include "app/view/popups/vo/ServiceVersionVO.h"
+#include "app/business/service/vo/endpoint/ServiceVersionVO.h"
 
 namespace vindel::discoverytest {
 namespace {

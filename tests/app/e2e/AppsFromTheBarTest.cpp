@@ -12,7 +12,7 @@
 #include "app/apps/task/AppTask.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/view/App.h"
-#include "app/view/apps/AbstractApp.h"
+#include "app/model/apps/AbstractApp.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
 #include "app/view/panels/AppInteractionPanel.h"

@@ -11,10 +11,10 @@
 
 #include "AppUnderTest.h"
 #include "app/Main.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
-#include "app/control/error/ServerError.h"
+#include "app/error/ServerError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"

@@ -20,7 +20,7 @@
 #include "app/view/App.h"
 #include "app/view/Login.h"
 #include "platform/controls/TextInput.h"
-#include "app/view/apps/AbstractApp.h"
+#include "app/model/apps/AbstractApp.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
 #include "app/view/panels/AppInteractionPanel.h"

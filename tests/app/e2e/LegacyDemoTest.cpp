@@ -11,7 +11,7 @@
 #include "app/Main.h"
 #include "app/business/cache/Cache.h"
 #include "app/business/cache/DBC.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/event/LoginEvent.h"

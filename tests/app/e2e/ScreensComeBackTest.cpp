@@ -23,7 +23,7 @@
 #include "app/model/Constants.h"
 #include "app/model/Features.h"
 #include "app/model/Model.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
 #include "app/view/menus/MenuContent.h"

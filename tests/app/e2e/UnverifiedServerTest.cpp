@@ -10,7 +10,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "TlsLoopbackServer.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/advancesettings/ScreenSettings.h"

@@ -9,7 +9,7 @@
 
 #include "ViewHarness.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/mediator/ViewManager.h"
 #include "app/model/Constants.h"

@@ -24,7 +24,7 @@
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/business/viewer/vo/ViewerVO.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/OpenAppEvent.h"
@@ -32,9 +32,10 @@
 #include "app/model/Constants.h"
 #include "app/view/App.h"
 #include "app/view/apps/AppKinds.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "app/view/apps/InternalApp.h"
 #include "app/view/panels/AppInteractionPanel.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/ListCollection.h"
@@ -99,6 +100,7 @@ struct ServerHost : CommandHarness {
         markAllConnected(true);
         view::apps::AppKinds::registerAll();
         ioc.addBean(stage);
+        ioc.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
         ioc.addBean(locale);
         ioc.addBean(host);
         mediator::AppMediator::wire(ioc, host.get());

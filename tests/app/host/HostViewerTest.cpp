@@ -28,6 +28,7 @@
 #include "app/view/apps/InternalApp.h"
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/ioc/Container.h"
@@ -93,6 +94,7 @@ struct ViewerHost {
 
         ioc.addBean(model);
         ioc.addBean(unowned(h.stage));
+        ioc.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
         ioc.addBean(unowned(viewtest::sharedLocale()));
         ioc.addBean(host);
         mediator::AppMediator::wire(ioc, host.get());

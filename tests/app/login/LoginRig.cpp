@@ -28,7 +28,9 @@
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/LinkPopup.h"
 #include "app/view/popups/PopupBox.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
+#include "app/view/panels/ConnectivityIndicatorPanel.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/controls/PopUpManager.h"
@@ -122,6 +124,9 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
     ioc.addBean(services);
     ioc.addBean(tracker);
     ioc.addBean(stage);
+    ioc.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+    ioc.addBean(std::shared_ptr<vindel::control::command::ConnectivityIndicatorMaker>(
+        std::make_shared<vindel::view::panels::ConnectivityIndicatorPanels>()));
     ioc.addBean(unowned(loop));
     ioc.addBean(unowned(sharedLocale()));
     ioc.addBean(mediator);

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/Services.h"
 #include "app/mediator/LoginMediator.h"

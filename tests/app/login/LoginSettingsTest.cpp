@@ -25,7 +25,7 @@
 #include "app/view/popups/advancesettings/ScreenServiceVersion.h"
 #include "app/view/popups/advancesettings/ScreenSettings.h"
 #include "app/view/popups/advancesettings/SettingsPopup.h"
-#include "app/view/popups/vo/ServiceVersionVO.h"
+#include "app/business/service/vo/endpoint/ServiceVersionVO.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
@@ -317,7 +317,7 @@ TEST(ConnectivityPanel, TheStartUpCheckMakesTheOnePanelAndItsLevelIsDrawn) {
         return s.rig.runUntil([&] { return answered; });
     };
     ASSERT_TRUE(check());
-    auto panel = s.rig.model->connectivityPanel;
+    auto panel = std::dynamic_pointer_cast<view::panels::ConnectivityIndicatorPanel>(s.rig.model->connectivityPanel);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Intensity(), 3);
 

@@ -4,14 +4,14 @@
 #include <fstream>
 
 #include "MenuRig.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/vo/navigation/NavigationVO.h"
-#include "app/control/error/ServerError.h"
+#include "app/error/ServerError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/model/Constants.h"
 #include "app/settings/Settings.h"
 #include "app/view/menus/AbstractMenu.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/sql/Database.h"
 
 using namespace vindel;

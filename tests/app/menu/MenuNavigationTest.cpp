@@ -21,7 +21,7 @@
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/OpenContentEvent.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/model/Constants.h"
 #include "app/settings/RecoverSettings.h"

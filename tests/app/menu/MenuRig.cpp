@@ -11,6 +11,7 @@
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/theme/resources/EmbeddedResources.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/TouchEvent.h"
 
@@ -64,6 +65,7 @@ void StageRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest:
 MenuRig::MenuRig() {
     container.addBean(model);
     container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
+    container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(&sharedLocale(), [](auto*) {}));
     mediator::MenuMediator::install(container);
     for (const auto* type : {&ConfirmEvent::CONFIRM_EXIT_EVENT, &LoginEvent::LOGOUT_EVENT, &AppEvent::MENU_READY,

@@ -2,7 +2,7 @@
 
 #include "MenuRig.h"
 #include "app/brevio/layouts/MenuTiledRowsLayout.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/model/Constants.h"
 #include "app/view/menus/EmptyMenu.h"
 #include "app/view/renderers/AbstractMenuItemRenderer.h"

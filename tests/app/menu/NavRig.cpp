@@ -5,7 +5,7 @@
 
 #include "EndpointCheckStandIn.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/command/RequestCommands.h"
@@ -19,7 +19,8 @@
 #include "app/model/Constants.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/panels/BusyPanel.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/analytics/RecordingAnalyticsBackend.h"
 
 namespace vindel::menutest {
@@ -54,6 +55,7 @@ NavRig::NavRig(std::vector<std::string> serverArgs) : server(std::move(serverArg
     container.addBean(services);
     container.addBean(tracker);
     container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
+    container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
     container.addBean(std::shared_ptr<platform::runtime::EventLoop>(&loop, [](auto*) {}));
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(theme->locale, [](auto*) {}));
     mediator::MenuMediator::install(container);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensRig.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/model/Constants.h"
 #include "app/view/menus/MenuDiscipline.h"
 #include "app/view/renderers/MenuDisciplineItemRenderer.h"

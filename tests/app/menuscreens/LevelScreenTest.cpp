@@ -4,7 +4,7 @@
 
 #include "ScreensRig.h"
 #include "app/business/service/vo/navigation/DisciplinaSerieEixoVO.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/model/Constants.h"
 #include "app/theme/resources/T.h"
 #include "app/view/menus/MenuLevel.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/AppDescriptor.h"
 #include "app/model/ConfigFile.h"
 #include "app/model/Constants.h"

@@ -10,7 +10,7 @@
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/navigation/NavigationVO.h"
 #include "app/control/command/ContentCommand.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/OpenContentEvent.h"
 #include "app/model/Constants.h"

@@ -14,7 +14,7 @@
 #include "app/apps/performance/PerformanceEvents.h"
 #include "app/business/service/vo/apps/performance/RankingWeeklyRankingListVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
-#include "app/control/error/ServerError.h"
+#include "app/error/ServerError.h"
 #include "app/mediator/AppPerformanceMediator.h"
 #include "platform/ioc/EventMap.h"
 #include "platform/json/Mapper.h"

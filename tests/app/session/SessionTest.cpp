@@ -7,7 +7,7 @@
 #include "app/apps/evaluation/InteractionPanel.h"
 #include "app/apps/evaluation/ResumePanel.h"
 #include "app/apps/evaluation/panel/QuestionPanel.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -14,6 +14,7 @@
 #include "app/view/popups/advancesettings/ScreenConnection.h"
 #include "app/view/popups/advancesettings/ScreenServiceVersion.h"
 #include "app/view/popups/advancesettings/ScreenSettings.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TextInput.h"
@@ -43,6 +44,7 @@ protected:
     // The popup's wiring on top of the discovery rig's, for this run's container and Model.
     void wire() {
         container->addBean(ui.stage);
+        container->addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
         container->addBean(std::shared_ptr<brevio::utils::LocaleManager>(&settingspopuptest::sharedLocale(), [](auto*) {}));
         container->mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
         model->createSettings(kKey, settings::StoreDirectories{storage.path(), appDir.path()});

@@ -9,13 +9,14 @@
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/navigation/NavigationResponseVO.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/navigation/GetLevelsEvent.h"
 #include "app/control/event/navigation/GetModuleAncestryEvent.h"
 #include "app/mediator/AbstractMediator.h"
 #include "app/model/Model.h"
 #include "app/view/panels/BusyPanel.h"
+#include "app/view/popups/CommandPopups.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/controls/TextEditor.h"
 #include "platform/ioc/Container.h"
@@ -60,6 +61,7 @@ struct MediatorRig {
     MediatorRig() {
         container.addBean(model);
         container.addBean(unowned(h.stage));
+        container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
         container.start();
         login.inject(container);
         menu.inject(container);

@@ -17,7 +17,7 @@
 #include "app/mediator/AppMediator.h"
 #include "app/model/Model.h"
 #include "app/settings/Settings.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "TempDir.h"
 #include "app/Core.h"
 #include "platform/display/Quad.h"

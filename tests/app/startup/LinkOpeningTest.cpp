@@ -22,7 +22,7 @@
 #include "app/control/event/OpenContentEvent.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "app/view/popups/AlertPopup.h"
 #include "platform/ioc/Container.h"
 

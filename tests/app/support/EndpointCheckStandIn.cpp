@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/business/service/ServerRouter.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/Services.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "TempDir.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/tracker/AnalyticsService.h"
 #include "app/tracker/Tracker.h"
 #include "platform/analytics/RecordingAnalyticsBackend.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "LoopbackHttpServer.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
 #include "platform/analytics/HttpAnalyticsBackend.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"

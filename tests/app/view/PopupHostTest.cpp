@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ViewHarness.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/ConfirmPopup.h"

@@ -8,7 +8,7 @@
 #include "app/brevio/controls/QuestionWebView.h"
 #include "app/brevio/events/QuestionWebViewEvent.h"
 #include "app/brevio/utils/Information.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "platform/crypto/Base64.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"

@@ -5,7 +5,7 @@
 #include "app/apps/achievement/AppAchievementsEvent.h"
 #include "app/brevio/data/AListCollection.h"
 #include "app/business/service/vo/apps/achievements/AchievementRecords.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/List.h"

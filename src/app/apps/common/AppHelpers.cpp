@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "app/brevio/utils/Information.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "platform/controls/TextInput.h"
 #include "platform/runtime/NativeProcess.h"
 

@@ -8,8 +8,8 @@
 #include "app/apps/contentviewer/panel/AudioPlayerEvent.h"
 #include "app/apps/contentviewer/panel/PanelFailure.h"
 #include "app/apps/contentviewer/panel/WebPanel.h"
-#include "app/control/error/VDLError.h"
-#include "app/mediator/EventPayload.h"
+#include "app/error/VDLError.h"
+#include "app/base/EventPayload.h"
 #include "platform/display/Stage.h"
 #include "platform/events/LifeGuard.h"
 

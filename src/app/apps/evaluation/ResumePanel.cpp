@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/apps/evaluation/AppEvaluationEvent.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/Label.h"

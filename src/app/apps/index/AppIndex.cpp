@@ -6,7 +6,7 @@
 #include "app/apps/index/ScreenLevel.h"
 #include "app/apps/index/ScreenModule.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Constants.h"
 #include "platform/controls/ControlEvents.h"
 

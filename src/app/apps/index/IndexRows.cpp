@@ -3,7 +3,7 @@
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/apps/index/ItemRenderModule.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/TouchEvent.h"

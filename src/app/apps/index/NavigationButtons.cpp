@@ -1,6 +1,6 @@
 #include "app/apps/index/NavigationButtons.h"
 
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::index {

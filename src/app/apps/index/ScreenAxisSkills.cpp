@@ -2,7 +2,7 @@
 
 #include "app/apps/index/AppIndexEvent.h"
 #include "app/business/service/vo/apps/index/IndexRecords.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::index {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/apps/common/AppHelpers.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/ListCollection.h"
 
 namespace vindel::apps::task {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/events/LifeGuard.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Files.h"

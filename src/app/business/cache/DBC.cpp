@@ -8,7 +8,7 @@
 
 #include "app/business/service/vo/user/AuthorizationResponseVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/crypto/KeyDerivation.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/Writer.h"

@@ -7,7 +7,7 @@
 #include "app/business/service/vo/navigation/ContentRecords.h"
 #include "app/business/service/vo/navigation/LegacyRecords.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/events/LifeGuard.h"
 #include "platform/sql/ObjectCodecs.h"
 #include "platform/sql/SqlError.h"

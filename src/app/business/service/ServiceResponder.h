@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResult.h"
 #include "platform/json/Mapper.h"
 

@@ -1,7 +1,7 @@
 #include "app/control/command/AbstractCommand.h"
 
 #include "app/control/util/Guid.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 
 #include <any>
 #include <cassert>
@@ -13,16 +13,16 @@
 
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/Services.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/ServerError.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/ServerError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
-#include "app/view/panels/ConnectivityIndicatorPanel.h"
+#include "app/model/ConnectivityIndicator.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/Container.h"
 #include "platform/runtime/EventLoop.h"

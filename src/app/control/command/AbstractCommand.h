@@ -28,7 +28,7 @@
 #include <typeindex>
 
 #include "app/business/service/Connector.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/business/service/ServiceResponder.h"
 #include "app/business/service/ServiceResult.h"
 #include "app/control/event/AbstractEvent.h"

@@ -12,6 +12,8 @@ namespace vindel::platform::display { class Stage; }
 
 namespace vindel::control::command {
 
+class Popups;
+
 class AlertHold {
 public:
     AlertHold();
@@ -21,12 +23,14 @@ public:
 
     void hold() { holding_ = true; }
     bool holding() const { return holding_; }
-    void keep(platform::display::Stage& stage, std::unique_ptr<brevio::core::BrevioControl> panel);
+    void keep(std::shared_ptr<Popups> popups, platform::display::Stage& stage,
+              std::unique_ptr<brevio::core::BrevioControl> panel);
     void release();  // opens what was held, in order, and holds no more
     void drop();     // forgets what was held, and holds no more
 
 private:
     struct Held {
+        std::shared_ptr<Popups> popups;  // what opens it
         platform::display::Stage* stage;
         std::unique_ptr<brevio::core::BrevioControl> panel;
     };

@@ -5,12 +5,12 @@
 
 #include <memory>
 
+#include "app/control/command/Popups.h"
 #include "platform/ioc/Command.h"
 
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::platform::display { class Stage; }
 namespace vindel::control::event { class ConfirmEvent; }
-namespace vindel::view::popups { class ConfirmPopup; }
 
 namespace vindel::control::command {
 
@@ -27,10 +27,10 @@ private:
     void confirmQuestionRetry(event::ConfirmEvent& e);
     void confirmQuestionRedirect(event::ConfirmEvent& e);
     void confirmDiagnosticOpening(event::ConfirmEvent& e);
-    void open(std::unique_ptr<view::popups::ConfirmPopup> popup, event::ConfirmEvent& e, const char* titleKey,
-              const char* messageKey);
+    void open(Popups::ConfirmKind kind, event::ConfirmEvent& e, const char* titleKey, const char* messageKey);
 
     platform::display::Stage* stage_ = nullptr;
+    std::shared_ptr<Popups> popups_;
 };
 
 }  // namespace vindel::control::command

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 
 namespace vindel::control::command {
 

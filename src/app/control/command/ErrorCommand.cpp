@@ -3,21 +3,20 @@
 #include <utility>
 #include <vector>
 
+#include "app/brevio/core/BrevioControl.h"
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/control/command/Popups.h"
 #include "app/control/command/StackTraceParser.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/ErrorTexts.h"
-#include "app/control/error/ServerError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/ErrorTexts.h"
+#include "app/error/ServerError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/ShowUncaughtErrorEvent.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
-#include "app/view/popups/AlertPopup.h"
-#include "app/view/popups/LinkPopup.h"
-#include "app/view/popups/PopupBox.h"
 #include "platform/display/Stage.h"
 #include "platform/ioc/Container.h"
 
@@ -54,6 +53,7 @@ void ErrorCommand::inject(platform::ioc::Container& c) {
     bus_ = &c.dispatcher();
     if (auto stage = c.find<platform::display::Stage>()) stage_ = stage.get();
     hold_ = c.find<AlertHold>();
+    popups_ = c.find<Popups>();
 }
 
 void ErrorCommand::execute(platform::events::Event& event) {
@@ -193,22 +193,13 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
     if (!showAlert) return;
 
     if (mustUpdate) {
-        auto link = std::make_unique<view::popups::LinkPopup>(view::popups::LinkPopup::TYPE_INSTALL);
-        link->linkCallback = std::move(callback);
-        link->title = std::move(title);
-        link->message = std::move(message);
-        link->link = mustUpdate->link;
-        popup(std::move(link));
+        if (popups_)
+            popup(popups_->installLink({std::move(title), std::move(message), mustUpdate->link, std::move(callback)}));
         return;
     }
-    auto alert = std::make_unique<view::popups::AlertPopup>();
-    alert->callback = std::move(callback);
-    alert->title = std::move(title);
-    alert->message = std::move(message);
-    alert->lazyCallbackEvent = lazyEvent;
-    alert->dispatcher = dispatcher_;
-    view::popups::AlertPopup* shownAlert = alert.get();
-    if (!popup(std::move(alert))) shownAlert = nullptr;
+    std::any shownAlert;
+    if (popups_)
+        shownAlert = popup(popups_->alert({std::move(title), std::move(message), std::move(callback), lazyEvent, dispatcher_}));
     control::util::trace("ErrorCommand.show", description);
 
     if (dispatchAppError && dispatcher_)
@@ -218,14 +209,15 @@ void ErrorCommand::show(VDLError& error, VDLError::Callback callback, bool showA
 AlertHold::AlertHold() = default;
 AlertHold::~AlertHold() = default;
 
-void AlertHold::keep(platform::display::Stage& stage, std::unique_ptr<brevio::core::BrevioControl> panel) {
-    held_.push_back({&stage, std::move(panel)});
+void AlertHold::keep(std::shared_ptr<Popups> popups, platform::display::Stage& stage,
+                     std::unique_ptr<brevio::core::BrevioControl> panel) {
+    held_.push_back({std::move(popups), &stage, std::move(panel)});
 }
 
 void AlertHold::release() {
     holding_ = false;
     auto held = std::exchange(held_, {});
-    for (auto& h : held) view::popups::openPopup(*h.stage, std::move(h.panel), 0.3);
+    for (auto& h : held) h.popups->open(*h.stage, std::move(h.panel));
 }
 
 void AlertHold::drop() {
@@ -233,13 +225,13 @@ void AlertHold::drop() {
     held_.clear();
 }
 
-view::popups::PopupBox* ErrorCommand::popup(std::unique_ptr<brevio::core::BrevioControl> panel) {
-    if (!stage_) return nullptr;  // no display engine yet: nothing to show on
+std::any ErrorCommand::popup(std::unique_ptr<brevio::core::BrevioControl> panel) {
+    if (!stage_) return {};  // no display engine yet: nothing to show on
     if (auto hold = hold_.lock(); hold && hold->holding()) {
-        hold->keep(*stage_, std::move(panel));
-        return nullptr;
+        hold->keep(popups_, *stage_, std::move(panel));
+        return {};
     }
-    return &view::popups::openPopup(*stage_, std::move(panel), 0.3);
+    return popups_->open(*stage_, std::move(panel));
 }
 
 }  // namespace vindel::control::command

@@ -7,13 +7,14 @@
 // for an outdated app) with the texts of the "errors" bundle. Session errors block requests and
 // log out after the alert. Runs to its end inside the dispatch.
 
+#include <any>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/control/command/AlertHold.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "platform/ioc/Command.h"
 
 namespace vindel::brevio::utils { class LocaleManager; }
@@ -22,7 +23,6 @@ namespace vindel::tracker { class Tracker; }
 namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::brevio::core { class BrevioControl; }
-namespace vindel::view::popups { class PopupBox; }
 
 namespace vindel::control::command {
 
@@ -51,7 +51,9 @@ public:
                              const std::string& stackTrace, int errorNumber);
 
 protected:
-    view::popups::PopupBox* popup(std::unique_ptr<brevio::core::BrevioControl> panel);
+    // Opens the panel now, or keeps it while start-up holds alerts; answers the opened panel as an
+    // event's data (empty: not opened now).
+    std::any popup(std::unique_ptr<brevio::core::BrevioControl> panel);
 
 private:
     void showUncaughtError(platform::events::Event& event);
@@ -61,6 +63,7 @@ private:
     platform::events::EventDispatcher* bus_ = nullptr;
     platform::display::Stage* stage_ = nullptr;
     std::weak_ptr<AlertHold> hold_;  // start-up's, while it loads
+    std::shared_ptr<Popups> popups_;
 };
 
 }  // namespace vindel::control::command

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/brevio/utils/Information.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/model/Model.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/NativeProcess.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +15,8 @@
 #include "app/business/service/vo/user/AuthorizationRequestVO.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
 #include "app/control/command/TokenCommand.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/TokenEvent.h"
 #include "app/control/event/evaluation/OfflineCacheEvaluationEvent.h"
@@ -27,7 +27,7 @@
 #include "app/model/Features.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/Container.h"
 

@@ -27,7 +27,7 @@
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/command/AbstractCommand.h"
 #include "app/model/Model.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "app/view/apps/InternalApp.h"
 #include "platform/runtime/EventLoop.h"
 

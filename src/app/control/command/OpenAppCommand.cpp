@@ -1,5 +1,6 @@
 #include "app/control/command/OpenAppCommand.h"
 
+#include "app/brevio/core/BrevioControl.h"
 #include "app/brevio/utils/Information.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
@@ -7,11 +8,12 @@
 #include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
 #include "app/business/service/vo/navigation/HabilidadeVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
-#include "app/business/viewer/ExternalAppParameters.h"
+#include "app/control/command/ExternalAppParameters.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/command/Popups.h"
 #include "app/control/command/TrackOpen.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/util/ios/CheckAppInstall.h"
 #include "app/control/event/MenuEvent.h"
@@ -24,10 +26,8 @@
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
 #include "app/view/App.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 #include "app/view/apps/InternalApp.h"
-#include "app/view/popups/AlertPopup.h"
-#include "app/view/popups/PopupBox.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/Container.h"
@@ -235,11 +235,11 @@ std::string OpenAppCommand::nativeProcessMessage(const brevio::utils::LocaleMana
 
 void OpenAppCommand::showNativeProcessAlert(const view::apps::AbstractApp& app) {
     dispatcher->dispatchEvent(event::MenuEvent(event::MenuEvent::REMOVE_TIMEOUT));
-    if (!stage) return;
-    auto alert = std::make_unique<view::popups::AlertPopup>();
-    alert->title = locale ? locale->getString("errors", "native_process_title") : "Aviso!";
-    alert->message = nativeProcessMessage(locale.get(), app);
-    view::popups::openPopup(*stage, std::move(alert), 0.3);
+    if (!stage || !popups) return;
+    Popups::Alert alert;
+    alert.title = locale ? locale->getString("errors", "native_process_title") : "Aviso!";
+    alert.message = nativeProcessMessage(locale.get(), app);
+    popups->open(*stage, popups->alert(std::move(alert)));
 }
 
 }  // namespace vindel::control::command

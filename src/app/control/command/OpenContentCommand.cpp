@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/brevio/core/BrevioControl.h"
 #include "app/brevio/utils/Information.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/command/Popups.h"
 #include "app/control/command/TrackOpen.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/OpenAppEvent.h"
 #include "app/control/event/OpenContentEvent.h"
@@ -17,9 +19,7 @@
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
-#include "app/view/apps/ExternalApp.h"
-#include "app/view/popups/ConfirmPopup.h"
-#include "app/view/popups/PopupBox.h"
+#include "app/model/apps/ExternalApp.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/Container.h"
@@ -121,16 +121,16 @@ void OpenContentCommand::openPdfReader() {
         return;
     }
     dispatcher->dispatchEvent(event::MenuEvent(event::MenuEvent::REMOVE_TIMEOUT));
-    if (!stage) return;
-    auto prompt = std::make_unique<view::popups::ConfirmPopup>();
-    prompt->title = locale ? locale->getString("locale", "popup_adobereader_notfound_title") : "";
-    prompt->message = locale ? locale->getString("locale", "popup_adobereader_notfound_mobile_msg") : "";
-    prompt->setSize(stage->stageWidth() / 2, stage->stageHeight() / 4);
+    if (!stage || !popups) return;
+    Popups::Confirm prompt;
+    prompt.title = locale ? locale->getString("locale", "popup_adobereader_notfound_title") : "";
+    prompt.message = locale ? locale->getString("locale", "popup_adobereader_notfound_mobile_msg") : "";
+    prompt.size = {stage->stageWidth() / 2, stage->stageHeight() / 4};
     const std::string store = reader ? reader->androidDownload : std::string();
-    prompt->okCallback = [store, model = model] {
+    prompt.ok = [store, model = model] {
         if (!store.empty()) LaunchServices::openLink(store, model.get());
     };
-    view::popups::openPopup(*stage, std::move(prompt), 0.3);
+    popups->open(*stage, popups->confirm(std::move(prompt)));
 }
 
 void OpenContentCommand::openMultimedia() {

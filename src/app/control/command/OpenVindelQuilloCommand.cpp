@@ -4,11 +4,11 @@
 #include "app/business/quillo/LaunchSettings.h"
 #include "app/business/quillo/QuilloVO.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
-#include "app/business/viewer/ExternalAppParameters.h"
+#include "app/control/command/ExternalAppParameters.h"
 #include "app/control/command/LaunchServices.h"
 #include "app/control/command/TrackOpen.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/OpenVindelLumetEvent.h"
 #include "app/control/event/OpenVindelQuilloEvent.h"
 #include "app/control/util/Util.h"
@@ -17,7 +17,7 @@
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
-#include "app/view/apps/ExternalApp.h"
+#include "app/model/apps/ExternalApp.h"
 
 namespace vindel::control::command {
 

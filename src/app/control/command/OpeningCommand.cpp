@@ -1,6 +1,7 @@
 #include "app/control/command/OpeningCommand.h"
 
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/control/command/Popups.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "platform/display/Stage.h"
@@ -14,6 +15,7 @@ void OpeningCommand::inject(platform::ioc::Container& c) {
     locale = c.find<brevio::utils::LocaleManager>();
     dispatcher = &c.dispatcher();
     if (auto s = c.find<platform::display::Stage>()) stage = s.get();
+    popups = c.find<Popups>();
 }
 
 }  // namespace vindel::control::command

@@ -1,6 +1,7 @@
 #pragma once
 // What the commands that open an app or a content are given by the container: the model, the
-// tracker (the app's one when absent), the text bundles, the bus and the stage (absent headless).
+// tracker (the app's one when absent), the text bundles, the bus, the stage (absent headless) and the
+// popups it opens.
 
 #include <memory>
 
@@ -14,6 +15,8 @@ namespace vindel::platform::events { class EventDispatcher; }
 
 namespace vindel::control::command {
 
+class Popups;
+
 class OpeningCommand : public platform::ioc::Command {
 public:
     void inject(platform::ioc::Container& c) override;
@@ -23,6 +26,7 @@ public:
     std::shared_ptr<brevio::utils::LocaleManager> locale;
     platform::events::EventDispatcher* dispatcher = nullptr;
     platform::display::Stage* stage = nullptr;
+    std::shared_ptr<Popups> popups;
 };
 
 }  // namespace vindel::control::command

@@ -4,16 +4,16 @@
 #include "app/business/service/ServerRouter.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ServicePing.h"
-#include "app/control/error/ErrorCodes.h"
+#include "app/error/ErrorCodes.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/ServiceInformationEvent.h"
 #include "app/control/event/UpdateServerStatusEvent.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
-#include "app/view/panels/ConnectivityIndicatorPanel.h"
-#include "app/view/popups/vo/ServiceVersionVO.h"
+#include "app/business/service/vo/endpoint/ServiceVersionVO.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ioc/Container.h"
 
 namespace vindel::control::command {
 
@@ -31,6 +31,11 @@ const std::string kPingFailed(error::ErrorCodes::ENDPOINT_PING_ROUTINE_FAILED);
 
 // Its guard holds the command, so no guard is pending when it goes.
 ServerCommand::~ServerCommand() = default;
+
+void ServerCommand::inject(platform::ioc::Container& c) {
+    AbstractCommand::inject(c);
+    indicatorMaker_ = c.find<ConnectivityIndicatorMaker>();
+}
 
 void ServerCommand::execute(platform::events::Event& e) {
     auto* check = dynamic_cast<CheckEndpointStatusEvent*>(&e);
@@ -70,8 +75,7 @@ void ServerCommand::checkEndpoints() {
     if (!model_->serverRouter || model_->serverRouter->servers().empty())
         throw error::VDLError("[ServerCommand.checkEndpoints] Não existem serviços definidos.", kPingFailed);
     // The one connectivity panel of the run; the command base sets its level too.
-    if (!model_->connectivityPanel)
-        model_->connectivityPanel = std::make_shared<view::panels::ConnectivityIndicatorPanel>();
+    if (!model_->connectivityPanel && indicatorMaker_) model_->connectivityPanel = indicatorMaker_->makeIndicator();
     _pingServers();
 }
 

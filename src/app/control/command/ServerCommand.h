@@ -14,7 +14,8 @@
 
 #include "app/business/service/ServerVO.h"
 #include "app/control/command/AbstractCommand.h"
-#include "app/control/error/VDLError.h"
+#include "app/control/command/ConnectivityIndicatorMaker.h"
+#include "app/error/VDLError.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::business::service { struct OnlineResponseVO; }
@@ -28,6 +29,7 @@ public:
     ~ServerCommand() override;
 
     std::string_view commandName() const override { return "ServerCommand"; }
+    void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     void updateConnectivityIndicator();
@@ -58,6 +60,7 @@ protected:
     std::function<void()> endOfPingCallback;
 
 private:
+    std::shared_ptr<ConnectivityIndicatorMaker> indicatorMaker_;  // none: no indicator is made
     business::service::ServiceResponderPtr responder_;
     bool onLoad_ = false;
     std::optional<std::type_index> commandClass_;

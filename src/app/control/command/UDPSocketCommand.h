@@ -32,10 +32,10 @@
 
 #include "app/control/command/AbstractCommand.h"
 #include "app/control/command/EndpointFiles.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/sockwire/Client.h"
 #include "app/sockwire/sockets/udp/UDPClientSocket.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 #include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
 #include "platform/http/HttpClient.h"

@@ -14,7 +14,7 @@
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/skins/Scale3ImageStateValueSelector.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"

@@ -2,7 +2,7 @@
 
 #include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/Theme.h"
 #include "app/theme/menus/MenusTheme.h"

@@ -1,6 +1,6 @@
 #include "app/theme/panels/BusyPanelTheme.h"
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"

@@ -8,7 +8,7 @@
 #include "app/brevio/controls/navigation/NavigationPopup.h"
 #include "app/brevio/controls/navigation/NavigationPopupItemRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"

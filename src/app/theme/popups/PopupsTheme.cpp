@@ -5,7 +5,7 @@
 #include "app/brevio/controls/TrackScrollBar.h"
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/theme/HiddenScrollBars.h"
 #include "app/theme/Theme.h"

@@ -5,7 +5,7 @@
 
 #include "app/brevio/controls/text/TextFieldTextEditorWithTab.h"
 #include "app/brevio/utils/LocaleManager.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/theme/Theme.h"
 #include "app/theme/resources/Animations.h"
 #include "app/theme/resources/T.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/App.h"
 #include "platform/controls/Button.h"

@@ -1,8 +1,8 @@
 #include "app/view/apps/InternalApp.h"
 
 #include "app/brevio/core/BrevioControl.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/view/apps/AppKinds.h"
 
 namespace vindel::view::apps {

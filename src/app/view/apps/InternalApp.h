@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/brevio/core/BrevioControl.h"
-#include "app/view/apps/AbstractApp.h"
+#include "app/model/apps/AbstractApp.h"
 #include "platform/events/WeakRef.h"
 
 namespace vindel::view::apps {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <random>
 
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/view/AmbientJuggler.h"
 #include "platform/display/ColorMatrixFilter.h"

@@ -1,7 +1,7 @@
 #include "app/view/menus/MenuDiscipline.h"
 
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/model/Constants.h"
 #include "app/view/renderers/MenuDisciplineItemRenderer.h"

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "app/brevio/core/BrevioControl.h"
+#include "app/control/command/ConnectivityIndicatorMaker.h"
+#include "app/model/ConnectivityIndicator.h"
 #include "platform/display/Image.h"
 
 namespace vindel::view::panels {
 
-class ConnectivityIndicatorPanel : public brevio::core::BrevioControl {
+class ConnectivityIndicatorPanel : public brevio::core::BrevioControl, public model::ConnectivityIndicator {
 public:
-    int Intensity() const { return intensity_; }
-    void setIntensity(int level);  // unchanged level: nothing; else invalidates "data"
+    int Intensity() const override { return intensity_; }
+    void setIntensity(int level) override;  // unchanged level: nothing; else invalidates "data"
 
     void setIndicator(std::unique_ptr<platform::display::Image> image);  // set by the theme
     platform::display::Image* indicator() const { return indicator_; }
@@ -26,6 +28,14 @@ private:
     int intensity_ = 0;
     platform::display::Image* indicator_ = nullptr;
     std::unique_ptr<platform::display::Image> pendingIndicator_;
+};
+
+// The maker the container holds for the start-up check.
+class ConnectivityIndicatorPanels final : public control::command::ConnectivityIndicatorMaker {
+public:
+    std::shared_ptr<model::ConnectivityIndicator> makeIndicator() override {
+        return std::make_shared<ConnectivityIndicatorPanel>();
+    }
 };
 
 }  // namespace vindel::view::panels

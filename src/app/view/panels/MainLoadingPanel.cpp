@@ -1,6 +1,6 @@
 #include "app/view/panels/MainLoadingPanel.h"
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/theme/resources/Animations.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"

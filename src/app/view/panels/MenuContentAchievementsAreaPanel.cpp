@@ -5,7 +5,7 @@
 
 #include "app/business/service/vo/navigation/ModuloVO.h"
 #include "app/business/service/vo/report/AttemptRecords.h"
-#include "app/control/error/ServerError.h"
+#include "app/error/ServerError.h"
 #include "app/control/event/MenuContentAchievementsEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/mediator/MenuMediator.h"

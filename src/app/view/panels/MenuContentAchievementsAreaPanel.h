@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/brevio/core/BrevioControl.h"
-#include "app/business/service/ServiceFault.h"
+#include "app/error/ServiceFault.h"
 #include "app/control/command/EvaluationRecheck.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Label.h"

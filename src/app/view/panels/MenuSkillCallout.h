@@ -11,7 +11,7 @@
 
 #include "app/brevio/core/BrevioControl.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
-#include "app/mediator/ProficiencyChartCallout.h"
+#include "app/view/panels/ProficiencyChartCallout.h"
 #include "app/view/panels/components/ProficiencyPieChart.h"
 #include "platform/controls/Label.h"
 #include "platform/events/Subscription.h"

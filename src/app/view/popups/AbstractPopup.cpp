@@ -1,6 +1,6 @@
 #include "app/view/popups/AbstractPopup.h"
 
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/controls/PopUpManager.h"

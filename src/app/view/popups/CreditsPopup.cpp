@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/control/util/Trace.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/Trace.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/controls/ControlEvents.h"

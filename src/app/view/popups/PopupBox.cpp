@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/AbstractPopup.h"
 #include "platform/controls/Button.h"

@@ -3,8 +3,8 @@
 #include <random>
 
 #include "app/business/service/vo/apps/achievements/AchievementVO.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/model/Model.h"
 #include "app/view/AmbientJuggler.h"

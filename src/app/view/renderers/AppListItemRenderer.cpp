@@ -5,7 +5,7 @@
 
 #include "app/control/event/MenuEvent.h"
 #include "app/tracker/Tracker.h"
-#include "app/view/apps/AbstractApp.h"
+#include "app/model/apps/AbstractApp.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Scale3Image.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/brevio/controls/text/DropShadowTextRenderer.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/TapOrigin.h"
 #include "app/model/Model.h"

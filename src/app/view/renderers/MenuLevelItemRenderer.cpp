@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "app/business/service/vo/navigation/DisciplinaSerieEixoVO.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/model/Features.h"
 #include "platform/controls/ControlEvents.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/model/Model.h"
 #include "app/view/panels/MenuSkillCallout.h"

@@ -15,7 +15,7 @@
 #include "app/business/service/vo/navigation/LegacyRecords.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/sql/Database.h"

@@ -11,7 +11,7 @@
 #include "app/business/service/vo/navigation/ContentRecords.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "platform/http/HttpClient.h"
 #include "platform/remoting/Packet.h"
 #include "platform/runtime/Clock.h"

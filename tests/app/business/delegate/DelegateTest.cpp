@@ -12,7 +12,7 @@
 #include "app/business/service/ServiceResult.h"
 #include "app/business/service/vo/navigation/LegacyRecords.h"
 #include "app/business/service/vo/user/AppRecords.h"
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/model/Constants.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/EventLoop.h"

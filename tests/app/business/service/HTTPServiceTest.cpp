@@ -38,7 +38,7 @@
 #include "app/business/service/vo/user/AuthenticationRequestVO.h"
 #include "app/business/service/vo/user/LoginRequestVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 
 namespace vindel::business::service::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "app/business/service/vo/user/AuthorizationResponseVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/event/OpenContentEvent.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 #include "platform/remoting/Value.h"
 
 namespace vindel::business::service {

@@ -3,7 +3,7 @@
 #include "app/brevio/utils/Information.h"
 #include "app/business/service/vo/navigation/NavigationRequestVO.h"
 #include "app/business/service/vo/navigation/NavigationResponseVO.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/model/Constants.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/Writer.h"

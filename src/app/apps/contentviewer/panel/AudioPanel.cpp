@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/apps/contentviewer/panel/AudioPlayerEvent.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 #include "app/control/event/ConfirmEvent.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/brevio/controls/QuestionWebView.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 
 namespace vindel::apps::evaluation::panel {
 

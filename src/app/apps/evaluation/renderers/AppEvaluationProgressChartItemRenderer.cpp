@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/theme/Theme.h"

@@ -1,7 +1,7 @@
 #include "app/apps/evaluation/renderers/ProgressCharItemRenderer.h"
 
 #include "app/business/service/vo/evaluation/GraphicItemDataVO.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/List.h"
 
 namespace vindel::apps::evaluation::renderers {

@@ -1,6 +1,6 @@
 #include "app/control/util/android/NativeDeviceInfo.h"
 
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 #include "app/control/util/android/NativeDeviceInfoEvent.h"
 #include "app/control/util/android/NativeDeviceProperties.h"
 #include "platform/runtime/Files.h"

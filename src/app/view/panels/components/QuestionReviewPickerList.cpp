@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/view/renderers/QuestionReviewPickerItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"

@@ -4,7 +4,7 @@
 // once per row: the rows are made anew whenever the list gets new data.
 
 #include "app/brevio/controls/RecordItemRenderer.h"
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 #include "platform/display/Texture.h"
 
 namespace vindel::platform::controls {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/view/popups/advancesettings/ConnectionPopupItemRenderer.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"

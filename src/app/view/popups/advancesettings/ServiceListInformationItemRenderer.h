@@ -3,7 +3,7 @@
 // the database version column at the right (no further right than maxMigrationPosX).
 
 #include "app/brevio/controls/RecordItemRenderer.h"
-#include "app/view/popups/vo/ServiceVersionVO.h"
+#include "app/business/service/vo/endpoint/ServiceVersionVO.h"
 
 namespace vindel::platform::controls {
 class Label;

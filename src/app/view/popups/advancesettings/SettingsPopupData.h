@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/view/popups/vo/ConnectionEndpointVO.h"
-#include "app/view/popups/vo/ServiceVersionVO.h"
+#include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
+#include "app/business/service/vo/endpoint/ServiceVersionVO.h"
 
 namespace vindel::view::popups::advancesettings {
 

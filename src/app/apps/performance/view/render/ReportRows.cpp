@@ -1,7 +1,7 @@
 #include "app/apps/performance/PerformanceEvents.h"
 #include "app/apps/performance/view/render/ItemRenderClasses.h"
 #include "app/apps/performance/view/render/ItemRenderStudent.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "platform/controls/ControlEvents.h"
 
 namespace vindel::apps::performance::view::render {

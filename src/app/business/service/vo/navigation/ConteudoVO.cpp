@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "app/brevio/utils/Information.h"
-#include "app/control/error/ErrorCodes.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ErrorCodes.h"
+#include "app/error/VDLError.h"
 #include "app/model/Constants.h"
 
 namespace vindel::business::service::vo::navigation {

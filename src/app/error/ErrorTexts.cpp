@@ -1,4 +1,4 @@
-#include "app/control/error/ErrorTexts.h"
+#include "app/error/ErrorTexts.h"
 
 #include "app/brevio/utils/LocaleManager.h"
 

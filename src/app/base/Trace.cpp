@@ -1,4 +1,4 @@
-#include "app/control/util/Trace.h"
+#include "app/base/Trace.h"
 
 #include <cstdio>
 

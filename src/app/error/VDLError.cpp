@@ -1,4 +1,4 @@
-#include "app/control/error/VDLError.h"
+#include "app/error/VDLError.h"
 
 #include <cctype>
 #include <cmath>

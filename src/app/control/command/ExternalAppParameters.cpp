@@ -1,4 +1,4 @@
-#include "app/business/viewer/ExternalAppParameters.h"
+#include "app/control/command/ExternalAppParameters.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "app/control/AppController.h"
+#include "app/mediator/AppController.h"
 
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/InitApplicationEvent.h"
-#include "app/control/util/Trace.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/Trace.h"
+#include "app/base/EventPayload.h"
 #include "app/mediator/ViewManager.h"
 #include "app/view/ShellViews.h"
 #include "platform/ioc/Container.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/view/apps/AbstractApp.h"
+#include "app/model/apps/AbstractApp.h"
 
 namespace vindel::view::apps {
 

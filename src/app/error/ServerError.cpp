@@ -1,7 +1,7 @@
-#include "app/control/error/ServerError.h"
+#include "app/error/ServerError.h"
 
 #include "app/brevio/utils/Information.h"
-#include "app/control/error/ErrorCodes.h"
+#include "app/error/ErrorCodes.h"
 
 namespace vindel::control::error {
 

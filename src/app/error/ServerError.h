@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/business/service/ServiceFault.h"
-#include "app/control/error/VDLError.h"
+#include "app/error/ServiceFault.h"
+#include "app/error/VDLError.h"
 
 namespace vindel::control::error {
 

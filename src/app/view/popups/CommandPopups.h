@@ -1,0 +1,17 @@
+#pragma once
+// The popups the commands ask for, made of this layer's classes: alerts, the install link and the
+// confirm popups. The container holds one as the commands' Popups bean.
+
+#include "app/control/command/Popups.h"
+
+namespace vindel::view::popups {
+
+class CommandPopups final : public control::command::Popups {
+public:
+    Panel alert(Alert request) override;
+    Panel installLink(InstallLink request) override;
+    Panel confirm(Confirm request) override;
+    std::any open(platform::display::Stage& stage, Panel panel) override;
+};
+
+}  // namespace vindel::view::popups
