@@ -140,6 +140,7 @@ AbstractMediator::AbstractMediator() = default;
 AbstractMediator::~AbstractMediator() { removeTimeout(); }
 
 void AbstractMediator::inject(platform::ioc::Container& c) {
+    container_ = &c;
     dispatcher = &c.dispatcher();
     model = c.get<model::Model>();
     tracker = c.find<tracker::Tracker>();
@@ -147,6 +148,10 @@ void AbstractMediator::inject(platform::ioc::Container& c) {
 }
 
 void AbstractMediator::setStage(Stage* stage) { stage_ = stage; }
+
+std::shared_ptr<MenuLink> AbstractMediator::menuLink() const {
+    return container_ ? container_->find<MenuLink>() : nullptr;
+}
 
 BusyPanel& AbstractMediator::sharedBusyPanel(Stage& stage) {
     return *sharedBusy(stage).panel.get();
@@ -270,7 +275,7 @@ void AbstractMediator::openMenuModule(const std::variant<std::string, int>& modu
         onMenuModuleFault(fault);
     };
 
-    auto onLevels = [m, bus, deactivateView](std::shared_ptr<nav::DisciplinaVO> discipline,
+    auto onLevels = [m, bus, deactivateView, menu = std::weak_ptr<MenuLink>(menuLink())](std::shared_ptr<nav::DisciplinaVO> discipline,
                                         std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
                                         std::shared_ptr<nav::HabilidadeVO> skill,
                                         std::shared_ptr<nav::DisciplinaSerieVO> level,
@@ -283,7 +288,7 @@ void AbstractMediator::openMenuModule(const std::variant<std::string, int>& modu
         m->selectedLevel(level);
         m->selectedModule(module);
         // Saved once the module is known to be reachable: a refused link leaves the saved path alone.
-        MenuLink* link = menuLink();
+        auto link = menu.lock();
         if (settings::RecoverSettings* store = link ? link->recoverSettings() : nullptr) {
             store->saveState(m->loginUser.value_or(std::string()), discipline->Navigation, axis->Navigation,
                              level->Navigation, skill->Navigation, module->Navigation);

@@ -22,6 +22,7 @@
 
 #include "platform/events/WeakRef.h"
 #include "platform/ioc/EventMap.h"
+#include "app/mediator/MenuLink.h"
 #include "platform/ioc/Injectable.h"
 
 namespace vindel::platform::display {
@@ -31,20 +32,10 @@ class Stage;
 namespace vindel::platform::events { class EventDispatcher; class Event; }
 namespace vindel::model { class Model; }
 namespace vindel::tracker { class Tracker; }
-namespace vindel::settings { class RecoverSettings; }
 namespace vindel::view::panels { class BusyPanel; }
 namespace vindel::business::service { struct ServiceFault; }
 
 namespace vindel::mediator {
-
-// What the deep link needs of the menu mediator's single instance. The menu mediator implements it
-// and registers itself with AbstractMediator::setMenuLink() when it is constructed first.
-class MenuLink {
-public:
-    virtual ~MenuLink() = default;
-    virtual settings::RecoverSettings* recoverSettings() = 0;  // null until the stores are open
-    virtual void setMustRecoverNavigationBar(bool value) = 0;
-};
 
 class AbstractMediator : public platform::ioc::Injectable, public platform::events::Weakable {
 public:
@@ -53,9 +44,6 @@ public:
     AbstractMediator& operator=(const AbstractMediator&) = delete;
 
     void inject(platform::ioc::Container& container) override;
-
-    static void setMenuLink(MenuLink* link) { menuLink_ = link; }
-    static MenuLink* menuLink() { return menuLink_; }
 
     // The overlay this stage's mediators share (made on first use).
     static view::panels::BusyPanel& sharedBusyPanel(platform::display::Stage& stage);
@@ -92,6 +80,10 @@ protected:
     virtual void removeFocus();
     virtual void unlock() {}
 
+    // The menu mediator, as the container holds it; null without a container or a menu.
+    std::shared_ptr<MenuLink> menuLink() const;
+    platform::ioc::Container* container() const { return container_; }  // null until injected
+
     platform::display::Stage* stage() const { return stage_.get(); }
     void setStage(platform::display::Stage* stage);  // tests and hosts without a container
 
@@ -103,7 +95,7 @@ private:
 
     platform::events::WeakRef<platform::display::Stage> stage_;
     std::shared_ptr<platform::display::DelayedCall> timeout_;
-    static inline MenuLink* menuLink_ = nullptr;
+    platform::ioc::Container* container_ = nullptr;  // where the menu is found (see menuLink())
 };
 
 }  // namespace vindel::mediator

@@ -1,7 +1,5 @@
 #include "app/mediator/MenuMediator.h"
 
-#include <filesystem>
-
 #include "app/brevio/controls/navigation/NavigationBar.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
@@ -34,10 +32,10 @@
 #include "app/view/popups/MenuContentAchievementsPopup.h"
 #include "app/view/renderers/AppListItemRenderer.h"
 #include "app/base/Trace.h"
-#include "platform/sql/Salvage.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::mediator {
@@ -54,6 +52,7 @@ using view::menus::AbstractMenu;
 using view::menus::EmptyMenu;
 using view::menus::Menu;
 namespace nav = business::service::vo::navigation;
+using platform::events::whileAlive;
 
 namespace {
 bool isSessionEndCode(const std::string& code) { return code == "004.1" || code == "004.2" || code == "004.3"; }
@@ -102,41 +101,41 @@ std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::
     return table;
 }
 
-MenuMediator::MenuMediator() {
-    if (!_instance) {
-        _instance = this;
-        setMenuLink(this);
-    }
-    // The apps bar's buttons stand for their app descriptors.
-    appOfRenderer = [](const platform::display::DisplayObject& renderer) -> std::shared_ptr<view::apps::AbstractApp> {
-        auto* button = dynamic_cast<const view::renderers::AppListItemRenderer*>(&renderer);
-        return button ? button->app() : nullptr;
-    };
-}
+MenuMediator::MenuMediator(Options options)
+    : loginView_(std::move(options.loginView)),
+      stores_(std::move(options.stores)),
+      breadcrumb_({.toAreas = whileAlive(*this, [this] { onBackTriggered(); }),
+                   .toLevels = whileAlive(*this, [this] { onBackToMenuLevel(); }),
+                   .toSkills = whileAlive(*this, [this] { onBackToMenuSkill(); }),
+                   .toModules = whileAlive(*this, [this] { onBackToMenuModule(); })},
+                  [this](const std::string& key, const std::string& fallback) { return text(key, fallback); }),
+      // Each new list of the apps bar goes to the view's bar (a list built before the view came
+      // goes with the view's set-up).
+      appsBar_([this](const MenuAppsBar::List& list) {
+          if (auto* m = view_.get()) m->setAppsDataProvider(list);
+      }) {}
 
 MenuMediator::~MenuMediator() {
     if (outsideAppBound_) outsideAppBound_->cancel();
-    if (_instance == this) {
-        _instance = nullptr;
-        if (menuLink() == this) setMenuLink(nullptr);
-    }
 }
 
-void MenuMediator::install(platform::ioc::Container& c) {
-    auto menu = std::make_shared<MenuMediator>();
+std::shared_ptr<MenuMediator> MenuMediator::install(platform::ioc::Container& c, Options options) {
+    auto menu = std::make_shared<MenuMediator>(std::move(options));
     c.addBean(menu);
-    // A content opened outside the app, and the attempts popup, re-check the evaluation here.
+    // The deep link, the app host and the achievements panel reach the menu as MenuLink; a content
+    // opened outside the app, and the attempts popup, re-check the evaluation here.
+    c.addBean(std::shared_ptr<MenuLink>(menu));
     c.addBean(std::shared_ptr<control::command::EvaluationRecheck>(menu));
     c.registerViewClass<Menu>();
     c.onViewAdded<MenuMediator, Menu>(&MenuMediator::viewAdded);
     c.onViewRemoved<MenuMediator, Menu>(&MenuMediator::viewRemoved);
+    return menu;
 }
 
 void MenuMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
-    container_ = &c;
-    if (auto found = c.find<brevio::utils::LocaleManager>()) locale = found.get();
-    if (auto found = c.find<platform::events::EventDispatcher>("engine")) engine = found.get();
+    if (auto found = c.find<brevio::utils::LocaleManager>()) locale_ = found.get();
+    if (auto found = c.find<platform::events::EventDispatcher>("engine")) engine_ = found.get();
     auto on = [&](const std::string& type, std::function<void()> fn) {
         c.mapHandler(this, type, [fn = std::move(fn)](platform::events::Event&) { fn(); });
     };
@@ -151,7 +150,7 @@ void MenuMediator::inject(platform::ioc::Container& c) {
         const bool* visible = payloadAs<bool>(e.data);
         showUsername(visible && *visible);
     });
-    on(MenuEvent::BACKTOMENUMODULES, [this] { onBackToMenuModuleFromMenuContent(); });
+    on(MenuEvent::BACKTOMENUMODULES, [this] { onBackToMenuModule(); });
     on(MenuEvent::SHOW_MODULE, [this] { showMenuModule(); });
     on(MenuEvent::REFRESH_MODULE, [this] { refreshMenuModule(); });
     on(MenuEvent::ANIMATE_INDICATION, [] {});
@@ -182,18 +181,14 @@ void MenuMediator::inject(platform::ioc::Container& c) {
     });
     c.mapHandler(this, MenuEvent::APPSELECTED, [this](platform::events::Event& e) {
         auto* renderer = payloadAs<platform::display::DisplayObject*>(e.data);
-        if (renderer && *renderer) onMenuAppItemTriggered(**renderer, appOfRenderer ? appOfRenderer(**renderer) : nullptr);
+        if (renderer && *renderer) onMenuAppItemTriggered(**renderer);
     });
     c.mapHandler(this, MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [this](platform::events::Event& e) {
         // data: the callout (a display object that offers the charts), extra: the module.
         ProficiencyChartCallout* callout = nullptr;
-        std::function<bool()> alive;
-        if (auto* object = payloadAs<platform::display::DisplayObject*>(e.data); object && *object) {
+        if (auto* object = payloadAs<platform::display::DisplayObject*>(e.data); object && *object)
             callout = dynamic_cast<ProficiencyChartCallout*>(*object);
-            platform::events::WeakRef<platform::display::DisplayObject> ref(*object);
-            alive = [ref] { return ref.get() != nullptr; };
-        }
-        onMenuModuleProficiencyChartRequest(callout, extraRecord<nav::ModuloVO>(e), alive);
+        onMenuModuleProficiencyChartRequest(callout, extraRecord<nav::ModuloVO>(e));
     });
     c.mapHandler(this, MenuEvent::SHOW_ACHIEVEMENT, [this](platform::events::Event& e) {
         if (auto* button = payloadAs<platform::display::DisplayObject*>(e.data); button && *button)
@@ -224,6 +219,7 @@ void MenuMediator::viewRemoved(Menu&) {
     navChangeSub_ = {};
     navStartSub_ = {};
     navCompleteSub_ = {};
+    breadcrumb_.detach();
     view_ = nullptr;
     current_ = nullptr;
 }
@@ -233,7 +229,7 @@ AbstractMenu* MenuMediator::getCurrent() const { return current_.get(); }
 void MenuMediator::initialize(platform::events::Event&) {
     configureControls();
     addListeners();
-    SQLiteInitializer();
+    openStores();
 }
 
 void MenuMediator::configureControls() {
@@ -243,28 +239,10 @@ void MenuMediator::configureControls() {
         item.factory = [factory = factory] { return std::unique_ptr<platform::display::DisplayObject>(factory()); };
         menu->navigator->addScreen(id, std::move(item));
     }
-    // Slots 5, 1, 3, 4, 0; slot 2 is never used. The callbacks lead back along the path (the
-    // navigation steps install them; until then a tap does nothing).
-    auto slots = std::make_shared<std::map<int, model::NavigationBarDataPtr>>();
-    const std::pair<int, std::pair<const char*, const char*>> table[] = {
-        {5, {"lbl_module", "Módulo"}}, {1, {"lbl_axis", "Eixos"}}, {3, {"lbl_skills", "Habilidades"}},
-        {4, {"lbl_modules", "Módulos"}}, {0, {"lbl_disciplines", "Áreas"}}};
-    const std::map<int, std::function<void()>> back = {{0, [this] { onBackTriggered(); }},
-                                                        {1, [this] { onBackToMenuLevel(); }},
-                                                        {3, [this] { onBackToMenuSkill(); }},
-                                                        {4, [this] { onBackToMenuModule(); }},
-                                                        {5, [this] { onBackToMenuSkill(); }}};
-    for (const auto& [slot, label] : table)
-        (*slots)[slot] = std::make_shared<model::NavigationBarData>(text(label.first, label.second), back.at(slot));
-    model->navigationData = slots;
+    breadcrumb_.attach(*menu, model);
     menu->errorCallbackHandler = [this] { onViewErrorCallbackHandler(); };
     menu->installTransitionManager(dispatcher);
-    // Each new list of the apps bar goes to the view's bar (a list built before the view came too).
-    if (!onAppsProvider)
-        onAppsProvider = [this](const std::shared_ptr<platform::controls::ListCollection>& list) {
-            if (auto* m = view_.get()) m->setAppsDataProvider(list);
-        };
-    if (appsProvider) menu->setAppsDataProvider(appsProvider);
+    if (appsBar_.list()) menu->setAppsDataProvider(appsBar_.list());
 }
 
 void MenuMediator::addListeners() {
@@ -287,104 +265,17 @@ void MenuMediator::addListeners() {
 }
 
 std::string MenuMediator::text(const std::string& key, const std::string& fallback) const {
-    if (!locale) return fallback;
-    auto value = locale->getString("locale", key);
+    if (!locale_) return fallback;
+    auto value = locale_->getString("locale", key);
     return value.empty() ? fallback : value;
 }
 
 // ---- Stores -------------------------------------------------------------------------------------
 
-void MenuMediator::SQLiteInitializer() {
-    const settings::StoreKey key = storeKey();
-    settings::registerNavigationAliases();
-    try {
-        createSQLiteFiles(key);
-        return;
-    } catch (const std::exception&) {
-        // No store can be made with this key at all.
-    }
-    createSQLiteFiles(settings::StoreKeys::generateKey(keyPassword()));
-}
-
-void MenuMediator::createSQLiteFiles(const settings::StoreKey& key) {
-    model->settings = nullptr;
-    recoverSettings_ = nullptr;
-    recoverDictionary.reset();
-    // Each store on its own: a broken file costs neither the other store nor its own readable rows.
-    openRepairing(
-        settings::Settings::FILE_NAME, key, [&] { model->createSettings(key, storeDirectories); },
-        [&] { model->settings = nullptr; });
-    openRepairing(
-        settings::RecoverSettings::FILE_NAME, key,
-        [&] {
-            auto store = std::make_shared<settings::RecoverSettings>(key, storeDirectories);
-            store->getSettings([this](const std::optional<settings::RecoverSettings::Entries>& rows) {
-                if (rows && !rows->empty()) recoverDictionary = *rows;
-            });
-            recoverSettings_ = std::move(store);
-        },
-        [&] {
-            recoverSettings_ = nullptr;
-            recoverDictionary.reset();
-        });
-}
-
-void MenuMediator::openRepairing(std::string_view fileName, const settings::StoreKey& key,
-                                 const std::function<void()>& open, const std::function<void()>& drop) {
-    std::string failure;
-    try {
-        open();
-        return;
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    drop();  // closed before its file is touched
-    namespace fs = std::filesystem;
-    const fs::path path = storeDirectories.storage / std::string(fileName);
-    std::error_code ignored;
-    platform::sql::SalvageReport salvaged;
-    try {
-        salvaged = platform::sql::salvage(path, key);
-        if (salvaged.rowsKept > 0) {
-            open();
-            control::util::trace("[MenuMediator.SQLiteInitializer]", fileName, "could not be read (" + failure + "):",
-                                 "repaired,", salvaged.rowsKept, salvaged.complete ? "rows kept" : "readable rows kept, the rest lost");
-            return;
-        }
-    } catch (const std::exception&) {
-        drop();
-    }
-    // Nothing to keep. A key that cannot make even a new file leaves the file alone for the next key.
-    const fs::path probe = fs::path(path) += ".probe";
-    fs::remove(probe, ignored);
-    try {
-        platform::sql::Database::open(probe, key, platform::sql::Mode::Create);
-    } catch (const std::exception&) {
-        fs::remove(probe, ignored);
-        throw;
-    }
-    fs::remove(probe, ignored);
-    fs::remove(path, ignored);
-    open();
-    control::util::trace("[MenuMediator.SQLiteInitializer]", fileName, "could not be read (" + failure + "):",
-                         "made anew, nothing in it could be kept");
-}
+void MenuMediator::openStores() { stores_.open(*model); }
 
 void MenuMediator::cleanRecoverData() {
-    if (!model->loginUser) return;
-    if (recoverSettings_) recoverSettings_->deleteState(*model->loginUser);
-    if (recoverDictionary) {
-        recoverDictionary->erase(*model->loginUser);
-        if (recoverDictionary->empty()) recoverDictionary.reset();
-    }
-}
-
-void MenuMediator::forgetNavigation() {
-    disciplineNavigation.reset();
-    axisNavigation.reset();
-    levelNavigation.reset();
-    skillNavigation.reset();
-    moduleNavigation.reset();
+    if (model->loginUser) stores_.forgetSavedPath(*model->loginUser);
 }
 
 // ---- Navigator listeners ---------------------------------------------------------------------
@@ -440,6 +331,10 @@ void MenuMediator::showUsername(bool visible) {
     if (auto* menu = view_.get(); menu && menu->interaction) menu->interaction->setUserBoxVisible(visible);
 }
 
+bool MenuMediator::showsContents() const {
+    return dynamic_cast<view::menus::MenuContent*>(getCurrent()) != nullptr;
+}
+
 void MenuMediator::unblockAndUnlock() {
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
     removeBusy();
@@ -460,12 +355,12 @@ void MenuMediator::onViewErrorCallbackHandler() {
 //   any other code, contents screen        -> ServerError with unblockAndUnlock (and the block set)
 //   any other code, other screens          -> plain ServerError
 void MenuMediator::onContentFault(const business::service::ServiceFault& fault) {
-    isBackNavigation = false;  // the failed step changes no screen
+    path_.setBack(false);  // the failed step changes no screen
     removeBusy([this, fault] {
         unlock();
         const std::string code = faultCode(fault);
-        if (mustRecoverNavigationBar) recoverNavigationBar();
-        if (recoverMode && !activeMenu()) recoverFallback();
+        if (path_.mustRecoverBar()) recoverNavigationBar();
+        if (path_.resuming() && !activeMenu()) recoverFallback();
         if (Constants::NEEDED_LOGOUT) throw ServerError(fault, [this] { onErrorInvalidSessionPopupClosed(); });
         if (isSessionEndCode(code)) return;
         auto* menu = view_.get();
@@ -505,20 +400,19 @@ void MenuMediator::onQuitConfirm() {
     if (auto* screen = current_.get(); screen && screen->lblVersion()) screen->lblVersion()->setVisible(false);
     quitting_ = true;
     model->logout();
-    forgetNavigation();
+    path_.forget();
     if (tracker) tracker->trackEvent(tracker::TrackEventVO("login", "logout").withValue(1));
     if (dispatcher) {
         dispatcher->dispatchEvent(LoginEvent(LoginEvent::LOGOUT_EVENT));
-        if (LOGIN_VIEW_CLASS) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, *LOGIN_VIEW_CLASS));
+        if (loginView_) dispatcher->dispatchEvent(AppEvent(AppEvent::ADDVIEW, false, *loginView_));
     }
     if (auto* menu = view_.get()) {
         menu->deactivate();
         menu->navigator->clearScreen();
-        // The bar shows this pupil's path: the next session starts without a list, as the first did.
-        if (menu->interaction && menu->interaction->navigationBar) menu->interaction->navigationBar->setDataProvider(nullptr);
     }
-    menuProperties.clear();
-    appsProvider = nullptr;  // the next session builds its own
+    breadcrumb_.clear();  // the bar shows this pupil's path
+    path_.forgetPages();
+    appsBar_.forget();  // the next session builds its own
     screenSubs_.clear();
     reactivateSub_ = {};
 }

@@ -43,6 +43,8 @@
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/KhanPopup.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/view/renderers/AppListItemRenderer.h"
+#include "platform/ioc/Container.h"
 #include "platform/events/LifeGuard.h"
 #include "platform/json/Mapper.h"
 #include "platform/crypto/Base64.h"
@@ -54,6 +56,7 @@ namespace vindel::mediator {
 namespace nav = business::service::vo::navigation;
 namespace eval = business::service::vo::evaluation;
 namespace ach = business::service::vo::apps::achievements;
+using platform::events::whileAlive;
 namespace ev = control::event;
 using business::service::ServiceFault;
 using control::command::AbstractApp;
@@ -77,7 +80,6 @@ constexpr double kNoticeAnimationSeconds = 0.3;
 constexpr const char* kLostConnectionFallback =
     "A conexão com o servidor foi perdida.\nPor favor, verifique a conexão do seu dispositivo.";
 constexpr int kModuleNodeType = 2;
-constexpr int kSchoolIndexApp = 10;
 constexpr int kAchievementsApp = 4;
 constexpr int kReviewApp = 12;
 constexpr int kQuilloApp = 17;
@@ -212,13 +214,13 @@ void storeAchievements(nav::ModuloVO& module, const ach::ModuleAchievementRespon
 void MenuMediator::requestOpenModule(bool forced) {
     auto module = model->selectedModule();
     if (!module) throw MenuError("[MenuMediator._requestOpenModule]" + kNull, ErrorCodes::REFERENCE);
-    auto fault = [this, forced](const ServiceFault& f) {
+    auto fault = whileAlive(*this, [this, forced](const ServiceFault& f) {
         // A link refused on its way in leaves the pupil on the screen she came from (an app's
         // frame may have closed over it): that screen gets its apps bar back.
         if (forced) verifyAppPanelDataProvider();
         onContentFault(f);
-    };
-    auto finish = [this, forced] {
+    });
+    auto finish = whileAlive(*this, [this, forced] {
         if (forced) {
             auto discipline = model->selectedDiscipline();
             auto level = model->selectedLevel();
@@ -226,24 +228,24 @@ void MenuMediator::requestOpenModule(bool forced) {
                 for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
                     if ((*discipline->DisciplinaSeries)[i] &&
                         (*discipline->DisciplinaSeries)[i]->IdNivel() == level->IdNivel()) {
-                        menuProperties[AbstractMenu::MENU_LEVEL] = static_cast<int>(i);
+                        path_.rememberPage(AbstractMenu::MENU_LEVEL, static_cast<int>(i));
                         break;
                     }
         }
         removeBusy([this] { toMenuContent(); });
         requestIndications();
-    };
-    auto onAchievements = [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
+    });
+    auto onAchievements = whileAlive(*this, [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator._requestOpenModule.GetModuleAchievementEvent]" + kNull, ErrorCodes::REFERENCE);
         storeAchievements(*module, *answer, *model);
         model->selectedAchievement = answer->Bird();
         finish();
-    };
-    auto onContents = [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+    });
+    auto onContents = whileAlive(*this, [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
         storeContents(*module, answer, "[MenuMediator._requestOpenModule.GetContentsEvent]");
         requestModuleAchievements(*module, onAchievements, fault, finish);
-    };
-    auto onFind = [this, module, onContents, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
+    });
+    auto onFind = whileAlive(*this, [this, module, onContents, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator._requestOpenModule.FindEvaluationEvent]" + kNull, ErrorCodes::REFERENCE);
         module->idAvaliacao = answer->EvaluationId;
         module->DeveAbrirAvaliacao = answer->MustOpen;
@@ -253,7 +255,7 @@ void MenuMediator::requestOpenModule(bool forced) {
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
                                                  recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
         dispatcher->dispatchEvent(request);
-    };
+    });
     auto level = model->selectedLevel();
     ev::evaluation::FindEvaluationEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
                                                 evaluationTypeOf(*module), level ? textOf(level->Codigo()) : std::string(),
@@ -272,10 +274,10 @@ void MenuMediator::showMenuModule() {
             checkIndexAndAppsProvider();
         }
         showBusy();
-        menuProperties.clear();
+        path_.forgetPages();
         // Also where the bar holds no path yet (a resume, a link from the areas): the module's contents
         // get the path the walk down gives them, so its steps lead up again.
-        setBreadcrumb({0, 1});
+        breadcrumb_.set({0, 1});
         requestOpenModule(true);
     } catch (const VDLError& e) {
         throw MenuError("[MenuMediator.showMenuModule] " + e.message, e.id);
@@ -325,13 +327,13 @@ void MenuMediator::toMenuContent() {
     }
     model->animateContentMenuAchievementUnlocked = module->ConquistaDesbloqueada && !module->ConquistaVisualizada;
     if (tracker) tracker->trackView("Menu Conteúdo");
-    appendBreadcrumb(5);
+    breadcrumb_.append(5);
 }
 
 void MenuMediator::playAchievementsAnimations() {
     if (auto* screen = activeMenu())
         screen->playAnimations(model->animateContentMenuNewHighScore, model->animateContentMenuTrophyUnlocked,
-                               model->animateContentMenuAchievementUnlocked, [this] { unlock(); });
+                               model->animateContentMenuAchievementUnlocked, whileAlive(*this, [this] { unlock(); }));
     model->animateContentMenuNewHighScore = false;
     model->animateContentMenuTrophyUnlocked = false;
     model->animateContentMenuAchievementUnlocked = false;
@@ -377,20 +379,20 @@ void MenuMediator::refreshMenuModule() {
     auto module = model->selectedModule();
     if (!module) throw MenuError("[MenuMediator.refreshMenuModule]" + kNull, ErrorCodes::REFERENCE);
     showBusy();
-    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
-    auto finish = [this] {
+    auto fault = whileAlive(*this, [this](const ServiceFault& f) { onContentFault(f); });
+    auto finish = whileAlive(*this, [this] {
         removeBusy([this] { refreshMenuContent(); });
         requestIndications();
-    };
-    auto onAchievements = [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
+    });
+    auto onAchievements = whileAlive(*this, [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.refreshMenuModule.GetModuleAchievementEvent]" + kNull, ErrorCodes::REFERENCE);
         storeAchievements(*module, *answer, *model);
         finish();
-    };
-    auto onContents = [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+    });
+    auto onContents = whileAlive(*this, [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
         storeContents(*module, answer, "[MenuMediator.refreshMenuModule.GetContentsEvent]");
         requestModuleAchievements(*module, onAchievements, fault, finish);
-    };
+    });
     ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
                                              recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
     dispatcher->dispatchEvent(request);
@@ -409,14 +411,14 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
             if (module && module->LastEvaluationProficiency == nav::NavigationNodeResponseVO::NODE_PROFICIENCY_GOOD) {
                 // The confirmation is asked for this module: OK resets it, whatever is selected by then.
                 ConfirmEvent confirm(ConfirmEvent::CONFIRM_MODULE_RESET_EVENT,
-                                     [this, module] { unblockAndResetModule(module); }, [this] { unblockAndUnlock(); });
+                                     whileAlive(*this, [this, module] { unblockAndResetModule(module); }), whileAlive(*this, [this] { unblockAndUnlock(); }));
                 dispatcher->dispatchEvent(confirm);
             } else {
                 resetModule(module);
             }
             return;
         }
-        HELPER_POINT = origin.value_or(platform::display::Point{0, 0});
+        openingAnchor_ = origin.value_or(platform::display::Point{0, 0});
         if (activeScreenId() == AbstractMenu::MENU_CONTENT)
             if (auto* screen = activeMenu(); screen && screen->menuPaging() && screen->menu())
                 screen->menuPaging()->HELPER_SCROLLPOS = screen->menu()->horizontalScrollPosition();
@@ -426,7 +428,7 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
                 throw VDLError("[MenuMediator.onMenuContentItemTriggered] Configuração do conteúdo inválida",
                                ErrorCodes::TYPE);
             if (options->isKhan && stage()) {
-                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>([this] { onKhanPopupClosed(); }),
+                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>(whileAlive(*this, [this] { onKhanPopupClosed(); })),
                                         kNoticeAnimationSeconds);
                 return;
             }
@@ -438,10 +440,10 @@ void MenuMediator::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
         model->clearPendingLaunch();
         const VDLError* known = dynamic_cast<const VDLError*>(&e);
         const std::string message = known ? known->message : e.what();
-        removeBusy([this, message] {
+        removeBusy(whileAlive(*this, [this, message] {
             unlock();
             throw VDLError(message, std::string(ErrorCodes::OPEN_CONTENT));
-        });
+        }));
     }
 }
 
@@ -449,36 +451,36 @@ void MenuMediator::onKhanPopupClosed() {
     showBusy();
     const std::string type = activeScreenId() == AbstractMenu::MENU_CONTENT ? ev::ContentEvent::CONTENT_OPEN_EVENT
                                                                             : ev::ContentEvent::CONTENT_OPEN_FROM_INTERNAL_APP_EVENT;
-    ev::ContentEvent request(type, eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); },
+    ev::ContentEvent request(type, eventPoint(openingAnchor_), whileAlive(*this, [this] { onViewErrorCallbackHandler(); }),
                              recordResponder<ev::OpenContentEvent>(
-                                 [this](const std::shared_ptr<ev::OpenContentEvent>& order) { onContentOpen(order); },
-                                 [this](const ServiceFault& f) { onContentOpenFault(f); }));
+                                 whileAlive(*this, [this](const std::shared_ptr<ev::OpenContentEvent>& order) { onContentOpen(order); }),
+                                 whileAlive(*this, [this](const ServiceFault& f) { onContentOpenFault(f); })));
     dispatcher->dispatchEvent(request);
 }
 
 void MenuMediator::onContentOpen(const std::shared_ptr<ev::OpenContentEvent>& order) {
     auto module = model->selectedModule();
     if (order && order->updateNavigation && module && activeScreenId() == AbstractMenu::MENU_CONTENT) {
-        auto onContents = [this, module, order](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
+        auto onContents = whileAlive(*this, [this, module, order](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
             storeContents(*module, answer, "[MenuMediator.onContentOpen]");
             refreshMenuContent();
             removeBusy([this, order] { finishContentOpen(order); });
             requestIndications();
-        };
+        });
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
                                                  recordResponder<nav::NavigationResponseContentVO>(
-                                                     onContents, [this](const ServiceFault& f) { onContentFault(f); }));
+                                                     onContents, whileAlive(*this, [this](const ServiceFault& f) { onContentFault(f); })));
         dispatcher->dispatchEvent(request);
         return;
     }
-    removeBusy([this, order] { finishContentOpen(order); });
+    removeBusy(whileAlive(*this, [this, order] { finishContentOpen(order); }));
 }
 
 void MenuMediator::finishContentOpen(const std::shared_ptr<ev::OpenContentEvent>& order) {
     if (!order) return;
     if (order->showBusy) {
         showBusy();
-        addTimeout([this] { onLoadingTimerComplete(); }, kOutsideOpeningTimeoutSeconds);
+        addTimeout(whileAlive(*this, [this] { onLoadingTimerComplete(); }), kOutsideOpeningTimeoutSeconds);
     }
     unlock();
     dispatcher->dispatchEvent(*order);
@@ -486,7 +488,7 @@ void MenuMediator::finishContentOpen(const std::shared_ptr<ev::OpenContentEvent>
 
 void MenuMediator::onLoadingTimerComplete() {
     reactivateSub_ = {};
-    removeBusy([this] { unlock(); });
+    removeBusy(whileAlive(*this, [this] { unlock(); }));
 }
 
 // ---- Evaluation ---------------------------------------------------------------------------------
@@ -510,30 +512,30 @@ void MenuMediator::onMenuContentEvaluationStartTriggered(std::shared_ptr<MenuEve
         }
         lock();
         showBusy();
-        auto onOpen = [this, module, prepared](const std::shared_ptr<eval::OpenResponseVO>& answer) {
+        auto onOpen = whileAlive(*this, [this, module, prepared](const std::shared_ptr<eval::OpenResponseVO>& answer) {
             if (!answer)
                 throw MenuError("[MenuMediator.onMenuContentEvaluationStartTriggered.OpenEvaluationEvent]" + kNull,
                                 ErrorCodes::REFERENCE);
             module->DeveAbrirAvaliacao = false;
             module->idAvaliacao = answer->EvaluationId;
             dispatcher->dispatchEvent(*prepared);
-        };
+        });
         auto level = model->selectedLevel();
         ev::evaluation::OpenEvaluationEvent request(
             model->loginData ? model->loginData->IdUsuario() : 0, evaluationTypeOf(*module),
             level ? textOf(level->Codigo()) : std::string(), textOf(module->Codigo()), module->UserIndicationNodeId,
-            module->Id(), recordResponder<eval::OpenResponseVO>(onOpen, [this](const ServiceFault& f) {
+            module->Id(), recordResponder<eval::OpenResponseVO>(onOpen, whileAlive(*this, [this](const ServiceFault& f) {
                 model->clearPendingLaunch();
                 onContentFault(f);
-            }));
+            })));
         dispatcher->dispatchEvent(request);
     } catch (const VDLError& e) {
         model->clearPendingLaunch();
         const std::string message = e.message;
-        removeBusy([this, message] {
+        removeBusy(whileAlive(*this, [this, message] {
             unlock();
             throw VDLError(message, std::string(ErrorCodes::OPEN_CONTENT));
-        });
+        }));
     }
 }
 
@@ -544,8 +546,8 @@ void MenuMediator::addActiveEvent() {
         return;
     screen->setScrollDuration(0);
     showBusy();
-    platform::events::EventDispatcher* source = engine ? engine : dispatcher;
-    reactivateSub_ = source->on(AppEvent::ACTIVATE, [this](platform::events::Event&) { onEngineReactivate(); });
+    platform::events::EventDispatcher* source = engine_ ? engine_ : dispatcher;
+    reactivateSub_ = source->on(AppEvent::ACTIVATE, whileAlive(*this, [this](platform::events::Event&) { onEngineReactivate(); }));
 }
 
 void MenuMediator::outsideEvaluationEnded() {
@@ -556,10 +558,10 @@ void MenuMediator::onEngineReactivate() {
     removeTimeout();
     reactivateSub_ = {};
     if (!busy()) return;
-    removeBusy([this] {
+    removeBusy(whileAlive(*this, [this] {
         if (activeScreenId() == AbstractMenu::MENU_CONTENT) checkEvaluation();
         unlock();
-    });
+    }));
 }
 
 void MenuMediator::checkEvaluation() {
@@ -567,7 +569,7 @@ void MenuMediator::checkEvaluation() {
     if (!module) return;
     forceShowBusy();
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-    auto onFind = [this, module](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
+    auto onFind = whileAlive(*this, [this, module](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
         if (!answer || !answer->ResultData) {
             showRecheckAlert();
             return;
@@ -584,22 +586,18 @@ void MenuMediator::checkEvaluation() {
         };
         if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall(later, kRecheckRefreshDelaySeconds);
         else later();
-    };
+    });
     auto level = model->selectedLevel();
     ev::evaluation::FindEvaluationEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
                                                 evaluationTypeOf(*module), level ? textOf(level->Codigo()) : std::string(),
                                                 textOf(module->Codigo()), module->Id(),
                                                 recordResponder<eval::FindEvaluationResponseVO>(
-                                                    onFind, [this](const ServiceFault&) { showRecheckAlert(); }));
+                                                    onFind, whileAlive(*this, [this](const ServiceFault&) { showRecheckAlert(); })));
     dispatcher->dispatchEvent(request);
 }
 
 void MenuMediator::showRecheckAlert() {
     Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-    if (recheckAlert) {
-        recheckAlert([this] { checkEvaluation(); }, [this] { leaveRecheck(); });
-        return;
-    }
     auto* s = stage();
     if (!s) return;
     // The blocked overlay stays up while the pupil tries again; offline that may never succeed, so
@@ -607,9 +605,9 @@ void MenuMediator::showRecheckAlert() {
     auto alert = std::make_unique<view::popups::AlertPopup>(view::popups::AlertPopup::BTNTRYAGAIN_NAME);
     alert->title = text("popup_version_warning_title", "Aviso!");
     alert->message = text("popup_lostconnection_msg", kLostConnectionFallback);
-    alert->callback = [this] { checkEvaluation(); };
+    alert->callback = whileAlive(*this, [this] { checkEvaluation(); });
     alert->hasBackButton = true;
-    alert->backCallback = [this] { leaveRecheck(); };
+    alert->backCallback = whileAlive(*this, [this] { leaveRecheck(); });
     view::popups::openPopup(*s, std::move(alert), 0.3);
 }
 
@@ -630,17 +628,17 @@ void MenuMediator::unblockAndResetModule(std::shared_ptr<nav::ModuloVO> module) 
 void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
     if (!module) throw MenuError("[MenuMediator.resetModule]" + kNull, ErrorCodes::REFERENCE);
     showBusy();
-    auto fault = [this](const ServiceFault& f) { onContentFault(f); };
+    auto fault = whileAlive(*this, [this](const ServiceFault& f) { onContentFault(f); });
     const int userId = model->loginData ? model->loginData->IdUsuario() : 0;
     auto level = model->selectedLevel();
     const std::string levelCode = level ? textOf(level->Codigo()) : std::string();
     auto evaluationCard = std::make_shared<std::shared_ptr<nav::ConteudoVO>>();
 
-    auto onIndications = [this, evaluationCard](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
+    auto onIndications = whileAlive(*this, [this, evaluationCard](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
         model->notifications = answer;
         onMenuContentItemTriggered(*evaluationCard, std::nullopt);
-    };
-    auto onFind = [this, module, onIndications, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
+    });
+    auto onFind = whileAlive(*this, [this, module, onIndications, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
         if (answer) {
             model->currentEvaluationProgress = answer->ResultData;
             module->UserIndicationNodeId = answer->UserIndicationNodeId;
@@ -650,8 +648,8 @@ void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
             model->selectedDiscipline() ? textOf(model->selectedDiscipline()->Codigo()) : std::string(),
             recordResponder<nav::IndicationResponseVO>(onIndications, fault));
         dispatcher->dispatchEvent(request);
-    };
-    auto onContents = [this, module, userId, levelCode, onFind, fault,
+    });
+    auto onContents = whileAlive(*this, [this, module, userId, levelCode, onFind, fault,
                        evaluationCard](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
         if (answer) {
             storeContents(*module, answer, "[MenuMediator.resetModule.GetContentsEvent]");
@@ -661,23 +659,23 @@ void MenuMediator::resetModule(std::shared_ptr<nav::ModuloVO> module) {
         ev::evaluation::FindEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),
                                                     module->Id(), recordResponder<eval::FindEvaluationResponseVO>(onFind, fault));
         dispatcher->dispatchEvent(request);
-    };
+    });
     // The reset's answer says only that it was done (true from the cache, a plain object from the
     // server), so it is read for being there.
-    auto onReset = [this, module, onContents, fault](const business::service::ServiceResult& answer) {
+    auto onReset = whileAlive(*this, [this, module, onContents, fault](const business::service::ServiceResult& answer) {
         if (std::holds_alternative<std::monostate>(answer.result)) throw MenuError("[MenuMediator.resetModule.GetContentsEvent]" + kNull, ErrorCodes::REFERENCE);
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
                                                  recordResponder<nav::NavigationResponseContentVO>(onContents, fault));
         dispatcher->dispatchEvent(request);
-    };
-    auto onOpen = [this, module, userId, onReset, fault](const std::shared_ptr<eval::OpenResponseVO>& answer) {
+    });
+    auto onOpen = whileAlive(*this, [this, module, userId, onReset, fault](const std::shared_ptr<eval::OpenResponseVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.resetModule.OpenEvaluationEvent]" + kNull, ErrorCodes::REFERENCE);
         module->DeveAbrirAvaliacao = false;
         module->idAvaliacao = answer->EvaluationId;
         ev::ModuleResetEvent request(userId, model->loginData ? model->loginData->IdEscola() : 0, module->Id(),
                                      textOf(module->Codigo()), business::service::makeResponder(onReset, fault));
         dispatcher->dispatchEvent(request);
-    };
+    });
     ev::evaluation::OpenEvaluationEvent request(userId, evaluationTypeOf(*module), levelCode, textOf(module->Codigo()),
                                                 module->UserIndicationNodeId, module->Id(),
                                                 recordResponder<eval::OpenResponseVO>(onOpen, fault));
@@ -688,7 +686,7 @@ void MenuMediator::onMenuModuleReviewTriggered() {
     auto module = model->selectedModule();
     showBusy();
     lock();
-    auto onAnswer = [this](const std::shared_ptr<eval::QuestionsResponseVO>& answer) {
+    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<eval::QuestionsResponseVO>& answer) {
         removeBusy();
         unlock();
         showBusy();
@@ -698,19 +696,19 @@ void MenuMediator::onMenuModuleReviewTriggered() {
                 for (const auto& q : *answer->QuestionsGetter()) questions->push_back(q.value_or(std::string()));
             model->reviewQuestions = questions;
             auto* screen = activeMenu();
-            HELPER_POINT = screen ? screen->reviewButtonCentre() : platform::display::Point{};
-            ev::OpenAppEvent open(appById(*model, kReviewApp), eventPoint(HELPER_POINT), [this] { onViewErrorCallbackHandler(); });
+            openingAnchor_ = screen ? screen->reviewButtonCentre() : platform::display::Point{};
+            ev::OpenAppEvent open(appById(*model, kReviewApp), eventPoint(openingAnchor_), [this] { onViewErrorCallbackHandler(); });
             dispatcher->dispatchEvent(open);
         } catch (const VDLError& e) {
             throw MenuError("[MenuMediator.onModuleReviewResult] " + e.message, e.id);
         }
-    };
-    auto onFault = [this](const ServiceFault& f) {
+    });
+    auto onFault = whileAlive(*this, [this](const ServiceFault& f) {
         removeBusy([this, f] {
             unlock();
             throw ServerError(f);
         });
-    };
+    });
     try {
         if (!module) throw MenuError("[MenuMediator.onMenuModuleReviewTriggered]" + kNull, ErrorCodes::REFERENCE);
         ev::ModuleReviewEvent request(model->loginData ? model->loginData->IdUsuario() : 0,
@@ -811,62 +809,47 @@ void MenuMediator::openVindelQuillo(int quilloType) {
 
 // ---- Apps bar -----------------------------------------------------------------------------------
 
-void MenuMediator::buildAppsProvider(bool withSchoolIndex) {
-    if (!model->apps) return;
-    auto array = std::make_shared<platform::controls::Array>();
-    for (const auto& [id, entry] : *model->apps) {
-        const auto& app = entry;
-        if (!app || app->type != AbstractApp::APP_BAR) continue;
-        if (id == kSchoolIndexApp && !(model->hasManager && withSchoolIndex)) continue;
-        array->push_back(entry);
-    }
-    appsProvider = std::make_shared<platform::controls::ListCollection>(array);
-    if (onAppsProvider) onAppsProvider(appsProvider);
-}
-
 void MenuMediator::checkIndexAndAppsProvider(std::function<void()> followUp) {
     auto discipline = model->selectedDiscipline();
     using business::service::vo::apps::index::CheckIndexResponseVO;
-    auto onAnswer = [this, followUp](const std::shared_ptr<CheckIndexResponseVO>& answer) {
-        buildAppsProvider(answer && answer->exists);
+    auto onAnswer = whileAlive(*this, [this, followUp](const std::shared_ptr<CheckIndexResponseVO>& answer) {
+        appsBar_.build(*model, answer && answer->exists);
         if (followUp) followUp();
-    };
-    auto onFault = [this, followUp](const ServiceFault&) {
-        buildAppsProvider(false);
+    });
+    auto onFault = whileAlive(*this, [this, followUp](const ServiceFault&) {
+        appsBar_.build(*model, false);
         if (followUp) followUp();
-    };
+    });
     ev::CheckIndexEvent request(discipline ? textOf(discipline->Codigo()) : std::string(),
                                 recordResponder<CheckIndexResponseVO>(onAnswer, onFault));
     dispatcher->dispatchEvent(request);
 }
 
 void MenuMediator::verifyAppPanelDataProvider() {
-    if (!appsProvider) {
-        checkIndexAndAppsProvider();
-        return;
-    }
-    auto array = std::make_shared<platform::controls::Array>();
-    for (std::size_t i = 0; i < appsProvider->length(); ++i) array->push_back(appsProvider->getItemAt(i));
-    appsProvider = std::make_shared<platform::controls::ListCollection>(array);
-    if (onAppsProvider) onAppsProvider(appsProvider);
+    if (!appsBar_.refresh()) checkIndexAndAppsProvider();
 }
 
-void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject& renderer, std::shared_ptr<AbstractApp> app) {
+void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject& renderer) {
+    // The apps bar's buttons stand for their app descriptors.
+    auto* button = dynamic_cast<const view::renderers::AppListItemRenderer*>(&renderer);
+    std::shared_ptr<AbstractApp> app = button ? button->app() : nullptr;
     lock();
     platform::display::Point anchor{renderer.x(), renderer.y()};
     if (renderer.parent()) anchor = renderer.parent()->localToGlobal(anchor);
     anchor.x += renderer.width() / 2;
     anchor.y += renderer.height();
     const bool outside = std::dynamic_pointer_cast<ExternalApp>(app) != nullptr;
-    ev::OpenAppEvent open(std::move(app), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    ev::OpenAppEvent open(std::move(app), eventPoint(anchor), whileAlive(*this, [this] { onViewErrorCallbackHandler(); }));
     if (outside) {
         // The window coming back is the usual end of the wait; the program may instead never take
         // the window (desktop focus rules), fail to start or end, and the wait is bounded.
         const int wait = ++outsideAppWait_;
-        platform::events::EventDispatcher* source = engine ? engine : dispatcher;
-        outsideAppSub_ = source->on(AppEvent::ACTIVATE, [this, wait](platform::events::Event&) { endOutsideAppWait(wait); });
+        platform::events::EventDispatcher* source = engine_ ? engine_ : dispatcher;
+        outsideAppSub_ = source->on(AppEvent::ACTIVATE, whileAlive(*this, [this, wait](platform::events::Event&) { endOutsideAppWait(wait); }));
+        const auto bound = container() ? container()->find<OutsideAppWait>() : nullptr;
         if (auto* s = stage())
-            outsideAppBound_ = s->juggler().delayCall([this, wait] { endOutsideAppWait(wait); }, outsideAppWaitSeconds);
+            outsideAppBound_ = s->juggler().delayCall(whileAlive(*this, [this, wait] { endOutsideAppWait(wait); }),
+                                                      bound ? bound->seconds : OutsideAppWait{}.seconds);
         // The process may outlive this mediator.
         open.endedHandler = whileAlive(*this, [this, wait] { endOutsideAppWait(wait); });
         dispatcher->dispatchEvent(open);
@@ -885,7 +868,7 @@ void MenuMediator::endOutsideAppWait(int wait) {
         bound->cancel();
         if (auto* s = stage()) s->juggler().remove(bound.get());
     }
-    removeBusy([this] { unlock(); });
+    removeBusy(whileAlive(*this, [this] { unlock(); }));
 }
 
 void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject& button) {
@@ -893,14 +876,13 @@ void MenuMediator::onAchievementTriggered(const platform::display::DisplayObject
     platform::display::Point anchor{button.x(), button.y()};
     if (button.parent()) anchor = button.parent()->localToGlobal(anchor);
     model->showAchievementPopup = true;
-    ev::OpenAppEvent open(appById(*model, kAchievementsApp), eventPoint(anchor), [this] { onViewErrorCallbackHandler(); });
+    ev::OpenAppEvent open(appById(*model, kAchievementsApp), eventPoint(anchor), whileAlive(*this, [this] { onViewErrorCallbackHandler(); }));
     dispatcher->dispatchEvent(open);
 }
 
 // ---- Proficiency charts -------------------------------------------------------------------------
 
-void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout, std::shared_ptr<nav::ModuloVO> module,
-                                                       std::function<bool()> calloutAlive) {
+void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* callout, std::shared_ptr<nav::ModuloVO> module) {
     namespace bi = business::service::vo::bi;
     if (!callout || !module)
         throw MenuError("[MenuMediator.onMenuModuleProficiencyChartRequest]" + kNull, ErrorCodes::REFERENCE);
@@ -923,15 +905,25 @@ void MenuMediator::onMenuModuleProficiencyChartRequest(ProficiencyChartCallout* 
         use(it->second);
         return;
     }
-    auto alive = calloutAlive ? calloutAlive : [] { return true; };
     auto cache = model->proficiencyChartData;
-    auto onAnswer = [use, alive, cache, id](const std::shared_ptr<bi::BICustomCubeResponseVO>& answer) {
-        (*cache)[id] = answer;
-        if (alive()) use(answer);
-    };
-    auto onFault = [callout, alive](const ServiceFault&) {
-        if (alive()) callout->showFailedMessage();
-    };
+    auto store = [cache, id](const std::shared_ptr<bi::BICustomCubeResponseVO>& answer) { (*cache)[id] = answer; };
+    std::function<void(const std::shared_ptr<bi::BICustomCubeResponseVO>&)> onAnswer;
+    std::function<void(const ServiceFault&)> onFault;
+    // A callout gone by the answer gets nothing; one that is no display object lives as long as its caller.
+    if (auto* owner = dynamic_cast<const platform::events::Weakable*>(callout)) {
+        auto show = whileAlive(*owner, use);
+        onAnswer = [store, show](const auto& answer) {
+            store(answer);
+            show(answer);
+        };
+        onFault = whileAlive(*owner, [callout](const ServiceFault&) { callout->showFailedMessage(); });
+    } else {
+        onAnswer = [store, use](const auto& answer) {
+            store(answer);
+            use(answer);
+        };
+        onFault = [callout](const ServiceFault&) { callout->showFailedMessage(); };
+    }
     ev::bi::GetModuleProficiency request(id, recordResponder<bi::BICustomCubeResponseVO>(onAnswer, onFault));
     dispatcher->dispatchEvent(request);
 }

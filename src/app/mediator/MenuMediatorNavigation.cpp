@@ -19,7 +19,6 @@
 #include "app/control/event/navigation/GetSkillsEvent.h"
 #include "app/mediator/MenuMediator.h"
 #include "app/base/EventPayload.h"
-#include "app/mediator/MenuMediatorSupport.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
@@ -40,7 +39,6 @@ using control::error::MenuError;
 using control::event::AppEvent;
 using control::event::ConfirmEvent;
 using business::service::recordResponder;
-using menu::rebuilt;
 using model::Constants;
 using view::menus::AbstractMenu;
 using view::menus::Menu;
@@ -76,23 +74,15 @@ void MenuMediator::activate() {
     auto* menu = view_.get();
     if (!menu) return;
     // Only the entering login's own saved path counts; nothing of an earlier login survives.
-    forgetNavigation();
-    const settings::RecoverStateSetting* row = nullptr;
-    if (recoverDictionary && model->loginUser)
-        if (auto it = recoverDictionary->find(*model->loginUser); it != recoverDictionary->end()) row = &it->second;
-    isBackNavigation = false;
+    path_.forget();
+    const settings::RecoverStateSetting* row = model->loginUser ? stores_.savedPathOf(*model->loginUser) : nullptr;
+    path_.setBack(false);
     quitting_ = false;
     mapNavigatorListeners();
     menu->setVisible(true);
     if (row) {
-        recoverMode = true;
-        // A column the row lacks leaves the held one as it was.
-        const std::pair<std::shared_ptr<nav::NavigationVO>*, const std::shared_ptr<nav::NavigationVO>*> copies[] = {
-            {&disciplineNavigation, &row->disciplineNavigation}, {&axisNavigation, &row->axisNavigation},
-            {&levelNavigation, &row->levelNavigation},           {&skillNavigation, &row->skillNavigation},
-            {&moduleNavigation, &row->moduleNavigation}};
-        for (auto [mine, column] : copies)
-            if (*column) *mine = *column;
+        path_.setResuming(true);
+        path_.adopt(*row);
         resume();
     } else {
         toMenuDiscipline();
@@ -112,7 +102,7 @@ void MenuMediator::toMenuDiscipline() {
     model->selectedContent(nullptr);
     if (!model->loginData)
         throw MenuError("[MenuMediator.toMenuDiscipline] Lista com as 'model.loginData' está nula!", ErrorCodes::PROPERTY_NOTSET);
-    menuProperties.erase(AbstractMenu::MENU_LEVEL);
+    path_.forgetPage(AbstractMenu::MENU_LEVEL);
     menu->setCurrentState(Menu::STATE_DISCIPLINE);
     menu->setUsername(model->loginData->NomeUsuario().value_or(model->loginUser.value_or(std::string())));
     int score = 0;
@@ -181,9 +171,9 @@ void MenuMediator::toMenuLevel() {
                             ErrorCodes::PROPERTY_NOTSET);
         model->validTasks = answer->TaskCount;
         discipline->DisciplinaSeries = answer->NavigationsGetter();
-        if (isBackNavigation) cutBreadcrumb(1);
-        else setBreadcrumb({0});
-        menuProperties.erase(AbstractMenu::MENU_SKILL);
+        if (path_.isBack()) breadcrumb_.cut(1);
+        else breadcrumb_.set({0});
+        path_.forgetPage(AbstractMenu::MENU_SKILL);
         auto* menu = view_.get();
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_LEVEL);
@@ -231,19 +221,19 @@ void MenuMediator::toMenuSkill() {
                             ErrorCodes::PROPERTY_NOTSET);
         axis->Habilidades = answer->NavigationsGetter();
         model->validTasks = answer->TaskCount;
-        if (isBackNavigation) cutBreadcrumb(2);
-        else setBreadcrumb({0, 1});
-        menuProperties.erase(AbstractMenu::MENU_MODULE);
+        if (path_.isBack()) breadcrumb_.cut(2);
+        else breadcrumb_.set({0, 1});
+        path_.forgetPage(AbstractMenu::MENU_MODULE);
         auto* menu = view_.get();
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_SKILL);
         auto* shown = showMenuScreen(AbstractMenu::MENU_SKILL);
         // The screen's own rule cuts the rows, on the width its rows will measure themselves.
-        lastSkillGroups = view::menus::MenuSkill::cutRows(*axis->Habilidades, shown ? shown->moduleRowWidth() : 0);
-        for (const auto& group : lastSkillGroups)
+        lastSkillGroups_ = view::menus::MenuSkill::cutRows(*axis->Habilidades, shown ? shown->moduleRowWidth() : 0);
+        for (const auto& group : lastSkillGroups_)
             for (const auto& module : group->header->Children)
                 if (module) module->parentSkill = group->header;
-        if (shown) shown->setFormatedProvider(view::menus::MenuSkill::formatGroups(lastSkillGroups));
+        if (shown) shown->setFormatedProvider(view::menus::MenuSkill::formatGroups(lastSkillGroups_));
         removeBusy([this] { requestIndications(); });
         if (tracker) tracker->trackView("Menu Habilidade");
     };
@@ -279,27 +269,27 @@ void MenuMediator::requestIndications() {
 
 void MenuMediator::onBackTriggered() {
     if (!current_) return;
-    isBackNavigation = true;
+    path_.setBack(true);
     // The areas keep only the first step: a deeper path (a module's title among it) is no longer where the pupil is.
-    cutBreadcrumb(1);
+    breadcrumb_.cut(1);
     toMenuDiscipline();
 }
 
 void MenuMediator::onBackToMenuLevel() {
     if (activeScreenId() == AbstractMenu::MENU_LEVEL) return;
-    isBackNavigation = true;
+    path_.setBack(true);
     toMenuLevel();
 }
 
 void MenuMediator::onBackToMenuSkill() {
     if (activeScreenId() == AbstractMenu::MENU_SKILL) return;
-    isBackNavigation = true;
+    path_.setBack(true);
     toMenuSkill();
 }
 
 void MenuMediator::onBackToMenuModule() {
     if (activeScreenId() == AbstractMenu::MENU_MODULE) return;
-    isBackNavigation = true;
+    path_.setBack(true);
     toMenuSkill();
 }
 
@@ -308,39 +298,8 @@ AbstractMenu* MenuMediator::showMenuScreen(const std::string& id) {
     if (!menu) return nullptr;
     // A change of screen starts its transition inside this call, and the start takes the flag.
     auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(id));
-    isBackNavigation = false;
+    path_.setBack(false);
     return shown;
-}
-
-// ---- Breadcrumb ---------------------------------------------------------------------------------
-
-bool MenuMediator::breadcrumbHeld() const {
-    auto* menu = view_.get();
-    return menu && menu->interaction && menu->interaction->navigationBar &&
-           menu->interaction->navigationBar->dataProvider();
-}
-
-void MenuMediator::setBreadcrumb(std::initializer_list<int> slots, bool onlyWhenHeld) {
-    auto* menu = view_.get();
-    if (!menu || !menu->interaction || !menu->interaction->navigationBar || !model->navigationData) return;
-    if (onlyWhenHeld && !breadcrumbHeld()) return;
-    auto array = std::make_shared<platform::controls::Array>();
-    for (int slot : slots)
-        if (auto it = model->navigationData->find(slot); it != model->navigationData->end())
-            array->push_back(it->second);
-    menu->interaction->navigationBar->setDataProvider(std::make_shared<platform::controls::ListCollection>(array));
-}
-
-void MenuMediator::cutBreadcrumb(std::size_t count) {
-    if (!breadcrumbHeld()) return;
-    auto& list = *view_->interaction->navigationBar->dataProvider();
-    while (list.length() > count) list.removeItemAt(list.length() - 1);
-}
-
-void MenuMediator::appendBreadcrumb(int slot) {
-    if (!breadcrumbHeld() || !model->navigationData) return;
-    if (auto it = model->navigationData->find(slot); it != model->navigationData->end())
-        view_->interaction->navigationBar->dataProvider()->addItem(it->second);
 }
 
 std::string MenuMediator::activeScreenId() const {
@@ -360,11 +319,11 @@ void MenuMediator::onMenuTransitionStart() {
     if (!menu || !menu->navigator->activeScreen()) return;
     lock();
     auto* old = current_.get();
-    if (!isBackNavigation) {
-        const bool resuming = recoverMode;
-        if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || recoverMode) {
-            if (recoverMode) removeTimeout();  // the resume's safety net
-            recoverMode = false;
+    if (!path_.isBack()) {
+        const bool resuming = path_.resuming();
+        if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || path_.resuming()) {
+            if (path_.resuming()) removeTimeout();  // the resume's safety net
+            path_.setResuming(false);
             removeBusy();
             if (menu->interaction) menu->interaction->showQuitButton();
             auto* bus = dispatcher;
@@ -378,17 +337,17 @@ void MenuMediator::onMenuTransitionStart() {
         if (next == AbstractMenu::MENU_LEVEL) {
             // The level screen opens on the pupil's own level, also when a resume leads there.
             const int found = levelPageOf(*model, model->loginData ? model->loginData->IdNivel() : -1);
-            if (found >= 0) menuProperties[AbstractMenu::MENU_LEVEL] = found;
-        } else if ((resuming || !old) && !menuProperties.count(AbstractMenu::MENU_LEVEL) && model->selectedLevel()) {
+            if (found >= 0) path_.rememberPage(AbstractMenu::MENU_LEVEL, found);
+        } else if ((resuming || !old) && !path_.hasPage(AbstractMenu::MENU_LEVEL) && model->selectedLevel()) {
             // A resume or a deep link lands past the level screen without passing it: its crumb
             // goes back to the level the pupil is in.
             const int found = levelPageOf(*model, model->selectedLevel()->IdNivel());
-            if (found >= 0) menuProperties[AbstractMenu::MENU_LEVEL] = found;
+            if (found >= 0) path_.rememberPage(AbstractMenu::MENU_LEVEL, found);
         }
         if (old && menu->interaction && menu->interaction->pageIndicator && !currentId_.empty())
-            menuProperties[currentId_] = static_cast<int>(menu->interaction->pageIndicator->selectedIndex());
+            path_.rememberPage(currentId_, static_cast<int>(menu->interaction->pageIndicator->selectedIndex()));
     } else {
-        isBackNavigation = false;
+        path_.setBack(false);
     }
     screenSubs_.clear();
     menu->refreshStateBefore();
@@ -427,7 +386,7 @@ void MenuMediator::onMenuScrollComplete() {
     auto* paging = s->menuPaging();
     const int page = paging ? paging->horizontalPageIndex() : 0;
     const int pageCount = paging ? paging->horizontalPageCount() : 1;
-    m->refreshPageIndex(page, pageCount, indicationPages.get(), notificationPages.get(), reinforcementPages.get());
+    m->refreshPageIndex(page, pageCount, indicationPages_.get(), notificationPages_.get(), reinforcementPages_.get());
 }
 
 void MenuMediator::onMenuTransitionComplete() {
@@ -443,15 +402,15 @@ void MenuMediator::onMenuTransitionComplete() {
     currentId_ = menu->navigator->activeScreenID();
     active->activate();
 
-    if (currentId_ == AbstractMenu::MENU_LEVEL && !menuProperties.count(currentId_)) {
+    if (currentId_ == AbstractMenu::MENU_LEVEL && !path_.hasPage(currentId_)) {
         // No page remembered (a rebuilt path forgets them): the level the pupil is in, else her own.
         int found = model->selectedLevel() ? levelPageOf(*model, model->selectedLevel()->IdNivel()) : -1;
         if (found < 0) found = levelPageOf(*model, model->loginData ? model->loginData->IdNivel() : -1);
-        if (found >= 0) menuProperties[currentId_] = found;
+        if (found >= 0) path_.rememberPage(currentId_, found);
     }
     bool restored = false;
-    if (auto it = menuProperties.find(currentId_); it != menuProperties.end()) {
-        active->setScrollIndex(it->second);
+    if (auto page = path_.pageOf(currentId_)) {
+        active->setScrollIndex(*page);
         restored = true;
     }
     mapScreenListeners(*active);
@@ -468,7 +427,7 @@ void MenuMediator::onMenuTransitionComplete() {
             indicator->dispatchEvent(platform::events::Event(ControlEvents::CHANGE));
     }
     refreshIndicationPages();
-    menu->refreshPageIndex(listPage, pageCount, indicationPages.get(), notificationPages.get(), reinforcementPages.get());
+    menu->refreshPageIndex(listPage, pageCount, indicationPages_.get(), notificationPages_.get(), reinforcementPages_.get());
 
     if (currentId_ == AbstractMenu::MENU_CONTENT) {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
@@ -515,9 +474,9 @@ double MenuMediator::contentScrollPosition(const std::vector<std::shared_ptr<nav
 }
 
 void MenuMediator::refreshIndicationPages() {
-    indicationPages.reset();
-    notificationPages.reset();
-    reinforcementPages.reset();
+    indicationPages_.reset();
+    notificationPages_.reset();
+    reinforcementPages_.reset();
     auto* screen = activeMenu();
     const std::string id = activeScreenId();
     if (!screen || id == AbstractMenu::MENU_DISCIPLINE || id == AbstractMenu::MENU_CONTENT || id == AbstractMenu::MENU_SKILL)
@@ -527,9 +486,9 @@ void MenuMediator::refreshIndicationPages() {
     if (!paging || !items || items->length() == 0) return;
     const int perPage = paging->getItemPageCount();
     if (perPage < 0) return;
-    indicationPages = std::make_shared<std::vector<int>>();
-    notificationPages = std::make_shared<std::vector<int>>();
-    reinforcementPages = std::make_shared<std::vector<int>>();
+    indicationPages_ = std::make_shared<std::vector<int>>();
+    notificationPages_ = std::make_shared<std::vector<int>>();
+    reinforcementPages_ = std::make_shared<std::vector<int>>();
     auto add = [](std::vector<int>& pages, int page) {
         if (pages.empty() || page > pages.back()) pages.push_back(page);
     };
@@ -538,9 +497,9 @@ void MenuMediator::refreshIndicationPages() {
         const auto node = recordIn<nav::DisciplinaSerieVO>(items->getItemAt(i));
         if (!node) continue;
         const int page = perPage > 0 ? static_cast<int>(i) / perPage : 0;
-        if (node->Indicado()) add(*indicationPages, page);
-        if (node->Notificado()) add(*notificationPages, page);
-        if (node->Reforco()) add(*reinforcementPages, page);
+        if (node->Indicado()) add(*indicationPages_, page);
+        if (node->Notificado()) add(*notificationPages_, page);
+        if (node->Reforco()) add(*reinforcementPages_, page);
     }
 }
 
@@ -575,40 +534,14 @@ void MenuMediator::onPreviousTriggered() {
 
 // ---- Recover mode -------------------------------------------------------------------------------
 
-void MenuMediator::remakeNavigations(int depth) {
-    auto navOf = [](const auto& node) -> std::shared_ptr<nav::NavigationVO> { return node ? node->Navigation : nullptr; };
-    disciplineNavigation = depth >= 1 ? navOf(model->selectedDiscipline()) : nullptr;
-    axisNavigation = depth >= 2 ? navOf(model->selectedAxis()) : nullptr;
-    levelNavigation = depth >= 2 ? navOf(model->selectedLevel()) : nullptr;
-    skillNavigation = depth >= 3 ? navOf(model->selectedSkill()) : nullptr;
-    moduleNavigation = depth >= 4 ? navOf(model->selectedModule()) : nullptr;
-    if (recoverSettings_ && model->loginUser)
-        recoverSettings_->saveState(*model->loginUser, disciplineNavigation, axisNavigation, levelNavigation,
-                                    skillNavigation, moduleNavigation);
-}
-
-void MenuMediator::rebuildSelections() {
-    auto discipline = rebuilt<nav::DisciplinaVO>(disciplineNavigation);
-    auto axis = rebuilt<nav::DisciplinaSerieEixoVO>(axisNavigation);
-    auto level = rebuilt<nav::DisciplinaSerieVO>(levelNavigation);
-    auto skill = rebuilt<nav::HabilidadeVO>(skillNavigation);
-    auto module = rebuilt<nav::ModuloVO>(moduleNavigation);
-    if (discipline) model->selectedDiscipline(discipline);
-    if (level) model->selectedLevel(level);
-    if (axis) model->selectedAxis(axis);
-    if (skill) model->selectedSkill(skill);
-    if (module) {
-        if (skill) module->parentSkill = skill;
-        model->selectedModule(module);
-    }
-}
+void MenuMediator::remakeNavigations(int depth) { path_.remake(depth, *model, stores_.recoverSettings()); }
 
 void MenuMediator::resume() {
-    rebuildSelections();
+    path_.rebuildSelections(*model);
     showBusy();
-    const bool hasModule = moduleNavigation != nullptr;
-    const bool hasSkill = skillNavigation != nullptr;
-    const bool hasAxisAndLevel = axisNavigation && levelNavigation;
+    const bool hasModule = path_.module() != nullptr;
+    const bool hasSkill = path_.skill() != nullptr;
+    const bool hasAxisAndLevel = path_.axis() && path_.level();
     if (hasModule) {
         // A fault of the deep link ends in the areas (onContentFault); should it never end, so does this.
         addTimeout([this] { recoverFallback(); }, kResumeTimeoutSeconds);
@@ -618,10 +551,10 @@ void MenuMediator::resume() {
         });
     } else if (hasSkill && hasAxisAndLevel) {
         // A row never ends on a skill; should one, the skill screen of its axis is the nearest place.
-        setBreadcrumb({0, 1}, true);
+        breadcrumb_.set({0, 1}, true);
         toMenuSkill();
     } else if (hasAxisAndLevel) {
-        setBreadcrumb({0, 1}, true);
+        breadcrumb_.set({0, 1}, true);
         auto discipline = model->selectedDiscipline();
         auto axis = model->selectedAxis();
         auto level = model->selectedLevel();
@@ -638,10 +571,10 @@ void MenuMediator::resume() {
             onMenuLevelItemTriggered(axis, level);
         }
     } else if (auto discipline = model->selectedDiscipline()) {
-        setBreadcrumb({0}, true);
+        breadcrumb_.set({0}, true);
         onMenuDisciplineItemTriggered(discipline);
     } else {
-        recoverMode = false;
+        path_.setResuming(false);
         removeBusy();
         toMenuDiscipline();
     }
@@ -649,7 +582,7 @@ void MenuMediator::resume() {
 
 void MenuMediator::recoverFallback() {
     auto* menu = view_.get();
-    if (!recoverMode || !menu || menu->navigator->activeScreen()) return;
+    if (!path_.resuming() || !menu || menu->navigator->activeScreen()) return;
     removeBusy([this] {
         unlock();
         toMenuDiscipline();
@@ -657,43 +590,16 @@ void MenuMediator::recoverFallback() {
 }
 
 void MenuMediator::verifyRecoverMode() {
-    if (!recoverMode) return;
+    if (!path_.resuming()) return;
     removeBusy();
-    recoverMode = false;
+    path_.setResuming(false);
 }
 
 void MenuMediator::recoverNavigationBar() {
-    mustRecoverNavigationBar = false;
-    rebuildSelections();
-    menuProperties.clear();
-    if (!model->navigationData) return;
-    auto slot = [this](int i) -> model::NavigationBarData* {
-        auto it = model->navigationData->find(i);
-        return it == model->navigationData->end() ? nullptr : it->second.get();
-    };
-    auto discipline = model->selectedDiscipline();
-    auto axis = model->selectedAxis();
-    auto skill = model->selectedSkill();
-    if (auto* s3 = slot(3); s3 && discipline) s3->discipline = discipline->Nome().value_or(std::string());
-    const std::string id = activeScreenId();
-    if (id == AbstractMenu::MENU_LEVEL) {
-        setBreadcrumb({0, 1});
-        return;
-    }
-    if (auto* s3 = slot(3); s3 && axis) {
-        s3->level = std::to_string(axis->IdNivel());
-        s3->description = axis->Nome().value_or(std::string());
-    }
-    if (id == AbstractMenu::MENU_MODULE) {
-        if (auto* s4 = slot(4); s4 && skill) {
-            std::string name = skill->Nome().value_or(std::string());
-            if (auto at = name.find("Habilidade "); at != std::string::npos) name.erase(at, 11);
-            s4->description = name + " | " + skill->Descricao().value_or(std::string());
-        }
-        setBreadcrumb({0, 1, 3});
-    } else if (id == AbstractMenu::MENU_SKILL) {
-        setBreadcrumb({0, 1, 3});
-    }
+    path_.setMustRecoverBar(false);
+    path_.rebuildSelections(*model);
+    path_.forgetPages();
+    breadcrumb_.rebuild(activeScreenId());
 }
 
 }  // namespace vindel::mediator

@@ -40,9 +40,8 @@ void ObjectProvider::provide(platform::ioc::Container& c) {
     auto background = std::make_shared<mediator::BackgroundMediator>();
     c.addBean(background);
     mediator::BackgroundMediator::wire(c, background.get());
-    mediator::MenuMediator::install(c);
     // Logout puts the login view back.
-    if (!mediator::MenuMediator::LOGIN_VIEW_CLASS) mediator::MenuMediator::LOGIN_VIEW_CLASS = mediator::ViewClass::of<view::Login>();
+    mediator::MenuMediator::install(c, {.loginView = mediator::ViewClass::of<view::Login>()});
     // The loop is a platform bean, added before the providers.
     auto loop = c.find<platform::runtime::EventLoop>();
     if (!loop) throw platform::ioc::WiringError("ObjectProvider: the app host needs the event loop bean");

@@ -19,7 +19,9 @@
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/control/command/LaunchServices.h"
 #include "app/mediator/AbstractMediator.h"
+#include "app/Main.h"
 #include "app/mediator/MenuMediator.h"
+#include "platform/ioc/Container.h"
 #include "app/model/Constants.h"
 #include "app/model/Features.h"
 #include "app/model/Model.h"
@@ -68,7 +70,6 @@ struct ComeBack : ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         LaunchServices::reset();
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
-        mediator::MenuMediator::outsideAppWaitSeconds = 30;
     }
 
     std::shared_ptr<model::Model> model() { return app.core->model(); }
@@ -250,8 +251,10 @@ class OutsideAppFromTheBar : public ComeBack, public ::testing::WithParamInterfa
 
 TEST_P(OutsideAppFromTheBar, UnlocksTheMenuWithoutTheWindowComingBack) {
     const auto& c = GetParam();
-    mediator::MenuMediator::outsideAppWaitSeconds = 6;  // a shorter bound keeps the test short
     ASSERT_NO_FATAL_FAILURE(logIn());
+    // A shorter bound keeps the test short.
+    app.core->root()->container()->addBean(
+        std::make_shared<mediator::MenuMediator::OutsideAppWait>(mediator::MenuMediator::OutsideAppWait{6}));
     // This school lists the practice app in the bar, here as a program of the installation.
     auto practice = view::apps::appAs<view::apps::ExternalApp>(model()->apps->at(17));
     ASSERT_TRUE(practice);

@@ -57,7 +57,7 @@ TEST(MenuStores, FirstStartCreatesBothStoresEmpty) {
     EXPECT_TRUE(std::filesystem::exists(rig.dirs().storage / "recover.sqlite"));
     ASSERT_NE(rig.mediator->recoverSettings(), nullptr);
     EXPECT_NE(rig.model->settings, nullptr);
-    EXPECT_FALSE(rig.mediator->recoverDictionary.has_value());
+    EXPECT_FALSE(rig.mediator->stores().savedPaths().has_value());
 }
 
 TEST(MenuStores, StoreMadeUnderAnotherKeyIsReplacedAndChoicesAreWrittenAgain) {
@@ -74,7 +74,7 @@ TEST(MenuStores, StoreMadeUnderAnotherKeyIsReplacedAndChoicesAreWrittenAgain) {
 
     // Both files were made anew under the first key: the foreign rows are gone.
     EXPECT_FALSE(readSettings(rig.dirs(), firstKey()).has_value());
-    EXPECT_FALSE(rig.mediator->recoverDictionary.has_value());
+    EXPECT_FALSE(rig.mediator->stores().savedPaths().has_value());
 
     // What the login writes now lands in the new store and survives reopening.
     rig.model->settings->saveUserInfo("ana.souza", "s3nha");
@@ -92,16 +92,17 @@ TEST(MenuStores, RowsOpenedUnderTheFirstKeyAreReadOnce) {
         recover.saveState("ana.souza", navigation(7));
     }
     rig.start();
-    ASSERT_TRUE(rig.mediator->recoverDictionary);
-    EXPECT_EQ(rig.mediator->recoverDictionary->count("ana.souza"), 1u);
+    ASSERT_TRUE(rig.mediator->stores().savedPaths());
+    EXPECT_EQ(rig.mediator->stores().savedPaths()->count("ana.souza"), 1u);
 }
 
 TEST(MenuStores, UnopenableFirstKeyFallsBackToTheDerivedKey) {
     MenuRig rig;
     rig.start();
     // A first key that nothing can open (wrong length for the cipher) forces the third attempt.
-    rig.mediator->storeKey = [] { return StoreKey{}; };
-    rig.mediator->SQLiteInitializer();
+    auto options = menutest::storeOptions([&] { return rig.dirs(); });
+    options.storeKey = [] { return StoreKey{}; };
+    mediator::MenuStores(options).open(*rig.model);
     auto derived = StoreKeys::generateKey(StoreKeys::DEFAULT_KEY_PASSWORD);
     rig.model->settings->saveStayConnected(true);
     auto entries = readSettings(rig.dirs(), derived);
@@ -165,18 +166,18 @@ TEST_P(BrokenStore, IsReportedOnceAndRepairedKeepingWhatIsStillValid) {
     const bool recoverKept = c.file != RecoverSettings::FILE_NAME || c.cut;
     EXPECT_EQ(rig.model->rememberUser, settingsKept);
     EXPECT_EQ(rig.model->loginUser.value_or(""), settingsKept ? "ana.souza" : "");
-    ASSERT_EQ(rig.mediator->recoverDictionary.has_value(), recoverKept);
-    if (recoverKept) EXPECT_EQ(rig.mediator->recoverDictionary->count("ana.souza"), 1u);
+    ASSERT_EQ(rig.mediator->stores().savedPaths().has_value(), recoverKept);
+    if (recoverKept) EXPECT_EQ(rig.mediator->stores().savedPaths()->count("ana.souza"), 1u);
 
     // Both stores work again, and the next start has nothing to report.
     rig.model->settings->saveStayConnected(true);
     rig.mediator->recoverSettings()->saveState("caio", navigation(1));
     lines.clear();
-    rig.mediator->SQLiteInitializer();
+    rig.mediator->openStores();
     EXPECT_TRUE(lines.empty()) << lines[0];
     EXPECT_TRUE(rig.model->stayConnected);
-    ASSERT_TRUE(rig.mediator->recoverDictionary);
-    EXPECT_EQ(rig.mediator->recoverDictionary->count("caio"), 1u);
+    ASSERT_TRUE(rig.mediator->stores().savedPaths());
+    EXPECT_EQ(rig.mediator->stores().savedPaths()->count("caio"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,13 +279,13 @@ TEST(MenuSessionEnd, NextLoginNeverSeesThePreviousPupilsPath) {
     }
     rig.start();
     rig.loginAndActivate("ana.souza");
-    EXPECT_TRUE(rig.mediator->moduleNavigation);
+    EXPECT_TRUE(rig.mediator->path().module());
     rig.mediator->onQuitConfirm();
     rig.advanceMs(50);
 
     rig.loginAndActivate("bruno.lima");  // no saved row
-    EXPECT_FALSE(rig.mediator->disciplineNavigation);
-    EXPECT_FALSE(rig.mediator->moduleNavigation);
+    EXPECT_FALSE(rig.mediator->path().discipline());
+    EXPECT_FALSE(rig.mediator->path().module());
     EXPECT_EQ(rig.menu->navigator->activeScreenID(), AbstractMenu::MENU_DISCIPLINE);
 }
 

@@ -174,7 +174,7 @@ TEST_F(MenuNav, TapPathFromAreasToContentsAsksEachStepAndFillsModelAndBreadcrumb
         if (own < 0 && (*discipline->DisciplinaSeries)[i]->IdNivel() == rig.model->loginData->IdNivel()) own = static_cast<int>(i);
     EXPECT_EQ(rig.model->indexLevelTree, std::max(own, 0)) << "the position of the pupil's own level";
     EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0"}));
-    EXPECT_TRUE(rig.mediator->appsProvider) << "the first discipline tap builds the apps bar";
+    EXPECT_TRUE(rig.mediator->appsBar().list()) << "the first discipline tap builds the apps bar";
     rig.settle(400);
     EXPECT_EQ(countOf(rig.paths(), kIndications), 2) << "the after-step indications";
     EXPECT_TRUE(rig.model->notifications);
@@ -192,7 +192,7 @@ TEST_F(MenuNav, TapPathFromAreasToContentsAsksEachStepAndFillsModelAndBreadcrumb
     EXPECT_EQ(rig.model->selectedAxis(), axis);
     EXPECT_EQ(rig.model->selectedLevel(), level);
     ASSERT_TRUE(axis->Habilidades);
-    ASSERT_EQ(rig.mediator->lastSkillGroups.size(), axis->Habilidades->size());
+    ASSERT_EQ(rig.mediator->skillGroups().size(), axis->Habilidades->size());
     auto* skillScreen = dynamic_cast<AbstractMenu*>(rig.menu->navigator->activeScreen());
     ASSERT_TRUE(skillScreen && skillScreen->formatedProvider());
     EXPECT_EQ(skillScreen->formatedProvider()->size(), axis->Habilidades->size());
@@ -255,15 +255,15 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
     toAreas(rig, dirs());
     auto w = walkToContents(rig);
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
-    rig.mediator->menuProperties[AbstractMenu::MENU_SKILL] = 2;  // the page the skill screen was left on
+    rig.mediator->path().rememberPage(AbstractMenu::MENU_SKILL, 2);  // the page the skill screen was left on
 
     rig.server.clearLog();
     rig.select(MenuEvent::BACKTOMENUMODULES, {});
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
     EXPECT_EQ(countOf(rig.paths(), kTree), 1) << "the skills are asked again";
     EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1"})) << "a back step cuts to two items";
-    EXPECT_EQ(rig.mediator->menuProperties.count(AbstractMenu::MENU_MODULE), 0u);
-    EXPECT_FALSE(rig.mediator->isBackNavigation) << "cleared at the transition start";
+    EXPECT_FALSE(rig.mediator->path().hasPage(AbstractMenu::MENU_MODULE));
+    EXPECT_FALSE(rig.mediator->path().isBack()) << "cleared at the transition start";
     auto row = savedRow(rig, "ana");
     ASSERT_TRUE(row);
     EXPECT_TRUE(present(row->levelNavigation));
@@ -274,7 +274,7 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
     rig.settle(100);
     rig.runUntil([&] { return rig.idle(); });
     EXPECT_EQ(rig.activeScreen(), AbstractMenu::MENU_LEVEL);
-    EXPECT_EQ(rig.mediator->menuProperties.count(AbstractMenu::MENU_SKILL), 0u);
+    EXPECT_FALSE(rig.mediator->path().hasPage(AbstractMenu::MENU_SKILL));
     EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0"}));
 
     // Slot 0: the areas; the saved path goes and the level list of the discipline is dropped.
@@ -328,12 +328,12 @@ TEST_F(MenuNav, ABackPathThatChangesNoScreenLeavesTheNextStepAForwardOne) {
     rig.model->navigationData->at(1)->callback();
     ASSERT_TRUE(rig.runUntil([&] { return rig.uncaught.size() == 1 && rig.idle(); }));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
-    rig.mediator->menuProperties.erase(AbstractMenu::MENU_SKILL);
+    rig.mediator->path().forgetPage(AbstractMenu::MENU_SKILL);
     auto skill = byCode(axis->Habilidades, "MAT_H1311");
     ASSERT_TRUE(skill);
     rig.select(MenuEvent::MODULESELECTED, std::any(byCode(skill->Children, "MAT_M13111")));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
-    EXPECT_EQ(rig.mediator->menuProperties.count(AbstractMenu::MENU_SKILL), 1u)
+    EXPECT_TRUE(rig.mediator->path().hasPage(AbstractMenu::MENU_SKILL))
         << "a forward step remembers the page of the screen it leaves";
 }
 
@@ -350,22 +350,22 @@ TEST_F(MenuNav, SavedPathResumesAtTheNextStartOnlyForItsOwnPupil) {
     {
         NavRig other;
         toAreas(other, dirs(), "bruno", "prof123");
-        EXPECT_FALSE(other.mediator->recoverMode);
+        EXPECT_FALSE(other.mediator->inRecoverMode());
         EXPECT_EQ(other.activeScreen(), AbstractMenu::MENU_DISCIPLINE) << "another pupil never gets ana's path";
         EXPECT_EQ(countOf(other.paths(), kAncestry), 0);
     }
 
     NavRig again;
     again.start(dirs());
-    ASSERT_TRUE(again.mediator->recoverDictionary);
+    ASSERT_TRUE(again.mediator->stores().savedPaths());
     bool sawRecover = false;
     auto watch = again.container.dispatcher().on(MenuEvent::SHOW_MODULE, [&](platform::events::Event&) {
-        sawRecover = again.mediator->recoverMode;
+        sawRecover = again.mediator->inRecoverMode();
     });
     ASSERT_TRUE(again.logIn("ana", "ana123"));
     again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_CONTENT && again.idle(); });
     EXPECT_TRUE(sawRecover) << "recover mode holds until the first transition";
-    EXPECT_FALSE(again.mediator->recoverMode);
+    EXPECT_FALSE(again.mediator->inRecoverMode());
     EXPECT_EQ(again.activeScreen(), AbstractMenu::MENU_CONTENT);
     ASSERT_TRUE(again.model->selectedModule());
     EXPECT_EQ(again.model->selectedModule()->Codigo(), "MAT_M13111");
@@ -607,7 +607,7 @@ TEST_F(MenuNav, SystemIndicationTapDeepLinksToTheModuleAndALaterFaultRebuildsThe
     EXPECT_EQ(rig.lastBody(kAncestry).value("NodeId", 0), 13111) << "asked by node id";
     ASSERT_TRUE(rig.model->selectedModule());
     EXPECT_EQ(rig.model->selectedModule()->Codigo(), "MAT_M13111");
-    EXPECT_TRUE(rig.mediator->mustRecoverNavigationBar);
+    EXPECT_TRUE(rig.mediator->path().mustRecoverBar());
     EXPECT_EQ(countOf(rig.paths(), kCheckIndex), 1) << "from the areas the apps bar is built too";
 
     // Tapping the same indication again for the selected module does nothing.
@@ -627,7 +627,7 @@ TEST_F(MenuNav, SystemIndicationTapDeepLinksToTheModuleAndALaterFaultRebuildsThe
     rig.server.setFault(nlohmann::json{{"route", kFind}, {"kind", "status"}, {"status", 500}, {"times", 1},
                                        {"body", "120#Falhou"}}.dump());
     rig.select(MenuEvent::MODULESELECTED, std::any(module));
-    EXPECT_FALSE(rig.mediator->mustRecoverNavigationBar);
+    EXPECT_FALSE(rig.mediator->path().mustRecoverBar());
     EXPECT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1", "3"}));
     EXPECT_EQ(rig.model->navigationData->at(3)->description, "Números e Operações");
     EXPECT_EQ(rig.model->navigationData->at(3)->discipline, "Matemática");
@@ -715,7 +715,7 @@ TEST_F(MenuNav, ResumeThatFailsFallsBackToTheAreas) {
     again.server.setFault(nlohmann::json{{"route", kAncestry}, {"kind", "status"}, {"status", 500}, {"times", 1},
                                          {"body", "120#Falhou"}}.dump());
     again.start(dirs());
-    ASSERT_TRUE(again.mediator->recoverDictionary);
+    ASSERT_TRUE(again.mediator->stores().savedPaths());
     bool answered = false;
     auto responder = std::make_shared<business::service::ServiceResponder>();
     responder->result = [&](const business::service::ServiceResult&) { answered = true; };
@@ -727,7 +727,7 @@ TEST_F(MenuNav, ResumeThatFailsFallsBackToTheAreas) {
     again.dispatch(activate);
     // The refused deep link ends the resume at once, on the areas, with the fault's alert.
     ASSERT_TRUE(again.runUntil([&] { return again.activeScreen() == AbstractMenu::MENU_DISCIPLINE && again.idle(); }, 5000));
-    EXPECT_FALSE(again.mediator->recoverMode);
+    EXPECT_FALSE(again.mediator->inRecoverMode());
     EXPECT_EQ(again.count("MENU_READY"), 1) << "the login view may go";
     EXPECT_EQ(again.uncaught.size(), 1u);
     again.advanceMs(15500);  // the resume's own time-out, later, changes nothing
@@ -1074,11 +1074,12 @@ TEST_P(AppsBar, ListsTheCatalogueBarAppsWithTheSchoolIndexOnlyWithManagerAndInde
     toAreas(rig, {dir.path() / "s", dir.path() / "i"});
     ASSERT_TRUE(rig.model->apps);
     rig.model->hasManager = c.manager;
-    rig.mediator->buildAppsProvider(c.schoolIndex);
-    ASSERT_TRUE(rig.mediator->appsProvider);
+    mediator::MenuAppsBar bar({});
+    bar.build(*rig.model, c.schoolIndex);
+    ASSERT_TRUE(bar.list());
     std::vector<int> listed;
-    for (std::size_t i = 0; i < rig.mediator->appsProvider->length(); ++i)
-        listed.push_back(std::any_cast<std::shared_ptr<control::command::AbstractApp>>(rig.mediator->appsProvider->getItemAt(i))->id);
+    for (std::size_t i = 0; i < bar.list()->length(); ++i)
+        listed.push_back(std::any_cast<std::shared_ptr<control::command::AbstractApp>>(bar.list()->getItemAt(i))->id);
     std::vector<int> expected;
     for (const auto& [id, entry] : *rig.model->apps) {
         const auto& app = entry;

@@ -58,6 +58,12 @@ bool StageRig::snapshot(const std::string& name) {
     return stage->snapshot(*renderer_, testsupport::testOutputDir("menu") / (name + ".png"));
 }
 
+mediator::MenuStores::Options storeOptions(std::function<settings::StoreDirectories()> dirs) {
+    return {.directories = std::move(dirs),
+            .storeKey = [] { return settings::StoreKeys::storeKey(std::filesystem::path("/nonexistent/config.xml")); },
+            .keyPassword = [] { return std::string(settings::StoreKeys::DEFAULT_KEY_PASSWORD); }};
+}
+
 void StageRig::tap(platform::display::Point p) { apptest::tapAt(*stage, p); }
 
 void StageRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest::tapCentreOf(*stage, o); }
@@ -67,7 +73,7 @@ MenuRig::MenuRig() {
     container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
     container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(&sharedLocale(), [](auto*) {}));
-    mediator::MenuMediator::install(container);
+    mediator::MenuMediator::install(container, {.stores = storeOptions([this] { return dirs(); })});
     for (const auto* type : {&ConfirmEvent::CONFIRM_EXIT_EVENT, &LoginEvent::LOGOUT_EVENT, &AppEvent::MENU_READY,
                              &AppEvent::ADDVIEW, &MenuEvent::INVALID_SESSION})
         subs_.push_back(container.dispatcher().on(*type, [this](platform::events::Event& e) {
@@ -84,10 +90,7 @@ MenuRig::~MenuRig() {
 
 void MenuRig::start() {
     container.start();
-    mediator = mediator::MenuMediator::getInstance();
-    mediator->storeDirectories = dirs();
-    mediator->storeKey = [] { return settings::StoreKeys::storeKey(std::filesystem::path("/nonexistent/config.xml")); };
-    mediator->keyPassword = [] { return std::string(settings::StoreKeys::DEFAULT_KEY_PASSWORD); };
+    mediator = container.find<mediator::MenuMediator>().get();
     menu = &stage->addChild(std::make_unique<view::menus::Menu>());
     container.viewAdded(*menu);
     advanceMs(50);

@@ -29,6 +29,9 @@ namespace vindel::menutest {
 // Long enough for one animated screen change of the menu (its delay and tween) to end.
 constexpr std::int64_t kTransitionMs = 1200;
 
+// The stores in these directories, with the test key chain (no config file: the default keys).
+mediator::MenuStores::Options storeOptions(std::function<settings::StoreDirectories()> dirs);
+
 class StageRig {
 public:
     explicit StageRig(bool themed = true);

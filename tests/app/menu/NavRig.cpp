@@ -58,7 +58,7 @@ NavRig::NavRig(std::vector<std::string> serverArgs) : server(std::move(serverArg
     container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
     container.addBean(std::shared_ptr<platform::runtime::EventLoop>(&loop, [](auto*) {}));
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(theme->locale, [](auto*) {}));
-    mediator::MenuMediator::install(container);
+    mediator::MenuMediator::install(container, {.stores = storeOptions([this] { return dirs_; })});
     control::command::registerRequestCommands(container);
     control::command::registerLoginCommands(container);
 
@@ -92,10 +92,8 @@ NavRig::~NavRig() {
 }
 
 void NavRig::start(const settings::StoreDirectories& dirs) {
-    mediator = mediator::MenuMediator::getInstance();
-    mediator->storeDirectories = dirs;
-    mediator->storeKey = [] { return settings::StoreKeys::storeKey(std::filesystem::path("/nonexistent/config.xml")); };
-    mediator->keyPassword = [] { return std::string(settings::StoreKeys::DEFAULT_KEY_PASSWORD); };
+    mediator = container.find<mediator::MenuMediator>().get();
+    dirs_ = dirs;  // the stores open in the view's set-up
     menu = &stage->addChild(std::make_unique<view::menus::Menu>());
     container.viewAdded(*menu);
     settle(50);

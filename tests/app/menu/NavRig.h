@@ -62,6 +62,7 @@ public:
 
 private:
     std::vector<platform::events::Subscription> subs_;
+    settings::StoreDirectories dirs_;  // where start() puts the stores
 };
 
 }  // namespace vindel::menutest

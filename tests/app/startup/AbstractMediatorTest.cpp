@@ -53,6 +53,10 @@ class FakeMenuLink : public mediator::MenuLink {
 public:
     settings::RecoverSettings* recoverSettings() override { return nullptr; }
     void setMustRecoverNavigationBar(bool value) override { mustRecover = value; }
+    bool showsContents() const override { return false; }
+    bool inRecoverMode() const override { return false; }
+    void unblockAndUnlock() override {}
+    void checkEvaluation() override {}
     bool mustRecover = false;
 };
 
@@ -67,7 +71,6 @@ struct MediatorRig {
         menu.inject(container);
     }
     ~MediatorRig() {
-        mediator::AbstractMediator::setMenuLink(nullptr);
         container.shutdown();
     }
     BusyPanel& overlay() { return mediator::AbstractMediator::sharedBusyPanel(h.stage); }
@@ -195,7 +198,7 @@ namespace {
 
 struct DeepLinkRig : MediatorRig {
     DeepLinkRig() {
-        mediator::AbstractMediator::setMenuLink(&link);
+        container.addBean(std::shared_ptr<mediator::MenuLink>(&link, [](mediator::MenuLink*) {}));
         auto& bus = container.dispatcher();
         for (const auto& type : {GetModuleAncestryEvent::TYPE_BY_CODE, GetModuleAncestryEvent::TYPE_BY_ID})
             subs.push_back(bus.on(type, [this](platform::events::Event& e) {

@@ -29,12 +29,13 @@ int orderOf(const AbstractMenu* screen) { return screen ? screen->order() : 0; }
 
 MenuTransitionManager::MenuTransitionManager(platform::controls::ScreenNavigator* navigator) : navigator_(navigator) {
     if (!navigator) throw std::invalid_argument("ScreenNavigator não pode ser null.");
-    navigator->setTransition([this, alive = lifeToken()](DisplayObject* o, DisplayObject* n, std::function<void()> done) {
-        if (alive.expired()) {
-            if (done) done();
-            return;
-        }
-        transition(o, n, std::move(done));
+    // While this manager lives it takes the completion; once it is gone the change completes at once.
+    auto run = whileAlive(*this, [this](DisplayObject* o, DisplayObject* n, std::function<void()>& done) {
+        transition(o, n, std::exchange(done, {}));
+    });
+    navigator->setTransition([run](DisplayObject* o, DisplayObject* n, std::function<void()> done) {
+        run(o, n, done);
+        if (done) done();
     });
 }
 

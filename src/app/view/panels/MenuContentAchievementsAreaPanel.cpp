@@ -8,7 +8,7 @@
 #include "app/error/ServerError.h"
 #include "app/control/event/MenuContentAchievementsEvent.h"
 #include "app/control/event/MenuEvent.h"
-#include "app/mediator/MenuMediator.h"
+#include "app/mediator/MenuLink.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/view/AmbientJuggler.h"
@@ -50,6 +50,7 @@ MenuContentAchievementsAreaPanel::~MenuContentAchievementsAreaPanel() = default;
 void MenuContentAchievementsAreaPanel::inject(platform::ioc::Container& container) {
     dispatcher = &container.dispatcher();
     recheck_ = container.find<control::command::EvaluationRecheck>();
+    menu_ = container.find<mediator::MenuLink>();
 }
 
 platform::events::EventDispatcher* MenuContentAchievementsAreaPanel::bus() const {
@@ -292,7 +293,7 @@ void MenuContentAchievementsAreaPanel::onAttemptsResult(const std::shared_ptr<Me
 }
 
 void MenuContentAchievementsAreaPanel::onAttemptsFault(const ServiceFault& fault) {
-    removeBusy([fault] {
+    removeBusy([fault, weakMenu = menu_] {
         const std::string detail = fault.faultDetail.value_or("");
         if (detail.rfind("004", 0) == 0) {
             throw control::error::ServerError(fault, [] {
@@ -305,18 +306,23 @@ void MenuContentAchievementsAreaPanel::onAttemptsFault(const ServiceFault& fault
                 }
             });
         }
-        auto* menu = mediator::MenuMediator::getInstance();
-        if (menu && dynamic_cast<menus::MenuContent*>(menu->getCurrent()))
-            throw control::error::ServerError(fault, [] {
-                if (auto* m = mediator::MenuMediator::getInstance()) m->unblockAndUnlock();
+        auto menu = weakMenu.lock();
+        if (menu && menu->showsContents())
+            throw control::error::ServerError(fault, [weakMenu] {
+                if (auto m = weakMenu.lock()) m->unblockAndUnlock();
             });
     });
 }
 
 // ---- The shared busy overlay ----------------------------------------------------------------------
 
+bool MenuContentAchievementsAreaPanel::resumingMenu() const {
+    auto menu = menu_.lock();
+    return menu && menu->inRecoverMode();
+}
+
 void MenuContentAchievementsAreaPanel::showBusy() {
-    if (mediator::MenuMediator::inRecoverMode()) return;
+    if (resumingMenu()) return;
     auto* s = stage();
     if (!s) return;
     BusyPanel* busy = sharedBusy().get();
@@ -329,7 +335,7 @@ void MenuContentAchievementsAreaPanel::showBusy() {
 
 void MenuContentAchievementsAreaPanel::removeBusy(std::function<void()> then) {
     BusyPanel* busy = sharedBusy().get();
-    if (!busy || !busy->active() || mediator::MenuMediator::inRecoverMode()) {
+    if (!busy || !busy->active() || resumingMenu()) {
         if (then) then();
         return;
     }

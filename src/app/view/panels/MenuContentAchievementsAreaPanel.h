@@ -24,6 +24,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
+namespace vindel::mediator { class MenuLink; }
 namespace vindel::business::service::vo::navigation {
 class ModuloVO;
 }
@@ -110,6 +111,7 @@ private:
     void resizeParts();
     void layoutParts();
     void onAchievementTriggered();
+    bool resumingMenu() const;  // the menu walks to a saved path (it keeps its own overlay)
     void showBusy();
     void removeBusy(std::function<void()> then);
     platform::events::EventDispatcher* bus() const;
@@ -127,6 +129,7 @@ private:
     std::string birdSkin_;
     platform::events::Subscription scoreSub_, achievementSub_;
     std::weak_ptr<control::command::EvaluationRecheck> recheck_;  // handed to the attempts popup
+    std::weak_ptr<mediator::MenuLink> menu_;  // the menu mediator, for its state and its unlock
     bool disposed_ = false;
 
     static inline std::optional<platform::particles::ParticleConfig> particleConfig_;  // parsed once
