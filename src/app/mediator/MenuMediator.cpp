@@ -111,9 +111,9 @@ MenuMediator::MenuMediator(Options options)
                   [this](const std::string& key, const std::string& fallback) { return text(key, fallback); }),
       // Each new list of the apps bar goes to the view's bar (a list built before the view came
       // goes with the view's set-up).
-      appsBar_([this](const MenuAppsBar::List& list) {
+      appsBar_(whileAlive(*this, [this](const MenuAppsBar::List& list) {
           if (auto* m = view_.get()) m->setAppsDataProvider(list);
-      }) {}
+      })) {}
 
 MenuMediator::~MenuMediator() {
     if (outsideAppBound_) outsideAppBound_->cancel();
@@ -240,7 +240,7 @@ void MenuMediator::configureControls() {
         menu->navigator->addScreen(id, std::move(item));
     }
     breadcrumb_.attach(*menu, model);
-    menu->errorCallbackHandler = [this] { onViewErrorCallbackHandler(); };
+    menu->errorCallbackHandler = whileAlive(*this, [this] { onViewErrorCallbackHandler(); });
     menu->installTransitionManager(dispatcher);
     if (appsBar_.list()) menu->setAppsDataProvider(appsBar_.list());
 }
@@ -356,30 +356,30 @@ void MenuMediator::onViewErrorCallbackHandler() {
 //   any other code, other screens          -> plain ServerError
 void MenuMediator::onContentFault(const business::service::ServiceFault& fault) {
     path_.setBack(false);  // the failed step changes no screen
-    removeBusy([this, fault] {
+    removeBusy(whileAlive(*this, [this, fault] {
         unlock();
         const std::string code = faultCode(fault);
         if (path_.mustRecoverBar()) recoverNavigationBar();
         if (path_.resuming() && !activeMenu()) recoverFallback();
-        if (Constants::NEEDED_LOGOUT) throw ServerError(fault, [this] { onErrorInvalidSessionPopupClosed(); });
+        if (Constants::NEEDED_LOGOUT) throw ServerError(fault, whileAlive(*this, [this] { onErrorInvalidSessionPopupClosed(); }));
         if (isSessionEndCode(code)) return;
         auto* menu = view_.get();
         if (menu && menu->navigator->activeScreenID() == AbstractMenu::MENU_CONTENT) {
             Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-            throw ServerError(fault, [this] { unblockAndUnlock(); });
+            throw ServerError(fault, whileAlive(*this, [this] { unblockAndUnlock(); }));
         }
         throw ServerError(fault);
-    });
+    }));
 }
 
 void MenuMediator::onContentOpenFault(const business::service::ServiceFault& fault) {
     model->clearPendingLaunch();  // the content, an evaluation maybe, does not open
-    removeBusy([this, fault] {
+    removeBusy(whileAlive(*this, [this, fault] {
         unlock();
         if (fault.faultDetail && fault.faultDetail->rfind("004", 0) == 0)
-            throw ServerError(fault, [this] { onErrorInvalidSessionPopupClosed(); });
+            throw ServerError(fault, whileAlive(*this, [this] { onErrorInvalidSessionPopupClosed(); }));
         throw ServerError(fault);
-    });
+    }));
 }
 
 // ---- Session end --------------------------------------------------------------------------------
@@ -390,7 +390,7 @@ void MenuMediator::onErrorInvalidSessionPopupClosed() {
 
 void MenuMediator::onQuitTriggered() {
     if (!view_ || !dispatcher) return;
-    dispatcher->dispatchEvent(ConfirmEvent(ConfirmEvent::CONFIRM_EXIT_EVENT, [this] { onQuitConfirm(); }));
+    dispatcher->dispatchEvent(ConfirmEvent(ConfirmEvent::CONFIRM_EXIT_EVENT, whileAlive(*this, [this] { onQuitConfirm(); })));
 }
 
 void MenuMediator::onQuitConfirm() {

@@ -232,7 +232,7 @@ void MenuMediator::requestOpenModule(bool forced) {
                         break;
                     }
         }
-        removeBusy([this] { toMenuContent(); });
+        removeBusy(whileAlive(*this, [this] { toMenuContent(); }));
         requestIndications();
     });
     auto onAchievements = whileAlive(*this, [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
@@ -381,7 +381,7 @@ void MenuMediator::refreshMenuModule() {
     showBusy();
     auto fault = whileAlive(*this, [this](const ServiceFault& f) { onContentFault(f); });
     auto finish = whileAlive(*this, [this] {
-        removeBusy([this] { refreshMenuContent(); });
+        removeBusy(whileAlive(*this, [this] { refreshMenuContent(); }));
         requestIndications();
     });
     auto onAchievements = whileAlive(*this, [this, module, finish](const std::shared_ptr<ach::ModuleAchievementResponseVO>& answer) {
@@ -464,7 +464,7 @@ void MenuMediator::onContentOpen(const std::shared_ptr<ev::OpenContentEvent>& or
         auto onContents = whileAlive(*this, [this, module, order](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
             storeContents(*module, answer, "[MenuMediator.onContentOpen]");
             refreshMenuContent();
-            removeBusy([this, order] { finishContentOpen(order); });
+            removeBusy(whileAlive(*this, [this, order] { finishContentOpen(order); }));
             requestIndications();
         });
         ev::navigation::GetContentsEvent request(model->loginData && model->loginData->isStudent(), module,
@@ -547,7 +547,7 @@ void MenuMediator::addActiveEvent() {
     screen->setScrollDuration(0);
     showBusy();
     platform::events::EventDispatcher* source = engine_ ? engine_ : dispatcher;
-    reactivateSub_ = source->on(AppEvent::ACTIVATE, whileAlive(*this, [this](platform::events::Event&) { onEngineReactivate(); }));
+    reactivateSub_ = source->on(AppEvent::ACTIVATE, [this](platform::events::Event&) { onEngineReactivate(); });
 }
 
 void MenuMediator::outsideEvaluationEnded() {
@@ -580,10 +580,10 @@ void MenuMediator::checkEvaluation() {
         module->UserIndicationNodeId = answer->UserIndicationNodeId;
         model->currentEvalQuilloData = answer->ResultData->Base64;
         auto progress = answer->ResultData;
-        auto later = [this, progress] {
+        auto later = whileAlive(*this, [this, progress] {
             model->currentEvaluationProgress = progress;
             refreshMenuModule();
-        };
+        });
         if (auto* s = stage()) recheckDelay_ = s->juggler().delayCall(later, kRecheckRefreshDelaySeconds);
         else later();
     });
@@ -697,17 +697,17 @@ void MenuMediator::onMenuModuleReviewTriggered() {
             model->reviewQuestions = questions;
             auto* screen = activeMenu();
             openingAnchor_ = screen ? screen->reviewButtonCentre() : platform::display::Point{};
-            ev::OpenAppEvent open(appById(*model, kReviewApp), eventPoint(openingAnchor_), [this] { onViewErrorCallbackHandler(); });
+            ev::OpenAppEvent open(appById(*model, kReviewApp), eventPoint(openingAnchor_), whileAlive(*this, [this] { onViewErrorCallbackHandler(); }));
             dispatcher->dispatchEvent(open);
         } catch (const VDLError& e) {
             throw MenuError("[MenuMediator.onModuleReviewResult] " + e.message, e.id);
         }
     });
     auto onFault = whileAlive(*this, [this](const ServiceFault& f) {
-        removeBusy([this, f] {
+        removeBusy(whileAlive(*this, [this, f] {
             unlock();
             throw ServerError(f);
-        });
+        }));
     });
     try {
         if (!module) throw MenuError("[MenuMediator.onMenuModuleReviewTriggered]" + kNull, ErrorCodes::REFERENCE);
@@ -845,7 +845,7 @@ void MenuMediator::onMenuAppItemTriggered(const platform::display::DisplayObject
         // the window (desktop focus rules), fail to start or end, and the wait is bounded.
         const int wait = ++outsideAppWait_;
         platform::events::EventDispatcher* source = engine_ ? engine_ : dispatcher;
-        outsideAppSub_ = source->on(AppEvent::ACTIVATE, whileAlive(*this, [this, wait](platform::events::Event&) { endOutsideAppWait(wait); }));
+        outsideAppSub_ = source->on(AppEvent::ACTIVATE, [this, wait](platform::events::Event&) { endOutsideAppWait(wait); });
         const auto bound = container() ? container()->find<OutsideAppWait>() : nullptr;
         if (auto* s = stage())
             outsideAppBound_ = s->juggler().delayCall(whileAlive(*this, [this, wait] { endOutsideAppWait(wait); }),

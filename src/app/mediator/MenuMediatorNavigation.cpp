@@ -28,6 +28,7 @@
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 
 namespace vindel::mediator {
 
@@ -40,6 +41,7 @@ using control::event::AppEvent;
 using control::event::ConfirmEvent;
 using business::service::recordResponder;
 using model::Constants;
+using platform::events::whileAlive;
 using view::menus::AbstractMenu;
 using view::menus::Menu;
 
@@ -129,29 +131,29 @@ void MenuMediator::onMenuDisciplineItemTriggered(std::shared_ptr<nav::Disciplina
 }
 
 void MenuMediator::checkMandatoryDiagnostic(std::shared_ptr<nav::DisciplinaVO> discipline) {
-    auto onAnswer = [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
+    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
         if (answer && answer->IndicationsGetter()) {
             for (const auto& indication : *answer->IndicationsGetter()) {
                 if (!indication || indication->IndicationTypeId != nav::NavigationNodeResponseVO::NODE_INDICATION_DIAGNOSTIC_MANDATORY)
                     continue;
-                removeBusy([this, indication] {
+                removeBusy(whileAlive(*this, [this, indication] {
                     toMenuDiscipline();
                     model->quilloData = indication->Base64;
-                    ConfirmEvent confirm(ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING, [this] { openVindelQuillo(6); });
+                    ConfirmEvent confirm(ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING, whileAlive(*this, [this] { openVindelQuillo(6); }));
                     dispatcher->dispatchEvent(confirm);
-                });
+                }));
                 return;
             }
         }
-        checkIndexAndAppsProvider([this] { toMenuLevel(); });
-    };
-    auto onFault = [this](const business::service::ServiceFault&) {
+        checkIndexAndAppsProvider(whileAlive(*this, [this] { toMenuLevel(); }));
+    });
+    auto onFault = whileAlive(*this, [this](const business::service::ServiceFault&) {
         removeBusy();
         unlock();
         throw MenuError("[MenuMediator.checkMandatoryDiagnostic] Não foi possível recuperar as indicações para teste de "
                         "diagnóstico obrigatório",
                         std::string("2032"));
-    };
+    });
     ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
                                     recordResponder<nav::IndicationResponseVO>(onAnswer, onFault));
     dispatcher->dispatchEvent(request);
@@ -163,7 +165,7 @@ void MenuMediator::toMenuLevel() {
     model->selectedContent(nullptr);
     model->wonAchievementIdLevel = std::string();
     showBusy();
-    auto onAnswer = [this](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
+    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.toMenuLevel]" + kNull, ErrorCodes::REFERENCE);
         auto discipline = model->selectedDiscipline();
         if (!answer->NavigationsGetter() || !discipline)
@@ -188,9 +190,9 @@ void MenuMediator::toMenuLevel() {
         removeBusy();
         requestIndications();
         if (tracker) tracker->trackView("Menu Nível");
-    };
+    });
     ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), model->selectedDiscipline(), false,
-                               recordResponder<nav::NavigationResponseLevelVO>(onAnswer, [this](const auto& f) { onContentFault(f); }));
+                               recordResponder<nav::NavigationResponseLevelVO>(onAnswer, whileAlive(*this, [this](const auto& f) { onContentFault(f); })));
     dispatcher->dispatchEvent(request);
 }
 
@@ -213,7 +215,7 @@ void MenuMediator::toMenuSkill() {
     model->menuContentViewerOpened = false;
     model->wonAchievementIdLevel = std::string();
     showBusy();
-    auto onAnswer = [this](const std::shared_ptr<nav::NavigationResponseSkillVO>& answer) {
+    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::NavigationResponseSkillVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.toMenuSkill]" + kNull, ErrorCodes::REFERENCE);
         auto axis = model->selectedAxis();
         if (!answer->NavigationsGetter() || !axis)
@@ -234,11 +236,11 @@ void MenuMediator::toMenuSkill() {
             for (const auto& module : group->header->Children)
                 if (module) module->parentSkill = group->header;
         if (shown) shown->setFormatedProvider(view::menus::MenuSkill::formatGroups(lastSkillGroups_));
-        removeBusy([this] { requestIndications(); });
+        removeBusy(whileAlive(*this, [this] { requestIndications(); }));
         if (tracker) tracker->trackView("Menu Habilidade");
-    };
+    });
     ev::GetSkillsEvent request(model->loginData && model->loginData->isStudent(), model->selectedAxis(),
-                               recordResponder<nav::NavigationResponseSkillVO>(onAnswer, [this](const auto& f) { onContentFault(f); }));
+                               recordResponder<nav::NavigationResponseSkillVO>(onAnswer, whileAlive(*this, [this](const auto& f) { onContentFault(f); })));
     dispatcher->dispatchEvent(request);
 }
 
@@ -255,7 +257,7 @@ void MenuMediator::onMenuSkillItemTriggered(std::shared_ptr<nav::HabilidadeVO> s
 void MenuMediator::requestIndications() {
     auto discipline = model->selectedDiscipline();
     if (!discipline || !dispatcher) return;
-    auto onAnswer = [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) { model->notifications = answer; };
+    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) { model->notifications = answer; });
     ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
                                     recordResponder<nav::IndicationResponseVO>(onAnswer, [](const business::service::ServiceFault&) {}));
     dispatcher->dispatchEvent(request);
@@ -454,9 +456,9 @@ void MenuMediator::onMenuTransitionComplete() {
         verifyAppPanelDataProvider();
         remakeNavigations(3);
     }
-    auto after = [this] {
+    auto after = whileAlive(*this, [this] {
         if (auto* m = view_.get()) m->refreshStateAfter();
-    };
+    });
     if (auto* s = stage()) refreshAfter_ = s->juggler().delayCall(after, kRefreshStateAfterSeconds);
     else after();
 }
@@ -544,11 +546,11 @@ void MenuMediator::resume() {
     const bool hasAxisAndLevel = path_.axis() && path_.level();
     if (hasModule) {
         // A fault of the deep link ends in the areas (onContentFault); should it never end, so does this.
-        addTimeout([this] { recoverFallback(); }, kResumeTimeoutSeconds);
+        addTimeout(whileAlive(*this, [this] { recoverFallback(); }), kResumeTimeoutSeconds);
         auto module = model->selectedModule();
-        openMenuModule(module->Codigo().value_or(std::string()), [this] {
+        openMenuModule(module->Codigo().value_or(std::string()), whileAlive(*this, [this] {
             if (auto* m = view_.get()) m->deactivate();
-        });
+        }));
     } else if (hasSkill && hasAxisAndLevel) {
         // A row never ends on a skill; should one, the skill screen of its axis is the nearest place.
         breadcrumb_.set({0, 1}, true);
@@ -559,13 +561,13 @@ void MenuMediator::resume() {
         auto axis = model->selectedAxis();
         auto level = model->selectedLevel();
         if (discipline && !discipline->DisciplinaSeries) {
-            auto onAnswer = [this, axis, level](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
+            auto onAnswer = whileAlive(*this, [this, axis, level](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
                 if (answer)
                     if (auto d = model->selectedDiscipline()) d->DisciplinaSeries = answer->NavigationsGetter();
                 onMenuLevelItemTriggered(axis, level);
-            };
+            });
             ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), discipline, true,
-                                       recordResponder<nav::NavigationResponseLevelVO>(onAnswer, [this](const auto& f) { onContentFault(f); }));
+                                       recordResponder<nav::NavigationResponseLevelVO>(onAnswer, whileAlive(*this, [this](const auto& f) { onContentFault(f); })));
             dispatcher->dispatchEvent(request);
         } else {
             onMenuLevelItemTriggered(axis, level);
@@ -583,10 +585,10 @@ void MenuMediator::resume() {
 void MenuMediator::recoverFallback() {
     auto* menu = view_.get();
     if (!path_.resuming() || !menu || menu->navigator->activeScreen()) return;
-    removeBusy([this] {
+    removeBusy(whileAlive(*this, [this] {
         unlock();
         toMenuDiscipline();
-    });
+    }));
 }
 
 void MenuMediator::verifyRecoverMode() {
