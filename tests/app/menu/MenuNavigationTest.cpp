@@ -117,22 +117,25 @@ void toAreas(NavRig& rig, const settings::StoreDirectories& dirs, const std::str
     ASSERT_TRUE(rig.logIn(login, password));
 }
 
-Walked walkToContents(NavRig& rig, const std::string& moduleCode = "MAT_M13111") {
-    Walked w;
+// Fatal on a missing step: call it under ASSERT_NO_FATAL_FAILURE.
+void walkToContents(NavRig& rig, Walked& w, const std::string& moduleCode = "MAT_M13111") {
     w.discipline = byCode(rig.model->loginDisciplines, "MAT");
-    EXPECT_TRUE(w.discipline);
+    ASSERT_TRUE(w.discipline);
     rig.select(MenuEvent::DISCIPLINESELECTED, std::any(w.discipline));
     w.level = byCode(w.discipline->DisciplinaSeries, "MAT_N3");
-    EXPECT_TRUE(w.level);
-    if (!w.level) return w;
+    ASSERT_TRUE(w.level);
     w.axis = byCode(w.level->DisciplinaSerieEixos(), "MAT_E131");
+    ASSERT_TRUE(w.axis);
     rig.select(MenuEvent::LEVELSELECTED, std::any(w.axis), w.level);
     w.skill = byCode(w.axis->Habilidades, "MAT_H1311");
-    EXPECT_TRUE(w.skill);
-    if (!w.skill) return w;
+    ASSERT_TRUE(w.skill);
     w.module = byCode(w.skill->Children, moduleCode);
     rig.select(MenuEvent::MODULESELECTED, std::any(w.module));
-    return w;
+}
+
+void walkToContents(NavRig& rig) {
+    Walked w;
+    walkToContents(rig, w);
 }
 
 struct MenuNav : ::testing::Test {
@@ -236,7 +239,8 @@ TEST_F(MenuNav, TapPathFromAreasToContentsAsksEachStepAndFillsModelAndBreadcrumb
 TEST_F(MenuNav, ModuleWhoseAchievementsHoldOnlyTheBirdStillOpens) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     rig.select(MenuEvent::BACKTOMENUMODULES, {});
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
     std::shared_ptr<nav::ModuloVO> birdOnly;  // the sample holds no trophy for it
@@ -253,7 +257,8 @@ TEST_F(MenuNav, ModuleWhoseAchievementsHoldOnlyTheBirdStillOpens) {
 TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     rig.mediator->path().rememberPage(AbstractMenu::MENU_SKILL, 2);  // the page the skill screen was left on
 
@@ -291,7 +296,7 @@ TEST_F(MenuNav, BackPathsRestoreTheSkillPageAndTheAreasDeleteTheSavedPath) {
 TEST_F(MenuNav, TheNextLoginStartsWithoutThePreviousPupilsBreadcrumb) {
     NavRig rig;
     toAreas(rig, dirs());
-    walkToContents(rig);
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig));
     ASSERT_EQ(breadcrumb(rig), (std::vector<std::string>{"0", "1", "5"}));
     rig.mediator->onQuitConfirm();
     rig.settle(100);
@@ -343,7 +348,7 @@ TEST_F(MenuNav, SavedPathResumesAtTheNextStartOnlyForItsOwnPupil) {
     {
         NavRig first;
         toAreas(first, dirs());
-        walkToContents(first);
+        ASSERT_NO_FATAL_FAILURE(walkToContents(first));
         ASSERT_EQ(first.activeScreen(), AbstractMenu::MENU_CONTENT);
     }  // the app closes without a logout
 
@@ -391,7 +396,7 @@ TEST_F(MenuNav, AResumeShowsTheLevelThePupilIsIn) {
             NavRig first;
             toAreas(first, stores);
             if (c.leftOnContents) {
-                walkToContents(first);
+                ASSERT_NO_FATAL_FAILURE(walkToContents(first));
                 ASSERT_EQ(first.activeScreen(), AbstractMenu::MENU_CONTENT);
             } else {
                 first.select(MenuEvent::DISCIPLINESELECTED, std::any(byCode(first.model->loginDisciplines, "MAT")));
@@ -441,7 +446,7 @@ TEST_F(MenuNav, AResumedModuleHasTheWalksBreadcrumbAndItLeadsUp) {
     {
         NavRig first;
         toAreas(first, dirs());
-        walkToContents(first);
+        ASSERT_NO_FATAL_FAILURE(walkToContents(first));
         ASSERT_EQ(breadcrumb(first), (std::vector<std::string>{"0", "1", "5"}));
         walked = crumbs(first);
     }  // closed on the contents, without a logout
@@ -474,7 +479,8 @@ TEST_F(MenuNav, AResumedModuleHasTheWalksBreadcrumbAndItLeadsUp) {
 TEST_F(MenuNav, ContentTapSendsTheOpeningAndANoticeContentWaitsForItsCountdown) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     std::vector<std::string> openings;
     auto watch = rig.container.dispatcher().on(control::event::ContentEvent::CONTENT_OPEN_EVENT,
@@ -509,7 +515,8 @@ TEST_F(MenuNav, ContentTapSendsTheOpeningAndANoticeContentWaitsForItsCountdown) 
 TEST_F(MenuNav, CardAndEvaluationButtonTapsStartTheZoomWhereThePupilTapped) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     rig.settle(1000);  // the list's entry scroll
     auto* contents = dynamic_cast<view::menus::MenuContent*>(rig.menu->navigator->activeScreen());
@@ -637,7 +644,8 @@ TEST_F(MenuNav, SystemIndicationTapDeepLinksToTheModuleAndALaterFaultRebuildsThe
 TEST_F(MenuNav, ADeepLinkRefusedAfterItsAncestryLeavesTheContentsWithTheirOwnSelectionsAndSavedPath) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     // A system indication of another module (in another skill); the deep link's levels are refused.
     auto answer = std::make_shared<nav::IndicationResponseVO>();
@@ -676,7 +684,7 @@ TEST_F(MenuNav, ADeepLinkRefusedAfterItsAncestryLeavesTheContentsWithTheirOwnSel
 TEST_F(MenuNav, ComingBackAfterAnOutsideEvaluationReReadsItThenRefreshesTheContents) {
     NavRig rig;
     toAreas(rig, dirs());
-    walkToContents(rig);
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     auto* screen = dynamic_cast<AbstractMenu*>(rig.menu->navigator->activeScreen());
 
@@ -708,7 +716,7 @@ TEST_F(MenuNav, ResumeThatFailsFallsBackToTheAreas) {
     {
         NavRig first;
         toAreas(first, dirs());
-        walkToContents(first);
+        ASSERT_NO_FATAL_FAILURE(walkToContents(first));
         ASSERT_EQ(first.activeScreen(), AbstractMenu::MENU_CONTENT);
     }
     NavRig again;
@@ -757,7 +765,8 @@ TEST_F(MenuNav, ServerFaultOfAStepEndsInTheCommonHandlerAndKeepsTheScreen) {
 TEST_F(MenuNav, FreshContentsOpenWithoutRequestsAndTheResetAsksFirst) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig, "MAT_M13111");
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w, "MAT_M13111"));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     ASSERT_EQ(w.module->LastEvaluationProficiency, 1);
 
@@ -817,7 +826,8 @@ TEST_F(MenuNav, FreshContentsOpenWithoutRequestsAndTheResetAsksFirst) {
 TEST_F(MenuNav, EvaluationStartOpensOnTheServerFirstOnlyWhenAsked) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     int starts = 0;
     auto watch = rig.container.dispatcher().on(MenuEvent::CONTENTSELECTED, [&](platform::events::Event&) { ++starts; });
@@ -846,7 +856,8 @@ TEST_F(MenuNav, EvaluationStartOpensOnTheServerFirstOnlyWhenAsked) {
 TEST_F(MenuNav, AnEvaluationStartWithAnotherModulesItemOpensNothing) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     int starts = 0;
     auto watch = rig.container.dispatcher().on(MenuEvent::CONTENTSELECTED, [&](platform::events::Event&) { ++starts; });
@@ -869,7 +880,8 @@ TEST_F(MenuNav, AnEvaluationStartWithAnotherModulesItemOpensNothing) {
 TEST_F(MenuNav, TheResetGoesToTheConfirmedModuleWhileTheSelectionMovesOn) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig, "MAT_M13111");
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w, "MAT_M13111"));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     std::vector<std::shared_ptr<nav::ModuloVO>> others;
     for (const auto& m : w.skill->Children)
@@ -903,7 +915,8 @@ TEST_F(MenuNav, TheResetGoesToTheConfirmedModuleWhileTheSelectionMovesOn) {
 TEST_F(MenuNav, AnEvaluationStartTheServerRefusesLeavesNoPracticeLaunchBehind) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_CONTENT);
     w.module->DeveAbrirAvaliacao = true;
     rig.model->currentEvalQuilloData = "c3RhdGU=";
@@ -1117,7 +1130,8 @@ struct FakeCallout final : mediator::ProficiencyChartCallout {
 TEST_F(MenuNav, ProficiencyChartsAreAskedOncePerSkillVisitAndFaultsShowTheCalloutMessage) {
     NavRig rig;
     toAreas(rig, dirs());
-    auto w = walkToContents(rig);
+    Walked w;
+    ASSERT_NO_FATAL_FAILURE(walkToContents(rig, w));
     rig.select(MenuEvent::BACKTOMENUMODULES, {});
     ASSERT_EQ(rig.activeScreen(), AbstractMenu::MENU_SKILL);
 
