@@ -90,8 +90,8 @@ std::shared_ptr<T> extraRecord(platform::events::Event& e) {
 }
 }  // namespace
 
-std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::screenFactories() {
-    static std::vector<std::pair<std::string, ScreenFactory>> table = {
+const std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMediator::screenFactories() {
+    static const std::vector<std::pair<std::string, ScreenFactory>> table = {
         {AbstractMenu::MENU_DISCIPLINE, [] { return std::make_unique<view::menus::MenuDiscipline>(); }},
         {AbstractMenu::MENU_LEVEL, [] { return std::make_unique<view::menus::MenuLevel>(); }},
         {AbstractMenu::MENU_SKILL, [] { return std::make_unique<view::menus::MenuSkill>(); }},
@@ -220,6 +220,7 @@ void MenuMediator::viewRemoved(Menu&) {
     navStartSub_ = {};
     navCompleteSub_ = {};
     breadcrumb_.detach();
+    paging_.detach();
     view_ = nullptr;
     current_ = nullptr;
 }
@@ -240,6 +241,7 @@ void MenuMediator::configureControls() {
         menu->navigator->addScreen(id, std::move(item));
     }
     breadcrumb_.attach(*menu, model);
+    paging_.attach(*menu);
     menu->errorCallbackHandler = whileAlive(*this, [this] { onViewErrorCallbackHandler(); });
     menu->installTransitionManager(dispatcher);
     if (appsBar_.list()) menu->setAppsDataProvider(appsBar_.list());
@@ -256,10 +258,10 @@ void MenuMediator::addListeners() {
                 viewSubs_.push_back(button->on(ControlEvents::TRIGGERED, [fn = std::move(fn)](platform::events::Event&) { fn(); }));
         };
         tap(bar->btnQuit, [this] { onQuitTriggered(); });
-        tap(bar->btnNext, [this] { onNextTriggered(); });
-        tap(bar->btnNextIndicator, [this] { onNextTriggered(); });
-        tap(bar->btnPrevious, [this] { onPreviousTriggered(); });
-        tap(bar->btnPreviousIndicator, [this] { onPreviousTriggered(); });
+        tap(bar->btnNext, [this] { paging_.next(); });
+        tap(bar->btnNextIndicator, [this] { paging_.next(); });
+        tap(bar->btnPrevious, [this] { paging_.previous(); });
+        tap(bar->btnPreviousIndicator, [this] { paging_.previous(); });
         tap(bar->btnNotification, [this] { onNotificationTriggered(); });
     }
 }
@@ -413,7 +415,7 @@ void MenuMediator::onQuitConfirm() {
     breadcrumb_.clear();  // the bar shows this pupil's path
     path_.forgetPages();
     appsBar_.forget();  // the next session builds its own
-    screenSubs_.clear();
+    paging_.stop();
     reactivateSub_ = {};
 }
 

@@ -4,7 +4,8 @@
 // takes a module to its contents and opens contents, evaluations and apps (MenuMediatorModule.cpp),
 // and sets the view up and ends the session (MenuMediator.cpp). Its other roles are objects of
 // their own, each holding its own state: the stores (MenuStores), the pupil's place in the menu
-// (MenuPath), the breadcrumb (MenuBreadcrumb) and the apps bar's list (MenuAppsBar).
+// (MenuPath), the breadcrumb (MenuBreadcrumb), the page indicator and the bar's arrows
+// (MenuPaging) and the apps bar's list (MenuAppsBar).
 //
 // Per-login state never outlives its login: logout forgets the navigation objects of the path, and
 // activation reads only the row of the login that is entering.
@@ -22,6 +23,7 @@
 #include "app/mediator/AbstractMediator.h"
 #include "app/mediator/MenuAppsBar.h"
 #include "app/mediator/MenuBreadcrumb.h"
+#include "app/mediator/MenuPaging.h"
 #include "app/mediator/MenuPath.h"
 #include "app/mediator/MenuStores.h"
 #include "app/view/panels/ProficiencyChartCallout.h"
@@ -71,10 +73,10 @@ public:
         double seconds = 30;
     };
 
-    // The screens by id, in registration order. Entries whose screen class is not installed make an
-    // EmptyMenu of the same depth; the screens' own issues replace them.
+    // The screens by id, in registration order. Static: a fixed table of the screen classes, the
+    // same for every menu and written by no one.
     using ScreenFactory = std::function<std::unique_ptr<view::menus::AbstractMenu>()>;
-    static std::vector<std::pair<std::string, ScreenFactory>>& screenFactories();
+    static const std::vector<std::pair<std::string, ScreenFactory>>& screenFactories();
 
     explicit MenuMediator(Options options = {});
     ~MenuMediator() override;
@@ -171,17 +173,12 @@ private:
     void onBackToMenuLevel();
     void onBackToMenuSkill();
     void onBackToMenuModule();
-    void onNextTriggered();
-    void onPreviousTriggered();
     // Shows a screen of the navigator for a step; the back flag ends with it.
     view::menus::AbstractMenu* showMenuScreen(const std::string& id);
     view::menus::AbstractMenu* activeMenu() const;
     std::string activeScreenId() const;
     void onMenuTransitionStart();
     void onMenuTransitionComplete();
-    void onMenuScrollComplete();
-    void mapScreenListeners(view::menus::AbstractMenu& screen);
-    void refreshIndicationPages();
     void remakeNavigations(int depth);
     void verifyRecoverMode();
     // A resume that showed no screen (its request failed or never ended) falls back to the areas.
@@ -233,6 +230,7 @@ private:
     MenuPath path_;
     MenuBreadcrumb breadcrumb_;
     MenuAppsBar appsBar_;
+    MenuPaging paging_;
 
     brevio::utils::LocaleManager* locale_ = nullptr;
     // Where "engine.REACTIVATE" comes from: the container's "engine" bean (null: the bus).
@@ -244,9 +242,6 @@ private:
     platform::events::Subscription navChangeSub_, navStartSub_, navCompleteSub_;
     std::shared_ptr<platform::display::DelayedCall> menuReady_;
     bool quitting_ = false;  // the navigator's change means "back to no screen"
-    std::vector<platform::events::Subscription> screenSubs_;  // the current list's and the indicator's
-    // The level screen's pages with marks, for the page indicator (null off the level screen).
-    std::shared_ptr<std::vector<int>> indicationPages_, notificationPages_, reinforcementPages_;
     std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>> lastSkillGroups_;
     platform::display::Point openingAnchor_;       // the zoom anchor of the next opening
     platform::events::Subscription reactivateSub_;  // "engine.REACTIVATE" while armed

@@ -351,51 +351,15 @@ void MenuMediator::onMenuTransitionStart() {
     } else {
         path_.setBack(false);
     }
-    screenSubs_.clear();
+    paging_.stop();
     menu->refreshStateBefore();
-}
-
-void MenuMediator::mapScreenListeners(AbstractMenu& screen) {
-    screenSubs_.clear();
-    auto* menu = view_.get();
-    if (auto* list = screen.menu())
-        screenSubs_.push_back(list->on(ControlEvents::SCROLL, [this](platform::events::Event&) {
-            auto* s = activeMenu();
-            auto* paging = s ? s->menuPaging() : nullptr;
-            auto* m = view_.get();
-            if (!paging || !m || !m->interaction || !m->interaction->pageIndicator) return;
-            m->interaction->pageIndicator->setPageCount(static_cast<std::size_t>(paging->horizontalPageCount()));
-            m->interaction->pageIndicator->setSelectedIndex(static_cast<std::size_t>(paging->horizontalPageIndex()));
-        }));
-    if (auto* list = screen.menu())
-        screenSubs_.push_back(list->on(ControlEvents::SCROLL_COMPLETE, [this](platform::events::Event&) {
-            onMenuScrollComplete();
-        }));
-    if (menu && menu->interaction && menu->interaction->pageIndicator)
-        screenSubs_.push_back(menu->interaction->pageIndicator->on(ControlEvents::CHANGE, [this](platform::events::Event&) {
-            auto* s = activeMenu();
-            auto* m = view_.get();
-            if (!s || !s->menu() || s->menu()->isScrolling() || !m || !m->interaction) return;
-            s->scrollToIndex(static_cast<int>(m->interaction->pageIndicator->selectedIndex()));
-        }));
-}
-
-void MenuMediator::onMenuScrollComplete() {
-    auto* s = activeMenu();
-    auto* m = view_.get();
-    if (!s || !s->menu() || !m) return;
-    s->menu()->setTouchable(true);
-    auto* paging = s->menuPaging();
-    const int page = paging ? paging->horizontalPageIndex() : 0;
-    const int pageCount = paging ? paging->horizontalPageCount() : 1;
-    m->refreshPageIndex(page, pageCount, indicationPages_.get(), notificationPages_.get(), reinforcementPages_.get());
 }
 
 void MenuMediator::onMenuTransitionComplete() {
     auto* menu = view_.get();
     if (!menu) return;
     unlock();
-    screenSubs_.clear();
+    paging_.stop();
     auto* active = dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen());
     if (!active)
         throw MenuError("[MenuMediator.onMenuTransitionComplete] Menu inválido, não foi possível concluir a transição.",
@@ -415,21 +379,7 @@ void MenuMediator::onMenuTransitionComplete() {
         active->setScrollIndex(*page);
         restored = true;
     }
-    mapScreenListeners(*active);
-
-    auto* paging = active->menuPaging();
-    auto* indicator = menu->interaction ? menu->interaction->pageIndicator : nullptr;
-    const int listPage = paging ? paging->horizontalPageIndex() : 0;
-    const int pageCount = paging ? paging->horizontalPageCount() : 1;
-    if (indicator) {
-        indicator->setPageCount(static_cast<std::size_t>(pageCount));
-        if (static_cast<int>(indicator->selectedIndex()) != listPage)
-            indicator->setSelectedIndex(static_cast<std::size_t>(listPage));
-        else
-            indicator->dispatchEvent(platform::events::Event(ControlEvents::CHANGE));
-    }
-    refreshIndicationPages();
-    menu->refreshPageIndex(listPage, pageCount, indicationPages_.get(), notificationPages_.get(), reinforcementPages_.get());
+    paging_.show(*active);
 
     if (currentId_ == AbstractMenu::MENU_CONTENT) {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
@@ -444,8 +394,7 @@ void MenuMediator::onMenuTransitionComplete() {
         if (auto discipline = model->selectedDiscipline()) discipline->DisciplinaSeries = nullptr;
         cleanRecoverData();
     } else if (currentId_ == AbstractMenu::MENU_LEVEL) {
-        if (!restored && indicator && static_cast<int>(indicator->selectedIndex()) != model->indexLevelTree)
-            indicator->setSelectedIndex(static_cast<std::size_t>(std::max(0, model->indexLevelTree)));
+        if (!restored) paging_.selectPage(model->indexLevelTree);
         verifyAppPanelDataProvider();
         remakeNavigations(1);
     } else if (currentId_ == AbstractMenu::MENU_SKILL) {
@@ -473,65 +422,6 @@ double MenuMediator::contentScrollPosition(const std::vector<std::shared_ptr<nav
         position = p > static_cast<std::size_t>(maxCardsOnScreen) ? positionAt(p) : 1;
     }
     return position;
-}
-
-void MenuMediator::refreshIndicationPages() {
-    indicationPages_.reset();
-    notificationPages_.reset();
-    reinforcementPages_.reset();
-    auto* screen = activeMenu();
-    const std::string id = activeScreenId();
-    if (!screen || id == AbstractMenu::MENU_DISCIPLINE || id == AbstractMenu::MENU_CONTENT || id == AbstractMenu::MENU_SKILL)
-        return;
-    auto* paging = screen->menuPaging();
-    const auto& items = screen->dataProvider();
-    if (!paging || !items || items->length() == 0) return;
-    const int perPage = paging->getItemPageCount();
-    if (perPage < 0) return;
-    indicationPages_ = std::make_shared<std::vector<int>>();
-    notificationPages_ = std::make_shared<std::vector<int>>();
-    reinforcementPages_ = std::make_shared<std::vector<int>>();
-    auto add = [](std::vector<int>& pages, int page) {
-        if (pages.empty() || page > pages.back()) pages.push_back(page);
-    };
-    for (std::size_t i = 0; i < items->length(); ++i) {
-        // The level screen is the one whose items carry the marks.
-        const auto node = recordIn<nav::DisciplinaSerieVO>(items->getItemAt(i));
-        if (!node) continue;
-        const int page = perPage > 0 ? static_cast<int>(i) / perPage : 0;
-        if (node->Indicado()) add(*indicationPages_, page);
-        if (node->Notificado()) add(*notificationPages_, page);
-        if (node->Reforco()) add(*reinforcementPages_, page);
-    }
-}
-
-// ---- Paging -------------------------------------------------------------------------------------
-
-void MenuMediator::onNextTriggered() {
-    auto* screen = activeMenu();
-    auto* paging = screen ? screen->menuPaging() : nullptr;
-    auto* menu = view_.get();
-    if (!paging || !menu || !menu->interaction) return;
-    if (paging->snapToPages()) {
-        const int next = std::min(static_cast<int>(menu->interaction->pageIndicator->selectedIndex()) + 1,
-                                  paging->horizontalPageCount() - 1);
-        screen->scrollToIndex(next);
-    } else if (auto* list = screen->menuList()) {
-        screen->scrollToIndex(list->selectedIndex() + 1);
-    }
-}
-
-void MenuMediator::onPreviousTriggered() {
-    auto* screen = activeMenu();
-    auto* paging = screen ? screen->menuPaging() : nullptr;
-    auto* menu = view_.get();
-    if (!paging || !menu || !menu->interaction) return;
-    if (paging->snapToPages()) {
-        const int previous = std::max(static_cast<int>(menu->interaction->pageIndicator->selectedIndex()) - 1, 0);
-        screen->scrollToIndex(previous);
-    } else if (auto* list = screen->menuList()) {
-        screen->scrollToIndex(list->selectedIndex() - 1);
-    }
 }
 
 // ---- Recover mode -------------------------------------------------------------------------------
