@@ -275,12 +275,12 @@ void AbstractMediator::openMenuModule(const std::variant<std::string, int>& modu
         onMenuModuleFault(fault);
     };
 
-    auto onLevels = [m, bus, deactivateView, menu = std::weak_ptr<MenuLink>(menuLink())](std::shared_ptr<nav::DisciplinaVO> discipline,
-                                        std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
-                                        std::shared_ptr<nav::HabilidadeVO> skill,
-                                        std::shared_ptr<nav::DisciplinaSerieVO> level,
-                                        std::shared_ptr<nav::ModuloVO> module,
-                                        const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
+    // The menu, as the container holds it: its store keeps the path, its breadcrumb is rebuilt.
+    auto onLevels = [m, bus, deactivateView, menu = std::weak_ptr<MenuLink>(menuLink())](
+                        std::shared_ptr<nav::DisciplinaVO> discipline, std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
+                        std::shared_ptr<nav::HabilidadeVO> skill, std::shared_ptr<nav::DisciplinaSerieVO> level,
+                        std::shared_ptr<nav::ModuloVO> module,
+                        const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
         if (!answer) throw control::error::VDLError("[AppMediator.openMenuModule] VO de retorno está nulo", 30);
         discipline->DisciplinaSeries = answer->NavigationsGetter();
         m->selectedAxis(axis);

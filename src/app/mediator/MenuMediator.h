@@ -112,10 +112,10 @@ public:
     // Opens both stores again (as the view's initialisation does).
     void openStores();
 
-    // ---- The roles' state, read-only ------------------------------------------------------------
+    // ---- The roles, for tests to read (and to set the path's remembered pages) --------------------
     const MenuStores& stores() const { return stores_; }
     const MenuPath& path() const { return path_; }
-    MenuPath& path() { return path_; }  // tests set the remembered pages
+    MenuPath& path() { return path_; }
     const MenuAppsBar& appsBar() const { return appsBar_; }
     // The groups last handed to the skill screen.
     const std::vector<std::shared_ptr<business::service::vo::navigation::HabilidadeModuloVO>>& skillGroups() const {
