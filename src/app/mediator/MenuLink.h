@@ -1,8 +1,7 @@
 #pragma once
 // What the rest of the app asks of the menu mediator: the deep link (the saved-path store, the
-// breadcrumb's rebuild), the app host (the evaluation re-check over a module's contents) and the
-// contents screen's achievements panel (its fault alert and its overlay). The menu mediator is the
-// one implementation; the container holds it under this type.
+// breadcrumb's rebuild) and the contents screen's achievements panel (its fault alert and its
+// overlay). The menu mediator is the one implementation; the container holds it under this type.
 
 namespace vindel::settings { class RecoverSettings; }
 
@@ -16,7 +15,6 @@ public:
     virtual bool showsContents() const = 0;  // a module's contents are the current screen
     virtual bool inRecoverMode() const = 0;  // a saved path is being walked to
     virtual void unblockAndUnlock() = 0;     // the contents screen's block lifted, the menu unlocked
-    virtual void checkEvaluation() = 0;      // re-reads the module's evaluation
 };
 
 }  // namespace vindel::mediator

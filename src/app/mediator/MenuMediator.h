@@ -91,7 +91,7 @@ public:
     view::menus::Menu* view() const { return view_.get(); }
     view::menus::AbstractMenu* getCurrent() const;
 
-    // ---- What other classes call (MenuLink, EvaluationRecheck) --------------------------------
+    // ---- What other classes call (MenuLink, EvaluationRecheck; the app host: checkEvaluation) -----
     settings::RecoverSettings* recoverSettings() override { return stores_.recoverSettings(); }
     void setMustRecoverNavigationBar(bool value) override { path_.setMustRecoverBar(value); }
     bool showsContents() const override;

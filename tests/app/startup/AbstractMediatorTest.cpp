@@ -56,7 +56,6 @@ public:
     bool showsContents() const override { return false; }
     bool inRecoverMode() const override { return false; }
     void unblockAndUnlock() override {}
-    void checkEvaluation() override {}
     bool mustRecover = false;
 };
 
