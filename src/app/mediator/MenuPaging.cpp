@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
-#include "app/mediator/EventPayload.h"
+#include "app/base/EventPayload.h"
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/menus/Menu.h"
 #include "platform/controls/ControlEvents.h"
