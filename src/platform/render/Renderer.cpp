@@ -91,6 +91,13 @@ struct Renderer::Impl {
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     std::int64_t scaledPixels = 0;
 
+    // Software: SDL blends a picture with an alpha channel under an alpha modulation (a fade) by its
+    // generic per-pixel path, and a translucent fill much the same, many times slower than a picture
+    // without an alpha channel at one alpha. Pictures of opaque regions and of translucent fills are
+    // kept without one, in the output's own channel order.
+    std::optional<Uint32> opaqueFormat;  // UNKNOWN when the output has no such twin
+    std::unordered_map<ScaledKey, bool, ScaledKeyHash> opaqueRegions;  // by source, version, region
+
     // Current batch.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
@@ -263,6 +270,8 @@ struct Renderer::Impl {
     // rectangles and leaves it so: every copy sets all of it, none takes what a texture was left with.
     void copy(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect* to, SDL_BlendMode blend,
               const Vertex& tint = Vertex{}) {
+        // A picture without an alpha channel over at full alpha covers what is under it.
+        if (blend == SDL_BLENDMODE_BLEND && tint.a == 255 && !hasAlphaChannel(texture)) blend = SDL_BLENDMODE_NONE;
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
@@ -336,6 +345,83 @@ struct Renderer::Impl {
         return it->second.texture;
     }
 
+    Uint32 opaquePictureFormat() {
+        if (opaqueFormat) return *opaqueFormat;
+        Uint32 out = SDL_PIXELFORMAT_UNKNOWN;
+        if (surface) out = surface->format->format;
+        else if (window) out = SDL_GetWindowPixelFormat(window);
+        switch (out) {
+            case SDL_PIXELFORMAT_ARGB8888: out = SDL_PIXELFORMAT_RGB888; break;
+            case SDL_PIXELFORMAT_ABGR8888: out = SDL_PIXELFORMAT_BGR888; break;
+            case SDL_PIXELFORMAT_RGBA8888: out = SDL_PIXELFORMAT_RGBX8888; break;
+            case SDL_PIXELFORMAT_BGRA8888: out = SDL_PIXELFORMAT_BGRX8888; break;
+            case SDL_PIXELFORMAT_RGB888:
+            case SDL_PIXELFORMAT_BGR888:
+            case SDL_PIXELFORMAT_RGBX8888:
+            case SDL_PIXELFORMAT_BGRX8888: break;
+            default: out = SDL_PIXELFORMAT_UNKNOWN;
+        }
+        opaqueFormat = out;
+        return out;
+    }
+
+    static bool hasAlphaChannel(SDL_Texture* texture) {
+        Uint32 format = 0;
+        return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_ISPIXELFORMAT_ALPHA(format);
+    }
+
+    // Whether every texel of the region is opaque; read once per source version.
+    bool regionOpaque(const TextureSource& source, const SDL_Rect& r) {
+        const ScaledKey key{source.id(), source.version(), r.x, r.y, r.w, r.h, 0, 0};
+        if (auto it = opaqueRegions.find(key); it != opaqueRegions.end()) return it->second;
+        if (opaqueRegions.size() > 4096) opaqueRegions.clear();
+        const Bitmap px = source.copyRegion(r.x, r.y, r.w, r.h);
+        bool opaque = !px.empty() && px.width() == r.w && px.height() == r.h;
+        const std::uint8_t* p = px.data();
+        for (std::size_t i = 3; opaque && i < px.byteSize(); i += 4) opaque = p[i] == 255;
+        opaqueRegions.emplace(key, opaque);
+        return opaque;
+    }
+
+    // The picture again without its alpha channel (every texel opaque); null when it cannot be made.
+    SDL_Texture* withoutAlpha(SDL_Texture* picture, int w, int h) {
+        const Uint32 format = opaquePictureFormat();
+        if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+        SDL_Texture* twin = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!twin) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, twin);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        copy(picture, nullptr, nullptr, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(sdl, previous);
+        applyClip();
+        return twin;
+    }
+
+    // A w x h picture of one opaque colour (for translucent fills, drawn at their alpha), made on
+    // first use; null when the output has no alpha-less twin format.
+    SDL_Texture* solid(const Vertex& colour, int w, int h) {
+        const Uint32 format = opaquePictureFormat();
+        if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+        const std::uint64_t rgb = std::uint64_t(colour.r) << 16 | std::uint64_t(colour.g) << 8 | colour.b;
+        // Sourceless like a shading, told apart by a window no picture has.
+        const ScaledKey key{0, rgb, 0, 0, 0, 0, w, h, -1, -1, 0, 0};
+        if (SDL_Texture* found = findScaled(key)) return found;
+        if (!makeRoomForScaled(w, h)) return nullptr;
+        SDL_Texture* picture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!picture) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, picture);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, 255);
+        SDL_RenderFillRect(sdl, nullptr);
+        SDL_SetRenderTarget(sdl, previous);
+        applyClip();
+        keepScaled(key, picture);
+        return picture;
+    }
+
     // Room for a w x h picture, the least recently drawn going first; false when it can never fit.
     bool makeRoomForScaled(int w, int h) {
         const std::int64_t pixels = std::int64_t(w) * h;
@@ -379,6 +465,12 @@ struct Renderer::Impl {
         copy(texture, &src, &whole, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(sdl, previous);
         applyClip();
+        // Made from the picture above, so it samples the same texels.
+        if (isSoftware() && regionOpaque(source, src))
+            if (SDL_Texture* twin = withoutAlpha(picture, pw, ph)) {
+                SDL_DestroyTexture(picture);
+                picture = twin;
+            }
         keepScaled(key, picture);
         return picture;
     }
@@ -600,6 +692,23 @@ struct Renderer::Impl {
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
             // Opaque over is a plain fill, which SDL does far faster than a blended one.
             const bool opaque = blend == BlendMode::Normal && tl.a == 255;
+            if (blend == BlendMode::Normal && tl.a == 0) return true;  // leaves every pixel as it is
+            // A large translucent one (a veil, a fade): its colour's opaque picture at its alpha.
+            if (blend == BlendMode::Normal && !opaque && intoWidth == 0 && std::int64_t(dst.w) * dst.h >= 64 * 64) {
+                int targetW = 0, targetH = 0;
+                SDL_GetRendererOutputSize(sdl, &targetW, &targetH);
+                const SDL_Rect target{0, 0, targetW, targetH};
+                SDL_Rect shown;
+                if (!SDL_IntersectRect(&dst, &target, &shown)) return true;
+                if (SDL_Texture* picture = solid(tl, shown.w, shown.h)) {
+                    Vertex tint = tl;
+                    tint.r = tint.g = tint.b = 255;
+                    copy(picture, nullptr, &shown, SDL_BLENDMODE_BLEND, tint);
+                    ++drawCalls;
+                    ++fastCalls;
+                    return true;
+                }
+            }
             SDL_SetRenderDrawBlendMode(sdl, toSdl(opaque ? BlendMode::None : blend));
             SDL_SetRenderDrawColor(sdl, tl.r, tl.g, tl.b, tl.a);
             SDL_RenderFillRect(sdl, &dst);
@@ -642,6 +751,7 @@ struct Renderer::Impl {
         if (!texture) return true;
         flush();
         if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+        if (blend == BlendMode::Normal && tl.a == 0) return true;  // leaves every pixel as it is
         SDL_Rect from = src;
         SDL_Rect to = dst;
         if (src.w != dst.w || src.h != dst.h) {
@@ -656,6 +766,8 @@ struct Renderer::Impl {
             const SDL_Rect window{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
             SDL_Texture* scaled = scaledCopy(*source, texture, src, dst.w, dst.h, inside ? nullptr : &window);
             if (!scaled) return false;
+            // Into a texture with alpha of its own a faded opaque picture must blend that alpha too.
+            if (intoWidth > 0 && tl.a < 255 && !hasAlphaChannel(scaled)) return false;
             texture = scaled;
             from = {0, 0, shown.w, shown.h};
             to = shown;

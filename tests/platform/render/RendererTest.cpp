@@ -290,10 +290,15 @@ long long unmatchedPixels(const Bitmap& a, const Bitmap& b) {
 // a shrink may take the next texel along a few lines), and one cut by a clip shows exactly what the
 // uncut one shows there, so partial frames match whole ones. Scaled quads past the target's edges are
 // copied as far as the target shows them and look as the uncut quad does there; mirrored quads and
-// 1:1 quads past the origin stay geometry.
+// 1:1 quads past the origin stay geometry. Opaque pictures and large translucent fills are drawn
+// from pictures without an alpha channel (faster to fade): they look the same.
 TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
     constexpr int kW = 160, kH = 120;
     auto atlas = TextureSource::create(distinctTexels(97, 61));
+    Bitmap opaqueTexels = distinctTexels(97, 61);
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x) opaqueTexels.setPixel(x, y, opaqueTexels.pixel(x, y) | 0xffu);
+    auto opaqueAtlas = TextureSource::create(std::move(opaqueTexels));
     struct Case {
         const char* what;
         std::array<Vertex, 4> q;
@@ -302,6 +307,7 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
         bool copied;
         int slippedLines = 0;
         bool solid = false;
+        bool opaque = false;  // drawn from the opaque atlas
     };
     const float tw = 97, th = 61;
     const std::vector<Case> cases = {
@@ -319,6 +325,13 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
         {"up to the target's corner", corners(60.5f, 50.25f, 160.5f, 120.75f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true},
         {"shaded, fading in", shaded(corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0xffffff00), 0x80c0e0ff), false, BlendMode::Normal, true, 0, true},
         {"opaque", corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0xc08040ff), false, BlendMode::Normal, true, 0, true},
+        {"opaque, enlarged and faded", corners(10.6f, 7.3f, 110.6f, 82.3f, 3 / tw, 5 / th, 43 / tw, 35 / th, 0xffffff80), false, BlendMode::Normal, true, 0, false, true},
+        {"opaque, shrunk", corners(20, 30, 20 + 97 * 0.6f, 30 + 61 * 0.6f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 2, false, true},
+        {"opaque, faded past every edge", corners(-40, -30, 200, 150, 0.1f, 0.1f, 0.9f, 0.9f, 0xffffffa0), false, BlendMode::Normal, true, 2, false, true},
+        {"opaque, tinted and faded", corners(12, 14, 140.5f, 100.25f, 0.1f, 0.2f, 0.9f, 0.7f, 0x80c0ffa0), false, BlendMode::Normal, true, 0, false, true},
+        {"a veil", corners(8.5f, 10.25f, 150, 100.5f, 0, 0, 0, 0, 0x00000099), false, BlendMode::Normal, true, 0, true},
+        {"a veil past the edges", corners(-20, -10, 170, 130, 0, 0, 0, 0, 0x7ec8f0e2), false, BlendMode::Normal, true, 0, true},
+        {"faded to nothing", corners(12, 14, 140.5f, 100.25f, 0.1f, 0.2f, 0.9f, 0.7f, 0xffffff00), false, BlendMode::Normal, false},
         {"mirrored", corners(20, 20, 120, 80, 0.8f, 0.1f, 0.2f, 0.9f, 0xffffffff), false, BlendMode::Normal, false},
         {"upside down", corners(20, 20, 120, 80, 0.2f, 0.9f, 0.8f, 0.1f, 0xffffffff), false, BlendMode::Normal, false},
     };
@@ -329,7 +342,7 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
         r->beginFrame(0x336699);
         r->setDamageClip(damage);
         r->setClip(clip);
-        r->drawQuad(c.solid ? nullptr : atlas.get(), c.smoothing, c.blend, c.q);
+        r->drawQuad(c.solid ? nullptr : c.opaque ? opaqueAtlas.get() : atlas.get(), c.smoothing, c.blend, c.q);
         Bitmap px = r->readPixels();
         const int copies = r->fastPathCount();
         r->endFrame();
@@ -352,7 +365,7 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
             for (Vertex& v : q) v.x += kPad, v.y += kPad;
             big->setFastPaths(false);
             big->beginFrame(0x336699);
-            big->drawQuad(c.solid ? nullptr : atlas.get(), c.smoothing, c.blend, q);
+            big->drawQuad(c.solid ? nullptr : c.opaque ? opaqueAtlas.get() : atlas.get(), c.smoothing, c.blend, q);
             const Bitmap whole = big->readPixels();
             big->endFrame();
             for (int y = 0; y < kH; ++y)
