@@ -22,7 +22,7 @@
 
 #include "platform/events/WeakRef.h"
 #include "platform/ioc/EventMap.h"
-#include "app/mediator/MenuLink.h"
+#include "app/control/command/MenuLink.h"
 #include "platform/ioc/Injectable.h"
 
 namespace vindel::platform::display {
@@ -36,6 +36,7 @@ namespace vindel::view::panels { class BusyPanel; }
 namespace vindel::business::service { struct ServiceFault; }
 
 namespace vindel::mediator {
+using control::command::MenuLink;
 
 class AbstractMediator : public platform::ioc::Injectable, public platform::events::Weakable {
 public:

@@ -49,7 +49,7 @@ public:
     using AbstractMediator::showBusy;
 };
 
-class FakeMenuLink : public mediator::MenuLink {
+class FakeMenuLink : public control::command::MenuLink {
 public:
     settings::RecoverSettings* recoverSettings() override { return nullptr; }
     void setMustRecoverNavigationBar(bool value) override { mustRecover = value; }
@@ -197,7 +197,7 @@ namespace {
 
 struct DeepLinkRig : MediatorRig {
     DeepLinkRig() {
-        container.addBean(std::shared_ptr<mediator::MenuLink>(&link, [](mediator::MenuLink*) {}));
+        container.addBean(std::shared_ptr<control::command::MenuLink>(&link, [](control::command::MenuLink*) {}));
         auto& bus = container.dispatcher();
         for (const auto& type : {GetModuleAncestryEvent::TYPE_BY_CODE, GetModuleAncestryEvent::TYPE_BY_ID})
             subs.push_back(bus.on(type, [this](platform::events::Event& e) {

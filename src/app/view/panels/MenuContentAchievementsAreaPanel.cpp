@@ -8,7 +8,7 @@
 #include "app/error/ServerError.h"
 #include "app/control/event/MenuContentAchievementsEvent.h"
 #include "app/control/event/MenuEvent.h"
-#include "app/mediator/MenuLink.h"
+#include "app/control/command/MenuLink.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/view/AmbientJuggler.h"
@@ -50,7 +50,7 @@ MenuContentAchievementsAreaPanel::~MenuContentAchievementsAreaPanel() = default;
 void MenuContentAchievementsAreaPanel::inject(platform::ioc::Container& container) {
     dispatcher = &container.dispatcher();
     recheck_ = container.find<control::command::EvaluationRecheck>();
-    menu_ = container.find<mediator::MenuLink>();
+    menu_ = container.find<control::command::MenuLink>();
 }
 
 platform::events::EventDispatcher* MenuContentAchievementsAreaPanel::bus() const {

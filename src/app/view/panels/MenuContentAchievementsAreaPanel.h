@@ -24,7 +24,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
-namespace vindel::mediator { class MenuLink; }
+namespace vindel::control::command { class MenuLink; }
 namespace vindel::business::service::vo::navigation {
 class ModuloVO;
 }
@@ -129,7 +129,7 @@ private:
     std::string birdSkin_;
     platform::events::Subscription scoreSub_, achievementSub_;
     std::weak_ptr<control::command::EvaluationRecheck> recheck_;  // handed to the attempts popup
-    std::weak_ptr<mediator::MenuLink> menu_;  // the menu mediator, for its state and its unlock
+    std::weak_ptr<control::command::MenuLink> menu_;  // the menu mediator, for its state and its unlock
     bool disposed_ = false;
 
     static inline std::optional<platform::particles::ParticleConfig> particleConfig_;  // parsed once

@@ -5,7 +5,7 @@
 
 namespace vindel::settings { class RecoverSettings; }
 
-namespace vindel::mediator {
+namespace vindel::control::command {
 
 class MenuLink {
 public:
@@ -17,4 +17,4 @@ public:
     virtual void unblockAndUnlock() = 0;     // the contents screen's block lifted, the menu unlocked
 };
 
-}  // namespace vindel::mediator
+}  // namespace vindel::control::command
