@@ -22,6 +22,7 @@
 #include "app/view/panels/MainLoadingPanel.h"
 #include "app/view/popups/CommandPopups.h"
 #include "app/view/popups/PopupBox.h"
+#include "app/view/popups/advancesettings/StageConnectionPopups.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Image.h"
@@ -143,6 +144,9 @@ void Main::loading() {
     c.addBean(std::shared_ptr<control::command::Popups>(std::make_shared<view::popups::CommandPopups>()));
     c.addBean(std::shared_ptr<control::command::ConnectivityIndicatorMaker>(
         std::make_shared<view::panels::ConnectivityIndicatorPanels>()));
+    // The popups the endpoint commands ask for.
+    c.addBean(std::shared_ptr<control::command::ConnectionPopups>(
+        std::make_shared<view::popups::advancesettings::StageConnectionPopups>(stage, c.dispatcher())));
     // The engine object, under its id: the menu waits on it for the app's return to the foreground.
     if (context_.engine) c.addBean("engine", unowned(*context_.engine));
     if (context_.services) c.addBean(context_.services);

@@ -145,6 +145,7 @@ public:
     std::shared_ptr<view::popups::vo::ConnectionEndpointVO> selectedEndpoint;
     std::shared_ptr<std::vector<std::shared_ptr<view::popups::vo::ServiceVersionVO>>> serviceInformation;
     bool refreshServiceInfo = false;
+    bool serverSearchRunning = false;  // a network search for school servers runs: one at a time
     bool discoveryPortInUse = false;  // the last server search could not listen: another copy (or program) holds the port
 
     // ---- Launches of the external apps ------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "app/provider/CommandProvider.h"
 
 #include "app/control/command/ConfirmCommand.h"
+#include "app/control/command/ConnectionPopupCommand.h"
 #include "app/control/command/ContentCommand.h"
 #include "app/control/command/ErrorCommand.h"
+#include "app/control/command/FindEndpointCommand.h"
 #include "app/control/command/InitApplicationCommand.h"
 #include "app/control/command/LoginCommand.h"
 #include "app/control/command/OpenAppCommand.h"
@@ -10,9 +12,9 @@
 #include "app/control/command/OpenVindelQuilloCommand.h"
 #include "app/control/command/RequestCommands.h"
 #include "app/control/command/ServerCommand.h"
+#include "app/control/command/ServerStatusCommand.h"
 #include "app/control/command/ServicesInformationCommand.h"
 #include "app/control/command/TokenCommand.h"
-#include "app/control/command/UDPSocketCommand.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/ConfirmEvent.h"
 #include "app/control/event/ContentEvent.h"
@@ -44,9 +46,10 @@ void CommandProvider::provide(platform::ioc::Container& c) {
                              &ev::ConfirmEvent::CONFIRM_QUESTION_RETRY_EVENT,
                              &ev::ConfirmEvent::CONFIRM_QUESTION_REDIRECT_EVENT, &ev::ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING})
         c.mapCommand<cmd::ConfirmCommand>(*type);
-    c.mapCommand<cmd::UDPSocketCommand>(ev::FindEndpointEvent::ID);
-    c.mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
-    c.mapCommand<cmd::UDPSocketCommand>(ev::UpdateServerStatusEvent::ID);
+    // The endpoint: the search, the settings popup and the failure notice of a ping.
+    c.mapCommand<cmd::FindEndpointCommand>(ev::FindEndpointEvent::ID);
+    c.mapCommand<cmd::ConnectionPopupCommand>(ev::ShowConnectionPopupEvent::ID);
+    c.mapCommand<cmd::ServerStatusCommand>(ev::UpdateServerStatusEvent::ID);
     for (const auto* type : {&ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT,
                              &ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
                              &ev::CheckEndpointStatusEvent::GET_SERVICES_VERSION_INFO})

@@ -20,11 +20,13 @@
 #include "app/business/service/Services.h"
 #include "app/control/command/ServerCommand.h"
 #include "app/control/command/ServicesInformationCommand.h"
-#include "app/control/command/UDPSocketCommand.h"
+#include "app/control/command/FindEndpointCommand.h"
+#include "app/control/command/ServerStatusCommand.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/FindEndpointEvent.h"
 #include "app/control/event/ServiceInformationEvent.h"
+#include "app/control/event/ShowUncaughtErrorEvent.h"
 #include "app/control/event/UpdateServerStatusEvent.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
@@ -92,9 +94,8 @@ protected:
         model::Constants::reset();
         model::Constants::DATA_REFRESH_TIME = 15000;
         model::Model::SHOW_CONNECTION_ON_STARTUP = false;
-        cmd::UDPSocketCommand::broadcast = false;
-        cmd::UDPSocketCommand::STORAGE_DIRECTORY = storage.path();
-        cmd::UDPSocketCommand::CONFIG_PATH = appDir.path() / "config.xml";
+        places->storageDirectory = storage.path();
+        places->configPath = appDir.path() / "config.xml";
         loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) { uncaught.push_back(e.message); });
         restart();
     }
@@ -102,9 +103,6 @@ protected:
     ~DiscoveryRig() override {
         loop.advance(20000, 250);  // let searches, guards and pings end while the loop lives
         container.reset();
-        cmd::UDPSocketCommand::STORAGE_DIRECTORY.clear();
-        cmd::UDPSocketCommand::CONFIG_PATH.clear();
-        cmd::UDPSocketCommand::broadcast = false;
         model::Constants::reset();
     }
 
@@ -117,9 +115,10 @@ protected:
         container->addBean(services);
         container->addBean(std::shared_ptr<vindel::control::command::ConnectivityIndicatorMaker>(
             std::make_shared<vindel::view::panels::ConnectivityIndicatorPanels>()));
+        container->addBean(places);
         if (mapFindCommand) mapFindCommand(*container);
-        else container->mapCommand<cmd::UDPSocketCommand>(ev::FindEndpointEvent::ID);
-        container->mapCommand<cmd::UDPSocketCommand>(ev::UpdateServerStatusEvent::ID);
+        else container->mapCommand<cmd::FindEndpointCommand>(ev::FindEndpointEvent::ID);
+        container->mapCommand<cmd::ServerStatusCommand>(ev::UpdateServerStatusEvent::ID);
         for (const auto& type : {ev::CheckEndpointStatusEvent::CHECK_ALL_ENDPOINTS_EVENT,
                                  ev::CheckEndpointStatusEvent::CHECK_VIEW_ENDPOINT_EVENT,
                                  ev::CheckEndpointStatusEvent::GET_SERVICES_VERSION_INFO})
@@ -134,6 +133,11 @@ protected:
         subs.clear();
         for (const auto& type : {ev::AppEvent::ENDPOINT_CONNECTED, ev::AppEvent::ENDPOINT_FAILED})
             subs.push_back(bus().on(type, [this, type](platform::events::Event&) { notices.push_back(type); }));
+        // The errors a command hands to the presenter itself, beside those that reach the boundary.
+        subs.push_back(bus().on(ev::ShowUncaughtErrorEvent::UNCAUGHT_EVENT, [this](platform::events::Event& e) {
+            if (auto* shown = dynamic_cast<ev::ShowUncaughtErrorEvent*>(&e))
+                uncaught.push_back(shown->errorEvent.description.message);
+        }));
     }
 
     platform::events::EventDispatcher& bus() { return container->dispatcher(); }
@@ -186,12 +190,13 @@ protected:
     std::shared_ptr<business::service::Services> services =
         std::make_shared<business::service::Services>(business::service::HttpTransport{http, loop});
     std::shared_ptr<model::Model> model;
+    std::shared_ptr<cmd::DiscoveryPlaces> places = std::make_shared<cmd::DiscoveryPlaces>();
     std::unique_ptr<platform::ioc::Container> container;
     std::vector<platform::events::Subscription> subs;
     std::vector<Answer> answers;
     std::vector<std::string> notices;
     std::vector<std::string> uncaught;
-    // Maps the command of FindEndpointEvent instead of UDPSocketCommand (set before restart()).
+    // Maps the command of FindEndpointEvent instead of FindEndpointCommand (set before restart()).
     std::function<void(platform::ioc::Container&)> mapFindCommand;
 };
 

@@ -29,7 +29,6 @@ class EndpointRoads : public DiscoveryRig {
 protected:
     ~EndpointRoads() override {
         Information::resetOverrides();
-        cmd::UDPSocketCommand::VALIDATION_SITE = "https://vindel.app";
     }
     cmd::EndpointFiles files() const { return cmd::EndpointFiles(storage.path()); }
     void spill(const std::string& name, const std::string& text) {
@@ -69,7 +68,7 @@ TEST_P(StoredFileFailure, RaisesItsErrorAnswersOnceAndKeepsOrDeletesTheFile) {
     ASSERT_EQ(answers.size(), 1u) << "start-up goes on to the login screen";
     EXPECT_FALSE(answers[0].isResult);
     if (!c.file.empty()) EXPECT_EQ(fs::exists(storage.path() / c.file), c.fileStays);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,10 +96,10 @@ protected:
         Information::setPlatformText("IOS 17.0");
         Constants::APP_VERSION_LABEL = "4.0.7";
         startServer();
-        cmd::UDPSocketCommand::VALIDATION_SITE = server->baseUrl();
+        places->validationSite = server->baseUrl();
     }
     void serve(const std::string& body, const std::string& kind = "status") {
-        nlohmann::json fault{{"route", cmd::UDPSocketCommand::VALIDATION_PATH}, {"kind", kind}, {"status", 200},
+        nlohmann::json fault{{"route", cmd::FindEndpointCommand::VALIDATION_PATH}, {"kind", kind}, {"status", 200},
                              {"contentType", "application/xml"}, {"body", body}};
         if (kind == "stall") fault["afterBytes"] = 0;
         server->setFault(fault.dump());
@@ -125,7 +124,7 @@ TEST_F(ValidationFile, OfTheAppsVersionIsCopiedAndItsChoiceTakenWithoutAPing) {
     ASSERT_FALSE(endpoints().empty());
     EXPECT_EQ(endpoints()[0]->ip, "http://vindel.net") << "the default online entry of the validation file";
     EXPECT_EQ(files().readStoredChoice()->ip, "10.0.0.9");
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
     EXPECT_TRUE(uncaught.empty());
 }
 
@@ -145,8 +144,8 @@ TEST_P(ValidationFileNotApplying, ForgetsTheCopyAndTheStoredChoiceAndSearches) {
     spill(cmd::EndpointFiles::VALIDATION_FILE, document("4.0.7"));  // a copy of an earlier run
     storeOldChoice();
     find(0);
-    ASSERT_TRUE(pumpUntil([&] { return cmd::UDPSocketCommand::broadcast || !answers.empty(); })) << server->output();
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast) << "the first-run search";
+    ASSERT_TRUE(pumpUntil([&] { return model->serverSearchRunning || !answers.empty(); })) << server->output();
+    EXPECT_TRUE(model->serverSearchRunning) << "the first-run search";
     EXPECT_FALSE(files().hasValidationCopy());
     EXPECT_FALSE(files().hasStoredChoice());
     EXPECT_TRUE(uncaught.empty());
@@ -166,9 +165,9 @@ TEST_F(ValidationFile, ThatComesAfterTheGuardIsIgnoredAndNotStored) {
     ASSERT_TRUE(pumpUntil([&] {
         return nlohmann::json::parse(server->requestLog()).size() == 1;
     })) << server->output();
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
     loop.advance(3001, 10);
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast) << "the guard went on without the file";
+    EXPECT_TRUE(model->serverSearchRunning) << "the guard went on without the file";
     server->releaseStalls();
     pumpUntil([] { return false; }, 300);
     EXPECT_FALSE(files().hasValidationCopy());
@@ -250,7 +249,7 @@ TEST_F(ThisMachine, WithoutConfigurationTheAddressesCannotBeSet) {
 
 // ---- Steps that only a server search request runs ------------------------------------------------
 
-class ProbeCommand : public cmd::UDPSocketCommand {
+class ProbeCommand : public cmd::FindEndpointCommand {
 public:
     ProbeCommand() { last = this; }
     static inline ProbeCommand* last = nullptr;
@@ -270,7 +269,7 @@ protected:
 TEST_F(NeverRunSteps, TheSocketsAnswerTimeOutEndsTheSearchWithItsError) {
     writeConfig(com, "http://{0}:62827");
     find(0);
-    ASSERT_TRUE(cmd::UDPSocketCommand::broadcast);
+    ASSERT_TRUE(model->serverSearchRunning);
     ASSERT_TRUE(ProbeCommand::last && ProbeCommand::last->socket());
     std::vector<std::string> busy;
     auto sub = bus().on(ev::AppEvent::REMOVE_BUSY, [&](platform::events::Event& e) { busy.push_back(e.type()); });
@@ -278,7 +277,7 @@ TEST_F(NeverRunSteps, TheSocketsAnswerTimeOutEndsTheSearchWithItsError) {
         ProbeCommand::last->socket()->dispatchEvent(
             sockwire::events::ClientEvent(sockwire::events::ClientEvent::SERVER_TIMEOUT));
     });
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
     EXPECT_EQ(busy.size(), 1u);
     ASSERT_EQ(uncaught.size(), 1u);
     EXPECT_EQ(uncaught[0].rfind("[UDPSocketCommand._onEnpointSearchTimeOut]", 0), 0u) << uncaught[0];

@@ -45,14 +45,14 @@ TEST_F(EndpointSearch, HearsTheSchoolServerWaitsOutTheQuietTimeAndReachesIt) {
     startServer(true);
     find(portIn);
     ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2; })) << server->output();
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_TRUE(model->serverSearchRunning);
     // It keeps announcing; repeats from the same address do not extend the quiet time.
     pumpUntil([] { return false; }, 200);
     loop.advance(4990, 10);
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_TRUE(model->serverSearchRunning);
     EXPECT_EQ(endpoints().size(), 2u);
     loop.advance(20, 1);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
 
     ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
     ASSERT_EQ(answers.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(EndpointSearch, HearsTheSchoolServerWaitsOutTheQuietTimeAndReachesIt) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].isResult);
     EXPECT_EQ(endpointOf(answers[0])->ip, "127.0.0.1");
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
     EXPECT_EQ(Constants::ENDPOINT, server->baseUrl());
     pumpUntil([] { return false; }, 100);
     EXPECT_EQ(server->requestLog(), "[]");
@@ -111,7 +111,7 @@ TEST_F(EndpointSearch, TwoServersHeardLeaveTheChoiceToTheUser) {
     find(portIn);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
 }
 
 TEST_F(EndpointSearch, NothingHeardChoosesTheOnlineEndpoint) {
@@ -156,7 +156,7 @@ TEST_F(EndpointSearch, TakenPortLeavesTheSearchDeafButItStillEnds) {
     startServer(false);
     find(portIn);
     loop.advance(5001, 10);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
     EXPECT_TRUE(files().hasSavedList());
 }
 
@@ -167,7 +167,7 @@ TEST_F(EndpointSearch, StoredChoiceWithoutGuidCannotBeChosen) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult);
     EXPECT_TRUE(model::Model::SHOW_CONNECTION_ON_STARTUP);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
 }
 
 TEST_F(EndpointSearch, StoredOnlineChoiceNoLongerConfiguredMovesToTheProductionAddress) {
@@ -202,11 +202,11 @@ TEST_F(HostileAnnouncer, NewSendersRestartTheQuietTimeButNotPastTheSearchLimit) 
         ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2u + i; }));
     }
     loop.advance(2980, 10);  // 14.98 s into the search
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_TRUE(model->serverSearchRunning);
     announce(4);
     ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 6u; }));
     loop.advance(30, 1);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast) << "ended at 15 s although the last sender came at 14.98 s";
+    EXPECT_FALSE(model->serverSearchRunning) << "ended at 15 s although the last sender came at 14.98 s";
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult) << "several servers: the user chooses";
     auto saved = files().readSavedList();
@@ -230,9 +230,9 @@ TEST_F(HostileAnnouncer, TheSearchTimeIsASettingOfTheConfiguration) {
     announce(1);
     ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 3u; }));
     loop.advance(2990, 10);
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_TRUE(model->serverSearchRunning);
     loop.advance(20, 1);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
 }
 
 TEST_F(HostileAnnouncer, OneSearchKeepsAtMostItsShareOfServers) {
@@ -251,7 +251,7 @@ TEST_F(HostileAnnouncer, OneSearchKeepsAtMostItsShareOfServers) {
     const auto list = endpoints();
     for (int i = 0; i < 32; ++i) EXPECT_EQ(list[1 + i]->ip, address(i));
     loop.advance(5001, 10);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
     EXPECT_EQ(endpoints().size(), cap);
     auto saved = files().readSavedList();
     ASSERT_TRUE(saved);
@@ -291,7 +291,7 @@ TEST_P(BrokenStoredChoice, IsReportedOnceDeletedAndTheNetworkSearchedAsOnAFirstR
     EXPECT_EQ(uncaught[0].rfind(kChoiceUnreadable, 0), 0u) << uncaught[0];
     EXPECT_FALSE(files().hasStoredChoice());
     EXPECT_TRUE(answers.empty()) << "the search goes on";
-    ASSERT_TRUE(cmd::UDPSocketCommand::broadcast);
+    ASSERT_TRUE(model->serverSearchRunning);
     ASSERT_TRUE(pumpUntil([&] { return endpoints().size() == 2; })) << server->output();
     loop.advance(5001, 10);
     ASSERT_TRUE(pumpUntil([&] { return !answers.empty(); }));
@@ -342,7 +342,7 @@ TEST_P(BrokenSavedList, IsReportedOnceRepairedAndKeepsTheStoredChoice) {
     ASSERT_TRUE(answers[0].isResult) << "the stored choice is reused";
     EXPECT_EQ(endpointOf(answers[0])->ip, "127.0.0.1");
     EXPECT_EQ(files().readStoredChoice()->ip, "127.0.0.1");
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_FALSE(model->serverSearchRunning);
 
     std::vector<std::string> listed, saved;
     for (const auto& e : endpoints()) listed.push_back(e->ip);
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnnouncementDatagrams, ::testing::ValuesIn(kData
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailureNotice, MatchesWholeAddresses) {
-    using C = cmd::UDPSocketCommand;
+    using C = cmd::ServerStatusCommand;
     EXPECT_TRUE(C::urlBelongsTo("http://10.0.0.1:62827/api/User/v1/", "10.0.0.1"));
     EXPECT_FALSE(C::urlBelongsTo("http://10.0.0.12:62827/api/User/v1/", "10.0.0.1"));
     EXPECT_FALSE(C::urlBelongsTo("http://localhost.evil:1/", "localhost"));

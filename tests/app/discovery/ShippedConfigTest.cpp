@@ -24,7 +24,7 @@ class ShippedConfig : public DiscoveryRig {
 protected:
     ShippedConfig() {
         heldPings = &pings;
-        cmd::UDPSocketCommand::CONFIG_PATH = kShipped;
+        places->configPath = kShipped;
     }
     ~ShippedConfig() override {
         heldPings = nullptr;

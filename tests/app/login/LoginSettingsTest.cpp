@@ -12,7 +12,7 @@
 #include "app/control/command/LoginCommand.h"
 #include "app/control/command/ServerCommand.h"
 #include "app/control/command/ServicesInformationCommand.h"
-#include "app/control/command/UDPSocketCommand.h"
+#include "app/control/command/ConnectionPopupCommand.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/ServiceInformationEvent.h"
 #include "app/control/event/ShowConnectionPopupEvent.h"
@@ -26,6 +26,7 @@
 #include "app/view/popups/advancesettings/ScreenSettings.h"
 #include "app/view/popups/advancesettings/SettingsPopup.h"
 #include "app/business/service/vo/endpoint/ServiceVersionVO.h"
+#include "app/view/popups/advancesettings/StageConnectionPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/PopUpManager.h"
@@ -45,6 +46,7 @@ using model::Constants;
 using view::popups::advancesettings::ScreenServiceVersion;
 using view::popups::advancesettings::ScreenSettings;
 using view::popups::advancesettings::SettingsPopup;
+using view::popups::advancesettings::StageConnectionPopups;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -62,15 +64,16 @@ Rows rows(const std::shared_ptr<std::vector<view::popups::vo::ServiceVersionPtr>
 class SettingsRig {
 public:
     SettingsRig() {
-        cmd::UDPSocketCommand::broadcast = false;
         Constants::IS_CONNECTION_POPUP_OPEN = false;
-        cmd::UDPSocketCommand::STORAGE_DIRECTORY = storage.path();
-        cmd::UDPSocketCommand::CONFIG_PATH = storage.path() / "config.xml";
+        rig.ioc.addBean(std::make_shared<cmd::DiscoveryPlaces>(
+            cmd::DiscoveryPlaces{storage.path(), storage.path() / "config.xml"}));
+        rig.ioc.addBean(std::shared_ptr<cmd::ConnectionPopups>(
+            std::make_shared<StageConnectionPopups>(*rig.stage, rig.ioc.dispatcher())));
         settingsTheme.theme = &rig.theme;
         settingsTheme.popupsTheme = &rig.popupsTheme;
         settingsTheme.postConstruct();
         rig.model->offlineEndpoints = std::make_shared<std::vector<view::popups::vo::ConnectionEndpointPtr>>();
-        rig.ioc.mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
+        rig.ioc.mapCommand<cmd::ConnectionPopupCommand>(ev::ShowConnectionPopupEvent::ID);
         for (const auto* type : {&ev::ServiceInformationEvent::GET_USER_SERVICE_VERSION_EVENT,
                                  &ev::ServiceInformationEvent::GET_NAVIGATION_SERVICE_VERSION_EVENT,
                                  &ev::ServiceInformationEvent::GET_EVALUATION_SERVICE_VERSION_EVENT,
@@ -86,9 +89,6 @@ public:
         subs.clear();
         rig.fastForward(1000);
         rig.stage->removeChildren(platform::display::Dispose::Yes);
-        cmd::UDPSocketCommand::STORAGE_DIRECTORY.clear();
-        cmd::UDPSocketCommand::CONFIG_PATH.clear();
-        cmd::UDPSocketCommand::broadcast = false;
         Constants::IS_CONNECTION_POPUP_OPEN = false;
     }
 

@@ -1,9 +1,10 @@
-// The popup opened by UDPSocketCommand through its event on the bus, over the app's discovery
+// The popup opened by ConnectionPopupCommand through its event on the bus, over the app's discovery
 // wiring (real school server on loopback, real stored files and the encrypted settings store),
 // driven by touches on a headless stage.
 
 #include "DiscoveryRig.h"
 #include "PopupStage.h"
+#include "app/control/command/ConnectionPopupCommand.h"
 #include "app/control/command/EndpointFiles.h"
 #include "app/control/event/ShowConnectionPopupEvent.h"
 #include "app/settings/Settings.h"
@@ -15,6 +16,7 @@
 #include "app/view/popups/advancesettings/ScreenServiceVersion.h"
 #include "app/view/popups/advancesettings/ScreenSettings.h"
 #include "app/view/popups/CommandPopups.h"
+#include "app/view/popups/advancesettings/StageConnectionPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
 #include "platform/controls/TextInput.h"
@@ -46,7 +48,8 @@ protected:
         container->addBean(ui.stage);
         container->addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
         container->addBean(std::shared_ptr<brevio::utils::LocaleManager>(&settingspopuptest::sharedLocale(), [](auto*) {}));
-        container->mapCommand<cmd::UDPSocketCommand>(ev::ShowConnectionPopupEvent::ID);
+        container->addBean(std::shared_ptr<cmd::ConnectionPopups>(std::make_shared<StageConnectionPopups>(*ui.stage, bus())));
+        container->mapCommand<cmd::ConnectionPopupCommand>(ev::ShowConnectionPopupEvent::ID);
         model->createSettings(kKey, settings::StoreDirectories{storage.path(), appDir.path()});
         model->offlineEndpoints = std::make_shared<std::vector<view::popups::vo::ConnectionEndpointPtr>>();
         subs.push_back(bus().on(ev::AppEvent::LOGIN_STATE_SWITCH, [this](platform::events::Event& e) {
@@ -192,9 +195,9 @@ TEST_F(PopupHandlers, RefreshSearchesTheNetworkAndTheVersionsComeFromThePings) {
     open();
     goToServers();
     tap(*servers().refreshButton());
-    EXPECT_TRUE(cmd::UDPSocketCommand::broadcast);
-    loop.advance(cmd::UDPSocketCommand::TIMER_TIMEOUT + 100, 50);
-    EXPECT_FALSE(cmd::UDPSocketCommand::broadcast);
+    EXPECT_TRUE(model->serverSearchRunning);
+    loop.advance(cmd::EndpointChoice::TIMER_TIMEOUT + 100, 50);
+    EXPECT_FALSE(model->serverSearchRunning);
 
     // The version refresh goes to whoever asks the pings (the login mediator), then back.
     std::function<void()> done;
@@ -232,7 +235,7 @@ TEST_F(PopupHandlers, APortHeldByAnotherCopyIsSaidAndARefreshAfterItsReleaseList
     auto refreshThenSettings = [&] {
         goToServers();
         tap(*servers().refreshButton());
-        loop.advance(cmd::UDPSocketCommand::TIMER_TIMEOUT + 100, 50);
+        loop.advance(cmd::EndpointChoice::TIMER_TIMEOUT + 100, 50);
         tap(*ui.popup()->navBar()->buttons().front());
         ui.frames(600);
         return ui.activeScreen<ScreenSettings>()->notFoundLabel()->text();

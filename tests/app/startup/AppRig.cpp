@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "app/Main.h"
-#include "app/control/command/UDPSocketCommand.h"
 #include "app/tracker/Tracker.h"
 #include "app/view/popups/MessagePopup.h"
 #include "app/view/popups/PopupBox.h"
@@ -59,9 +58,6 @@ AppRig::AppRig(Options rig) {
 
 AppRig::~AppRig() {
     core.reset();
-    // A rig ended while its network search ran leaves the class-wide flag up; the app has one
-    // core per process, the tests one per rig.
-    control::command::UDPSocketCommand::broadcast = false;
     window.reset();
     tracker::Tracker::resetInstance();
     tracker::Tracker::configure(nullptr, nullptr);

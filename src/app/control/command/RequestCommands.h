@@ -5,8 +5,8 @@
 // Rows not registered here (their commands live elsewhere): "VN2.INIT_EVENT" InitApplicationCommand;
 // "VDL1.LOGIN_EVENT", "VDL1.LOGOUT_EVENT" LoginCommand; "VDL1.VALIDATE_EVENT", "VDL1.REFRESH_EVENT"
 // TokenCommand; "VDL.OPEN.QUILLO", "VDL.OPEN.LUMET"; "VDL1.UNCAUGHT_EVENT" ErrorCommand; the
-// ConfirmCommand, ContentCommand, OpenContentCommand and OpenAppCommand rows (CommandProvider); UDPSocketCommand,
-// ServerCommand and ServicesInformationCommand rows.
+// ConfirmCommand, ContentCommand, OpenContentCommand and OpenAppCommand rows (CommandProvider); FindEndpointCommand,
+// ConnectionPopupCommand, ServerStatusCommand, ServerCommand and ServicesInformationCommand rows.
 
 #include <string>
 #include <typeindex>
