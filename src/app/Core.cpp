@@ -12,7 +12,6 @@
 #include "app/business/service/HTTPService.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ErrorCommand.h"
-#include "app/control/command/InitApplicationCommand.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/ShowUncaughtErrorEvent.h"
 #include "app/base/Trace.h"
@@ -99,10 +98,8 @@ Core::Core(bool testMode, CoreOptions options) : options_(std::move(options)) {
     capabilities_ = options_.capabilities ? *options_.capabilities : platform::runtime::Capabilities::detect();
     Constants::NEED_KEYBOARD_BTN =
         capabilities_.os.find("Windows") != std::string::npos && capabilities_.touchscreenType != "none";
-    model::Model::ROOT = this;
     if (!model::ConfigFile::readBaseSettings(options_.appDir / "config.xml"))
         trace("Core: config.xml missing or unreadable; defaults in use");
-    control::command::ErrorCommand::isDebugger = capabilities_.isDebugger;
 
     http_ = std::make_unique<platform::http::HttpClient>(loop);
     analytics_ = tracker::AnalyticsService::install(loop, *http_, options_.appDir);
@@ -172,13 +169,9 @@ void Core::startEngine() {
     } else {
         renderer = platform::render::Renderer::createHeadless(width, height);
     }
-    if (renderer) control::command::InitApplicationCommand::driverInfo = renderer->backendName();
+    if (renderer) driverInfo_ = renderer->backendName();
     // Only re-creations after a loss reach it: the first context exists already.
     if (renderer) contextRestoredSub_ = renderer->onContextRestored([] { trackContextLost(); });
-    control::command::InitApplicationCommand::capabilities = capabilities_;
-    control::command::InitApplicationCommand::nativeStage = options_.window ? &options_.window->stage() : nullptr;
-    control::util::ios::CheckAppInstall::nativeStage = options_.window ? &options_.window->stage() : nullptr;
-    control::util::ios::CheckAppInstall::loop = options_.loop;
     // The views' own key handlers (the back key) listen to the window's keys.
     if (options_.window) brevio::core::Canvas::setKeySource(&options_.window->stage());
     engine_ = std::make_unique<DisplayEngine>(width, height, std::move(renderer));
@@ -202,6 +195,7 @@ void Core::rootCreated() {
     context.sounds = sounds_.get();
     context.appDir = options_.appDir;
     context.isDebugger = capabilities_.isDebugger;
+    context.facts = {capabilities_, driverInfo_};
     context.osName = capabilities_.os;
     if (auto* window = options_.window) context.setNormalDisplayState = [window] { window->setFullScreen(false); };
     if (engine_->renderer())

@@ -98,6 +98,7 @@ private:
 
     CoreOptions options_;
     platform::runtime::Capabilities capabilities_;
+    std::string driverInfo_;  // the renderer's backend name
     std::unique_ptr<platform::http::HttpClient> http_;
     std::unique_ptr<platform::runtime::SoundSystem> sounds_;  // streamed contents play here
     std::shared_ptr<business::service::Services> services_;

@@ -6,6 +6,7 @@
 #include "app/business/service/Services.h"
 #include "app/control/command/ErrorCommand.h"
 #include "app/control/command/LoginCommand.h"
+#include "app/control/util/ios/CheckAppInstall.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
 #include "app/control/event/FindEndpointEvent.h"
@@ -151,6 +152,9 @@ void Main::loading() {
     if (context_.engine) c.addBean("engine", unowned(*context_.engine));
     if (context_.services) c.addBean(context_.services);
     if (context_.sounds) c.addBean(unowned(*context_.sounds));
+    c.addBean(std::make_shared<control::command::StartupFacts>(context_.facts));
+    if (context_.nativeStage) c.addBean(unowned(*context_.nativeStage));
+    c.addBean(std::make_shared<control::util::ios::CheckAppInstall>(context_.nativeStage, context_.loop));
 
     provider::ObjectProvider objects(&context_.loop->clock(), context_.nativeStage, context_.isDebugger);
     c.addProvider(objects);

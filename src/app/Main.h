@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/control/command/AlertHold.h"
+#include "app/control/command/StartupFacts.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Texture.h"
 
@@ -36,6 +37,7 @@ struct MainContext {
     platform::runtime::SoundSystem* sounds = nullptr;  // where streamed contents play
     std::filesystem::path appDir;
     bool isDebugger = false;
+    control::command::StartupFacts facts;         // what Core found out about the machine and the engine
     std::string osName;                           // the operating system's name ("Linux 3.4.43")
     std::function<void()> setNormalDisplayState;  // leaves full screen; empty without a window
     // Hands a texture to the renderer ahead of its first draw; empty without a renderer.

@@ -33,12 +33,12 @@ public:
     static inline const std::string VERSION_26 = "2.6";
 
     // Update links (deployment settings): store pages per edition on mobile, one desktop page.
-    static inline std::string LINK_IOS25 = "https://apps.vindel.app/ios/vindel-2-5";
-    static inline std::string LINK_ANDROID25 = "https://apps.vindel.app/android/vindel-2-5";
-    static inline std::string LINK_WINDOWS25 = "https://www.vindel.app/desktop/update";
-    static inline std::string LINK_IOS26 = "https://apps.vindel.app/ios/vindel";
-    static inline std::string LINK_ANDROID26 = "https://apps.vindel.app/android/vindel";
-    static inline std::string LINK_WINDOWS26 = "https://www.vindel.app/desktop/update";
+    static inline const std::string LINK_IOS25 = "https://apps.vindel.app/ios/vindel-2-5";
+    static inline const std::string LINK_ANDROID25 = "https://apps.vindel.app/android/vindel-2-5";
+    static inline const std::string LINK_WINDOWS25 = "https://www.vindel.app/desktop/update";
+    static inline const std::string LINK_IOS26 = "https://apps.vindel.app/ios/vindel";
+    static inline const std::string LINK_ANDROID26 = "https://apps.vindel.app/android/vindel";
+    static inline const std::string LINK_WINDOWS26 = "https://www.vindel.app/desktop/update";
 
     // Throws the silent VDLError "120" on a platform without update links.
     explicit MustUpdateError(const std::optional<business::service::ServiceFault>& fault, Callback callback = {},

@@ -78,6 +78,7 @@ AppPerformanceMediator::AppPerformanceMediator(platform::display::DisplayObject*
         const auto& login = this->model ? this->model->loginData : nullptr;
         app->userName = login ? business::service::vo::textOf(login->NomeUsuario()) : std::string();
         app->totalScore = this->model ? this->model->totalScore : 0;
+        app->showRanking = !this->model || this->model->showRanking;
     }
 }
 
@@ -108,7 +109,7 @@ void AppPerformanceMediator::onWeeklyScore(const std::shared_ptr<BICustomCubeRes
     if (!answer || !answer->ItemsGetter() || answer->ItemsGetter()->size() != 5) throw missingAnswer();
     auto points = createWeeklyPointsVO(*answer);
     if (auto* a = performanceApp()) a->setWeeklyPointsProvider(points);
-    if (!AppPerformance::SHOW_RANKING) {
+    if (model && !model->showRanking) {
         if (removeBusy) removeBusy({});
         return;
     }

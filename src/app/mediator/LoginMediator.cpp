@@ -16,6 +16,7 @@
 #include "app/error/ErrorCodes.h"
 #include "app/error/ServerError.h"
 #include "app/error/VDLError.h"
+#include "app/control/command/PresentError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
@@ -38,6 +39,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/Stage.h"
+#include "platform/events/LifeGuard.h"
 #include "platform/ioc/Container.h"
 
 namespace vindel::mediator {
@@ -45,6 +47,7 @@ namespace vindel::mediator {
 using control::event::AppEvent;
 using model::Constants;
 using platform::events::Event;
+using platform::events::whileAlive;
 using view::popups::vo::ConnectionEndpointPtr;
 namespace ce = platform::controls::ControlEvents;
 
@@ -324,8 +327,10 @@ void LoginMediator::onBtLoginTriggered() {
     showBusy();
     if (auto* box = connectionPopup.get()) box->deactivate();
     auto responder = business::service::recordResponder<business::service::vo::user::LoginResponseVO>(
-        [this](const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer) { onLoginResult(answer, false); },
-        [this](const business::service::ServiceFault& f) { onLoginFault(f); });
+        whileAlive(*this, [this](const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer) {
+            onLoginResult(answer, false);
+        }),
+        whileAlive(*this, [this](const business::service::ServiceFault& f) { onLoginFault(f); }));
     control::event::LoginEvent e(control::event::LoginEvent::LOGIN_EVENT, user, pass, responder);
     dispatcher->dispatchEvent(e);
 }
@@ -348,10 +353,10 @@ void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::u
         auto alert = std::make_unique<view::popups::AlertPopup>();
         alert->title = text("popup_version_warning_title");
         alert->message = text("popup_serverdate_erro_msg") + "\n" + std::string(32, ' ') + serverDateText(server);
-        alert->callback = [this] {
+        alert->callback = whileAlive(*this, [this] {
             auto held = std::exchange(resultHolder, nullptr);
             onLoginResult(held, true);
-        };
+        });
         if (auto* s = stage()) view::popups::openPopup(*s, std::move(alert), 0.3);
         else alert->callback();
         return;
@@ -363,7 +368,7 @@ void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::u
         link->link = Constants::OFFLINE ? "http://" + Constants::SERVICE_ADDRESS + ":62825/" : UPDATE_PAGE_URL;
         if (auto* s = stage()) view::popups::openPopup(*s, std::move(link), 0.3);
     }
-    removeBusy([this] { handOver(); });
+    removeBusy(whileAlive(*this, [this] { handOver(); }));
 }
 
 void LoginMediator::handOver() {
@@ -375,11 +380,11 @@ void LoginMediator::handOver() {
 // The login command has already ended whatever session its answer began; a session-end code of
 // its later steps leaves nothing to log out, so the login screen takes the next ENTRAR at once.
 void LoginMediator::onLoginFault(const business::service::ServiceFault& fault) {
-    removeBusy([this, fault] {
+    removeBusy(whileAlive(*this, [this, fault] {
         loginPending_ = false;
         Constants::NEEDED_LOGOUT = false;
-        throw control::error::ServerError(fault);
-    });
+        if (dispatcher) control::command::presentError(*dispatcher, control::error::ServerError(fault));
+    }));
 }
 
 }  // namespace vindel::mediator
@@ -396,7 +401,7 @@ void LoginMediator::requestServiceInformation(std::function<void()> refreshFunct
 }
 
 void LoginMediator::askServiceVersion(int run, std::size_t step) {
-    auto onAnswer = [this, run, step](const std::shared_ptr<business::service::OnlineResponseVO>& online) {
+    auto onAnswer = whileAlive(*this, [this, run, step](const std::shared_ptr<business::service::OnlineResponseVO>& online) {
         if (run != versionRun_) return;
         std::string version = "-", migration = "-";
         if (online) {
@@ -410,12 +415,12 @@ void LoginMediator::askServiceVersion(int run, std::size_t step) {
             askServiceVersion(run, step + 1);
             return;
         }
-        removeBusy([this] {
+        removeBusy(whileAlive(*this, [this] {
             std::function<void()> refresh = std::exchange(servicesInformationRefreshFunction, nullptr);
             if (refresh) refresh();
             else showConnectionPopup(control::event::ShowConnectionPopupEvent::TYPE_ABOUT);
-        });
-    };
+        }));
+    });
     ServiceInformationEvent ask(*kVersionSteps[step].type,
                                 business::service::recordResponder<business::service::OnlineResponseVO>(
                                     onAnswer, [onAnswer](const business::service::ServiceFault&) { onAnswer(nullptr); }));
@@ -434,8 +439,8 @@ void LoginMediator::onBtAboutTriggered(Event&) {
 }
 
 std::unique_ptr<view::LoginSettingsCallout> LoginMediator::makeSettingsCallout() {
-    return std::make_unique<view::LoginSettingsCallout>([this](Event& e) { onBtOptionsTriggered(e); },
-                                                        [this](Event& e) { onBtAboutTriggered(e); });
+    return std::make_unique<view::LoginSettingsCallout>(whileAlive(*this, [this](Event& e) { onBtOptionsTriggered(e); }),
+                                                        whileAlive(*this, [this](Event& e) { onBtAboutTriggered(e); }));
 }
 
 }  // namespace vindel::mediator

@@ -31,7 +31,7 @@ namespace vindel::mediator {
 class LoginMediator : public AbstractMediator {
 public:
     static constexpr double CLOCK_TOLERANCE_MS = 604800000;  // 7 days
-    static inline std::string UPDATE_PAGE_URL = "https://vindel.app/atualizar";  // the maker's update page
+    static inline const std::string UPDATE_PAGE_URL = "https://vindel.app/atualizar";  // the maker's update page
 
     // The device's clock in ms since the epoch (replaceable for tests).
     static std::function<double()> deviceTimeMs;

@@ -10,6 +10,8 @@ namespace vindel::model {
 struct Features {
     Features() = delete;
 
+    // Static like the session keys in Constants (TOKEN, TKA): the pupil's flags the whole app
+    // reads, also from renderers that the theme builds before any container reaches them.
     static inline std::string PACK_CODE;
 
     static bool LEVEL_1AND2() { return at(0, '1'); }

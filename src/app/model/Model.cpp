@@ -40,11 +40,14 @@ struct ServiceRow {
 };
 }  // namespace
 
-Model::Model(const ServiceBindings& bindings, const platform::runtime::Clock* clock)
+Model::Model(const ServiceBindings& bindings, const platform::runtime::Clock* clock,
+             std::filesystem::path buildProperties)
     : serverRouter(std::make_shared<ServerRouter>()) {
     static const platform::runtime::SystemClock systemClock;
     AppDescriptor::read();
-    if (brevio::utils::Information::isAndroid()) readAndroidVersion();
+    if (brevio::utils::Information::isAndroid())
+        readAndroidVersion(buildProperties.empty() ? control::util::android::NativeDeviceInfo::DEFAULT_PATH
+                                                   : buildProperties);
     fillRegistry(*serverRouter, bindings);
     guid = std::make_shared<control::util::Guid>(clock ? *clock : systemClock);
     proficiencyChartData = std::make_shared<ProficiencyCharts>();
@@ -75,14 +78,14 @@ std::string Model::androidVersionText(const std::string& release) {
     return std::count(release.begin(), release.end(), '.') < 2 ? release + ".0" : release;
 }
 
-void Model::readAndroidVersion() {
+void Model::readAndroidVersion(const std::filesystem::path& buildProperties) {
     using namespace control::util::android;
-    NativeDeviceInfo reader;
+    NativeDeviceInfo reader(buildProperties);
     // parse() is synchronous: the version is in Constants before the constructor goes on.
     platform::events::Subscription sub;
-    sub = reader.on(NativeDeviceInfoEvent::PROPERTIES_PARSED, [&sub](platform::events::Event&) {
+    sub = reader.on(NativeDeviceInfoEvent::PROPERTIES_PARSED, [&sub, &reader](platform::events::Event&) {
         sub.reset();  // hears once
-        if (const auto& release = NativeDeviceProperties::OS_VERSION.value())
+        if (const auto& release = reader.properties().OS_VERSION.value())
             Constants::ANDROID_VERSION = androidVersionText(*release);
     });
     reader.setDebug(false);

@@ -8,6 +8,7 @@
 // the generator and the store.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,7 +47,6 @@ namespace vindel::view::popups::vo {
 class ConnectionEndpointVO;
 class ServiceVersionVO;
 }  // namespace vindel::view::popups::vo
-namespace vindel { class Core; }
 
 namespace vindel::model {
 
@@ -68,15 +68,20 @@ using ProficiencyCharts = std::map<int, std::shared_ptr<vo::bi::BICustomCubeResp
 
 class Model {
 public:
-    // `clock` times the request ids (null: the system clock).
-    explicit Model(const ServiceBindings& bindings = {}, const platform::runtime::Clock* clock = nullptr);
+    // `clock` times the request ids (null: the system clock); `buildProperties` is the Android
+    // properties file the system version is read from (empty: the device's own).
+    explicit Model(const ServiceBindings& bindings = {}, const platform::runtime::Clock* clock = nullptr,
+                   std::filesystem::path buildProperties = {});
     ~Model();
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
     // ---- Static members (dispose never touches them) ----------------------------------------
-    static inline platform::events::EventDispatcher* DISPATCHER = nullptr;  // the event bus
-    static inline Core* ROOT = nullptr;                                     // the entry view
+    // The container's bus, for the views no container injects (achievement popup, tiles, the
+    // test rigs' bare views); Main sets it, Core clears it. Static until those views get theirs.
+    static inline platform::events::EventDispatcher* DISPATCHER = nullptr;
+    // What the start-up endpoint search found, for the login screen. Static until the endpoint
+    // search (UDPSocketCommand) writes them through the model it already holds.
     static inline bool SHOW_CONNECTION_ON_STARTUP = false;
     static inline bool SELECTED_ENDPOINT_UNAVAILABLE = false;
 
@@ -126,6 +131,7 @@ public:
     bool hasManager = true;
     bool Atualizado = true;
     bool isStudent = true;
+    bool showRanking = true;  // the login's ranking permission; the next login overwrites it
     std::shared_ptr<std::vector<std::shared_ptr<vo::navigation::DisciplinaVO>>> loginDisciplines;
     std::shared_ptr<AppCatalogue> apps;
     int validTasks = 0;
@@ -175,7 +181,7 @@ public:
     static std::string androidVersionText(const std::string& release);
 
 private:
-    static void readAndroidVersion();
+    static void readAndroidVersion(const std::filesystem::path& buildProperties);
 
     NavigationBarData* slot(int index) const;
 

@@ -23,12 +23,13 @@ ObjectProvider::ObjectProvider(const platform::runtime::Clock* clock, platform::
     model_ = std::make_shared<model::Model>(bindings, clock);
 
     using model::Constants;
-    auto& props = tracker::Tracker::TRACK_PROPERTIES;
+    tracker::Tracker::Properties props;
     props["stage"] = stage;
     props["appName"] = Constants::APP_NAME;
     props["appVersion"] = Constants::analyticsVersion();
     props["trackingId"] = Constants::TRACKING_ID();
     props["dispatchInterval"] = isDebugger ? 5.0 : 30.0;
+    tracker::Tracker::setProperties(std::move(props));
 }
 
 void ObjectProvider::provide(platform::ioc::Container& c) {

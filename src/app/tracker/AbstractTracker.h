@@ -20,7 +20,7 @@ namespace vindel::platform::runtime { class NativeStage; }
 
 namespace vindel::tracker {
 
-// A value of the tracker's property table (TRACK_PROPERTIES).
+// A value of the tracker's property table (Tracker::Properties).
 using TrackValue = std::variant<std::string, int, double, platform::runtime::NativeStage*>;
 
 using platform::analytics::AnalyticsBackend;
@@ -37,7 +37,7 @@ public:
 
     const std::string& engineName() const { return engineName_; }
 
-    // Sets a declared property from TRACK_PROPERTIES; false (nothing set) for undeclared names or a
+    // Sets a declared property from the tracker's properties; false (nothing set) for undeclared names or a
     // value of another type.
     virtual bool setProperty(std::string_view name, const TrackValue& value);
 

@@ -33,6 +33,7 @@ public:
 struct Shared {
     std::shared_ptr<AnalyticsBackend> service;
     const Clock* clock = nullptr;
+    Tracker::Properties properties;
     std::unique_ptr<Tracker> instance;
 };
 Shared& shared() {
@@ -64,6 +65,8 @@ void Tracker::configure(std::shared_ptr<AnalyticsBackend> service, const Clock* 
     shared().clock = clock;
 }
 
+void Tracker::setProperties(Properties properties) { shared().properties = std::move(properties); }
+
 bool Tracker::isConfigured() { return shared().service != nullptr; }
 
 bool Tracker::isConfiguredWith(const AnalyticsBackend* service) {
@@ -74,7 +77,7 @@ Tracker& Tracker::getInstance() {
     Shared& s = shared();
     if (!s.instance) {
         s.instance = std::make_unique<Tracker>(s.service, s.clock ? *s.clock : defaultClock(),
-                                               Information::cpuArchitecture(), Information::platformCode());
+                                               Information::cpuArchitecture(), Information::platformCode(), s.properties);
     }
     return *s.instance;
 }
@@ -82,7 +85,7 @@ Tracker& Tracker::getInstance() {
 void Tracker::resetInstance() { shared().instance.reset(); }
 
 Tracker::Tracker(std::shared_ptr<AnalyticsBackend> service, const Clock& clock, const std::string& cpuArchitecture,
-                 const std::string& platformCode)
+                 const std::string& platformCode, const Properties& properties)
     : clock_(clock) {
     if (!service) service = std::make_shared<SilentService>();
     switch (selectBackend(cpuArchitecture, platformCode)) {
@@ -90,7 +93,7 @@ Tracker::Tracker(std::shared_ptr<AnalyticsBackend> service, const Clock& clock, 
         case BackendKind::IOS: backend_ = std::make_unique<IOSTracker>(std::move(service)); break;
         case BackendKind::Desktop: backend_ = std::make_unique<DesktopTracker>(std::move(service)); break;
     }
-    for (const auto& [name, value] : TRACK_PROPERTIES) backend_->setProperty(name, value);
+    for (const auto& [name, value] : properties) backend_->setProperty(name, value);
     backend_->initialize();
 }
 

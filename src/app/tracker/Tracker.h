@@ -1,6 +1,6 @@
 #pragma once
 // The one analytics front of the app: screen views, events, timings and exceptions, handed to
-// the back end chosen for the device when the instance is made. TRACK_PROPERTIES is copied into
+// the back end chosen for the device when the instance is made. The properties are copied into
 // that back end once, at creation; later changes do not reach it.
 //
 // Back end choice: a processor architecture other than "x86" means a mobile device (Android
@@ -25,14 +25,16 @@ public:
     enum class BackendKind { Android, IOS, Desktop };
     static BackendKind selectBackend(const std::string& cpuArchitecture, const std::string& platformCode);
 
-    // stage, appName, appVersion, trackingId, dispatchInterval (s); set before the first getInstance.
-    // Each back end takes the names it declares.
-    static inline std::map<std::string, TrackValue> TRACK_PROPERTIES;
-    // One shared record that callers may overwrite and send.
-    static inline TrackEventVO TRACK_EVENT_HELPER{"HELPER", "helper"};
+    // stage, appName, appVersion, trackingId, dispatchInterval (s). Each back end takes the names
+    // it declares.
+    using Properties = std::map<std::string, TrackValue>;
+    // A record to copy, fill and send.
+    static inline const TrackEventVO TRACK_EVENT_HELPER{"HELPER", "helper"};
 
     // The analytics service and clock the single instance will use (null service: nothing is sent).
     static void configure(std::shared_ptr<AnalyticsBackend> service, const platform::runtime::Clock* clock = nullptr);
+    // The properties the single instance is made with; set before the first getInstance.
+    static void setProperties(Properties properties);
     static bool isConfigured();  // a service was configured (null: none)
     static bool isConfiguredWith(const AnalyticsBackend* service);
     static Tracker& getInstance();
@@ -40,7 +42,7 @@ public:
 
     // A tracker of its own (tests; the app uses getInstance()).
     Tracker(std::shared_ptr<AnalyticsBackend> service, const platform::runtime::Clock& clock,
-            const std::string& cpuArchitecture, const std::string& platformCode);
+            const std::string& cpuArchitecture, const std::string& platformCode, const Properties& properties = {});
 
     void trackView(const std::string& screen);
     void trackEvent(const TrackEventVO& vo);

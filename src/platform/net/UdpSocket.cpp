@@ -34,10 +34,7 @@ bool parseAddress(std::string_view address, std::uint16_t port, sockaddr_in& out
 
 UdpSocket::UdpSocket(runtime::EventLoop& loop) : loop_(loop) {}
 
-UdpSocket::~UdpSocket() {
-    *alive_ = false;
-    close();
-}
+UdpSocket::~UdpSocket() { close(); }
 
 NetStatus UdpSocket::openSocket(const BindOptions& options) {
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -125,7 +122,7 @@ void UdpSocket::dispatch(std::span<const pollfd> fds) {
     if (!ready) return;
 
     const int fd = fd_;
-    auto alive = alive_;
+    const events::WeakRef<UdpSocket> self(this);
     std::vector<std::uint8_t> buffer(kMaxDatagramBytes);
     for (int n = 0; n < kMaxDatagramsPerTurn; ++n) {
         sockaddr_in from{};
@@ -146,7 +143,7 @@ void UdpSocket::dispatch(std::span<const pollfd> fds) {
         // The handler may close or destroy this socket; run a copy and look before reading on.
         auto handler = handler_;
         if (handler) loop_.atBoundary([&] { handler(datagram); });
-        if (!*alive || fd_ != fd) return;
+        if (!self || fd_ != fd) return;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/events/WeakRef.h"
 #include "platform/net/NetStatus.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoopSource.h"
@@ -37,7 +38,7 @@ struct BindOptions {
     bool broadcast = true;              // SO_BROADCAST: may send to broadcast addresses
 };
 
-class UdpSocket final : public runtime::LoopSource {
+class UdpSocket final : public runtime::LoopSource, public events::Weakable {
 public:
     using ReceiveHandler = std::function<void(const Datagram&)>;
 
@@ -69,7 +70,6 @@ private:
     bool bound_ = false;
     bool registered_ = false;
     ReceiveHandler handler_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vindel::platform::net

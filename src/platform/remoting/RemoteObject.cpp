@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "platform/events/LifeGuard.h"
 #include "platform/http/HttpClient.h"
 #include "platform/remoting/Packet.h"
 
@@ -41,22 +42,19 @@ std::shared_ptr<PendingCall> RemoteObject::call(const std::string& operation, st
     request.body = packet.encode();
     request.idleTimeoutMs = static_cast<std::int64_t>(channel.requestTimeoutSeconds) * 1000;
 
-    std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<PendingCall> weak = pending;
     auto status = std::make_shared<int>(0);
     // Dies with the last copy of the callbacks below, whichever way the transfer ends.
     std::shared_ptr<void> release(nullptr, [weak](void*) { dropResponders(weak); });
     http::Callbacks callbacks;
     callbacks.onStatus = [status, release](int code, const http::Headers&) { *status = code; };
-    callbacks.onComplete = [this, alive, weak, status](const std::string& body) {
-        if (alive.expired()) return;
+    callbacks.onComplete = events::whileAlive(*this, [this, weak, status](const std::string& body) {
         if (auto call = weak.lock()) answer(call, body, *status);
-    };
-    callbacks.onFailure = [alive, weak](const http::Failure& failure) {
-        if (alive.expired()) return;
+    });
+    callbacks.onFailure = events::whileAlive(*this, [weak](const http::Failure& failure) {
         if (auto call = weak.lock())
             fail(call, {std::to_string(failure.number), "Channel.Call.Failed", failure.text});
-    };
+    });
     // The call keeps its transfer; the caller keeps the call for as long as it wants the answer.
     pending->request_ = client_.send(std::move(request), std::move(callbacks));
     return pending;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/events/WeakRef.h"
 #include "platform/remoting/Value.h"
 
 namespace vindel::platform::http { class HttpClient; class HttpRequest; }
@@ -49,7 +50,7 @@ private:
     std::shared_ptr<http::HttpRequest> request_;
 };
 
-class RemoteObject {
+class RemoteObject : public events::Weakable {
 public:
     static constexpr const char* CONTENT_TYPE = "application/x-amf";
 
@@ -71,7 +72,6 @@ private:
     std::string destination_;
     ChannelSet channels_;
     int nextResponseId_ = 1;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vindel::platform::remoting

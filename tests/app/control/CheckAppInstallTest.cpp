@@ -21,22 +21,19 @@ struct ProbeRig {
     std::vector<std::string> opened;
     std::vector<std::string> outcomes;
     bool opens = true;
+    CheckAppInstall probes{&stage, &loop};
+    decltype(CheckAppInstall::openUrl) savedOpener = CheckAppInstall::openUrl;
 
     ProbeRig() {
-        CheckAppInstall::loop = &loop;
-        CheckAppInstall::nativeStage = &stage;
         CheckAppInstall::openUrl = [this](std::string_view url, const std::vector<std::string>&) {
             opened.emplace_back(url);
             return opens;
         };
     }
-    ~ProbeRig() {
-        CheckAppInstall::loop = nullptr;
-        CheckAppInstall::nativeStage = nullptr;
-    }
+    ~ProbeRig() { CheckAppInstall::openUrl = savedOpener; }
     void start() {
-        CheckAppInstall::start("quillo://", 1000, [this] { outcomes.push_back("installed"); },
-                               [this] { outcomes.push_back("missing"); });
+        probes.start("quillo://", 1000, [this] { outcomes.push_back("installed"); },
+                     [this] { outcomes.push_back("missing"); });
     }
     void deactivate() {
         NativeStageEvent e(NativeStageEvent::DEACTIVATE, 0, 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,23 +19,25 @@ using P = NativeDeviceProperties;
 
 class NativeDeviceInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override { P::clearValues(); }
-    void TearDown() override { P::clearValues(); }
-
     std::filesystem::path write(const std::string& text) {
         auto path = tmp / "build.prop";
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    // Parses the file and answers how often "parsed" was heard.
-    int parse(const std::filesystem::path& path, bool debug = false) {
-        NativeDeviceInfo reader(path);
-        reader.setDebug(debug);
+    // Parses the file with a fresh reader and answers how often "parsed" was heard; `before` runs
+    // on the reader's values first.
+    int parse(const std::filesystem::path& path, bool debug = false, void (*before)(P&) = nullptr) {
+        reader = std::make_unique<NativeDeviceInfo>(path);
+        if (before) before(reader->properties());
+        reader->setDebug(debug);
         int heard = 0;
-        auto sub = reader.on(NativeDeviceInfoEvent::PROPERTIES_PARSED, [&](platform::events::Event&) { ++heard; });
-        reader.parse();
+        auto sub = reader->on(NativeDeviceInfoEvent::PROPERTIES_PARSED, [&](platform::events::Event&) { ++heard; });
+        reader->parse();
         return heard;
     }
+    P& values() { return reader->properties(); }
+
+    std::unique_ptr<NativeDeviceInfo> reader;
 
     testsupport::TempDir tmp;
 };
@@ -51,14 +54,14 @@ TEST_F(NativeDeviceInfoTest, ReadsAWindowsLineEndedFileWithCommentsAndEqualsInVa
         "dalvik.vm.heapsize\r\n"
         "ro.sf.lcd_density=320");  // no line end at the end
     EXPECT_EQ(parse(path), 1);
-    EXPECT_EQ(P::OS_BUILD.value(), "KOT49H");
-    EXPECT_EQ(P::OS_VERSION.value(), "4.4.2") << "the CR before the line feed is not part of the value";
-    EXPECT_EQ(P::PRODUCT_MODEL.value(), "Tab") << "only the text between the first two '='";
-    EXPECT_FALSE(P::PRODUCT_BRAND.value()) << "a line with '#' anywhere sets nothing";
-    EXPECT_EQ(P::PRODUCT_MANUFACTURER.value(), "ACME ") << "values are not trimmed";
-    EXPECT_FALSE(P::DALVIK_HEAPSIZE.value()) << "a matching line without '=' gives none";
-    EXPECT_EQ(P::LCD_DENSITY.value(), "320");
-    EXPECT_FALSE(P::OS_NAME.value());
+    EXPECT_EQ(values().OS_BUILD.value(), "KOT49H");
+    EXPECT_EQ(values().OS_VERSION.value(), "4.4.2") << "the CR before the line feed is not part of the value";
+    EXPECT_EQ(values().PRODUCT_MODEL.value(), "Tab") << "only the text between the first two '='";
+    EXPECT_FALSE(values().PRODUCT_BRAND.value()) << "a line with '#' anywhere sets nothing";
+    EXPECT_EQ(values().PRODUCT_MANUFACTURER.value(), "ACME ") << "values are not trimmed";
+    EXPECT_FALSE(values().DALVIK_HEAPSIZE.value()) << "a matching line without '=' gives none";
+    EXPECT_EQ(values().LCD_DENSITY.value(), "320");
+    EXPECT_FALSE(values().OS_NAME.value());
 }
 
 TEST_F(NativeDeviceInfoTest, KeysMatchAnywhereWithDotsAsAnyCharacterAndTheLastLineWins) {
@@ -69,18 +72,17 @@ TEST_F(NativeDeviceInfoTest, KeysMatchAnywhereWithDotsAsAnyCharacterAndTheLastLi
         "ro.product.cpu.abi=arm64-v8a\n"
         "ro.build.version.sdk=28\n");
     parse(path);
-    EXPECT_EQ(P::OS_VERSION.value(), "10") << "release_or_codename matches OS_VERSION's key too and comes later";
-    EXPECT_EQ(P::PRODUCT_CPU.value(), "arm64-v8a");
-    EXPECT_EQ(P::OS_SDK_VERSION.value(), "28");
+    EXPECT_EQ(values().OS_VERSION.value(), "10") << "release_or_codename matches OS_VERSION's key too and comes later";
+    EXPECT_EQ(values().PRODUCT_CPU.value(), "arm64-v8a");
+    EXPECT_EQ(values().OS_SDK_VERSION.value(), "28");
     // The first record in list order takes a line: OS_VERSION's key does not match "sdk".
     EXPECT_TRUE(NativeDeviceInfo::keyMatches("ro.product.cpu.abi", "persist.ro_product_cpu_abi=x"));
     EXPECT_FALSE(NativeDeviceInfo::keyMatches("ro.build.version.release", "ro.build.version.sdk=28"));
 }
 
 TEST_F(NativeDeviceInfoTest, AMissingFileKeepsTheValuesAndStillReportsParsed) {
-    P::OS_VERSION.setValue("7.1");
-    EXPECT_EQ(parse(tmp / "absent.prop"), 1);
-    EXPECT_EQ(P::OS_VERSION.value(), "7.1");
+    EXPECT_EQ(parse(tmp / "absent.prop", false, [](P& p) { p.OS_VERSION.setValue("7.1"); }), 1);
+    EXPECT_EQ(values().OS_VERSION.value(), "7.1");
 }
 
 TEST_F(NativeDeviceInfoTest, DebugModeTracesEachMatchFollowedByTheBuildLine) {
@@ -117,7 +119,8 @@ TEST(NativeDeviceProperties, FifteenRecordsInReadingOrderEachLabelledByItsName) 
         {"DALVIK_HEAPSIZE", "dalvik.vm.heapsize"},
     };
     std::vector<std::pair<std::string, std::string>> actual;
-    for (const auto* record : P::DEVICE_PROPERTIES) actual.emplace_back(record->label(), record->configKey());
+    P properties;
+    for (const auto* record : properties.deviceProperties()) actual.emplace_back(record->label(), record->configKey());
     EXPECT_EQ(actual, expected);
 }
 

@@ -319,25 +319,20 @@ class ModelAndroidVersion : public ::testing::TestWithParam<AndroidVersionCase> 
 protected:
     void SetUp() override {
         Constants::ANDROID_VERSION.reset();
-        NativeDeviceProperties::clearValues();
-        saved_ = NativeDeviceInfo::DEFAULT_PATH;
     }
     void TearDown() override {
-        NativeDeviceInfo::DEFAULT_PATH = saved_;
         Information::resetOverrides();
         Constants::ANDROID_VERSION.reset();
-        NativeDeviceProperties::clearValues();
     }
-    std::filesystem::path saved_;
     TempDir tmp;
 };
 
 TEST_P(ModelAndroidVersion, IsReadBeforeTheConstructorReturns) {
     const auto& c = GetParam();
-    NativeDeviceInfo::DEFAULT_PATH = tmp.path() / "build.prop";
-    if (c.properties) std::ofstream(NativeDeviceInfo::DEFAULT_PATH, std::ios::binary) << c.properties;
+    const auto properties = tmp.path() / "build.prop";
+    if (c.properties) std::ofstream(properties, std::ios::binary) << c.properties;
     Information::setPlatformText(c.platform);
-    Model model;
+    Model model({}, nullptr, properties);
     EXPECT_EQ(Constants::ANDROID_VERSION, c.expected);
 }
 INSTANTIATE_TEST_SUITE_P(Versions, ModelAndroidVersion, ::testing::ValuesIn(kAndroidVersionCases),

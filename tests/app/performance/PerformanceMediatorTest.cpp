@@ -84,7 +84,6 @@ struct Rig {
             },
             &h.ioc.dispatcher());
     }
-    ~Rig() { AppPerformance::SHOW_RANKING = true; }
 
     void ready() {
         h.loop.atBoundary([&] { app->dispatchEvent(PerformanceEvents(PerformanceEvents::APP_READY_EVENT)); });
@@ -176,7 +175,7 @@ TEST(PerformanceMediator, ReadyAsksScoreThenRankingAndFillsBothProviders) {
 
 TEST(PerformanceMediator, WithoutRankingOnlyThePointsAreAsked) {
     Rig rig;
-    AppPerformance::SHOW_RANKING = false;
+    rig.h.model->showRanking = false;
     rig.ready();
     EXPECT_EQ(rig.cubesAsked(), (std::vector<std::string>{"WeeklyScoreEvolutionByStudent"}));
     EXPECT_TRUE(rig.app->weeklyPointsProvider());

@@ -48,15 +48,15 @@ struct Screen : viewtest::ViewHarness {
         performanceTheme.theme = &theme;
         performanceTheme.postConstruct();
     }
-    ~Screen() { AppPerformance::SHOW_RANKING = true; }
 
     bool png(const std::string& name) {
         auto r = platform::render::Renderer::createHeadless(static_cast<int>(stage.stageWidth()),
                                                             static_cast<int>(stage.stageHeight()));
         return r && stage.snapshot(*r, testsupport::testOutputDir("performance") / (name + ".png"));
     }
-    AppPerformance& addApp() {
+    AppPerformance& addApp(bool showRanking = true) {
         auto made = std::make_unique<AppPerformance>();
+        made->showRanking = showRanking;
         made->userName = "Ana Souza";
         made->totalScore = 1870;
         made->setSize(1004, 660);
@@ -224,8 +224,7 @@ TEST(PerformanceApp, ShowsHeadAndDatesAndRaisesReadyOnlyOnActivation) {
 
 TEST(PerformanceApp, WithoutRankingThePointsBoardIsCentred) {
     Screen s;
-    AppPerformance::SHOW_RANKING = false;
-    auto& app = s.addApp();
+    auto& app = s.addApp(/*showRanking=*/false);
     app.totalScore = 0;
     app.setWeeklyPointsProvider(points({10, 20, 30, 40, 50}));
     s.advanceMs(20);

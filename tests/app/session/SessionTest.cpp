@@ -169,7 +169,6 @@ TEST_F(Session, CancelSlidesTheStripDownAndWithdrawsTheChoice) {
 }
 
 TEST_F(Session, LoadErrorIsRetriedByAFullRedrawWithTheSamePage) {
-    QuestionPanel::TIMEOUT_DELTA = 15000;
     auto& app = rig.addApp();
     app.activate();
     rig.advanceMs(32);

@@ -47,12 +47,12 @@ TEST(TrackerCollection, MobileHitsArriveInOneBatchAfterTheDispatchInterval) {
     http::HttpClient client(loop);
     auto backend = std::make_shared<analytics::HttpAnalyticsBackend>(
         loop, client, analytics::HttpAnalyticsSettings{.collectionUrl = server.url("/collect"), .clientId = "cid-7"});
-    Tracker::TRACK_PROPERTIES = {{"appName", std::string("Vindel EF")},
-                                 {"appVersion", std::string("4.0.7_407")},
-                                 {"trackingId", std::string("VA-1")},
-                                 {"dispatchInterval", 5}};
+    const Tracker::Properties properties = {{"appName", std::string("Vindel EF")},
+                                            {"appVersion", std::string("4.0.7_407")},
+                                            {"trackingId", std::string("VA-1")},
+                                            {"dispatchInterval", 5}};
     control::util::ScopedTraceSink quiet{[](std::string_view) {}};
-    Tracker tracker(backend, clock, "ARM", "AND");
+    Tracker tracker(backend, clock, "ARM", "AND", properties);
 
     tracker.trackView(std::string(TrackerEvent::SCR_LOGIN));
     tracker.trackEvent(TrackEventVO("login", "logout"));
@@ -76,7 +76,6 @@ TEST(TrackerCollection, MobileHitsArriveInOneBatchAfterTheDispatchInterval) {
     EXPECT_EQ(hits[1].at("t"), "event");
     EXPECT_EQ(hits[1].at("ec"), "login");
     EXPECT_EQ(hits[1].at("ea"), "logout");
-    Tracker::TRACK_PROPERTIES.clear();
 }
 
 }  // namespace

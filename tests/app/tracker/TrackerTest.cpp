@@ -48,18 +48,15 @@ public:
 
 class TrackerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Tracker::TRACK_PROPERTIES = {{"appName", std::string("Vindel EF")},
-                                     {"appVersion", std::string("4.0.7_407")},
-                                     {"trackingId", std::string("VA-1")},
-                                     {"dispatchInterval", 5},
-                                     {"undeclared", 1}};
-    }
-    void TearDown() override { Tracker::TRACK_PROPERTIES.clear(); }
-
     Tracker make(const std::string& arch, const std::string& platformCode) {
-        return Tracker(service, clock, arch, platformCode);
+        return Tracker(service, clock, arch, platformCode, properties);
     }
+
+    Tracker::Properties properties = {{"appName", std::string("Vindel EF")},
+                                      {"appVersion", std::string("4.0.7_407")},
+                                      {"trackingId", std::string("VA-1")},
+                                      {"dispatchInterval", 5},
+                                      {"undeclared", 1}};
 
     std::shared_ptr<RecordingService> service = std::make_shared<RecordingService>();
     ManualClock clock;
@@ -127,24 +124,25 @@ TEST_F(TrackerTest, NamedTimingIsSentOnceFromItsStart) {
 }
 
 TEST_F(TrackerTest, EmptyPropertiesGiveThePlaceholders) {
-    Tracker::TRACK_PROPERTIES.clear();
+    properties.clear();
     Tracker tracker = make("ARM", "AND");
     EXPECT_EQ(service->calls, (std::vector<std::string>{"init [no_name]_Android [no_version]  30"}));
     EXPECT_FALSE(tracker.backend().trackingId.has_value());
 }
 
-TEST_F(TrackerTest, HelperRecordIsSharedAndKeepsOldFields) {
+TEST_F(TrackerTest, ACopyOfTheHelperRecordKeepsOldFields) {
     Tracker tracker = make("ARM", "AND");
     service->calls.clear();
-    Tracker::TRACK_EVENT_HELPER.category = "avaliação";
-    Tracker::TRACK_EVENT_HELPER.action = "questão";
-    Tracker::TRACK_EVENT_HELPER.withValue(12);
-    tracker.trackEvent(Tracker::TRACK_EVENT_HELPER);
-    Tracker::TRACK_EVENT_HELPER.action = "finalizou";
-    tracker.trackEvent(Tracker::TRACK_EVENT_HELPER);
+    TrackEventVO helper = Tracker::TRACK_EVENT_HELPER;
+    helper.category = "avaliação";
+    helper.action = "questão";
+    helper.withValue(12);
+    tracker.trackEvent(helper);
+    helper.action = "finalizou";
+    tracker.trackEvent(helper);
     EXPECT_EQ(service->calls,
               (std::vector<std::string>{"event avaliação questão - 12", "event avaliação finalizou - 12"}));
-    Tracker::TRACK_EVENT_HELPER = TrackEventVO("HELPER", "helper");
+    EXPECT_EQ(Tracker::TRACK_EVENT_HELPER.action, "helper");
 }
 
 }  // namespace

@@ -12,21 +12,7 @@ namespace vindel::apps::performance {
 
 using platform::controls::Label;
 
-namespace {
-template <class Row>
-void setStatusIds() {
-    Row::ID_INATIVO = 1;
-    Row::ID_ANDAMENTO = 2;
-    Row::ID_EXCELENTE = 3;
-    Row::ID_SATISFATORIO = 4;
-    Row::ID_ABAIXO = 5;
-}
-}  // namespace
-
-AppPerformance::AppPerformance() {
-    setStatusIds<view::render::ItemRenderClasses>();
-    setStatusIds<view::render::ItemRenderStudent>();
-}
+AppPerformance::AppPerformance() = default;
 
 void AppPerformance::setBackground(std::unique_ptr<platform::display::DisplayObject> background) {
     pendingBackground_ = std::move(background);
@@ -60,7 +46,7 @@ void AppPerformance::initialize() {
     if (!scoreLbl_) scoreLbl_ = label(SCORE_LABEL_NAME);
     if (!pointsEvolution_) pointsEvolution_ = &addChild(std::make_unique<view::panels::PointsEvolutionPanel>());
     // Decided once: a login during the app's life does not add or remove the board.
-    if (!weeklyRanking_ && SHOW_RANKING)
+    if (!weeklyRanking_ && showRanking)
         weeklyRanking_ = &addChild(std::make_unique<view::panels::WeeklyRankingPanel>());
 }
 

@@ -10,7 +10,6 @@
 
 #include "app/brevio/core/BrevioControl.h"
 #include "app/business/service/vo/apps/performance/RankingWeeklyPointsEvolutionVO.h"
-#include "app/control/command/LoginCommand.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListCollection.h"
 
@@ -32,8 +31,8 @@ public:
     static constexpr const char* SCORE_LABEL_NAME = "App-Performance-Score-Label";
     static constexpr const char* INVALIDATION_FLAG_APP_ACTIVATE = "app-activate";
 
-    // The login's ranking permission; the login command keeps the one flag.
-    static inline bool& SHOW_RANKING = control::command::LoginCommand::SHOW_RANKING;
+    // The login's ranking permission, set by the mediator; without it no ranking board is made.
+    bool showRanking = true;
 
     AppPerformance();
 

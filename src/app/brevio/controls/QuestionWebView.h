@@ -61,7 +61,9 @@ public:
     static constexpr int ACK_INTERVAL_MS = 500;
     static constexpr int ACK_REPEATS = 4;  // after the first
 
-    // The native stage every wrapper attaches to; set once at start-up.
+    // The native stage every wrapper attaches to; the start-up command sets it once from the
+    // container's bean. Static: the one window of the process, reached by web views that panels
+    // and popups deep inside the apps make without a container.
     static inline platform::runtime::NativeStage* STAGE = nullptr;
 
     // The page bridge script, line feeds and tabs removed (made once per process).

@@ -8,10 +8,10 @@
 namespace vindel::business::quillo {
 
 struct LaunchSettings {
-    static inline std::string ENDPOINT_HOST_WORD = "api";
-    static inline std::string QUILLO_HOST_WORD = "quillo";
-    static inline std::string LUMET_HOST_WORD = "lumet";
-    static inline std::string PRODUCTION_DOMAIN_SUFFIX = ".vindel.com.example";
+    static inline const std::string ENDPOINT_HOST_WORD = "api";
+    static inline const std::string QUILLO_HOST_WORD = "quillo";
+    static inline const std::string LUMET_HOST_WORD = "lumet";
+    static inline const std::string PRODUCTION_DOMAIN_SUFFIX = ".vindel.com.example";
 
     // The endpoint with every occurrence of the endpoint host word replaced by `hostWord`.
     static std::string webAddress(const std::string& endpoint, const std::string& hostWord);

@@ -694,7 +694,7 @@ ServiceCallPtr HTTPService::_request(const std::string& method, const ServerPtr&
         {"DateUtc", std::to_string(transport_.loop.clock().wallMs())},
     };
     if (!Constants::TOKEN.empty()) request.headers.push_back({"Token", Constants::TOKEN});
-    if (controller == "authorization") request.body = AUTHORIZATION_BODY.empty() ? "{}" : AUTHORIZATION_BODY;
+    if (controller == "authorization") request.body = AUTHORIZATION_BODY;
     else if (body) request.body = platform::json::toText(*body);
 
     control::util::trace("HTTPService", call->source, call->operation, url);

@@ -72,8 +72,8 @@ public:
     static inline const std::string HTTP_INTERNAL_SERVER_ERROR = "'Internal Server Error'";
     static constexpr int kMaxRedirects = 5;
 
-    // Body of the "authorization" operation; a deployment setting, empty ("{}" sent) by default.
-    static inline std::string AUTHORIZATION_BODY;
+    // Body of the "authorization" operation.
+    static inline const std::string AUTHORIZATION_BODY = "{}";
 
     HTTPService(std::string destination, std::string endpoint, ServerPtr server, HttpTransport transport);
 

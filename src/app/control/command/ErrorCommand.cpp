@@ -10,6 +10,7 @@
 #include "app/error/ErrorCodes.h"
 #include "app/error/ErrorTexts.h"
 #include "app/error/ServerError.h"
+#include "app/control/command/StartupFacts.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/control/event/ShowUncaughtErrorEvent.h"
@@ -54,6 +55,7 @@ void ErrorCommand::inject(platform::ioc::Container& c) {
     if (auto stage = c.find<platform::display::Stage>()) stage_ = stage.get();
     hold_ = c.find<AlertHold>();
     popups_ = c.find<Popups>();
+    if (auto facts = c.find<StartupFacts>()) isDebugger = facts->capabilities.isDebugger;
 }
 
 void ErrorCommand::execute(platform::events::Event& event) {

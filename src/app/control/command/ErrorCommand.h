@@ -30,15 +30,13 @@ class ErrorCommand : public platform::ioc::Command {
 public:
     static inline const std::string APP_ROOT_PACKAGE = "vindel";  // frames of the app's own code
     static inline const std::string NO_TRACE_MESSAGE = "Não foi encontrado StackTrace]";
-    // The debugging-runtime flag (extra detail in alerts); start-up sets it from the capabilities.
-    static inline bool isDebugger = false;
-
     void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     std::shared_ptr<tracker::Tracker> tracker;
     std::shared_ptr<brevio::utils::LocaleManager> locale;
     std::shared_ptr<model::Model> model;
+    bool isDebugger = false;  // a debugger is attached (extra detail in alerts): from the start-up facts
 
     // Converts a thrown value as the presenter does (public for the command base's fault texts).
     struct Converted {

@@ -8,6 +8,7 @@
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "platform/ioc/Container.h"
+#include "platform/runtime/NativeStage.h"
 #include "platform/runtime/SoundSystem.h"
 
 namespace vindel::control::command {
@@ -32,6 +33,8 @@ void InitApplicationCommand::inject(platform::ioc::Container& c) {
     model = c.find<model::Model>();
     tracker = c.find<tracker::Tracker>();
     sounds = c.find<platform::runtime::SoundSystem>();
+    if (auto found = c.find<StartupFacts>()) facts = *found;
+    if (auto stage = c.find<platform::runtime::NativeStage>()) nativeStage = stage.get();
 }
 
 std::string InitApplicationCommand::screenInches(int widthPx, int heightPx, int dpi) {
@@ -47,11 +50,11 @@ void InitApplicationCommand::execute(platform::events::Event&) {
 
 void InitApplicationCommand::trackInitialData() {
     auto& t = tracker ? *tracker : tracker::Tracker::getInstance();
-    const auto& caps = capabilities;
+    const auto& caps = facts.capabilities;
     t.trackTiming(tracker::TrackTimingVO("loading", static_cast<std::uint32_t>(std::max(0, model::Constants::INIT_DURACTION)))
                       .withName("assets")
                       .withLabel("startup"));
-    t.trackEvent(tracker::TrackEventVO("capabilities", "driver info").withLabel(driverInfo).withValue(1));
+    t.trackEvent(tracker::TrackEventVO("capabilities", "driver info").withLabel(facts.driverInfo).withValue(1));
     t.trackEvent(tracker::TrackEventVO("capabilities", lower(caps.engineName) + " version")
                      .withLabel(caps.engineVersion)
                      .withValue(1));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ioc/Command.h"
-#include "platform/runtime/Capabilities.h"
+#include "app/control/command/StartupFacts.h"
 
 namespace vindel::model { class Model; }
 namespace vindel::tracker { class Tracker; }
@@ -17,17 +17,14 @@ namespace vindel::control::command {
 
 class InitApplicationCommand : public platform::ioc::Command {
 public:
-    // What start-up knows of the machine and the engine (set by Core before the views start).
-    static inline platform::runtime::Capabilities capabilities;
-    static inline std::string driverInfo;  // the graphics driver's description
-    static inline platform::runtime::NativeStage* nativeStage = nullptr;
-
     void inject(platform::ioc::Container& c) override;
     void execute(platform::events::Event& event) override;
 
     std::shared_ptr<model::Model> model;
     std::shared_ptr<tracker::Tracker> tracker;
     std::shared_ptr<platform::runtime::SoundSystem> sounds;  // none: the audio mode stays as it is
+    StartupFacts facts;                                      // none registered: all empty
+    platform::runtime::NativeStage* nativeStage = nullptr;   // null without a window
 
     // "W x H" in inches, one decimal, halves up, no trailing ".0" (2048x1536 at 264 dpi: "7.8x5.8").
     static std::string screenInches(int widthPx, int heightPx, int dpi);

@@ -276,7 +276,7 @@ void LoginCommand::result(const ServiceResult& answer) {
 
         sessionBegun_ = true;
         model_->loginData = login;
-        SHOW_RANKING = login->showRakning();
+        model_->showRanking = login->showRakning();
         model_->hasManager = login->Gerenciador();
         model_->Atualizado = login->Atualizado();
         Constants::TOKEN = login->jds && login->jds->Token ? *login->jds->Token : std::string();

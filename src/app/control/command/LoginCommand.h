@@ -57,9 +57,6 @@ public:
     static constexpr std::string_view NO_TREE_DETAIL = "UnreadableAnswer#A resposta do servidor não trouxe as áreas do aluno.";
     static constexpr std::string_view NO_CATALOGUE_DETAIL = "UnreadableAnswer#A resposta do servidor não trouxe um catálogo de apps legível.";
 
-    // Set when the performance app may show rankings (read by that app).
-    static inline bool SHOW_RANKING = true;
-
     LoginCommand();
 
     std::string_view commandName() const override { return CLASS_NAME; }

@@ -180,7 +180,7 @@ bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
         if (Information::isIOS()) {
             LaunchServices::checkLink(app->scheme, model.get());
             auto self = std::static_pointer_cast<OpenAppCommand>(shared_from_this());
-            util::ios::CheckAppInstall::start(
+            appProbe->start(
                 app->scheme, 1000, [self, title] { self->track(TrackerEvent::CAT_APPEXTERNAL, title); },
                 [self, app] {
                     if (app->iosDownload.empty())

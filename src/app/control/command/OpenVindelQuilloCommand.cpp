@@ -13,6 +13,7 @@
 #include "app/control/event/OpenVindelQuilloEvent.h"
 #include "app/control/util/Util.h"
 #include "app/control/util/ios/CheckAppInstall.h"
+#include "platform/ioc/Container.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
@@ -40,11 +41,12 @@ std::shared_ptr<view::apps::ExternalApp> descriptorOf(std::shared_ptr<view::apps
 
 // The probe's outcome on iOS: started, or the store page, or the failure.
 // `tracker` is the command's (the container's); null means the app's one.
-void probeOrStore(const std::string& url, std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable,
+void probeOrStore(const util::ios::CheckAppInstall& probe, const std::string& url,
+                  std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable,
                   std::shared_ptr<tracker::Tracker> tracker, std::shared_ptr<model::Model> model) {
     LaunchServices::checkLink(url, model.get());
     auto schemes = LaunchServices::appSchemes(model.get());
-    util::ios::CheckAppInstall::start(
+    probe.start(
         url, 1000, [app, tracker] { trackOpen(tracker.get(), TrackerEvent::CAT_APPEXTERNAL, app->title); },
         [app, unavailable, tracker, model] {
             if (app->iosDownload.empty()) throw openContentError(unavailable);
@@ -59,6 +61,11 @@ bool androidAtLeast(int major, int minor, int rev) {
 }
 
 }  // namespace
+
+std::shared_ptr<const util::ios::CheckAppInstall> appProbeOf(platform::ioc::Container& c) {
+    if (auto probe = c.find<util::ios::CheckAppInstall>()) return probe;
+    return std::make_shared<util::ios::CheckAppInstall>(nullptr, nullptr);
+}
 
 std::string OpenVindelQuilloCommand::launchQuery(model::Model& model) {
     business::quillo::QuilloVO vo(model.quilloData);
@@ -89,7 +96,7 @@ void OpenVindelQuilloCommand::launch() {
     auto reset = [this] { model_->clearPendingLaunch(); };
     if (Information::isIOS()) {
         reset();
-        probeOrStore(app->scheme + "?" + query, app, UNAVAILABLE, tracker_, model_);
+        probeOrStore(*appProbe_, app->scheme + "?" + query, app, UNAVAILABLE, tracker_, model_);
     } else if (Information::isAndroid()) {
         std::string target;
         std::string_view category;
@@ -130,7 +137,7 @@ void OpenVindelLumetCommand::executeRequest() {
             LaunchServices::openLink(page, model_.get());
             trackOpen(tracker_.get(), TrackerEvent::CAT_APPEXTERNAL, app->title);
         } else {
-            probeOrStore(app->scheme + block, app, UNAVAILABLE_IOS, tracker_, model_);
+            probeOrStore(*appProbe_, app->scheme + block, app, UNAVAILABLE_IOS, tracker_, model_);
         }
     } else if (Information::isAndroid()) {
         std::string target;

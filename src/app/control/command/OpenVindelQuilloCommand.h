@@ -3,11 +3,17 @@
 // after an install probe on iOS or the install check on Android; a store page when it is missing;
 // its web version on Android below 4.4.0. While requests are refused nothing starts.
 
+#include <memory>
 #include <string>
 
 #include "app/control/command/AbstractCommand.h"
 
+namespace vindel::control::util::ios { class CheckAppInstall; }
+
 namespace vindel::control::command {
+
+// The installed-app probe of the container (one without a window or time-out when absent).
+std::shared_ptr<const util::ios::CheckAppInstall> appProbeOf(platform::ioc::Container& c);
 
 class OpenVindelQuilloCommand final : public AbstractCommand {
 public:
@@ -17,6 +23,10 @@ public:
         "[OpenVindelQuilloCommand.OPEN_CONTENT] Evento abrir no desktop do app 'Quillo' não programado!.";
 
     std::string_view commandName() const override { return CLASS_NAME; }
+    void inject(platform::ioc::Container& c) override {
+        AbstractCommand::inject(c);
+        appProbe_ = appProbeOf(c);
+    }
 
     // The query: tk, dat, l, ver, usr, prt and acs, each value a URI component.
     static std::string launchQuery(model::Model& model);
@@ -26,6 +36,8 @@ protected:
 
 private:
     void launch();
+
+    std::shared_ptr<const util::ios::CheckAppInstall> appProbe_;
 };
 
 // On mobile devices, starts the family's viewer app with the launch parameters appended to its
@@ -41,9 +53,16 @@ public:
         "[OpenVindelLumetCommand.OPEN_CONTENT] Evento abrir no desktop do app 'Lumet' não programado!.";
 
     std::string_view commandName() const override { return CLASS_NAME; }
+    void inject(platform::ioc::Container& c) override {
+        AbstractCommand::inject(c);
+        appProbe_ = appProbeOf(c);
+    }
 
 protected:
     void executeRequest() override;
+
+private:
+    std::shared_ptr<const util::ios::CheckAppInstall> appProbe_;
 };
 
 }  // namespace vindel::control::command

@@ -2,6 +2,7 @@
 
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/control/command/Popups.h"
+#include "app/control/util/ios/CheckAppInstall.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "platform/display/Stage.h"
@@ -16,6 +17,8 @@ void OpeningCommand::inject(platform::ioc::Container& c) {
     dispatcher = &c.dispatcher();
     if (auto s = c.find<platform::display::Stage>()) stage = s.get();
     popups = c.find<Popups>();
+    appProbe = c.find<util::ios::CheckAppInstall>();
+    if (!appProbe) appProbe = std::make_shared<util::ios::CheckAppInstall>(nullptr, nullptr);  // no window
 }
 
 }  // namespace vindel::control::command

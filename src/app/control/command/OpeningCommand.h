@@ -2,6 +2,8 @@
 // What the commands that open an app or a content are given by the container: the model, the
 // tracker (the app's one when absent), the text bundles, the bus, the stage (absent headless) and the
 // popups it opens.
+// tracker (the app's one when absent), the text bundles, the bus, the stage (absent headless) and
+// the installed-app probe (one without a window or time-out when absent).
 
 #include <memory>
 
@@ -12,6 +14,7 @@ namespace vindel::model { class Model; }
 namespace vindel::tracker { class Tracker; }
 namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
+namespace vindel::control::util::ios { class CheckAppInstall; }
 
 namespace vindel::control::command {
 
@@ -27,6 +30,7 @@ public:
     platform::events::EventDispatcher* dispatcher = nullptr;
     platform::display::Stage* stage = nullptr;
     std::shared_ptr<Popups> popups;
+    std::shared_ptr<const util::ios::CheckAppInstall> appProbe;
 };
 
 }  // namespace vindel::control::command

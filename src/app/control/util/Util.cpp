@@ -7,7 +7,10 @@
 namespace vindel::control::util {
 
 std::shared_ptr<const Rectangle> Util::RECT(double x, double y, double width, double height) {
-    auto& slot = RECTS[{x, y, width, height}];
+    // A memo of immutable values, not wiring: filled on demand, never emptied, one rectangle per
+    // distinct set of four values for the whole run (the skins compare them by address).
+    static std::map<std::tuple<double, double, double, double>, std::shared_ptr<const Rectangle>> rects;
+    auto& slot = rects[{x, y, width, height}];
     if (!slot) slot = std::make_shared<const Rectangle>(Rectangle{x, y, width, height});
     return slot;
 }

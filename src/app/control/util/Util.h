@@ -88,10 +88,6 @@ public:
     // True when the first three dot parts of `version` (missing or non-numeric parts read 0) are
     // at least major.minor.rev.
     static bool checkVersion(std::string_view version, int major, int minor, int rev);
-
-private:
-    // Filled on demand, never emptied: one rectangle per distinct set of four values.
-    static inline std::map<std::tuple<double, double, double, double>, std::shared_ptr<const Rectangle>> RECTS;
 };
 
 }  // namespace vindel::control::util

@@ -54,12 +54,9 @@ double MenuInteractionPanelTheme::popupListMaxHeight(double stageHeight) {
 
 MenuInteractionPanelTheme::MenuInteractionPanelTheme() = default;
 
-MenuInteractionPanelTheme::~MenuInteractionPanelTheme() {
-    if (instance_ == this) instance_ = nullptr;
-}
+MenuInteractionPanelTheme::~MenuInteractionPanelTheme() = default;
 
 void MenuInteractionPanelTheme::postConstruct() {
-    if (!instance_) instance_ = this;
     Theme* t = theme;
     auto texture = [t](const std::string& name) { return t->assets ? t->assets->texture(name) : nullptr; };
     auto font = [t](const std::string& name, double size, std::uint32_t color, const std::string& align = "left") {

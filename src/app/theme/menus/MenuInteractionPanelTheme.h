@@ -29,8 +29,6 @@ public:
     static inline const std::string BTN_EXTRA_NAME = "vdl1-menu-btn-extra";  // the text-interpretation box
     static constexpr double PRESSED_SHIFT = 2;  // pressed pictures (and their labels) move this far right and down
 
-    static MenuInteractionPanelTheme* instance() { return instance_; }
-
     // The picture of the regular notification button for an indication type (null: none).
     static const std::string* notificationTextureName(int indicationType);
     static const std::string& birdTextureName(double code);
@@ -48,7 +46,6 @@ public:
     void ChangeSkin(platform::controls::Button& button, double textureType);
 
 private:
-    static inline MenuInteractionPanelTheme* instance_ = nullptr;
     bool indicatorBuilt_ = false;
 };
 

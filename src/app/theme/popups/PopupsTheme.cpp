@@ -27,7 +27,6 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/VerticalLayout.h"
 #include "platform/controls/StateValueSelector.h"
-#include "platform/controls/VerticalLayout.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"

@@ -132,7 +132,7 @@ private:
     std::weak_ptr<control::command::MenuLink> menu_;  // the menu mediator, for its state and its unlock
     bool disposed_ = false;
 
-    static inline std::optional<platform::particles::ParticleConfig> particleConfig_;  // parsed once
+    std::optional<platform::particles::ParticleConfig> particleConfig_;  // parsed once, at initialize
 };
 
 }  // namespace vindel::view::panels

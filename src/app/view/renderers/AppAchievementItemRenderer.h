@@ -61,7 +61,9 @@ public:
     static inline const std::string BG_TYPE_D_FINAL = "tipo_db";
     static inline const std::string BG_TYPE_E_FINAL = "tipo_eb";
 
-    static inline bool ERROR_ISSHOWING = false;  // an alert of these tiles is on screen
+    // An alert of these tiles is on screen. Static: one alert for the tiles of every list at once,
+    // and the tiles, made by their lists' factories, share no owner that could hold it.
+    static inline bool ERROR_ISSHOWING = false;
     // Whole number in [lo, hi]; replaceable so tests can pin the animations and the mirroring.
     static std::function<int(int lo, int hi)> random;
 

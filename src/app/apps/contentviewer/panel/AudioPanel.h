@@ -46,9 +46,9 @@ public:
     static constexpr std::uint64_t READY_BYTES = 5000 * 1024;
     static constexpr int FINAL_FAILURE = 3;
 
-    static inline int TIMEOUT = 20000;             // ms, first watchdog delay
-    static inline int TIMEOUT_MULTIPLIER = 10000;  // ms added per expiry that asks
-    static inline int LOAD_ATTEMPTS = 0;           // failure count the panel starts from
+    static constexpr int TIMEOUT = 20000;             // ms, first watchdog delay
+    static constexpr int TIMEOUT_MULTIPLIER = 10000;  // ms added per expiry that asks
+    static constexpr int LOAD_ATTEMPTS = 0;           // failure count the panel starts from
 
     AudioPanel();
     ~AudioPanel() override;

@@ -45,9 +45,9 @@ public:
     static constexpr int FINAL_FAILURE = 3;
     static constexpr double CLOSE_DELAY_SECONDS = 0.25;
 
-    static inline int TIMEOUT = 20000;             // ms, first watchdog delay
-    static inline int TIMEOUT_MULTIPLIER = 20000;  // ms added per failure that asks
-    static inline int LOAD_ATTEMPTS = 0;           // failure count a load starts from
+    static constexpr int TIMEOUT = 20000;             // ms, first watchdog delay
+    static constexpr int TIMEOUT_MULTIPLIER = 20000;  // ms added per failure that asks
+    static constexpr int LOAD_ATTEMPTS = 0;           // failure count a load starts from
 
     WebPanel();
     ~WebPanel() override;

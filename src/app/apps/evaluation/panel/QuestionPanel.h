@@ -45,9 +45,9 @@ public:
     static constexpr int HTTP_REDIRECT_307 = 307;
     static constexpr int IGNORED_LOAD_ERROR = 3228;
 
-    static inline int LOAD_ATTEMPTS = 3;
-    static inline int TIMEOUT = 15000;        // ms, first watchdog delay
-    static inline int TIMEOUT_DELTA = 15000;  // ms, added per failed attempt
+    static constexpr int LOAD_ATTEMPTS = 3;
+    static constexpr int TIMEOUT = 15000;        // ms, first watchdog delay
+    static constexpr int TIMEOUT_DELTA = 15000;  // ms, added per failed attempt
 
     QuestionPanel();
     ~QuestionPanel() override;

@@ -25,9 +25,9 @@ public:
     static constexpr const char* WIDTH = "<!-- #vnd-width# -->";
     static constexpr const char* HEIGHT = "<!-- #vnd-height# -->";
 
-    static inline int LOAD_ATTEMPTS = 3;
-    static inline int TIMEOUT = 3000;        // ms
-    static inline int TIMEOUT_DELTA = 4000;  // ms
+    static constexpr int LOAD_ATTEMPTS = 3;
+    static constexpr int TIMEOUT = 3000;        // ms
+    static constexpr int TIMEOUT_DELTA = 4000;  // ms
 
     // The template, line feeds and tabs removed (read once per process).
     static const std::string& templateText();

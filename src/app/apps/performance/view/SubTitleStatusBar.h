@@ -14,13 +14,13 @@ namespace vindel::apps::performance::view {
 
 class SubTitleStatusBar : public platform::controls::Control {
 public:
-    // Style names; changeable, as a report may want its own.
-    static inline std::string SUBTITLE_LABEL = "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Subtitle-Label";
-    static inline std::string INACTIVE_LABEL = "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Inactive-Subtitle-Label";
-    static inline std::string EXCELENT_LABEL = "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Excelent-Subtitle-Label";
-    static inline std::string SATISFACTORY_LABEL =
+    // Style names.
+    static inline const std::string SUBTITLE_LABEL = "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Subtitle-Label";
+    static inline const std::string INACTIVE_LABEL = "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Inactive-Subtitle-Label";
+    static inline const std::string EXCELENT_LABEL = "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Excelent-Subtitle-Label";
+    static inline const std::string SATISFACTORY_LABEL =
         "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Satisfactory-Subtitle-Label";
-    static inline std::string UNDER_THE_EXPECTED_LABEL =
+    static inline const std::string UNDER_THE_EXPECTED_LABEL =
         "Korvel-Vindel-App-Performance-Subtitle-Status-Bar-Under-The-Expected-Subtitle-Label";
 
     SubTitleStatusBar();

@@ -42,12 +42,12 @@ void NativeDeviceInfo::parseText(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.find('#') != std::string_view::npos) continue;
-        for (auto* record : NativeDeviceProperties::DEVICE_PROPERTIES) {
+        for (auto* record : properties_.deviceProperties()) {
             if (!keyMatches(record->configKey(), line)) continue;
             record->setValue(valueOf(line));
             if (debug_) {
                 traceLine(describe(*record));
-                traceLine(describe(NativeDeviceProperties::OS_BUILD));
+                traceLine(describe(properties_.OS_BUILD));
             }
             break;
         }

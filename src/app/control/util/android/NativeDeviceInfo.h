@@ -1,10 +1,10 @@
 #pragma once
-// Reads the Android build-properties file once into NativeDeviceProperties and then sends
+// Reads the Android build-properties file once into its own NativeDeviceProperties and then sends
 // "NativeDeviceInfoEvent.PROPERTIES_PARSED" on itself. parse() is synchronous: the values are in
 // place, and the listeners have run, when it returns.
 //
 // Line rules: lines end at LF (a CR before it is dropped); empty lines and every line holding a
-// "#" anywhere are skipped. A line belongs to the first record, in DEVICE_PROPERTIES order, whose
+// "#" anywhere are skipped. A line belongs to the first record, in deviceProperties() order, whose
 // key matches anywhere in it with each "." standing for any character; its value is the text
 // between the line's first "=" and the next one (or the end), untrimmed, or none without "=".
 // A later line for the same record overwrites the earlier value.
@@ -17,13 +17,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/control/util/android/NativeDeviceProperties.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace vindel::control::util::android {
 
 class NativeDeviceInfo : public platform::events::EventDispatcher {
 public:
-    static inline std::filesystem::path DEFAULT_PATH = "/system/build.prop";  // tests point it elsewhere
+    static inline const std::filesystem::path DEFAULT_PATH = "/system/build.prop";
 
     explicit NativeDeviceInfo(std::filesystem::path path = DEFAULT_PATH, bool debug = false)
         : path_(std::move(path)), debug_(debug) {}
@@ -32,6 +33,9 @@ public:
     void setDebug(bool debug) { debug_ = debug; }
 
     void parse();
+
+    // The values read so far (none before parse()).
+    NativeDeviceProperties& properties() { return properties_; }
 
     // The record rule for one key: does `key` (dots matching any character) occur in `line`?
     static bool keyMatches(std::string_view key, std::string_view line);
@@ -43,6 +47,7 @@ private:
 
     std::filesystem::path path_;
     bool debug_ = false;
+    NativeDeviceProperties properties_;
 };
 
 }  // namespace vindel::control::util::android

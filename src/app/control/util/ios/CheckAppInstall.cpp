@@ -41,13 +41,13 @@ struct Probe : std::enable_shared_from_this<Probe> {
 }  // namespace
 
 void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault,
-                            std::vector<std::string> appSchemes) {
+                            std::vector<std::string> appSchemes) const {
     auto probe = std::make_shared<Probe>();
     probe->result = std::move(result);
     probe->fault = std::move(fault);
     probe->self = probe;
     std::weak_ptr<Probe> weak = probe;
-    if (loop) {
+    if (auto* loop = loop_) {
         probe->loop = loop;
         probe->timer = loop->setTimeout(timeoutMs, [weak] {
             if (auto p = weak.lock())
@@ -55,7 +55,7 @@ void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Call
         });
         probe->armed = true;
     }
-    if (nativeStage) {
+    if (auto* nativeStage = nativeStage_) {
         probe->deactivate = nativeStage->on(platform::runtime::NativeStageEvent::DEACTIVATE,
                                             [weak](platform::events::Event&) {
                                                 if (auto p = weak.lock())

@@ -1,7 +1,8 @@
 #pragma once
 // Whether another app is installed, found out by trying: open its URL and watch whether the system
-// leaves the foreground before the time-out. Exactly one of result or fault is called, once. The
-// probe keeps itself alive until its outcome; callers keep no reference.
+// leaves the foreground before the time-out. Exactly one of result or fault is called, once. A
+// probe keeps itself alive until its outcome; callers keep no reference. One instance, a bean made
+// by Main with the window's native stage and the loop, starts the probes.
 
 #include <cstdint>
 #include <functional>
@@ -18,16 +19,22 @@ class CheckAppInstall {
 public:
     using Callback = std::function<void()>;
 
-    // Starts the probe. An immediate failure to open the URL calls fault before this returns (and an
-    // error it raises reaches the caller). `appSchemes`: the app schemes the opener may open.
-    static void start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault,
-                      std::vector<std::string> appSchemes = {});
+    // `nativeStage`: its "deactivate" means the other app came up (null: never heard);
+    // `loop`: the one-shot timer (null: no time-out).
+    CheckAppInstall(platform::events::EventDispatcher* nativeStage, platform::runtime::EventLoop* loop)
+        : nativeStage_(nativeStage), loop_(loop) {}
 
-    // The runtime services the probe uses; Core sets them once (tests point them at their own).
-    static inline platform::events::EventDispatcher* nativeStage = nullptr;  // its "deactivate"
-    static inline platform::runtime::EventLoop* loop = nullptr;               // the one-shot timer
+    // Starts a probe. An immediate failure to open the URL calls fault before this returns (and an
+    // error it raises reaches the caller). `appSchemes`: the app schemes the opener may open.
+    void start(const std::string& url, std::int64_t timeoutMs, Callback result, Callback fault,
+               std::vector<std::string> appSchemes = {}) const;
+
     // Opens the probed URL (by default through LaunchServices::openUrl); false when it could not.
     static std::function<bool(std::string_view url, const std::vector<std::string>& appSchemes)> openUrl;
+
+private:
+    platform::events::EventDispatcher* nativeStage_;
+    platform::runtime::EventLoop* loop_;
 };
 
 }  // namespace vindel::control::util::ios

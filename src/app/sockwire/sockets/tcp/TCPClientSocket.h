@@ -13,7 +13,7 @@ namespace vindel::sockwire::sockets::tcp {
 class TCPClientSocket : public TCPSocketData {
 public:
     // The `domain` the policy grants; a deployment setting.
-    static inline std::string POLICY_DOMAIN = "*";
+    static inline const std::string POLICY_DOMAIN = "*";
 
     TCPClientSocket(ReceiveFunction receiveFunction, std::unique_ptr<StreamSocket> socket);
 

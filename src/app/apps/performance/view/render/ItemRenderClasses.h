@@ -18,11 +18,11 @@ struct ReportRow {
 
 class ItemRenderClasses : public platform::controls::DefaultListItemRenderer {
 public:
-    static inline int ID_INATIVO = 0;       // nothing finished
-    static inline int ID_ANDAMENTO = 0;     // in progress
-    static inline int ID_EXCELENTE = 0;     // excellent
-    static inline int ID_SATISFATORIO = 0;  // satisfactory
-    static inline int ID_ABAIXO = 0;        // below what is expected
+    static constexpr int ID_INATIVO = 1;       // nothing finished
+    static constexpr int ID_ANDAMENTO = 2;     // in progress
+    static constexpr int ID_EXCELENTE = 3;     // excellent
+    static constexpr int ID_SATISFATORIO = 4;  // satisfactory
+    static constexpr int ID_ABAIXO = 5;        // below what is expected
 
     using SkinFunction = std::function<std::unique_ptr<platform::display::DisplayObject>(const ReportRow&)>;
     SkinFunction defaultSkinFunction, downSkinFunction;

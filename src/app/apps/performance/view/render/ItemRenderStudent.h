@@ -9,11 +9,11 @@ namespace vindel::apps::performance::view::render {
 
 class ItemRenderStudent : public platform::controls::DefaultListItemRenderer {
 public:
-    static inline int ID_INATIVO = 0;
-    static inline int ID_ANDAMENTO = 0;
-    static inline int ID_EXCELENTE = 0;
-    static inline int ID_SATISFATORIO = 0;
-    static inline int ID_ABAIXO = 0;
+    static constexpr int ID_INATIVO = 1;
+    static constexpr int ID_ANDAMENTO = 2;
+    static constexpr int ID_EXCELENTE = 3;
+    static constexpr int ID_SATISFATORIO = 4;
+    static constexpr int ID_ABAIXO = 5;
 
     ItemRenderStudent();
 
