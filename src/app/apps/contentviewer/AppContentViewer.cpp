@@ -142,9 +142,7 @@ void AppContentViewer::handOver() {
 void AppContentViewer::closePanel() {
     if (closing_) return;
     closing_ = true;
-    auto ready = whileAlive(*this, [this] {
-        if (!disposed_) dispatchEventWith(AppContentViewerEvent::CLOSE_READY_EVENT);
-    });
+    auto ready = whileAlive(*this, [this] { dispatchEventWith(AppContentViewerEvent::CLOSE_READY_EVENT); });
     if (webPanel_) webPanel_->close(ready);
     else if (audioPanel_) audioPanel_->close(ready);
     else ready();
@@ -155,9 +153,9 @@ void AppContentViewer::closePanel() {
 void AppContentViewer::onPanelReady(platform::events::Event&) {
     auto* st = stage();
     if (!st) return;
-    readyCalls_.push_back(st->juggler().delayCall(whileAlive(*this, [this] {
-        if (!disposed_) dispatchEventWith(AppContentViewerEvent::CONTENT_READY_EVENT);
-    }), READY_DELAY_SECONDS, this));
+    readyCalls_.push_back(st->juggler().delayCall(
+        whileAlive(*this, [this] { dispatchEventWith(AppContentViewerEvent::CONTENT_READY_EVENT); }), READY_DELAY_SECONDS,
+        this));
 }
 
 void AppContentViewer::onPanelError(platform::events::Event& e) {

@@ -127,8 +127,8 @@ void AudioPanel::onExpired() {
     delayMs_ += TIMEOUT_MULTIPLIER;
     auto confirm = std::make_shared<ConfirmEvent>(
         ConfirmEvent::CONFIRM_EXIT_EVENT,
-        whileAlive(*this, [this] { if (!disposed_) onContinue(); }),
-        whileAlive(*this, [this] { if (!disposed_) dispatchEventWith(CANCEL_CONFIRM_USER_EVENT); }));
+        whileAlive(*this, [this] { onContinue(); }),
+        whileAlive(*this, [this] { dispatchEventWith(CANCEL_CONFIRM_USER_EVENT); }));
     dispatchEventWith(ERROR_TIMEOUT_EVENT, false, confirm);
 }
 

@@ -168,17 +168,15 @@ void WebPanel::fail(const PanelFailure& failure) {
     }
     delayMs_ += TIMEOUT_MULTIPLIER;
     // The prompt is a stage popup: a page showing above the stage would hide it.
-    swapToPicture(whileAlive(*this, [this] {
-        if (!disposed_) askUser();
-    }));
+    swapToPicture(whileAlive(*this, [this] { askUser(); }));
 }
 
 void WebPanel::askUser() {
     askingOverPicture_ = isShowingPicture();
     auto confirm = std::make_shared<ConfirmEvent>(
         ConfirmEvent::CONFIRM_EXIT_EVENT,
-        whileAlive(*this, [this] { if (!disposed_) onContinue(); }),
-        whileAlive(*this, [this] { if (!disposed_) onGiveUp(); }));
+        whileAlive(*this, [this] { onContinue(); }),
+        whileAlive(*this, [this] { onGiveUp(); }));
     dispatchEventWith(ERROR_TIMEOUT_EVENT, false, confirm);
 }
 
@@ -255,15 +253,14 @@ void WebPanel::close(Handler readyHandler) {
         return;
     }
     swapToPicture(whileAlive(*this, [this, readyHandler = std::move(readyHandler)] {
-        if (disposed_) return;
         if (webView_) webView_->setVisible(false);
         later(CLOSE_DELAY_SECONDS, readyHandler);
     }));
 }
 
 void WebPanel::later(double seconds, Handler fn) {
-    auto guarded = whileAlive(*this, [this, fn = std::move(fn)] {
-        if (!disposed_ && fn) fn();
+    auto guarded = whileAlive(*this, [fn = std::move(fn)] {
+        if (fn) fn();
     });
     if (auto* st = stage()) {
         delayed_.push_back(st->juggler().delayCall(std::move(guarded), seconds, this));
