@@ -61,6 +61,7 @@ public:
 #define VINDEL_SKIN_SCALE9_CONST(member, constant, grid) visit(std::string_view(#member), #constant, member);
 #define VINDEL_SKIN_SCALE3(member, constant, first, second, direction) \
     visit(std::string_view(#member), #constant, member);
+#include "app/theme/resources/SkinTextures.inc"
 #undef VINDEL_SKIN_GROUP
 #undef VINDEL_SKIN_TEXTURE
 #undef VINDEL_SKIN_SCALE9
