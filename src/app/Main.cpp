@@ -21,7 +21,7 @@
 #include "app/view/ShellViews.h"
 #include "app/view/panels/ConnectivityIndicatorPanel.h"
 #include "app/view/panels/MainLoadingPanel.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "app/view/popups/PopupBox.h"
 #include "app/view/popups/advancesettings/StageConnectionPopups.h"
 #include "platform/display/AssetManager.h"
@@ -142,7 +142,7 @@ void Main::loading() {
     // The platform services the commands and mediators reach through the container.
     c.addBean(unowned(*context_.loop));
     c.addBean(unowned(stage));
-    c.addBean(std::shared_ptr<control::command::Popups>(std::make_shared<view::popups::CommandPopups>()));
+    view::addCommandViews(c);
     c.addBean(std::shared_ptr<control::command::ConnectivityIndicatorMaker>(
         std::make_shared<view::panels::ConnectivityIndicatorPanels>()));
     // The popups the endpoint commands ask for.

@@ -13,7 +13,7 @@
 #include "app/model/Model.h"
 #include "app/view/App.h"
 #include "app/view/apps/AppPopup.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/PopUpManager.h"

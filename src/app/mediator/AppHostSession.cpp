@@ -26,7 +26,7 @@
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "app/view/App.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "app/view/panels/AppInteractionPanel.h"
 #include "app/view/panels/InfoPanel.h"
 #include "platform/controls/ListCollection.h"

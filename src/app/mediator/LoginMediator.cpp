@@ -180,11 +180,11 @@ void LoginMediator::initialize(Event&) {
     v->inputPass->nextTabFocus = v->inputUser->weakInput();
     v->lblVersion->setText(Constants::APP_VERSION_LABEL +
                            (Constants::APP_VERSION_BUILD.empty() ? "" : ":" + Constants::APP_VERSION_BUILD));
-    if (model::Model::SHOW_CONNECTION_ON_STARTUP) {
+    if (model && model->showConnectionOnStartup) {
         v->setServerName(v->textLocalMode);
         control::event::ShowConnectionPopupEvent e(control::event::ShowConnectionPopupEvent::TYPE_OPTIONS);
         if (dispatcher) dispatcher->dispatchEvent(e);
-        model::Model::SHOW_CONNECTION_ON_STARTUP = false;
+        model->showConnectionOnStartup = false;
         enableLogin(false);
     } else {
         v->setServerName(modeText());
@@ -316,7 +316,7 @@ void LoginMediator::onBtLoginTriggered() {
             if (bus) bus->dispatchEvent(e);
         });
     }
-    if (model::Model::SELECTED_ENDPOINT_UNAVAILABLE)
+    if (model && model->selectedEndpointUnavailable)
         throw control::error::VDLError("[UDPSocketCommand.selectServer] O servidor VindelEF não está ativo na rede!",
                                        "UdpRountineFailed");
     v->inputUser->invalidate();

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/base/ViewHandoff.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/WeakRef.h"
 
@@ -23,7 +24,6 @@ struct ViewClass {
 };
 
 // A made display object handed to "add_view" (ownership moves to the root when it is added).
-using ViewHandoff = std::shared_ptr<std::unique_ptr<platform::display::DisplayObject>>;
 
 class ViewManager {
 public:

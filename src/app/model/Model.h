@@ -80,10 +80,9 @@ public:
     // The container's bus, for the views no container injects (achievement popup, tiles, the
     // test rigs' bare views); Main sets it, Core clears it. Static until those views get theirs.
     static inline platform::events::EventDispatcher* DISPATCHER = nullptr;
-    // What the start-up endpoint search found, for the login screen. Static until the endpoint
-    // search (UDPSocketCommand) writes them through the model it already holds.
-    static inline bool SHOW_CONNECTION_ON_STARTUP = false;
-    static inline bool SELECTED_ENDPOINT_UNAVAILABLE = false;
+    // What the start-up endpoint search found, for the login screen.
+    bool showConnectionOnStartup = false;      // no endpoint: the settings open over the login
+    bool selectedEndpointUnavailable = false;  // the stored choice did not answer
 
     // ---- Selected menu path (setters write the breadcrumb) ----------------------------------
     const std::shared_ptr<vo::navigation::DisciplinaVO>& selectedDiscipline() const { return selectedDiscipline_; }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/brevio/core/Canvas.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/WeakRef.h"
 

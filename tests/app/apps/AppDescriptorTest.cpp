@@ -3,7 +3,7 @@
 #include "app/brevio/core/BrevioControl.h"
 #include "app/error/VDLError.h"
 #include "app/view/apps/AppKinds.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace vindel::view::apps {

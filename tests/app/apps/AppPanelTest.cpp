@@ -11,7 +11,7 @@
 #include "app/theme/panels/AppPanelTheme.h"
 #include "app/tracker/Tracker.h"
 #include "app/model/apps/ExternalApp.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "app/view/panels/AppPanel.h"
 #include "app/view/renderers/AppListItemRenderer.h"
 #include "platform/analytics/RecordingAnalyticsBackend.h"

@@ -93,7 +93,6 @@ protected:
     DiscoveryRig() {
         model::Constants::reset();
         model::Constants::DATA_REFRESH_TIME = 15000;
-        model::Model::SHOW_CONNECTION_ON_STARTUP = false;
         places->storageDirectory = storage.path();
         places->configPath = appDir.path() / "config.xml";
         loop.setUncaughtErrorHandler([this](const platform::runtime::UncaughtError& e) { uncaught.push_back(e.message); });

@@ -237,7 +237,7 @@ TEST_F(ThisMachine, SilentGoesOnWithoutItAndReportsAConfiguringFailureAsAFault) 
     EXPECT_NE(answers[0].fault->faultDetail.value_or("").find("Erro ao acessar arquivo com informações do servidor."),
               std::string::npos);
     EXPECT_TRUE(uncaught.empty()) << "answered, not raised";
-    EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);
+    EXPECT_FALSE(model->showConnectionOnStartup);
 }
 
 TEST_F(ThisMachine, WithoutConfigurationTheAddressesCannotBeSet) {
@@ -285,15 +285,15 @@ TEST_F(NeverRunSteps, TheSocketsAnswerTimeOutEndsTheSearchWithItsError) {
 }
 
 TEST_F(NeverRunSteps, AStoredChoiceMissingFromTheListMarksItUnavailable) {
-    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
+    model->selectedEndpointUnavailable = false;
     writeConfig(com, "http://{0}:62827");
     find(0);  // the first-run search, then a stored choice that nobody announced
     spill("ip.xml", "<root><ip>10.0.0.77</ip><name>E</name><guid>e</guid><is_online>0</is_online></root>");
     loop.atBoundary([] { ProbeCommand::last->findOthers(); });
-    EXPECT_TRUE(model::Model::SELECTED_ENDPOINT_UNAVAILABLE);
+    EXPECT_TRUE(model->selectedEndpointUnavailable);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult);
-    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
+    model->selectedEndpointUnavailable = false;
 }
 
 TEST_F(NeverRunSteps, AStoredChoiceInTheListIsChecked) {

@@ -99,7 +99,7 @@ TEST_F(EndpointSearch, TwoServersHeardLeaveTheChoiceToTheUser) {
     loop.advance(5001, 10);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult);
-    EXPECT_TRUE(model::Model::SHOW_CONNECTION_ON_STARTUP);
+    EXPECT_TRUE(model->showConnectionOnStartup);
     EXPECT_EQ(notices, (std::vector<std::string>{ev::AppEvent::ENDPOINT_FAILED}));
     EXPECT_TRUE(files().hasSavedList());
     EXPECT_FALSE(files().hasStoredChoice());
@@ -166,7 +166,7 @@ TEST_F(EndpointSearch, StoredChoiceWithoutGuidCannotBeChosen) {
     find(portIn);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isResult);
-    EXPECT_TRUE(model::Model::SHOW_CONNECTION_ON_STARTUP);
+    EXPECT_TRUE(model->showConnectionOnStartup);
     EXPECT_FALSE(model->serverSearchRunning);
 }
 

@@ -58,7 +58,7 @@ TEST_F(ShippedConfig, FirstRunWithoutASchoolServerTakesTheProductionEntryAndItsL
     EXPECT_EQ((*endpointOf(answers[0])->message)[1], "VINDEL ONLINE");
     EXPECT_EQ(Constants::ENDPOINT, production);
     EXPECT_FALSE(Constants::OFFLINE);
-    EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);
+    EXPECT_FALSE(model->showConnectionOnStartup);
     for (const auto& name : {ServerRouter::AUTHENTICATION_SERVER, ServerRouter::TOKEN_SERVER})
         EXPECT_EQ(loginHost(name), shipped("com_auth_endpoint")) << name;
 }

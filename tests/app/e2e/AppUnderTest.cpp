@@ -58,8 +58,6 @@ AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(cons
                            std::vector<std::string> serverArgs) {
     // Every app starts as a new process would: nothing an earlier app of this process set carries over.
     model::Constants::reset();
-    model::Model::SHOW_CONNECTION_ON_STARTUP = false;
-    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
     const int udpIn = apptest::freeUdpPort();
     int udpOut = apptest::freeUdpPort();
     while (udpOut == udpIn) udpOut = apptest::freeUdpPort();

@@ -201,7 +201,7 @@ TEST(SettingsPopupRoads, AFailureInThePopupDoesNotReopenItAtTheNextLoginScreen) 
         << "a failed save is told as one, not as a missing file: " << app.alerts().front()->message;
     app.closeAlert(*app.alerts().front());
     ASSERT_TRUE(closePopup(app));
-    EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP);
+    EXPECT_FALSE(app.core->model()->showConnectionOnStartup);
 
     app.logIn("ana", "ana123");
     ASSERT_TRUE(app.runUntil([&] { return app.menuShown(); }));

@@ -16,7 +16,7 @@
 #include "app/view/App.h"
 #include "app/view/apps/AppKinds.h"
 #include "app/view/popups/PopupBox.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/controls/PopUpManager.h"
 #include "platform/display/Stage.h"
 #include "platform/ioc/Container.h"
@@ -57,7 +57,7 @@ struct HostRig {
         view::apps::AppKinds::add("ProbeApp", [] { return std::make_unique<ProbeApp>(); });
         container.addBean(model);
         container.addBean(stage);
-        container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+        vindel::view::addCommandViews(container);
         container.addBean(host);
         mediator::AppMediator::wire(container, host.get());
         loop.setFrameCallback([this](double s) { stage->advanceTime(s); });

@@ -33,9 +33,9 @@
 #include "app/view/App.h"
 #include "app/view/apps/AppKinds.h"
 #include "app/model/apps/ExternalApp.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "app/view/panels/AppInteractionPanel.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/controls/ListCollection.h"
@@ -100,7 +100,7 @@ struct ServerHost : CommandHarness {
         markAllConnected(true);
         view::apps::AppKinds::registerAll();
         ioc.addBean(stage);
-        ioc.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+        vindel::view::addCommandViews(ioc);
         ioc.addBean(locale);
         ioc.addBean(host);
         mediator::AppMediator::wire(ioc, host.get());

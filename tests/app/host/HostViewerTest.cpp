@@ -25,10 +25,10 @@
 #include "app/view/App.h"
 #include "app/view/apps/AppKinds.h"
 #include "app/view/apps/AppPopup.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/ioc/Container.h"
@@ -94,7 +94,7 @@ struct ViewerHost {
 
         ioc.addBean(model);
         ioc.addBean(unowned(h.stage));
-        ioc.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+        vindel::view::addCommandViews(ioc);
         ioc.addBean(unowned(viewtest::sharedLocale()));
         ioc.addBean(host);
         mediator::AppMediator::wire(ioc, host.get());

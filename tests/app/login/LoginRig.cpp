@@ -30,7 +30,7 @@
 #include "app/view/popups/PopupBox.h"
 #include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 #include "app/view/panels/ConnectivityIndicatorPanel.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/controls/PopUpManager.h"
@@ -83,7 +83,6 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
         Constants::ENDPOINT = "http://localhost:" + std::to_string(server.port());
     Constants::OFFLINE = local;
     if (local) Constants::SERVICE_ADDRESS = host;
-    model::Model::SHOW_CONNECTION_ON_STARTUP = model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
     mediator::LoginMediator::deviceTimeMs = [] {
         using namespace std::chrono;
         return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -124,7 +123,7 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
     ioc.addBean(services);
     ioc.addBean(tracker);
     ioc.addBean(stage);
-    ioc.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+    vindel::view::addCommandViews(ioc);
     ioc.addBean(std::shared_ptr<vindel::control::command::ConnectivityIndicatorMaker>(
         std::make_shared<vindel::view::panels::ConnectivityIndicatorPanels>()));
     ioc.addBean(unowned(loop));

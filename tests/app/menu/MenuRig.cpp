@@ -11,7 +11,7 @@
 #include "app/control/event/LoginEvent.h"
 #include "app/control/event/MenuEvent.h"
 #include "app/theme/resources/EmbeddedResources.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/TouchEvent.h"
 
@@ -71,7 +71,7 @@ void StageRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest:
 MenuRig::MenuRig() {
     container.addBean(model);
     container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
-    container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+    vindel::view::addCommandViews(container);
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(&sharedLocale(), [](auto*) {}));
     mediator::MenuMediator::install(container, {.stores = storeOptions([this] { return dirs(); })});
     for (const auto* type : {&ConfirmEvent::CONFIRM_EXIT_EVENT, &LoginEvent::LOGOUT_EVENT, &AppEvent::MENU_READY,

@@ -20,7 +20,7 @@
 #include "app/view/menus/AbstractMenu.h"
 #include "app/view/panels/BusyPanel.h"
 #include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/analytics/RecordingAnalyticsBackend.h"
 
 namespace vindel::menutest {
@@ -55,7 +55,7 @@ NavRig::NavRig(std::vector<std::string> serverArgs) : server(std::move(serverArg
     container.addBean(services);
     container.addBean(tracker);
     container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
-    container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+    vindel::view::addCommandViews(container);
     container.addBean(std::shared_ptr<platform::runtime::EventLoop>(&loop, [](auto*) {}));
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(theme->locale, [](auto*) {}));
     mediator::MenuMediator::install(container, {.stores = storeOptions([this] { return dirs_; })});

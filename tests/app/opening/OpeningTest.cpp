@@ -40,8 +40,9 @@
 #include "app/mediator/ViewManager.h"
 #include "app/model/Constants.h"
 #include "app/view/App.h"
+#include "app/view/AppFrameMaker.h"
 #include "app/model/apps/ExternalApp.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "platform/crypto/Base64.h"
 #include "platform/runtime/UrlOpener.h"
 
@@ -119,6 +120,7 @@ struct OpeningRig : CommandHarness {
     OpeningRig() {
         for (const char* b : {"locale", "errors"}) locale->loadBundleFile(VINDEL_SOURCE_APP_DIR, "pt_BR", b);
         ioc.addBean(locale);
+        ioc.addBean(std::shared_ptr<control::command::AppFrames>(std::make_shared<view::AppFrameMaker>()));
         markAllConnected(true);
         LaunchServices::openUrl = [this](std::string_view u, const std::vector<std::string>&) {
             urls.emplace_back(u);

@@ -15,7 +15,7 @@
 #include "app/view/popups/advancesettings/ScreenConnection.h"
 #include "app/view/popups/advancesettings/ScreenServiceVersion.h"
 #include "app/view/popups/advancesettings/ScreenSettings.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "app/view/popups/advancesettings/StageConnectionPopups.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
@@ -46,7 +46,7 @@ protected:
     // The popup's wiring on top of the discovery rig's, for this run's container and Model.
     void wire() {
         container->addBean(ui.stage);
-        container->addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+        vindel::view::addCommandViews(*container);
         container->addBean(std::shared_ptr<brevio::utils::LocaleManager>(&settingspopuptest::sharedLocale(), [](auto*) {}));
         container->addBean(std::shared_ptr<cmd::ConnectionPopups>(std::make_shared<StageConnectionPopups>(*ui.stage, bus())));
         container->mapCommand<cmd::ConnectionPopupCommand>(ev::ShowConnectionPopupEvent::ID);
@@ -272,7 +272,7 @@ TEST_F(PopupHandlers, APopupClosedWhileItsCheckRunsStaysClosedWhenTheCheckFails)
     ui.frames(700);
     EXPECT_FALSE(Constants::IS_CONNECTION_POPUP_OPEN);
     EXPECT_EQ(ui.popups().popUpCount(), 0u);
-    EXPECT_FALSE(model::Model::SHOW_CONNECTION_ON_STARTUP) << "no start-up answer either";
+    EXPECT_FALSE(model->showConnectionOnStartup) << "no start-up answer either";
 }
 
 TEST_F(PopupHandlers, RestoreDefaultsDeletesTheFilesAndClearsTheChecks) {

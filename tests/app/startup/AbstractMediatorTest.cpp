@@ -16,7 +16,7 @@
 #include "app/mediator/AbstractMediator.h"
 #include "app/model/Model.h"
 #include "app/view/panels/BusyPanel.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/controls/FocusManager.h"
 #include "platform/controls/TextEditor.h"
 #include "platform/ioc/Container.h"
@@ -64,7 +64,7 @@ struct MediatorRig {
     MediatorRig() {
         container.addBean(model);
         container.addBean(unowned(h.stage));
-        container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+        vindel::view::addCommandViews(container);
         container.start();
         login.inject(container);
         menu.inject(container);

@@ -10,7 +10,7 @@
 #include "app/provider/CommandProvider.h"
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/PopupBox.h"
-#include "app/view/popups/CommandPopups.h"
+#include "app/view/AppFrameMaker.h"
 #include "platform/controls/Button.h"
 #include "platform/ioc/Container.h"
 
@@ -31,7 +31,7 @@ struct ConfirmRig {
     ConfirmRig() {
         container.addBean(unowned(viewtest::sharedLocale()));
         container.addBean(unowned(h.stage));
-        container.addBean(std::shared_ptr<vindel::control::command::Popups>(std::make_shared<vindel::view::popups::CommandPopups>()));
+        vindel::view::addCommandViews(container);
         container.addProvider(commands);
         container.start();
     }

@@ -327,7 +327,7 @@ void EndpointChoice::_selectEndpointInternally() {
     AppEvent connected(AppEvent::ENDPOINT_CONNECTED);
     if (_selectedEndpoint->name) connected.data = *_selectedEndpoint->name;  // its name, when it has one
     dispatcher_->dispatchEvent(connected);
-    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = false;
+    model_->selectedEndpointUnavailable = false;
     model_->selectedEndpoint = _selectedEndpoint;
     onChosen();
 }

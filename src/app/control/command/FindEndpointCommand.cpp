@@ -317,7 +317,7 @@ ConnectionEndpointPtr FindEndpointCommand::_mainEndpoint() const {
 }
 
 void FindEndpointCommand::_onSelectedEndpointUnavailableFailure() {
-    model::Model::SELECTED_ENDPOINT_UNAVAILABLE = true;
+    model_->selectedEndpointUnavailable = true;
     answer(Answer::Unavailable);
 }
 
@@ -389,7 +389,7 @@ void FindEndpointCommand::answer(Answer how, const error::VDLError* error) {
         }
         case Answer::NoEndpoint:
             // Only the start-up search answers a start-up: a popup's failure must not reopen it later.
-            if (onLoad_) model::Model::SHOW_CONNECTION_ON_STARTUP = true;
+            if (onLoad_) model_->showConnectionOnStartup = true;
             [[fallthrough]];
         case Answer::Unavailable:
             if (responder_) responder_->callFault(ServiceFault{});  // "none": no endpoint could be chosen

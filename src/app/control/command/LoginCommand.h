@@ -28,7 +28,7 @@
 #include "app/control/command/AbstractCommand.h"
 #include "app/model/Model.h"
 #include "app/model/apps/ExternalApp.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::platform::ioc { class Container; }

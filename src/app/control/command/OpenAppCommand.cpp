@@ -8,6 +8,8 @@
 #include "app/business/service/vo/navigation/DisciplinaSerieVO.h"
 #include "app/business/service/vo/navigation/HabilidadeVO.h"
 #include "app/business/service/vo/navigation/ModuloVO.h"
+#include "app/base/ViewHandoff.h"
+#include "app/control/command/AppFrames.h"
 #include "app/control/command/ExternalAppParameters.h"
 #include "app/control/command/LaunchServices.h"
 #include "app/control/command/Popups.h"
@@ -20,14 +22,12 @@
 #include "app/control/event/OpenAppEvent.h"
 #include "app/control/event/OpenVindelLumetEvent.h"
 #include "app/control/event/OpenVindelQuilloEvent.h"
-#include "app/mediator/ViewManager.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
 #include "app/tracker/TrackerEvent.h"
-#include "app/view/App.h"
 #include "app/model/apps/ExternalApp.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ioc/Container.h"
@@ -116,10 +116,8 @@ void OpenAppCommand::execute(platform::events::Event& event) {
 }
 
 void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalApp>& app, event::OpenAppEvent& e) {
-    auto frame = std::make_unique<view::App>();
-    frame->animationStartPoint = platform::display::Point{e.anchorPoint.x, e.anchorPoint.y};
-    frame->main = app;
-    frame->errorCallbackHandler = e.errorCallbackHandler;
+    if (!frames) throw std::runtime_error("sem quem faça a moldura do app");
+    AppFrames::Look look = AppFrames::Look::Plain;
 
     auto name = [](const auto& node) -> std::string {
         if (!node) throw std::runtime_error("seleção do menu ausente");
@@ -138,8 +136,7 @@ void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalA
             break;
         case 4:
             Constants::ADD_ACTIVATE_EVENT_BLOCKED = true;
-            frame->interactionPanelName = view::App::INTERACTION_PANEL_NAME_APPACHIEVEMENT;
-            frame->descriptionLabelName = view::App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT;
+            look = AppFrames::Look::Achievements;
             break;
         case 7: {
             const auto& content = model->selectedContent();
@@ -149,6 +146,7 @@ void OpenAppCommand::openInternalApp(const std::shared_ptr<view::apps::InternalA
         }
         default: break;
     }
+    auto frame = frames->frameFor({app, platform::display::Point{e.anchorPoint.x, e.anchorPoint.y}, e.errorCallbackHandler, look});
     track(TrackerEvent::CAT_APPINTERNAL, app->title);
     const std::string& type = app->popup ? event::AppEvent::ADDPOPUP : event::AppEvent::ADDVIEW;
     // The frame travels as a hand-off: whoever shows it takes it out.

@@ -1,6 +1,7 @@
 #include "app/control/command/OpeningCommand.h"
 
 #include "app/brevio/utils/LocaleManager.h"
+#include "app/control/command/AppFrames.h"
 #include "app/control/command/Popups.h"
 #include "app/control/util/ios/CheckAppInstall.h"
 #include "app/model/Model.h"
@@ -17,6 +18,7 @@ void OpeningCommand::inject(platform::ioc::Container& c) {
     dispatcher = &c.dispatcher();
     if (auto s = c.find<platform::display::Stage>()) stage = s.get();
     popups = c.find<Popups>();
+    frames = c.find<AppFrames>();
     appProbe = c.find<util::ios::CheckAppInstall>();
     if (!appProbe) appProbe = std::make_shared<util::ios::CheckAppInstall>(nullptr, nullptr);  // no window
 }

@@ -19,6 +19,7 @@ namespace vindel::control::util::ios { class CheckAppInstall; }
 namespace vindel::control::command {
 
 class Popups;
+class AppFrames;
 
 class OpeningCommand : public platform::ioc::Command {
 public:
@@ -30,6 +31,7 @@ public:
     platform::events::EventDispatcher* dispatcher = nullptr;
     platform::display::Stage* stage = nullptr;
     std::shared_ptr<Popups> popups;
+    std::shared_ptr<AppFrames> frames;  // an inside app's frame (the open-app command)
     std::shared_ptr<const util::ios::CheckAppInstall> appProbe;
 };
 

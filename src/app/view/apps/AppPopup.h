@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/brevio/core/BrevioControl.h"
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 
 namespace vindel::platform::controls {
 class Button;

@@ -1,4 +1,4 @@
-#include "app/view/apps/InternalApp.h"
+#include "app/model/apps/InternalApp.h"
 
 #include "app/brevio/core/BrevioControl.h"
 #include "app/error/ErrorCodes.h"
@@ -7,6 +7,7 @@
 
 namespace vindel::view::apps {
 
+InternalApp::InternalApp() = default;
 InternalApp::~InternalApp() = default;
 
 void InternalApp::create() {

@@ -1,18 +1,22 @@
 #pragma once
 // An app that runs inside the system: a control created at each opening of its frame or popup
-// frame, and destroyed after the frame has closed.
+// frame, and destroyed after the frame has closed. The view layer makes the control
+// (view/apps/InternalApp.cpp, by kind).
 
 #include <memory>
 #include <string>
 
-#include "app/brevio/core/BrevioControl.h"
 #include "app/model/apps/AbstractApp.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/events/WeakRef.h"
+
+namespace vindel::brevio::core { class BrevioControl; }
 
 namespace vindel::view::apps {
 
 class InternalApp final : public AbstractApp {
 public:
+    InternalApp();  // out of line: the control type is complete only there
     ~InternalApp() override;
 
     // Builds the control once (until destroy()); a descriptor without kind raises AppsError 10.
