@@ -16,7 +16,7 @@
 //  - takeSnapshot() asks for a picture of what the viewport shows and returns at once; the picture
 //    comes later, to the handler given.
 // All notices (WebViewEvents.h) are raised on the view itself, on the app's one thread.
-// create() makes the view the app runs with; tests swap the factory for FakeWebView.
+// create() makes the view the app runs with; a test sets its own factory to run without an engine.
 
 #include <functional>
 #include <memory>

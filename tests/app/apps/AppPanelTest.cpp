@@ -14,7 +14,7 @@
 #include "app/model/apps/InternalApp.h"
 #include "app/view/panels/AppPanel.h"
 #include "app/view/renderers/AppListItemRenderer.h"
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
 

@@ -15,7 +15,7 @@
 #include "app/control/event/ConfirmEvent.h"
 #include "app/theme/apps/AppContentViewerTheme.h"
 #include "platform/runtime/NativeStage.h"
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 
 namespace vindel::viewertest {
 

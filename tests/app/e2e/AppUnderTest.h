@@ -16,7 +16,7 @@
 #include "SchoolServerProcess.h"
 #include "TempDir.h"
 #include "app/Core.h"
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "platform/runtime/Clock.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/runtime/EventLoop.h"

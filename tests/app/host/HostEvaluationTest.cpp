@@ -21,7 +21,7 @@
 #include "app/view/panels/QuestionReviewPanel.h"
 #include "app/view/panels/components/QuestionReviewPickerList.h"
 #include "platform/runtime/NativeStage.h"
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 
 namespace vindel::testing {
 namespace {

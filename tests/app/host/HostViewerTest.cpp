@@ -35,7 +35,7 @@
 #include "platform/ioc/EventMap.h"
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/NativeStage.h"
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 
 using namespace vindel;
 using apps::contentviewer::AppContentViewer;

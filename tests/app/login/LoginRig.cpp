@@ -3,7 +3,7 @@
 #include "AppResources.h"
 #include "EndpointCheckStandIn.h"
 #include "StageTaps.h"
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 
 #include <chrono>
 

@@ -21,7 +21,7 @@
 #include "app/view/panels/BusyPanel.h"
 #include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
 #include "app/view/AppFrameMaker.h"
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 
 namespace vindel::menutest {
 

@@ -13,7 +13,7 @@
 #include "LoopbackHttpServer.h"
 #include "TempDir.h"
 #include "app/Core.h"
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Window.h"

@@ -9,7 +9,7 @@
 #include "app/base/Trace.h"
 #include "app/tracker/AnalyticsService.h"
 #include "app/tracker/Tracker.h"
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "platform/http/HttpClient.h"
 #include "platform/runtime/EventLoop.h"
 

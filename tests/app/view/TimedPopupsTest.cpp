@@ -12,7 +12,7 @@
 #include "app/control/event/AppEvent.h"
 #include "app/brevio/controls/QuestionWebView.h"
 #include "platform/runtime/NativeStage.h"
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 
 using namespace vindel;
 using namespace vindel::view::popups;

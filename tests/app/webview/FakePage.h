@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Base64.h"
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 
 namespace vindel::webviewtest {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace vindel::platform::analytics {

@@ -9,7 +9,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 #include "platform/webview/ProcessWebView.h"
 
 using namespace vindel::platform;

@@ -1,4 +1,4 @@
-#include "platform/analytics/RecordingAnalyticsBackend.h"
+#include "doubles/analytics/RecordingAnalyticsBackend.h"
 
 namespace vindel::platform::analytics {
 

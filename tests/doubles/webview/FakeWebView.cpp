@@ -1,4 +1,4 @@
-#include "platform/webview/FakeWebView.h"
+#include "doubles/webview/FakeWebView.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 // Script URLs ("javascript:...") are recorded in order in scripts() and handed to onScript, so a
 // test can answer them as a page would; they never count as loads. Notices are raised at once,
 // inside the call that caused them, unlike a real engine; tests wrap page actions in the loop's
-// guard where a handler may throw. A load commits at once: the location changes and LOCATION_CHANGE
+// boundary where a handler may throw. A load commits at once: the location changes and LOCATION_CHANGE
 // is raised inside the call. Snapshots answer as the engine does, on a later loop turn (the
 // loop current at construction): the page colour over the viewport's size, or nullopt when painting
 // fails; holdSnapshots() keeps the answers back until releaseSnapshots().
