@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& animation : read.data->animations) {
         AnimationState state(read.data);
-        state.setAnimation(0, animation.name, true);
-        state.addAnimation(0, animation.name, false, 0.05);
+        state.setAnimation(0, animation.name, Loop::Forever);
+        state.addAnimation(0, animation.name, Loop::Once, 0.05);
         for (double step : {0.0, 0.016, 0.25, 1.0}) {
             state.update(step);
             state.apply(skeleton);

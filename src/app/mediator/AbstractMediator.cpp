@@ -189,7 +189,7 @@ void AbstractMediator::showBusy() {
     removeFocus();
     // Still on the layer while an earlier "out" plays: it is simply activated again.
     if (shared.parked)
-        platform::controls::PopUpManager::forStage(*s).addPopUp(std::move(shared.parked), false, false);
+        platform::controls::PopUpManager::forStage(*s).addPopUp(std::move(shared.parked), platform::controls::Modal::No, platform::controls::Centered::No);
     p->activate();
 }
 

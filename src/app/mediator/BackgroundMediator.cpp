@@ -106,7 +106,7 @@ void BackgroundMediator::navigatePrevious() {
     if (auto* c = current_.get()) c->navigatePrevious();
 }
 void BackgroundMediator::navigateTo(int index) {
-    if (auto* c = current_.get()) c->navigateTo(index, true);
+    if (auto* c = current_.get()) c->navigateTo(index, view::backgrounds::Animate::Yes);
 }
 void BackgroundMediator::deactivate() {
     if (auto* c = current_.get()) {

@@ -328,14 +328,14 @@ void LoginMediator::onBtLoginTriggered() {
     if (auto* box = connectionPopup.get()) box->deactivate();
     auto responder = business::service::recordResponder<business::service::vo::user::LoginResponseVO>(
         whileAlive(*this, [this](const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer) {
-            onLoginResult(answer, false);
+            onLoginResult(answer, ClockAlert::NotShown);
         }),
         whileAlive(*this, [this](const business::service::ServiceFault& f) { onLoginFault(f); }));
     control::event::LoginEvent e(control::event::LoginEvent::LOGIN_EVENT, user, pass, responder);
     dispatcher->dispatchEvent(e);
 }
 
-void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer, bool alertTimeShowed) {
+void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer, ClockAlert clockAlert) {
     if (auto* v = view_.get()) model->loginUser = v->inputUser->text();
     if (model->rememberUser && model->settings) {
         // The password is kept only for the automatic login of "stay connected".
@@ -348,14 +348,14 @@ void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::u
     const double now = deviceTimeMs();
     const bool clockOff = std::isfinite(server) && server > 0 &&
                           (now < server - CLOCK_TOLERANCE_MS || now > server + CLOCK_TOLERANCE_MS);
-    if (clockOff && !alertTimeShowed) {
+    if (clockOff && clockAlert == ClockAlert::NotShown) {
         resultHolder = answer;
         auto alert = std::make_unique<view::popups::AlertPopup>();
         alert->title = text("popup_version_warning_title");
         alert->message = text("popup_serverdate_erro_msg") + "\n" + std::string(32, ' ') + serverDateText(server);
         alert->callback = whileAlive(*this, [this] {
             auto held = std::exchange(resultHolder, nullptr);
-            onLoginResult(held, true);
+            onLoginResult(held, ClockAlert::Shown);
         });
         if (auto* s = stage()) view::popups::openPopup(*s, std::move(alert), 0.3);
         else alert->callback();

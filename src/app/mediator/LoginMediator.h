@@ -80,7 +80,9 @@ private:
     void onServerConnected();
     void onServerFailed();
     void refresh();
-    void onLoginResult(const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer, bool alertTimeShowed);
+    // Whether the alert about the device's clock was already shown for this answer.
+    enum class ClockAlert { NotShown, Shown };
+    void onLoginResult(const std::shared_ptr<business::service::vo::user::LoginResponseVO>& answer, ClockAlert clockAlert);
     void onLoginFault(const business::service::ServiceFault& fault);
     void handOver();
     void onInputTabDown(platform::events::Event& event);

@@ -35,8 +35,7 @@ std::string text(const std::optional<std::string>& t) { return t.value_or(std::s
 struct ServiceRow {
     const std::string& name;
     const char* version;
-    bool isInAPI;
-    bool hasController;
+    business::service::ServerReach reach;
 };
 }  // namespace
 
@@ -57,20 +56,19 @@ Model::~Model() = default;
 
 void Model::fillRegistry(ServerRouter& router, const ServiceBindings& bindings) {
     const ServiceRow rows[] = {
-        {ServerRouter::USER_SERVER, "v1", true, true},
-        {ServerRouter::NAVIGATION_SERVER, "v1", true, true},
-        {ServerRouter::AUTHENTICATION_SERVER, "", true, true},
-        {ServerRouter::TOKEN_SERVER, "", true, false},
-        {ServerRouter::EVALUATION_SERVER, "v1", true, true},
-        {ServerRouter::REPORT_SERVER, "v1", true, true},
-        {ServerRouter::VIEWER_SERVER, "v1", false, true},
-        {ServerRouter::BI_SERVER, "v1", true, true},
+        {ServerRouter::USER_SERVER, "v1", {}},
+        {ServerRouter::NAVIGATION_SERVER, "v1", {}},
+        {ServerRouter::AUTHENTICATION_SERVER, "", {}},
+        {ServerRouter::TOKEN_SERVER, "", {.hasController = false}},
+        {ServerRouter::EVALUATION_SERVER, "v1", {}},
+        {ServerRouter::REPORT_SERVER, "v1", {}},
+        {ServerRouter::VIEWER_SERVER, "v1", {.isInAPI = false}},
+        {ServerRouter::BI_SERVER, "v1", {}},
     };
     for (const auto& row : rows) {
         ServiceBinding binding;
         if (auto it = bindings.find(row.name); it != bindings.end()) binding = it->second;
-        router.addServer(row.name, row.version, binding.commands, binding.onlineDelegateClass, row.isInAPI,
-                         row.hasController);
+        router.addServer(row.name, row.version, binding.commands, binding.onlineDelegateClass, row.reach);
     }
 }
 

@@ -75,7 +75,7 @@ void App::setUp() {
 }
 
 void App::draw() {
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE);
     if (!size && !isInvalid(INVALIDATION_FLAG_LAYOUT) && !isInvalid(INVALIDATION_FLAG_STYLES)) return;
     const double fw = actualWidth(), fh = actualHeight();

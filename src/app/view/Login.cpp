@@ -26,7 +26,7 @@ using platform::display::DisplayObject;
 
 namespace {
 
-void play(platform::skeleton::SkeletonAnimation& a, const char* name, bool loop) {
+void play(platform::skeleton::SkeletonAnimation& a, const char* name, platform::skeleton::Loop loop) {
     try {
         a.state().setAnimation(0, name, loop);
     } catch (const std::out_of_range&) {
@@ -100,7 +100,7 @@ void Login::initialize() {
 void Login::draw() {
     const double w = needsWidth() ? (stage() ? stage()->stageWidth() : 0) : explicitWidth();
     const double h = needsHeight() ? (stage() ? stage()->stageHeight() : 0) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE);
     if (size) resize();
     if (size || isInvalid(INVALIDATION_FLAG_LAYOUT)) layout();
@@ -296,15 +296,15 @@ void Login::showBird() {
     bird->setVisible(true);
     j->removeTweens(bird);
     j->tween(*bird, TRANSITION_SECONDS).moveTo(birdX_, birdY_).onComplete([this] {
-        play(*bird, "idle", true);
+        play(*bird, "idle", platform::skeleton::Loop::Forever);
         birdIdle_ = true;
         setBirdClock(false);
         birdTouch_ = bird->on(platform::display::DisplayEvents::TOUCH, [this](platform::events::Event& e) {
             auto* touch = dynamic_cast<platform::display::TouchEvent*>(&e);
             if (!touch || !birdIdle_ || !touch->getTouch(bird, platform::display::TouchPhase::Began)) return;
-            play(*bird, "jump", false);
+            play(*bird, "jump", platform::skeleton::Loop::Once);
             try {
-                bird->state().addAnimation(0, "idle", true, 0);
+                bird->state().addAnimation(0, "idle", platform::skeleton::Loop::Forever, 0);
             } catch (const std::out_of_range&) {
             }
             // The jump answers the tap on every frame; the idle loop after it goes back to the ambient clock.
@@ -316,7 +316,7 @@ void Login::showBird() {
         });
     });
     bird->setPosition(actualWidth() + 100, -100);
-    play(*bird, "flying", true);
+    play(*bird, "flying", platform::skeleton::Loop::Forever);
     setBirdClock(true);
 }
 
@@ -347,7 +347,7 @@ void Login::hideBird() {
         bird->state().clearTracks();
         if (auto* jj = clock()) jj->remove(bird);
     });
-    play(*bird, "flying", true);
+    play(*bird, "flying", platform::skeleton::Loop::Forever);
     setBirdClock(true);
 }
 

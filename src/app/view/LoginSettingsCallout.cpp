@@ -41,7 +41,7 @@ void LoginSettingsCallout::draw() {
     btAbout_->setPosition(0, separator_->y() + GAP);
     const double width = std::max(btOptions_->actualWidth(), btAbout_->actualWidth());
     separator_->setSize(width, 1);
-    setSizeInternal(width, btAbout_->y() + btAbout_->actualHeight(), false);
+    setSizeInternal(width, btAbout_->y() + btAbout_->actualHeight(), Invalidate::No);
 }
 
 void LoginSettingsCallout::step(const Handler& handler, platform::events::Event& event) {

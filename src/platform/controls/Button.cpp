@@ -230,7 +230,7 @@ void Button::layoutContent() {
     }
     double w = needsWidth() ? std::max(sw, paddingLeft + cw + paddingRight) : explicitWidth();
     double h = needsHeight() ? std::max(sh, paddingTop + ch + paddingBottom) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     w = actualWidth();
     h = actualHeight();
     if (currentSkin_) {

@@ -36,14 +36,14 @@ Callout::Callout() {
 Callout::~Callout() = default;
 
 Callout& Callout::show(std::unique_ptr<display::DisplayObject> content, display::DisplayObject& origin, unsigned directions,
-                       bool isModal) {
+                       Modal modal) {
     auto callout = std::make_unique<Callout>();
     callout->setContent(std::move(content));
     callout->origin_ = events::WeakRef<display::DisplayObject>(&origin);
     callout->directions_ = directions;
     display::Stage* s = origin.stage();
     assert(s && "the origin must be on the stage");
-    auto& shown = PopUpManager::forStage(*s).addPopUp(std::move(callout), isModal, false);
+    auto& shown = PopUpManager::forStage(*s).addPopUp(std::move(callout), modal, Centered::No);
     shown.validate();
     return shown;
 }
@@ -88,7 +88,7 @@ void Callout::draw() {
         cw = content_->width();
         ch = content_->height();
     }
-    setSizeInternal(paddingLeft + cw + paddingRight, paddingTop + ch + paddingBottom, false);
+    setSizeInternal(paddingLeft + cw + paddingRight, paddingTop + ch + paddingBottom, Invalidate::No);
     if (content_) content_->setPosition(paddingLeft, paddingTop);
     if (background_) {
         background_->setPosition(0, 0);

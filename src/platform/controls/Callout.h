@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/controls/Control.h"
+#include "platform/controls/PopUpManager.h"
 #include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
 
@@ -24,7 +25,7 @@ public:
 
     // Adds a callout with content as a popup and points it at origin.
     static Callout& show(std::unique_ptr<display::DisplayObject> content, display::DisplayObject& origin,
-                         unsigned directions = Any, bool isModal = true);
+                         unsigned directions = Any, Modal modal = Modal::Yes);
 
     void setContent(std::unique_ptr<display::DisplayObject> content);
     display::DisplayObject* content() const { return content_; }

@@ -113,14 +113,14 @@ void Control::setEnabled(bool enabled) {
 void Control::setWidth(double w) {
     if (explicitWidth_ == w || (std::isnan(w) && std::isnan(explicitWidth_))) return;
     explicitWidth_ = w;
-    if (!std::isnan(w)) setSizeInternal(w, actualHeight_, false);
+    if (!std::isnan(w)) setSizeInternal(w, actualHeight_, Invalidate::No);
     invalidate(INVALIDATION_FLAG_SIZE);
 }
 
 void Control::setHeight(double h) {
     if (explicitHeight_ == h || (std::isnan(h) && std::isnan(explicitHeight_))) return;
     explicitHeight_ = h;
-    if (!std::isnan(h)) setSizeInternal(actualWidth_, h, false);
+    if (!std::isnan(h)) setSizeInternal(actualWidth_, h, Invalidate::No);
     invalidate(INVALIDATION_FLAG_SIZE);
 }
 
@@ -129,7 +129,7 @@ void Control::setMinHeight(double v) { if (minHeight_ != v) { minHeight_ = v; in
 void Control::setMaxWidth(double v) { if (maxWidth_ != v) { maxWidth_ = v; invalidate(INVALIDATION_FLAG_SIZE); } }
 void Control::setMaxHeight(double v) { if (maxHeight_ != v) { maxHeight_ = v; invalidate(INVALIDATION_FLAG_SIZE); } }
 
-bool Control::setSizeInternal(double w, double h, bool canInvalidate) {
+bool Control::setSizeInternal(double w, double h, Invalidate invalidation) {
     if (!std::isnan(explicitWidth_)) w = explicitWidth_;
     else w = std::clamp(std::isnan(w) ? 0.0 : w, minWidth_, std::max(minWidth_, maxWidth_));
     if (!std::isnan(explicitHeight_)) h = explicitHeight_;
@@ -138,7 +138,7 @@ bool Control::setSizeInternal(double w, double h, bool canInvalidate) {
     actualWidth_ = w;
     actualHeight_ = h;
     if (changed) {
-        if (canInvalidate) invalidate(INVALIDATION_FLAG_SIZE);
+        if (invalidation == Invalidate::Yes) invalidate(INVALIDATION_FLAG_SIZE);
         dispatchEventWith(ControlEvents::RESIZE);
     }
     return changed;

@@ -103,8 +103,11 @@ protected:
     }
     virtual void initialize() {}
     virtual void draw() {}
+    // Whether a size change marks the size invalid again. draw() reports with No: it is the
+    // validation itself.
+    enum class Invalidate { No, Yes };
     // Stores the measured or given size clamped to min/max; sends "resize" when it changed.
-    bool setSizeInternal(double w, double h, bool canInvalidate = true);
+    bool setSizeInternal(double w, double h, Invalidate invalidation = Invalidate::Yes);
     bool needsWidth() const { return std::isnan(explicitWidth_); }
     bool needsHeight() const { return std::isnan(explicitHeight_); }
     // True while the whole control is invalid or the children it stands for may be hit.

@@ -44,7 +44,7 @@ void Label::draw() {
     double limit = needsWidth() ? maxWidth() : explicitWidth();
     renderer_->setMaxWidth(std::isfinite(limit) ? limit : kInfinity);
     renderer_->setText(text_);
-    setSizeInternal(renderer_->textWidth(), renderer_->textHeight(), false);
+    setSizeInternal(renderer_->textWidth(), renderer_->textHeight(), Invalidate::No);
 }
 
 }  // namespace vindel::platform::controls

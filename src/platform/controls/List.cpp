@@ -194,7 +194,7 @@ void List::refreshRows() {
 void List::draw() {
     double w = needsWidth() ? (minWidth() > 0 ? minWidth() : 320) : explicitWidth();
     double h = needsHeight() ? (std::isfinite(maxHeight()) ? maxHeight() : 320) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     refreshRows();
     layoutScroller();
 }

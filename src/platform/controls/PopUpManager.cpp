@@ -34,10 +34,10 @@ void PopUpManager::keepLayerOnTop() {
         stage_.setChildIndex(*layer_, stage_.numChildren() - 1);
 }
 
-void PopUpManager::add(std::unique_ptr<display::DisplayObject> popUp, bool modal, bool centered) {
+void PopUpManager::add(std::unique_ptr<display::DisplayObject> popUp, Modal modal, Centered centered) {
     keepLayerOnTop();
-    Entry entry{events::WeakRef<display::DisplayObject>(popUp.get()), {}, centered};
-    if (modal) {
+    Entry entry{events::WeakRef<display::DisplayObject>(popUp.get()), {}, centered == Centered::Yes};
+    if (modal == Modal::Yes) {
         auto overlay = overlayFactory_ ? overlayFactory_() : nullptr;
         if (!overlay) {
             auto quad = std::make_unique<display::Quad>(stage_.stageWidth(), stage_.stageHeight(), 0x000000);
@@ -59,7 +59,7 @@ void PopUpManager::add(std::unique_ptr<display::DisplayObject> popUp, bool modal
         if (auto* o = it->overlay.get(); o && o->parent() == layer_) layer_->removeChild(*o, display::Dispose::Yes);
         popUps_.erase(it);
     });
-    if (centered) centerPopUp(shown);
+    if (centered == Centered::Yes) centerPopUp(shown);
 }
 
 std::unique_ptr<display::DisplayObject> PopUpManager::removePopUp(display::DisplayObject& popUp, display::Dispose dispose) {

@@ -18,6 +18,11 @@ class Stage;
 
 namespace vindel::platform::controls {
 
+// Whether a popup takes every touch of the stage (an overlay under it), and whether it is kept in
+// the middle of the stage or stays where its owner placed it.
+enum class Modal { No, Yes };
+enum class Centered { No, Yes };
+
 class PopUpManager {
 public:
     using OverlayFactory = std::function<std::unique_ptr<display::DisplayObject>()>;
@@ -27,9 +32,9 @@ public:
     static PopUpManager& forStage(display::Stage& stage);
 
     template <typename T>
-    T& addPopUp(std::unique_ptr<T> popUp, bool isModal = true, bool isCentered = true) {
+    T& addPopUp(std::unique_ptr<T> popUp, Modal modal = Modal::Yes, Centered centered = Centered::Yes) {
         T& ref = *popUp;
-        add(std::move(popUp), isModal, isCentered);
+        add(std::move(popUp), modal, centered);
         return ref;
     }
     // Ownership comes back (nullptr with Dispose::Yes or when it is not a popup).
@@ -54,7 +59,7 @@ private:
         events::WeakRef<display::DisplayObject> overlay;
         bool centered;
     };
-    void add(std::unique_ptr<display::DisplayObject> popUp, bool modal, bool centered);
+    void add(std::unique_ptr<display::DisplayObject> popUp, Modal modal, Centered centered);
     void keepLayerOnTop();
 
     display::Stage& stage_;

@@ -94,7 +94,7 @@ void ScreenNavigator::clearScreen() {
 void ScreenNavigator::draw() {
     double w = needsWidth() ? (stage() ? stage()->stageWidth() : 0) : explicitWidth();
     double h = needsHeight() ? (stage() ? stage()->stageHeight() : 0) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (auto* c = dynamic_cast<Control*>(active_)) c->setSize(actualWidth(), actualHeight());
     setClipRect(clipContent ? std::optional<display::Rectangle>(display::Rectangle{0, 0, actualWidth(), actualHeight()})
                             : std::nullopt);

@@ -84,7 +84,7 @@ void ScrollBar::draw() {
     bool vertical = direction == display::Direction::Vertical;
     double w = needsWidth() ? (vertical ? thickness : 100) : explicitWidth();
     double h = needsHeight() ? (vertical ? 100 : thickness) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     auto area = trackArea();
     track_->setPosition(area.x, area.y);
     track_->setSize(area.width, area.height);

@@ -73,8 +73,8 @@ void PageIndicator::draw() {
         symbols.push_back(&s);
     }
     pos -= gap;
-    if (horizontal) setSizeInternal(pos + paddingRight, paddingTop + across + paddingBottom, false);
-    else setSizeInternal(paddingLeft + across + paddingRight, pos + paddingBottom, false);
+    if (horizontal) setSizeInternal(pos + paddingRight, paddingTop + across + paddingBottom, Invalidate::No);
+    else setSizeInternal(paddingLeft + across + paddingRight, pos + paddingBottom, Invalidate::No);
 }
 
 // ---- Header ---------------------------------------------------------------------------------
@@ -117,7 +117,7 @@ void Header::draw() {
     for (auto* o : right_) itemsH = std::max(itemsH, measure(*o).second);
     double h = needsHeight() ? paddingTop + std::max(itemsH, titleRenderer_->textHeight()) + paddingBottom : explicitHeight();
     double w = needsWidth() ? (stage() ? stage()->stageWidth() : 320) : explicitWidth();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     w = actualWidth();
     h = actualHeight();
     if (background_) { background_->setWidth(w); background_->setHeight(h); }
@@ -199,7 +199,7 @@ void ButtonGroup::layoutButtons() {
     }
     double w = needsWidth() ? paddingLeft + (vertical ? across : pos) + paddingRight : explicitWidth();
     double h = needsHeight() ? paddingTop + (vertical ? pos : across) + paddingBottom : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     double availW = actualWidth() - paddingLeft - paddingRight, availH = actualHeight() - paddingTop - paddingBottom;
     double start = vertical ? paddingTop : paddingLeft;
     double extent = vertical ? availH : availW;
@@ -296,7 +296,7 @@ void ButtonGroup::layoutRows() {
     }
     const double w = needsWidth() ? paddingLeft + across + paddingRight : explicitWidth();
     const double h = needsHeight() ? paddingTop + pos + paddingBottom : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     const double availH = actualHeight() - paddingTop - paddingBottom;
     double shift = 0;
     if (verticalAlign == VerticalAlign::Middle) shift = (availH - pos) / 2;
@@ -387,7 +387,7 @@ void GroupedList::setSelectedLocation(int group, int item) {
 void GroupedList::draw() {
     double w = needsWidth() ? 320 : explicitWidth();
     double h = needsHeight() ? 320 : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (isInvalid(INVALIDATION_FLAG_DATA) || isInvalid(INVALIDATION_FLAG_STYLES)) {
         rowSubs_.clear();
         rows_.clear();

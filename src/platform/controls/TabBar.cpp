@@ -66,7 +66,7 @@ void TabBar::draw() {
             x += tab->actualWidth();
         }
     }
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
 }
 
 }  // namespace vindel::platform::controls

@@ -100,7 +100,7 @@ void TextInput::draw() {
     double skinW = shownSkin_ ? shownSkin_->width() : 0, skinH = shownSkin_ ? shownSkin_->height() : 0;
     double w = needsWidth() ? std::max(skinW, paddingLeft + iconW + 100 + paddingRight) : explicitWidth();
     double h = needsHeight() ? std::max(skinH, paddingTop + textH + paddingBottom) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     w = actualWidth();
     h = actualHeight();
     if (shownSkin_) { shownSkin_->setWidth(w); shownSkin_->setHeight(h); }

@@ -53,8 +53,8 @@ void AnimationState::start(Track& t, std::shared_ptr<TrackEntry> entry) {
     notify(AnimationNotice::Kind::Start, t.current);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::setAnimation(int index, std::string_view name, bool loop) {
-    auto entry = makeEntry(index, name, loop);
+std::shared_ptr<TrackEntry> AnimationState::setAnimation(int index, std::string_view name, Loop loop) {
+    auto entry = makeEntry(index, name, loop == Loop::Forever);
     Track& t = track(index);
     t.queue.clear();
     endCurrent(t);
@@ -63,9 +63,9 @@ std::shared_ptr<TrackEntry> AnimationState::setAnimation(int index, std::string_
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::addAnimation(int index, std::string_view name, bool loop,
+std::shared_ptr<TrackEntry> AnimationState::addAnimation(int index, std::string_view name, Loop loop,
                                                          double delaySeconds) {
-    auto entry = makeEntry(index, name, loop);
+    auto entry = makeEntry(index, name, loop == Loop::Forever);
     entry->delay = delaySeconds;
     Track& t = track(index);
     if (!t.current) {

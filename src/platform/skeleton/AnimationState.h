@@ -58,6 +58,9 @@ struct AnimationNotice {
     std::shared_ptr<TrackEntry> entry;
 };
 
+// Whether an entry plays once and ends or starts again at its end.
+enum class Loop { Once, Forever };
+
 class AnimationState : public events::Weakable {
 public:
     using Listener = std::function<void(const AnimationNotice&)>;
@@ -68,9 +71,9 @@ public:
     AnimationState& operator=(const AnimationState&) = delete;
 
     // Replaces the track's entry and its queue. Throws std::out_of_range for an unknown name.
-    std::shared_ptr<TrackEntry> setAnimation(int track, std::string_view name, bool loop);
+    std::shared_ptr<TrackEntry> setAnimation(int track, std::string_view name, Loop loop);
     // Queues behind the last entry of the track (plays at once when the track is empty).
-    std::shared_ptr<TrackEntry> addAnimation(int track, std::string_view name, bool loop, double delaySeconds = 0);
+    std::shared_ptr<TrackEntry> addAnimation(int track, std::string_view name, Loop loop, double delaySeconds = 0);
     void clearTrack(int track);
     void clearTracks();
 

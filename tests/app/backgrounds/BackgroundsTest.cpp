@@ -139,14 +139,14 @@ TEST(LoginBackground, LevelsScaleAndLowerTheGroundAndStepFromTheLevelShown) {
     const double rest = bg.originalGroundY();
     ASSERT_GT(rest, 0);
 
-    bg.navigateTo(3, false);
+    bg.navigateTo(3, view::backgrounds::Animate::No);
     EXPECT_DOUBLE_EQ(bg.grounds()->scaleX(), 3);
     EXPECT_DOUBLE_EQ(bg.grounds()->y(), rest * 1.6);
     bg.navigatePrevious();  // from 3, not from the level it was made with
     s.frames(0.5);
     EXPECT_DOUBLE_EQ(bg.grounds()->scaleX(), 1.4);
     EXPECT_DOUBLE_EQ(bg.grounds()->y(), rest * 1.2);
-    bg.navigateTo(5, true);  // any other level is the first row
+    bg.navigateTo(5, view::backgrounds::Animate::Yes);  // any other level is the first row
     s.frames(0.5);
     EXPECT_DOUBLE_EQ(bg.grounds()->scaleX(), 1);
     EXPECT_DOUBLE_EQ(bg.grounds()->y(), rest);

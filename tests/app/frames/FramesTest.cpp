@@ -34,6 +34,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/display/Texture.h"
+#include "Require.h"
 
 using namespace vindel;
 using control::event::AppEvent;
@@ -62,7 +63,7 @@ protected:
     }
     void draw() override {
         if (!isInvalid(INVALIDATION_FLAG_ALL) && isInvalid("app-activate")) ++activations;
-        setSizeInternal(needsWidth() ? 100 : explicitWidth(), needsHeight() ? 100 : explicitHeight(), false);
+        setSizeInternal(needsWidth() ? 100 : explicitWidth(), needsHeight() ? 100 : explicitHeight(), Invalidate::No);
         fill_->setPosition(20, paddingTop() + 20);
         fill_->setSize(std::max(0.0, actualWidth() - 40), std::max(0.0, actualHeight() - paddingTop() - 40));
     }
@@ -127,7 +128,7 @@ protected:
         // The host's rule: app 4 has a description line of its own.
         p->descriptionLabelName = p->id == 4 ? App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT : App::HEADER_DESCRIPTION_LABEL;
         p->setTouchable(false);
-        auto& shown = h.popups().addPopUp(std::move(p), true, true);
+        auto& shown = h.popups().addPopUp(std::move(p));
         frame->stack.emplace_back(&shown);
         frame->invalidate(platform::controls::Control::INVALIDATION_FLAG_SIZE);
         platform::events::WeakRef<AppPopup> ref(&shown);
@@ -340,7 +341,7 @@ TEST_F(Frames, PopupFrameLaysOutItsHeaderDescriptionBandAndApp) {
         p->descriptionLabelName = App::HEADER_DESCRIPTION_LABEL;
         p->setPaddingLeft(10);
         if (c.strip) p->descriptionImage = std::make_unique<platform::display::Quad>(10, 10, 0xF6E7B4);
-        auto& shown = h.popups().addPopUp(std::move(p), true, true);
+        auto& shown = h.popups().addPopUp(std::move(p));
         shown.setSize(1024, 768);
         h.advanceMs(540);
         EXPECT_DOUBLE_EQ(shown.descriptionBandHeight(), 34);
@@ -416,7 +417,7 @@ TEST_F(Frames, PopupFrameWithoutAppFailsAndKeepsOnlyItsBackdropAndContainer) {
     auto made = std::make_unique<AppPopup>(7, "Visualizador", "");
     AppPopup& shown = *made;
     try {
-        h.popups().addPopUp(std::move(made), true, true);
+        h.popups().addPopUp(std::move(made));
         ADD_FAILURE() << "no error";
     } catch (const control::error::AppsError& e) {
         EXPECT_EQ(e.id, "10");
@@ -570,8 +571,7 @@ protected:
 
     QuestionReviewPanel& openReview(std::vector<std::string> ids) {
         auto& f = addFrame(probe(12, "Revisão"));
-        auto* bar = f.interaction()->review;
-        EXPECT_NE(bar, nullptr);
+        auto* bar = &testsupport::require(f.interaction()->review, "review bar");
         auto data = std::make_shared<platform::controls::ListCollection>();
         for (auto& id : ids) data->addItem(std::any(id));
         bar->setDataProvider(data);

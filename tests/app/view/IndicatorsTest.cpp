@@ -32,7 +32,7 @@ TEST(BusyPanel, ShowsOverTheStageBlocksTouchesAndItsOutCompletionRunsOnce) {
     h.tapCentreOf(target);
     ASSERT_EQ(pressed, 1);
 
-    auto& busy = h.popups().addPopUp(std::make_unique<BusyPanel>(), false, false);
+    auto& busy = h.popups().addPopUp(std::make_unique<BusyPanel>(), platform::controls::Modal::No, platform::controls::Centered::No);
     busy.validate();
     busy.activate();
     busy.activate();
@@ -63,7 +63,7 @@ TEST(BusyPanel, ShowsOverTheStageBlocksTouchesAndItsOutCompletionRunsOnce) {
 
 TEST(BusyPanel, AShowDuringOutKeepsAnimatingWhenTheOldCompletionFires) {
     ViewHarness h;
-    auto& busy = h.popups().addPopUp(std::make_unique<BusyPanel>(), false, false);
+    auto& busy = h.popups().addPopUp(std::make_unique<BusyPanel>(), platform::controls::Modal::No, platform::controls::Centered::No);
     busy.validate();
     busy.activate();
     int done = 0;

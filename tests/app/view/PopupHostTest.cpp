@@ -194,8 +194,8 @@ TEST(PopupBackKey, ACalloutOpenedLastClosesFirst) {
     ViewHarness h;
     auto& origin = h.stage.addChild(std::make_unique<platform::display::Quad>(20, 20, 0xffffff));
     origin.setPosition(500, 300);
-    for (bool modal : {false, true}) {
-        SCOPED_TRACE(modal ? "modal" : "not modal");
+    for (auto modal : {platform::controls::Modal::No, platform::controls::Modal::Yes}) {
+        SCOPED_TRACE(modal == platform::controls::Modal::Yes ? "modal" : "not modal");
         platform::controls::Callout::show(std::make_unique<platform::display::Quad>(60, 30, 0xff00ff), origin,
                                           platform::controls::Callout::Any, modal);
         EXPECT_TRUE(popupTakesBackKey(h.stage));
@@ -205,7 +205,7 @@ TEST(PopupBackKey, ACalloutOpenedLastClosesFirst) {
 
     std::vector<std::string> chosen;
     auto& callout = platform::controls::Callout::show(std::make_unique<platform::display::Quad>(60, 30, 0xff00ff), origin,
-                                                      platform::controls::Callout::Any, false);
+                                                      platform::controls::Callout::Any, platform::controls::Modal::No);
     platform::events::WeakRef<platform::controls::Callout> shown(&callout);
     openPopup(h.stage, alert("Aviso!", "Mensagem", [&] { chosen.push_back("alert ok"); }));
     h.advanceMs(400);

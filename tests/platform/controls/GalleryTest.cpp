@@ -114,7 +114,7 @@ TEST_F(Gallery, EveryControlOnOneStage) {
 
     auto& origin = stage.addChild(quad(10, 10, 0xffffff));
     origin.setPosition(150, 205);
-    auto& callout = pc::Callout::show(quad(50, 16, 0x226622), origin, pc::Callout::Up, false);
+    auto& callout = pc::Callout::show(quad(50, 16, 0x226622), origin, pc::Callout::Up, pc::Modal::No);
     callout.setArrowSkin(pc::ArrowPosition::Bottom, std::shared_ptr<pd::DisplayObject>(quad(8, 5, 0x226622)));
     callout.paddingTop = callout.paddingBottom = callout.paddingLeft = callout.paddingRight = 3;
     callout.setBackgroundSkin(quad(10, 10, 0x33aa33));

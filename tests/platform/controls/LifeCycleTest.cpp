@@ -23,7 +23,7 @@ protected:
     void draw() override {
         allFlagDuringDraw.push_back(isInvalid(INVALIDATION_FLAG_ALL));
         log_->push_back(name_ + ":draw" + (isInvalid(INVALIDATION_FLAG_DATA) ? "+data" : ""));
-        setSizeInternal(10, 10, false);
+        setSizeInternal(10, 10, Invalidate::No);
     }
 
 private:

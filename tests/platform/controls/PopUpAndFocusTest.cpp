@@ -23,7 +23,7 @@ TEST_F(PopUps, ModalPopUpBlocksTouchesBelowAndItsRemovalRestoresThem) {
     int belowTriggered = 0;
     below.addEventListener(pc::ControlEvents::TRIGGERED, [&](auto&) { ++belowTriggered; });
     auto& popups = pc::PopUpManager::forStage(stage);
-    auto& box = popups.addPopUp(quad(100, 50, 0xffffff), true, true);
+    auto& box = popups.addPopUp(quad(100, 50, 0xffffff));
     EXPECT_EQ(box.x(), 110);
     EXPECT_EQ(box.y(), 95);
     // Added after the popup: still below the popup layer.
@@ -47,7 +47,7 @@ TEST_F(PopUps, NonModalPopUpLetsTouchesThroughAroundIt) {
     below.setDefaultSkin(quad(320, 240, 0x0000ff));
     int triggered = 0;
     below.addEventListener(pc::ControlEvents::TRIGGERED, [&](auto&) { ++triggered; });
-    pc::PopUpManager::forStage(stage).addPopUp(quad(10, 10, 0xffffff), false, false);
+    pc::PopUpManager::forStage(stage).addPopUp(quad(10, 10, 0xffffff), pc::Modal::No, pc::Centered::No);
     frame();
     press(100, 100);
     release(100, 100);
@@ -57,7 +57,7 @@ TEST_F(PopUps, NonModalPopUpLetsTouchesThroughAroundIt) {
 TEST_F(PopUps, CalloutPointsAtItsOriginAndClosesOnATouchOutside) {
     auto& origin = stage.addChild(quad(20, 20, 0xffffff));
     origin.setPosition(150, 20);
-    auto& callout = pc::Callout::show(quad(60, 30, 0xff00ff), origin, pc::Callout::Any, false);
+    auto& callout = pc::Callout::show(quad(60, 30, 0xff00ff), origin, pc::Callout::Any, pc::Modal::No);
     callout.setArrowSkin(pc::ArrowPosition::Top, std::shared_ptr<pd::DisplayObject>(quad(10, 6, 0xffffff)));
     frame();
     EXPECT_EQ(callout.arrowPosition(), pc::ArrowPosition::Top);
@@ -298,7 +298,7 @@ TEST_F(PopUps, ScreenNavigatorMakesFreshScreensAndDisposesTheOldAfterTheTransiti
     auto* again = nav.showScreen("a");
     EXPECT_EQ(order, (std::vector<std::string>{"change", "start:a"}));
     frame(0.6);
-    EXPECT_NE(again, nullptr);
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(dynamic_cast<pc::Screen*>(again)->screenID(), "a");
     nav.clearScreen();
     EXPECT_EQ(Counted::alive, 0);

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(AnimationStateTest, OncePlaysToEndThenHoldsLastPose) {
-    state_->setAnimation(0, "move", false);
+    state_->setAnimation(0, "move", Loop::Once);
     EXPECT_EQ(takeLog(), Log{"start:move"});
     state_->update(0.6);
     EXPECT_TRUE(takeLog().empty());
@@ -56,7 +56,7 @@ TEST_F(AnimationStateTest, OncePlaysToEndThenHoldsLastPose) {
 }
 
 TEST_F(AnimationStateTest, LoopCompletesOncePerPassAndNeverEnds) {
-    auto entry = state_->setAnimation(0, "short", true);  // 0.5 s
+    auto entry = state_->setAnimation(0, "short", Loop::Forever);  // 0.5 s
     takeLog();
     run(1.25);
     EXPECT_EQ(takeLog(), (Log{"complete:short", "complete:short"}));
@@ -71,8 +71,8 @@ TEST_F(AnimationStateTest, LoopCompletesOncePerPassAndNeverEnds) {
 }
 
 TEST_F(AnimationStateTest, QueuedEntryStartsWhenCurrentEndsAndTakesTheOvershoot) {
-    state_->setAnimation(0, "short", false);
-    auto loop = state_->addAnimation(0, "move", true);
+    state_->setAnimation(0, "short", Loop::Once);
+    auto loop = state_->addAnimation(0, "move", Loop::Forever);
     takeLog();
     state_->update(0.4);
     EXPECT_TRUE(takeLog().empty());
@@ -84,9 +84,9 @@ TEST_F(AnimationStateTest, QueuedEntryStartsWhenCurrentEndsAndTakesTheOvershoot)
 }
 
 TEST_F(AnimationStateTest, QueueBehindLoopWaitsForThePassAndDelay) {
-    state_->setAnimation(0, "short", true);
+    state_->setAnimation(0, "short", Loop::Forever);
     state_->update(0.6);  // second pass running
-    state_->addAnimation(0, "move", false, 0.1);  // after the pass ending at 1.0 s, plus 0.1 s
+    state_->addAnimation(0, "move", Loop::Once, 0.1);  // after the pass ending at 1.0 s, plus 0.1 s
     takeLog();
     state_->update(0.45);  // 1.05 s
     EXPECT_EQ(takeLog(), Log{"complete:short"});
@@ -95,19 +95,19 @@ TEST_F(AnimationStateTest, QueueBehindLoopWaitsForThePassAndDelay) {
 }
 
 TEST_F(AnimationStateTest, QueueBehindFinishedEntryStartsOnNextUpdate) {
-    state_->setAnimation(0, "short", false);
+    state_->setAnimation(0, "short", Loop::Once);
     state_->update(1);
     takeLog();
-    state_->addAnimation(0, "move", false);
+    state_->addAnimation(0, "move", Loop::Once);
     EXPECT_TRUE(takeLog().empty());
     state_->update(0);
     EXPECT_EQ(takeLog(), Log{"start:move"});  // "short" already sent its end
 }
 
 TEST_F(AnimationStateTest, ReplacingOrClearingEndsTheCurrentOnceAndDropsTheQueue) {
-    state_->setAnimation(0, "move", false);
-    state_->addAnimation(0, "short", false);
-    state_->setAnimation(0, "blink", true);
+    state_->setAnimation(0, "move", Loop::Once);
+    state_->addAnimation(0, "short", Loop::Once);
+    state_->setAnimation(0, "blink", Loop::Forever);
     EXPECT_EQ(takeLog(), (Log{"start:move", "end:move", "start:blink"}));
     state_->clearTracks();
     EXPECT_EQ(takeLog(), Log{"end:blink"});
@@ -119,7 +119,7 @@ TEST_F(AnimationStateTest, ReplacingOrClearingEndsTheCurrentOnceAndDropsTheQueue
 
 TEST_F(AnimationStateTest, TimeScaleSlowsEverything) {
     state_->setTimeScale(0.5);
-    state_->setAnimation(0, "short", false);
+    state_->setAnimation(0, "short", Loop::Once);
     takeLog();
     state_->update(0.9);  // 0.45 s of animation time
     EXPECT_TRUE(takeLog().empty());
@@ -128,8 +128,8 @@ TEST_F(AnimationStateTest, TimeScaleSlowsEverything) {
 }
 
 TEST_F(AnimationStateTest, EntryCallbacksRunBeforeStateListeners) {
-    state_->setAnimation(0, "short", false);
-    auto next = state_->addAnimation(0, "move", false);
+    state_->setAnimation(0, "short", Loop::Once);
+    auto next = state_->addAnimation(0, "move", Loop::Once);
     next->onStart = [this](TrackEntry& e) { log_.push_back("entry-start:" + e.name()); };
     next->onEnd = [this](TrackEntry& e) { log_.push_back("entry-end:" + e.name()); };
     takeLog();
@@ -140,9 +140,9 @@ TEST_F(AnimationStateTest, EntryCallbacksRunBeforeStateListeners) {
 
 TEST_F(AnimationStateTest, ListenerMaySetAnimationFromEndNotice) {
     auto restart = state_->addListener([this](const AnimationNotice& n) {
-        if (n.kind == AnimationNotice::Kind::End && n.entry->name() == "short") state_->setAnimation(0, "move", false);
+        if (n.kind == AnimationNotice::Kind::End && n.entry->name() == "short") state_->setAnimation(0, "move", Loop::Once);
     });
-    state_->setAnimation(0, "short", false);
+    state_->setAnimation(0, "short", Loop::Once);
     state_->update(0.6);
     EXPECT_EQ(takeLog(), (Log{"start:short", "complete:short", "end:short", "start:move"}));
     EXPECT_EQ(state_->current(0)->name(), "move");
@@ -154,7 +154,7 @@ TEST_F(AnimationStateTest, ListenerMayDestroyTheState) {
     auto kill = state_->addListener([this](const AnimationNotice& n) {
         if (n.kind == AnimationNotice::Kind::Complete) state_.reset();
     });
-    state_->setAnimation(0, "short", false);
+    state_->setAnimation(0, "short", Loop::Once);
     takeLog();
     state_->update(1);  // complete -> destroyed; the end notice is dropped
     EXPECT_EQ(state_, nullptr);
@@ -169,24 +169,24 @@ TEST_F(AnimationStateTest, ThrowingListenerDoesNotStopLaterNotices) {
             throw std::runtime_error("boom");
         }
     });
-    state_->setAnimation(0, "short", false);
+    state_->setAnimation(0, "short", Loop::Once);
     EXPECT_THROW(state_->update(1), std::runtime_error);
     takeLog();
-    state_->setAnimation(0, "move", false);  // the queued end of "short" goes out first
+    state_->setAnimation(0, "move", Loop::Once);  // the queued end of "short" goes out first
     EXPECT_EQ(takeLog(), (Log{"end:short", "start:move"}));
 }
 
 TEST_F(AnimationStateTest, RemovedListenerHearsNothing) {
     sub_.reset();
-    state_->setAnimation(0, "move", false);
+    state_->setAnimation(0, "move", Loop::Once);
     state_->update(2);
     EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(AnimationStateTest, UnknownAnimationThrowsAndKeepsCurrent) {
-    state_->setAnimation(0, "move", true);
-    EXPECT_THROW(state_->setAnimation(0, "nope", false), std::out_of_range);
-    EXPECT_THROW(state_->addAnimation(0, "nope", false), std::out_of_range);
+    state_->setAnimation(0, "move", Loop::Forever);
+    EXPECT_THROW(state_->setAnimation(0, "nope", Loop::Once), std::out_of_range);
+    EXPECT_THROW(state_->addAnimation(0, "nope", Loop::Once), std::out_of_range);
     EXPECT_EQ(state_->current(0)->name(), "move");
 }
 

@@ -66,7 +66,7 @@ TEST_F(SkeletonAnimationTest, DrawsAttachmentsAndAnimatesOnlyOnTheFrameClock) {
     EXPECT_EQ(pixelAt(130, 50), 0xff0000u);
     EXPECT_EQ(pixelAt(100, 50), 0x000000u);
 
-    bird.state().setAnimation(0, "swap", false);
+    bird.state().setAnimation(0, "swap", skeleton::Loop::Once);
     stage_.advanceTime(0.6);  // not on the clock yet: nothing moves
     EXPECT_EQ(pixelAt(130, 50), 0xff0000u);
 
@@ -76,7 +76,7 @@ TEST_F(SkeletonAnimationTest, DrawsAttachmentsAndAnimatesOnlyOnTheFrameClock) {
     EXPECT_TRUE(stage_.snapshot(*renderer_, vindel::testsupport::testOutputDir("skeleton") / "skeleton_swap.png"));
 
     stage_.juggler().remove(&bird);
-    bird.state().setAnimation(0, "hop", false);
+    bird.state().setAnimation(0, "hop", skeleton::Loop::Once);
     stage_.advanceTime(1);
     EXPECT_EQ(pixelAt(130, 50), 0x0000ffu);  // off the clock: keeps its pose
 }
@@ -84,7 +84,7 @@ TEST_F(SkeletonAnimationTest, DrawsAttachmentsAndAnimatesOnlyOnTheFrameClock) {
 TEST_F(SkeletonAnimationTest, AsksForFramesOnlyWhileItsPoseMovesWhereItCanBeSeen) {
     auto& bird = *bird_.get();
     stage_.juggler().add(bird);
-    bird.state().setAnimation(0, "hop", false);
+    bird.state().setAnimation(0, "hop", skeleton::Loop::Once);
     auto frameAfter = [&](double seconds) {
         stage_.renderFrame(*renderer_, display::Stage::Present::No);
         stage_.advanceTime(seconds);
@@ -122,7 +122,7 @@ TEST_F(SkeletonAnimationTest, MirroredByNegativeScaleIncludingBoundsAndTouch) {
 TEST_F(SkeletonAnimationTest, BoundsFollowThePose) {
     auto& bird = *bird_.get();
     stage_.juggler().add(bird);
-    bird.state().setAnimation(0, "hop", false);
+    bird.state().setAnimation(0, "hop", skeleton::Loop::Once);
     stage_.advanceTime(0.5);
     EXPECT_DOUBLE_EQ(bird.bounds().y, 50 - 15 - 10);
     EXPECT_EQ(stage_.hitTestStage({130, 30}), &bird);
@@ -141,7 +141,7 @@ TEST_F(SkeletonAnimationTest, NoticesArriveAsEventsAndAHandlerMayDestroyIt) {
         bird_.get()->removeFromParent();  // destroyed right here
     });
     stage_.juggler().add(bird);
-    bird.state().setAnimation(0, "swap", false);
+    bird.state().setAnimation(0, "swap", skeleton::Loop::Once);
     stage_.advanceTime(0.3);
     stage_.advanceTime(0.3);
     EXPECT_EQ(bird_.get(), nullptr);

@@ -63,7 +63,7 @@ void AppAcademy::initialize() {
 
 void AppAcademy::draw() {
     const bool all = isInvalid(INVALIDATION_FLAG_ALL);
-    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), Invalidate::No);
     if (!all && isInvalid(INVALIDATION_FLAG_APP_ACTIVATE))
         dispatchEvent(AcademyEvents(AcademyEvents::REQUEST_PRACTICES_EVENT));
     if (isInvalid(INVALIDATION_FLAG_DATA)) takeData();

@@ -93,7 +93,7 @@ void AppAchievement::draw() {
     const bool activate = !all && isInvalid(INVALIDATION_FLAG_APP_ACTIVATE);
     const bool closing = !all && isInvalid(INVALIDATION_FLAG_APP_DEACTIVATE);
 
-    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), Invalidate::No);
     if (all) eventMap_ = std::make_unique<brevio::events::EventMap>();
     if (activate) {
         createControls();

@@ -76,7 +76,7 @@ void AppEvaluation::draw() {
     const bool state = isInvalid(INVALIDATION_FLAG_STATE);
     const bool activate = !all && isInvalid(INVALIDATION_FLAG_APP_ACTIVATE);
     const bool deactivate = !all && isInvalid(INVALIDATION_FLAG_APP_DEACTIVATE);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
 
     if (all) createChildren();
     if (activate) {
@@ -297,7 +297,7 @@ void AppEvaluation::playFeedback() {
     feedback_->skeleton().setToSetupPose();
     feedback_->removeEventListeners(SkeletonAnimation::ANIMATION_END);
     feedback_->addEventListener(SkeletonAnimation::ANIMATION_END, [this](Event&) { feedbackOver(); });
-    feedback_->state().setAnimation(0, FEEDBACK_ANIMATION, false);
+    feedback_->state().setAnimation(0, FEEDBACK_ANIMATION, platform::skeleton::Loop::Once);
     if (auto* s = stage(); s && !s->juggler().contains(feedback_)) s->juggler().add(*feedback_);
 }
 

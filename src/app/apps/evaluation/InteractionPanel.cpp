@@ -55,7 +55,7 @@ void InteractionPanel::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool layoutFlag = isInvalid(INVALIDATION_FLAG_LAYOUT);
     const bool activate = !all && isInvalid(INVALIDATION_FLAG_APP_ACTIVATE);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (activate) {
         notification_->activate();
         option_->activate();

@@ -44,7 +44,7 @@ void ResumePanel::draw() {
     const bool activate = !all && isInvalid(INVALIDATION_FLAG_APP_ACTIVATE);
     const bool message = !all && isInvalid(INVALIDATION_FLAG_APP_MESSAGE);
     const bool achievement = !all && isInvalid(INVALIDATION_FLAG_APP_ACHIEVEMENT);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (activate) createChildren();
     if (message || achievement) setTexts();
     if (size || activate || message || achievement) resize();
@@ -181,8 +181,8 @@ void ResumePanel::playEndAnimation() {
         countDown();
         return;
     }
-    auto intro = skeleton_->state().setAnimation(0, "intro", false);
-    skeleton_->state().addAnimation(0, "loop", true, 0);
+    auto intro = skeleton_->state().setAnimation(0, "intro", platform::skeleton::Loop::Once);
+    skeleton_->state().addAnimation(0, "loop", platform::skeleton::Loop::Forever, 0);
     intro->onComplete = [self = weakRef()](platform::skeleton::TrackEntry&) {
         if (auto* me = dynamic_cast<ResumePanel*>(self.get())) me->countDown();
     };
@@ -221,7 +221,7 @@ void ResumePanel::playOut() {
         endAnimationDone();
         return;
     }
-    auto out = skeleton_->state().setAnimation(0, hasAchievements ? "out1" : "out2", false);
+    auto out = skeleton_->state().setAnimation(0, hasAchievements ? "out1" : "out2", platform::skeleton::Loop::Once);
     out->onEnd = [self = weakRef()](platform::skeleton::TrackEntry&) {
         if (auto* me = dynamic_cast<ResumePanel*>(self.get())) me->endAnimationDone();
     };

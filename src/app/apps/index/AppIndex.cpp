@@ -178,7 +178,7 @@ void AppIndex::draw() {
 void AppIndex::layout() {
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     const double innerW = w - paddingLeft() - paddingRight();
     const double innerH = h - paddingTop() - paddingBottom();
     if (bg_) {

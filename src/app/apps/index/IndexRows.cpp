@@ -93,7 +93,7 @@ void ItemRenderAxis::initialize() {
 void ItemRenderAxis::draw() {
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? 55 : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (bg_) {
         bg_->setWidth(w);
         bg_->setHeight(h);

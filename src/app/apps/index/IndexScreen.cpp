@@ -24,7 +24,7 @@ void IndexScreen::draw() {
     const bool sizeFlag = isInvalid(INVALIDATION_FLAG_SIZE);
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (dataFlag) {
         commitList();
         emptyLabel_->setVisible(data_ && entryCount() == 0);

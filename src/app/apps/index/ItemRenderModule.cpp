@@ -87,7 +87,7 @@ void ItemRenderModule::draw() {
     }
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? 55 : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     labelModulo_->setWidth(platform::controls::kNaN);
     labelModulo_->validate();
     labelNivel_->validate();

@@ -73,7 +73,7 @@ void AppPerformance::draw() {
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
     if (size) {
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
         if (background_) {
             background_->setWidth(w);
             background_->setHeight(h);

@@ -55,7 +55,7 @@ void AppTask::draw() {
     if (isInvalid(INVALIDATION_FLAG_LAYOUT) || isInvalid(INVALIDATION_FLAG_SIZE) || isInvalid(INVALIDATION_FLAG_DATA)) {
         const double w = needsWidth() ? actualWidth() : explicitWidth();
         const double h = needsHeight() ? actualHeight() : explicitHeight();
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
         const double innerW = w - paddingLeft() - paddingRight();
         screen_->setSize(innerW, h - paddingTop() - paddingBottom());
         screen_->setPosition(paddingLeft(), paddingTop());

@@ -202,7 +202,7 @@ void ItemRenderTask::draw() {
     if (dataFlag) commitData();
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? std::max(rowMinHeight, actualHeight()) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     resizeParts();
     layoutParts();
 }

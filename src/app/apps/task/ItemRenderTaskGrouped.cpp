@@ -60,7 +60,7 @@ void ItemRenderTaskGrouped::draw() {
     if (!dataFlag && !sizeFlag) return;
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? (std::isnan(explicitHeight()) ? 35 : explicitHeight()) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     labelModule_->validate();
     labelScore_->validate();
     const double c = h / 2;

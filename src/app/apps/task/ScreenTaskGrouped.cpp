@@ -90,7 +90,7 @@ void ScreenTaskGrouped::draw() {
 void ScreenTaskGrouped::resize() {
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     double innerW = w - paddingLeft() - paddingRight();
     double innerH = h - paddingTop() - paddingBottom();
     double iconBox = 0;

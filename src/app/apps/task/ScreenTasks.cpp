@@ -201,7 +201,7 @@ void ScreenTasks::draw() {
 void ScreenTasks::resize() {
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     const double innerW = w - paddingLeft() - paddingRight();
     list_->setSize(innerW, h - paddingTop() - paddingBottom() - navBarReference.height - listGap);
     const double fixed = ordPeriodWidth + ordTitleWidth + ordTeacherWidth + ordScoreWidth;

@@ -49,7 +49,7 @@ void ProgressChart::initialize() {
 void ProgressChart::draw() {
     const bool styles = isInvalid(INVALIDATION_FLAG_STYLES), data = isInvalid(INVALIDATION_FLAG_DATA);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE), skin = isInvalid(INVALIDATION_FLAG_SKIN);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (styles) refreshStyles();
     if (data) refreshData();
     if (size || data || styles || skin) resizeContent();

@@ -62,7 +62,7 @@ void ProgressItemRenderer::initialize() {}  // the toolkit row's label is never 
 void ProgressItemRenderer::draw() {
     const bool all = isInvalid(INVALIDATION_FLAG_ALL);
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (all) createControls();
     if (data) refreshData();
     if (size || data) resize();

@@ -105,7 +105,7 @@ void VerticalBarChart::initialize() { adoptSkins(); }
 
 void VerticalBarChart::draw() {
     if (isInvalid(INVALIDATION_FLAG_SKIN) || isInvalid(INVALIDATION_FLAG_STYLES)) adoptSkins();
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (isInvalid(INVALIDATION_FLAG_SIZE) || isInvalid(INVALIDATION_FLAG_LAYOUT) || isInvalid(INVALIDATION_FLAG_DATA) ||
         isInvalid(INVALIDATION_FLAG_STYLES) || isInvalid(INVALIDATION_FLAG_SKIN))
         layoutChart();

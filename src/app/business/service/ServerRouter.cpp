@@ -3,16 +3,15 @@
 namespace vindel::business::service {
 
 ServerPtr ServerRouter::addServer(std::string servicename, std::string version, std::vector<CommandClass> commands,
-                                  DelegateClass onlineDelegateClass, bool isInAPI, bool hasController,
-                                  std::string forcedIP) {
+                                  DelegateClass onlineDelegateClass, ServerReach reach, std::string forcedIP) {
     auto server = std::make_shared<ServerVO>();
     server->ip = std::move(forcedIP);
     server->servicename = std::move(servicename);
     server->version = std::move(version);
     server->commands = std::move(commands);
     server->OnlineDelegateClass = std::move(onlineDelegateClass);
-    server->isInAPI = isInAPI;
-    server->hasController = hasController;
+    server->isInAPI = reach.isInAPI;
+    server->hasController = reach.hasController;
     servers_.push_back(server);
     return server;
 }

@@ -10,6 +10,12 @@
 
 namespace vindel::business::service {
 
+// How a server is reached: through the API's address, and through a controller path.
+struct ServerReach {
+    bool isInAPI = true;
+    bool hasController = true;
+};
+
 class ServerRouter {
 public:
     static inline const std::string USER_SERVER = "User";
@@ -23,8 +29,7 @@ public:
 
     // Appends a new entry (a second one under the same name is never found by name).
     ServerPtr addServer(std::string servicename, std::string version, std::vector<CommandClass> commands,
-                        DelegateClass onlineDelegateClass, bool isInAPI = true,
-                        bool hasController = true, std::string forcedIP = {});
+                        DelegateClass onlineDelegateClass, ServerReach reach = {}, std::string forcedIP = {});
 
     ServerPtr getServerByName(std::string_view name) const;     // exact case, first match
     ServerPtr getServerByClass(CommandClass command) const;     // exact class, first match

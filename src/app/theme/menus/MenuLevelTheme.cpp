@@ -159,19 +159,20 @@ void MenuLevelTheme::postConstruct() {
         c.txtProficiencyTitle = text("lbl_title_proficiency");
         c.txtScoreTitle = text("lbl_title_totalscore");
     });
-    auto calloutLabel = [bitmap](const std::string& font, double size, const char* align, double maxWidth, bool wrap) {
+    enum class Wrap { No, Yes };
+    auto calloutLabel = [bitmap](const std::string& font, double size, const char* align, double maxWidth, Wrap wrap) {
         return [=](Label& l) {
             bitmap(l, font, size, kCalloutText, align);
             l.setMaxWidth(maxWidth);
-            if (wrap) l.setWordWrap(true);
+            if (wrap == Wrap::Yes) l.setWordWrap(true);
         };
     };
-    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProRegular, 18, "left", 400, true), MenuLevelCallout::LBL_TITLE_NAME);
-    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProSemiBold, 18, "center", 50, false), MenuLevelCallout::LBL_ITEM_NAME);
-    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProSemiBold, 16, "center", 50, false),
+    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProRegular, 18, "left", 400, Wrap::Yes), MenuLevelCallout::LBL_TITLE_NAME);
+    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProSemiBold, 18, "center", 50, Wrap::No), MenuLevelCallout::LBL_ITEM_NAME);
+    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProSemiBold, 16, "center", 50, Wrap::No),
                                       MenuLevelCallout::LBL_PROFICIENCY_NAME);
-    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProRegular, 14, "center", 400, false), MenuLevelCallout::LBL_OBSERVATION);
-    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProBold, 22, "left", 400, false), MenuLevelCallout::LBL_SCORE_NAME);
+    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProRegular, 14, "center", 400, Wrap::No), MenuLevelCallout::LBL_OBSERVATION);
+    theme->registerInitializer<Label>(calloutLabel(Fonts::MyriadProBold, 22, "left", 400, Wrap::No), MenuLevelCallout::LBL_SCORE_NAME);
 }
 
 }  // namespace vindel::theme::menus

@@ -52,8 +52,11 @@ std::unique_ptr<display::Image> image(const Theme& theme, const std::string& nam
 
 // One breadcrumb button: a toggle-looking button that does not toggle, 45 high, with an arrow or
 // home icon on the left and a label shifted 10 right; green at rest unless `whiteText`.
+// The colour of a crumb's label when not pressed or selected: green, or white on the last crumbs.
+enum class CrumbText { Green, White };
+
 std::unique_ptr<controls::Button> crumbButton(const Theme& theme, const std::string& icon,
-                                              const std::string& selectedIcon, bool whiteText, double paddingLeft,
+                                              const std::string& selectedIcon, CrumbText text, double paddingLeft,
                                               double paddingRight) {
     auto button = std::make_unique<controls::ToggleButton>();
     button->isToggle = false;
@@ -67,7 +70,7 @@ std::unique_ptr<controls::Button> crumbButton(const Theme& theme, const std::str
     button->labelOffsetX = 10;
     button->paddingLeft = paddingLeft;
     button->paddingRight = paddingRight;
-    button->setDefaultLabelFormat(theme.fonts.bitmapFont(Fonts::MyriadProRegular, 21, whiteText ? kWhite : kGreen));
+    button->setDefaultLabelFormat(theme.fonts.bitmapFont(Fonts::MyriadProRegular, 21, text == CrumbText::White ? kWhite : kGreen));
     for (const char* state : {controls::Button::STATE_DOWN, "downAndSelected", "upAndSelected"})
         button->setLabelFormatForState(state, theme.fonts.bitmapFont(Fonts::MyriadProRegular, 21, kWhite));
     if (auto img = image(theme, icon)) button->setDefaultIcon(std::move(img));
@@ -142,12 +145,12 @@ void NavigationBarTheme::postConstruct() {
             group.direction = display::Direction::Horizontal;
             group.horizontalAlign = controls::HorizontalAlign::Center;
             const std::string arrow = T::MENU_SETA_NAVEGACAO_VERDE;
-            group.setFirstButtonFactory([th] { return crumbButton(*th, T::MENU_ICONE_HOME, T::MENU_ICONE_HOME_WHITE, false, 5, 20); });
-            group.setFirstLastButtonFactory([th] { return crumbButton(*th, T::MENU_ICONE_HOME_WHITE, {}, true, 5, 20); });
-            group.setSecondButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, false, 0, 20); });
-            group.setSecondLastButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, true, 0, 20); });
-            group.setLastButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, true, 0, 20); });
-            group.setButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, false, 0, 0); });
+            group.setFirstButtonFactory([th] { return crumbButton(*th, T::MENU_ICONE_HOME, T::MENU_ICONE_HOME_WHITE, CrumbText::Green, 5, 20); });
+            group.setFirstLastButtonFactory([th] { return crumbButton(*th, T::MENU_ICONE_HOME_WHITE, {}, CrumbText::White, 5, 20); });
+            group.setSecondButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, CrumbText::Green, 0, 20); });
+            group.setSecondLastButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, CrumbText::White, 0, 20); });
+            group.setLastButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, CrumbText::White, 0, 20); });
+            group.setButtonFactory([th, arrow] { return crumbButton(*th, arrow, {}, CrumbText::Green, 0, 0); });
         },
         nav::NavigationBar::NAVIGATIONBAR_NAME);
 

@@ -23,7 +23,7 @@ namespace {
 class Container final : public brevio::core::BrevioControl {
 protected:
     void draw() override {
-        setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+        setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     }
 };
 }  // namespace
@@ -87,7 +87,7 @@ void AppPopup::draw() {
     const bool all = isInvalid(INVALIDATION_FLAG_ALL);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool styles = isInvalid(INVALIDATION_FLAG_STYLES);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (styles && header) {
         header->paddingTop = header->paddingRight = header->paddingBottom = 0;
         header->paddingLeft = 10;

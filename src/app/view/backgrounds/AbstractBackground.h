@@ -13,6 +13,9 @@ class Juggler;
 
 namespace vindel::view::backgrounds {
 
+// Whether a background moves to its new level with its tweens or jumps there.
+enum class Animate { No, Yes };
+
 class AbstractBackground : public brevio::core::Canvas {
 public:
     static inline const std::string BG_LOGIN = "BG_LOGIN";
@@ -21,7 +24,7 @@ public:
 
     virtual void navigateNext() {}
     virtual void navigatePrevious() {}
-    virtual void navigateTo(int index, bool animate) {}
+    virtual void navigateTo(int index, Animate animate) {}
     virtual void activate() {}
     virtual void deactivate() {}
 

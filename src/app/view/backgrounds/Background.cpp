@@ -19,7 +19,7 @@ void Background::initialize() {
 void Background::draw() {
     const double w = needsWidth() ? (stage() ? stage()->stageWidth() : 0) : explicitWidth();
     const double h = needsHeight() ? (stage() ? stage()->stageHeight() : 0) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (navigator && isInvalid(INVALIDATION_FLAG_SIZE)) navigator->setSize(actualWidth(), actualHeight());
 }
 

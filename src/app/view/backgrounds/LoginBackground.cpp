@@ -106,7 +106,7 @@ void LoginBackground::initialize() {
 void LoginBackground::draw() {
     const double w = needsWidth() ? (stage() ? stage()->stageWidth() : 0) : explicitWidth();
     const double h = needsHeight() ? (stage() ? stage()->stageHeight() : 0) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
     if (sizeInvalid) resize();
     if (sizeInvalid || isInvalid(INVALIDATION_FLAG_LAYOUT)) layout();
@@ -190,14 +190,14 @@ void LoginBackground::listenForRestoredTextures(platform::events::EventDispatche
 
 // ---- Levels -------------------------------------------------------------------------------------
 
-void LoginBackground::navigateTo(int index, bool animate) {
+void LoginBackground::navigateTo(int index, Animate animate) {
     if (!grounds_) return;
     index_ = index >= 1 && index <= 3 ? index : 1;
-    applyLevel(index_, animate);
+    applyLevel(index_, animate == Animate::Yes);
 }
 
-void LoginBackground::navigateNext() { navigateTo(std::min(index_ + 1, 3), true); }
-void LoginBackground::navigatePrevious() { navigateTo(std::max(index_ - 1, 1), true); }
+void LoginBackground::navigateNext() { navigateTo(std::min(index_ + 1, 3), Animate::Yes); }
+void LoginBackground::navigatePrevious() { navigateTo(std::max(index_ - 1, 1), Animate::Yes); }
 
 void LoginBackground::applyLevel(int level, bool animate) {
     double scale = 1, factor = 1;
@@ -321,7 +321,7 @@ void LoginBackground::startClouds() {
     cancel(nextCloudsCall_);
     clouds_->setVisible(true);
     clouds_->state().setTimeScale(Constants::CLOUDS_SPEED);
-    clouds_->state().setAnimation(0, "intro", false);
+    clouds_->state().setAnimation(0, "intro", platform::skeleton::Loop::Once);
     if (auto* w = weatherClock()) w->add(*clouds_);
     cloudsWatch_ = clouds_->on(SkeletonAnimation::ANIMATION_COMPLETE, [this](platform::events::Event& e) {
         if (animationName(e) == "intro") onCloudsComplete();
@@ -335,8 +335,8 @@ void LoginBackground::onCloudsComplete() {
         willRain_ = false;
         hideClouds();
         rain_->setVisible(true);
-        rain_->state().setAnimation(0, "intro", false);
-        rain_->state().addAnimation(0, "loop", true);
+        rain_->state().setAnimation(0, "intro", platform::skeleton::Loop::Once);
+        rain_->state().addAnimation(0, "loop", platform::skeleton::Loop::Forever);
         if (auto* w = weatherClock()) w->add(*rain_);
         cancel(stopRainCall_);
         stopRainCall_ = j->delayCall([this] { stopRain(); }, random(Constants::RAIN_MAX_INTERVAL) + 60, this);
@@ -361,7 +361,7 @@ void LoginBackground::stopRain() {
     stopRainCall_.reset();
     auto* w = weatherClock();
     if (!rain_ || !w || !w->contains(rain_)) return;
-    rain_->state().setAnimation(0, "out", false);
+    rain_->state().setAnimation(0, "out", platform::skeleton::Loop::Once);
     rainWatch_ = rain_->on(SkeletonAnimation::ANIMATION_COMPLETE, [this](platform::events::Event& e) {
         if (animationName(e) == "out") onRainOutComplete();
     });

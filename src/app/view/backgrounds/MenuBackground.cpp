@@ -15,11 +15,11 @@ void MenuBackground::initialize() {
 void MenuBackground::draw() {
     const double w = needsWidth() ? (stage() ? stage()->stageWidth() : 0) : explicitWidth();
     const double h = needsHeight() ? (stage() ? stage()->stageHeight() : 0) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (image_ && isInvalid(INVALIDATION_FLAG_SIZE)) image_->setSize(actualWidth(), 2 * actualHeight());
 }
 
-void MenuBackground::navigateTo(int index, bool) {
+void MenuBackground::navigateTo(int index, Animate) {
     if (!image_) return;
     if (index == 1) image_->setY(-actualHeight());
     else if (index == 2) image_->setY(0);

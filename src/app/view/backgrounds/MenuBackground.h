@@ -17,7 +17,7 @@ public:
 
     void navigateNext() override;
     void navigatePrevious() override;
-    void navigateTo(int index, bool animate) override final;
+    void navigateTo(int index, Animate animate) override final;
     void activate() override;
     void deactivate() override;
 

@@ -69,19 +69,19 @@ void Menu::setScore(int score) {
 void Menu::refreshPageIndex(int pageIndex, int pageCount, const std::vector<int>* indicationPages,
                             const std::vector<int>* notificationPages, const std::vector<int>* reinforcementPages) {
     if (!interaction) return;
-    bool before = false, after = false;
+    MarkedPages marked;
     for (const auto* pages : {indicationPages, notificationPages, reinforcementPages}) {
         if (!pages) continue;
         for (int page : *pages) {
-            before = before || page < pageIndex;
-            after = after || page > pageIndex;
+            marked.before = marked.before || page < pageIndex;
+            marked.after = marked.after || page > pageIndex;
         }
     }
-    interaction->refreshPaging(pageIndex, pageCount, before, after);
+    interaction->refreshPaging(pageIndex, pageCount, marked);
 }
 
 void Menu::refreshStateBefore() {
-    if (interaction) interaction->refreshPaging(0, 0, false, false);
+    if (interaction) interaction->refreshPaging(0, 0);
 }
 
 void Menu::refreshStateAfter() {
@@ -100,7 +100,7 @@ void Menu::deactivate() {
     if (apps) apps->deactivate();
     if (interaction) {
         interaction->setUserBoxVisible(false);
-        interaction->refreshPaging(0, 0, false, false);
+        interaction->refreshPaging(0, 0);
     }
     dispatchEvent(AppEvent(AppEvent::DEACTIVATE_TRANSITION_END));
 }
@@ -108,7 +108,7 @@ void Menu::deactivate() {
 void Menu::draw() {
     double w = needsWidth() ? (stage() ? stage()->stageWidth() : 1024) : explicitWidth();
     double h = needsHeight() ? (stage() ? stage()->stageHeight() : 768) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (navigator) navigator->setSize(w, h);
     if (apps) apps->setWidth(w);
     if (interaction) interaction->setSize(w, h);

@@ -156,7 +156,7 @@ void MenuInteractionPanel::setUserBoxVisible(bool visible) {
     }
 }
 
-void MenuInteractionPanel::refreshPaging(int pageIndex, int pageCount, bool markedBefore, bool markedAfter) {
+void MenuInteractionPanel::refreshPaging(int pageIndex, int pageCount, MarkedPages marked) {
     if (!pageIndicator) return;
     const bool paged = pageCount > 1;
     pageIndicator->setVisible(paged);
@@ -166,15 +166,15 @@ void MenuInteractionPanel::refreshPaging(int pageIndex, int pageCount, bool mark
     }
     btnPrevious->setVisible(paged && pageIndex > 0);
     btnNext->setVisible(paged && pageIndex < pageCount - 1);
-    btnPreviousIndicator->setVisible(btnPrevious->visible() && markedBefore);
-    btnNextIndicator->setVisible(btnNext->visible() && markedAfter);
+    btnPreviousIndicator->setVisible(btnPrevious->visible() && marked.before);
+    btnNextIndicator->setVisible(btnNext->visible() && marked.after);
     invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
 void MenuInteractionPanel::draw() {
     const double w = needsWidth() ? (stage() ? stage()->stageWidth() : 1024) : explicitWidth();
     const double h = needsHeight() ? (stage() ? stage()->stageHeight() : 768) : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
 
     // User box: the plate hangs from the ropes; the box's top is above the stage's edge.
     if (userContainer) {

@@ -23,6 +23,12 @@ namespace vindel::business::service::vo::navigation { struct IndicationVO; }
 
 namespace vindel::view::menus {
 
+// Whether a marked page lies before or after the current one.
+struct MarkedPages {
+    bool before = false;
+    bool after = false;
+};
+
 class MenuInteractionPanel : public brevio::core::BrevioControl {
 public:
     static inline const std::string BTN_QUIT_NAME = "vdl1-menu-btn-quit";
@@ -78,7 +84,7 @@ public:
     bool isUserBoxShown() const { return userShown_; }
 
     // Paging controls for the current screen; indicators show when a marked page lies that way.
-    void refreshPaging(int pageIndex, int pageCount, bool markedBefore, bool markedAfter);
+    void refreshPaging(int pageIndex, int pageCount, MarkedPages marked = {});
 
 protected:
     void initialize() override;

@@ -66,7 +66,7 @@ void AppInteractionPanel::initialize() {
 }
 
 void AppInteractionPanel::draw() {
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? headerHeight : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? headerHeight : explicitHeight(), Invalidate::No);
     if (!isInvalid(INVALIDATION_FLAG_SIZE) && !isInvalid(INVALIDATION_FLAG_LAYOUT) && !isInvalid(INVALIDATION_FLAG_STYLES))
         return;
     const double w = actualWidth();

@@ -83,7 +83,7 @@ void AppPanel::draw() {
         if (background_) background_->setWidth(actualWidth());
         double h = std::max(actualHeight(), list_->actualHeight());
         if (background_) h = std::max(h, background_->height());
-        setSizeInternal(actualWidth(), h, false);
+        setSizeInternal(actualWidth(), h, Invalidate::No);
     }
     if (sized || isInvalid(INVALIDATION_FLAG_LAYOUT))
         list_->setPosition(0, actualHeight() - list_->actualHeight() - LIST_BOTTOM_GAP);

@@ -24,7 +24,7 @@ void BusyPanel::draw() {
     const double w = s ? s->stageWidth() : actualWidth(), h = s ? s->stageHeight() : actualHeight();
     veil_->setSize(w, h);
     if (animation_) animation_->setPosition(w / 2, h / 2);
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
 }
 
 bool BusyPanel::isAnimating() const {
@@ -43,8 +43,8 @@ void BusyPanel::setOnClock(bool on) {
 void BusyPanel::activate() {
     active_ = true;
     if (!animation_) return;
-    animation_->state().setAnimation(0, "intro", false);
-    animation_->state().addAnimation(0, "loop", true, 0);
+    animation_->state().setAnimation(0, "intro", platform::skeleton::Loop::Once);
+    animation_->state().addAnimation(0, "loop", platform::skeleton::Loop::Forever, 0);
     setOnClock(true);
 }
 
@@ -53,7 +53,7 @@ void BusyPanel::deactivate(std::function<void()> handler) {
     auto* s = stage();
     double duration = 0;
     if (animation_) {
-        animation_->state().setAnimation(0, "out", true);
+        animation_->state().setAnimation(0, "out", platform::skeleton::Loop::Forever);
         if (auto* out = animation_->data().findAnimation("out")) duration = out->duration;
     }
     platform::events::WeakRef<BusyPanel> self(this);

@@ -29,7 +29,7 @@ void ConnectivityIndicatorPanel::draw() {
             indicator_->readjustSize();
         }
     }
-    if (indicator_) setSizeInternal(indicator_->width(), indicator_->height(), false);
+    if (indicator_) setSizeInternal(indicator_->width(), indicator_->height(), Invalidate::No);
 }
 
 }  // namespace vindel::view::panels

@@ -65,7 +65,7 @@ void InfoPanel::draw() {
     for (auto* l : labels_) widest = std::max(widest, l->actualWidth());
     const double w = needsWidth() ? widest + 4.0 * sidePadding : explicitWidth();
     const double h = labels_[Evaluation]->actualHeight() + labels_[Question]->actualHeight();
-    setSizeInternal(w, needsHeight() ? h : explicitHeight(), false);
+    setSizeInternal(w, needsHeight() ? h : explicitHeight(), Invalidate::No);
 
     const double W = actualWidth();
     const double side = 2.0 * sidePadding;

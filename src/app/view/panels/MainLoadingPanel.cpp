@@ -27,8 +27,8 @@ void MainLoadingPanel::build(std::shared_ptr<const platform::skeleton::SkeletonD
     // otherwise be drawn as boxes over the sky and over each other.
     if (!data) return;
     auto skeleton = std::make_unique<platform::skeleton::SkeletonAnimation>(std::move(data));
-    skeleton->state().setAnimation(0, "load_intro", false);
-    skeleton->state().addAnimation(0, "load_loop", true, 0);
+    skeleton->state().setAnimation(0, "load_intro", platform::skeleton::Loop::Once);
+    skeleton->state().addAnimation(0, "load_loop", platform::skeleton::Loop::Forever, 0);
     skeleton_ = &addChild(std::move(skeleton));
     // The engine's clock is the stage's: the animation starts as soon as the panel is on one.
     addedSub_ = on(platform::display::DisplayEvents::ADDED_TO_STAGE, [this](platform::events::Event& e) {
@@ -48,7 +48,7 @@ bool MainLoadingPanel::isAnimating() const {
 
 void MainLoadingPanel::playFinishLoadingAnimation() {
     if (!skeleton_) return;
-    skeleton_->state().setAnimation(0, "load_out", true);
+    skeleton_->state().setAnimation(0, "load_out", platform::skeleton::Loop::Forever);
     const auto* out = skeleton_->data().findAnimation("load_out");
     const double duration = out ? out->duration : 0;
     auto handler = completeAnimationHandler;  // taken now

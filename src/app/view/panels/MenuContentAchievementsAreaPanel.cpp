@@ -137,7 +137,7 @@ void MenuContentAchievementsAreaPanel::draw() {
     if (data && data_) refresh();
     const double w = background_ ? background_->width() : 0;
     const double h = (background_ ? background_->height() : 0) + gapBackgroundY;
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (data || size) resizeParts();
     if (data || size || isInvalid(INVALIDATION_FLAG_LAYOUT)) layoutParts();
 }
@@ -155,7 +155,7 @@ void MenuContentAchievementsAreaPanel::refresh() {
             std::string animation = std::string("default") + (coin() % 2 == 0 ? "1" : "2");
             // A skeleton with only one of the two loops plays that one.
             if (!bird_->data().findAnimation(animation)) animation = animation.back() == '1' ? "default2" : "default1";
-            if (bird_->data().findAnimation(animation)) bird_->state().setAnimation(0, animation, true);
+            if (bird_->data().findAnimation(animation)) bird_->state().setAnimation(0, animation, platform::skeleton::Loop::Forever);
             if (juggler && !juggler->contains(bird_)) juggler->add(*bird_);
         }
     } else {
@@ -327,7 +327,7 @@ void MenuContentAchievementsAreaPanel::showBusy() {
     if (!s) return;
     BusyPanel* busy = sharedBusy().get();
     if (!busy) {
-        busy = &platform::controls::PopUpManager::forStage(*s).addPopUp(std::make_unique<BusyPanel>(), false, false);
+        busy = &platform::controls::PopUpManager::forStage(*s).addPopUp(std::make_unique<BusyPanel>(), platform::controls::Modal::No, platform::controls::Centered::No);
         sharedBusy() = busy;
     }
     if (!busy->active()) busy->activate();

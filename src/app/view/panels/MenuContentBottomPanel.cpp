@@ -55,7 +55,7 @@ void MenuContentBottomPanel::setContentLevel(int level) {
 
 void MenuContentBottomPanel::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (data && chartProvider_) {
         auto steps = std::make_shared<std::vector<::vindel::apps::follow::view::panels::FollowProgressChart::StepPtr>>();
         if (const auto& columns = chartProvider_->GraphicDataGetter())

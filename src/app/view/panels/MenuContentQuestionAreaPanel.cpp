@@ -44,7 +44,7 @@ void MenuContentQuestionAreaPanel::initialize() {
 void MenuContentQuestionAreaPanel::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
     if (data) refreshBoard();
-    if ((data || size) && board_) setSizeInternal(board_->width(), board_->height(), false);
+    if ((data || size) && board_) setSizeInternal(board_->width(), board_->height(), Invalidate::No);
     if (data || size || isInvalid(INVALIDATION_FLAG_LAYOUT)) placeButtons();
 }
 

@@ -93,7 +93,7 @@ void MenuLevelCallout::layoutParts() {
     lblScore_->setPosition(left, y);
     widest = std::max(widest, sw);
     y += sh;
-    setSizeInternal(widest + paddingLeft() + paddingRight(), y + paddingBottom(), false);
+    setSizeInternal(widest + paddingLeft() + paddingRight(), y + paddingBottom(), Invalidate::No);
 }
 
 }  // namespace vindel::view::panels

@@ -14,7 +14,7 @@ void MenuModuleCallout::initialize() {
 void MenuModuleCallout::draw() {
     if (!label_) return;
     label_->validate();
-    setSizeInternal(label_->actualWidth(), label_->actualHeight() + 1, false);
+    setSizeInternal(label_->actualWidth(), label_->actualHeight() + 1, Invalidate::No);
     label_->setPosition(0, 1);
 }
 

@@ -49,7 +49,7 @@ void MenuSkillCallout::initialize() {
         spinner_->setVisible(true);
         if (auto* skeleton = dynamic_cast<platform::skeleton::SkeletonAnimation*>(spinner_);
             skeleton && skeleton->data().findAnimation(LOADING_ANIMATION))
-            skeleton->state().setAnimation(0, LOADING_ANIMATION, true);
+            skeleton->state().setAnimation(0, LOADING_ANIMATION, platform::skeleton::Loop::Forever);
         if (auto* a = dynamic_cast<platform::display::Animatable*>(spinner_); a && stage())
             stage()->juggler().add(*a, spinner_->lifeToken());
     }
@@ -118,7 +118,7 @@ void MenuSkillCallout::showFailedMessage() {
 void MenuSkillCallout::draw() {
     const double w = needsWidth() ? 310 : explicitWidth();
     const double h = needsHeight() ? 170 : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (!isInvalid(INVALIDATION_FLAG_SIZE) && !isInvalid(INVALIDATION_FLAG_DATA)) return;
     if (spinner_) {
         // Centred by its drawn bounds: a skeleton's origin is its root, not a corner.

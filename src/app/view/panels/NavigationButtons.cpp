@@ -54,7 +54,7 @@ void NavigationButtons::layoutButtons() {
     }
     double w = needsWidth() ? rowEnd + paddingRight : explicitWidth();
     double h = needsHeight() ? paddingTop + tallest + paddingBottom : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
 
     const double contentHeight = actualHeight() - paddingTop - paddingBottom;
     x = paddingLeft;

@@ -57,7 +57,7 @@ void QuestionReviewPanel::draw() {
         b->validate();
     }
     const double h = btnNext->actualHeight();
-    setSizeInternal(w, needsHeight() ? h : explicitHeight(), false);
+    setSizeInternal(w, needsHeight() ? h : explicitHeight(), Invalidate::No);
     list->setSize(w - 3 * bw, actualHeight());
     list->validate();
     list->setPosition(0, 0);

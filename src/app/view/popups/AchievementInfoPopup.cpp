@@ -135,7 +135,7 @@ void AchievementInfoPopup::refreshSkin() {
             const auto* skin = bird_->skeleton().skin();
             if (!skin || skin->name() != currentSkinName_) bird_->skeleton().setSkin(currentSkinName_);
             const int pick = renderers::AppAchievementItemRenderer::random(1, 2);
-            bird_->state().setAnimation(0, renderers::AppAchievementItemRenderer::ANIM_DEFAULT + std::to_string(pick), true);
+            bird_->state().setAnimation(0, renderers::AppAchievementItemRenderer::ANIM_DEFAULT + std::to_string(pick), platform::skeleton::Loop::Forever);
             bird_->refreshPose();
             if (s && !s->juggler().contains(bird_)) s->juggler().add(*bird_);
         }
@@ -203,7 +203,7 @@ void AchievementInfoPopup::sizePopup() {
 
     const double height = std::max(minHeight(), sum);
     if (background_) background_->setSize(width, height);
-    setSizeInternal(width, height, false);
+    setSizeInternal(width, height, Invalidate::No);
 }
 
 void AchievementInfoPopup::layoutPopup() {

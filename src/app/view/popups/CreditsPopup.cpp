@@ -79,7 +79,7 @@ void CreditsPopup::draw() {
         }
         btnClose_->validate();
         if (webView_ && background_) webView_->setSize(background_->width() * 0.97, background_->height() * 0.95);
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
     }
     if (size || state || data || isInvalid(INVALIDATION_FLAG_LAYOUT)) {
         const double bw = btnClose_->actualWidth(), bh = btnClose_->actualHeight();

@@ -30,7 +30,7 @@ void KhanPopup::initialize() {
 void KhanPopup::draw() {
     if (!isInvalid(INVALIDATION_FLAG_SIZE) && !isInvalid(INVALIDATION_FLAG_LAYOUT)) return;
     const double w = std::max(minWidth(), actualWidth()), h = std::max(minHeight(), actualHeight());
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     label_->setWidth(LABEL_WIDTH);
     label_->validate();
     double iconY = 0;

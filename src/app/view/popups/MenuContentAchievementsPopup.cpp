@@ -75,7 +75,7 @@ void MenuContentAchievementsPopup::draw() {
     const double w = std::max(minWidth(), needsWidth() ? actualWidth() : explicitWidth());
     const double h = std::max(minHeight(), needsHeight() ? actualHeight() : explicitHeight());
     if (size || data) {
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
         if (background_) {
             background_->setWidth(w);
             background_->setHeight(h);

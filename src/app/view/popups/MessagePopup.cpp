@@ -91,7 +91,7 @@ void MessagePopup::measure() {
         background_->setWidth(w);
         background_->setHeight(h);
     }
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
 }
 
 double MessagePopup::labelFitWidth(Button& b) {

@@ -39,7 +39,7 @@ void PopupBox::initialize() {
 void PopupBox::draw() {
     const bool all = isInvalid(INVALIDATION_FLAG_ALL);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (size) resizeContent();
     if (size || isInvalid(INVALIDATION_FLAG_LAYOUT)) layoutContent();
     if (all) activate();
@@ -125,7 +125,7 @@ PopupBox& openPopup(platform::display::Stage& stage, std::unique_ptr<brevio::cor
     box->setSize(stage.stageWidth(), stage.stageHeight());
     box->setPanel(std::move(popup));
     box->animationDuraction = animationDuraction;
-    return platform::controls::PopUpManager::forStage(stage).addPopUp(std::move(box), true, true);
+    return platform::controls::PopUpManager::forStage(stage).addPopUp(std::move(box));
 }
 
 bool popupTakesBackKey(platform::display::Stage& stage) {

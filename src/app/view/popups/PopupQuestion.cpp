@@ -43,7 +43,7 @@ void PopupQuestion::draw() {
             background_->setHeight(h - headerHeight);
         }
         header_->setSize(w, headerHeight);
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
     }
     if (size || data) {
         header_->setPosition(0, 0);

@@ -97,7 +97,7 @@ void RankingPopup::draw() {
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
     if (size || state || data) {
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
         btnClose_->validate();
         if (background_) {
             background_->setWidth(w);

@@ -97,7 +97,7 @@ void WebView::place() {
 }
 
 void WebView::draw() {
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     place();
 }
 

@@ -101,7 +101,7 @@ void AppAcademyListItemRenderer::draw() {
     const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool layoutInvalid = isInvalid(INVALIDATION_FLAG_LAYOUT);
     const bool selectedInvalid = isInvalid(INVALIDATION_FLAG_SELECTED);
-    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), Invalidate::No);
     if (dataInvalid) {
         if (const auto& practice = item()) {
             if (icon_) icon_->setVisible(practice->isComplete());

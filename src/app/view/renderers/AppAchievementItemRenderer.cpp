@@ -92,7 +92,7 @@ void AppAchievementItemRenderer::draw() {
     const bool dataInvalid = isInvalid(INVALIDATION_FLAG_DATA);
     const bool sizeInvalid = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool layoutInvalid = isInvalid(INVALIDATION_FLAG_LAYOUT);
-    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? 0 : explicitWidth(), needsHeight() ? 0 : explicitHeight(), Invalidate::No);
     if (all) createParts();
     if (dataInvalid && data_.has_value()) {
         try {
@@ -198,7 +198,7 @@ void AppAchievementItemRenderer::refreshSkin() {
 }
 
 void AppAchievementItemRenderer::startIdle() {
-    bird_->state().setAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 3)), true);
+    bird_->state().setAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 3)), platform::skeleton::Loop::Forever);
     bird_->refreshPose();
     setBirdOnClock(true);
     auto* s = stage();
@@ -208,7 +208,7 @@ void AppAchievementItemRenderer::startIdle() {
     idleCall_ = s->juggler().delayCall(
         [this, self] {
             if (!self || !bird_ || !bird_->visible()) return;
-            bird_->state().setAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 3)), true);
+            bird_->state().setAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 3)), platform::skeleton::Loop::Forever);
         },
         random(0, 5000) / 1000.0, this);
 }
@@ -216,8 +216,8 @@ void AppAchievementItemRenderer::startIdle() {
 void AppAchievementItemRenderer::playTouch() {
     if (!bird_ || !bird_->visible()) return;
     const std::string touch = ANIM_TOUCH + std::to_string(random(1, 3));
-    bird_->state().setAnimation(0, touch, false);
-    bird_->state().addAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 2)), true, 0);
+    bird_->state().setAnimation(0, touch, platform::skeleton::Loop::Once);
+    bird_->state().addAnimation(0, ANIM_DEFAULT + std::to_string(random(1, 2)), platform::skeleton::Loop::Forever, 0);
     // The answer to a tap plays on every frame; the idle loop after it on the ambient clock.
     setBirdOnClock(true, true);
     auto* s = stage();

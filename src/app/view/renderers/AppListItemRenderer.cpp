@@ -164,7 +164,7 @@ void AppListItemRenderer::draw() {
             button_->validate();
             h = button_->actualHeight() + paddingTop() + paddingBottom();
         }
-        setSizeInternal(needsWidth() ? preferredWidth : explicitWidth(), h, false);
+        setSizeInternal(needsWidth() ? preferredWidth : explicitWidth(), h, Invalidate::No);
     }
     if (data || isInvalid(INVALIDATION_FLAG_SIZE)) {
         if (titleFormat && preferredWidth > 0) {

@@ -56,7 +56,7 @@ void MenuContentAchievementsPopupItemRenderer::initialize() {
 void MenuContentAchievementsPopupItemRenderer::draw() {
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
     setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(),
-                    needsHeight() ? RENDER_HEIGHT - 1 : explicitHeight(), false);
+                    needsHeight() ? RENDER_HEIGHT - 1 : explicitHeight(), Invalidate::No);
     if (data && item()) {
         const auto& a = *item();
         date_->setText(dateText(a.TryDateMS));

@@ -114,7 +114,7 @@ void MenuModuleItemRenderer::refreshSkin() {
 void MenuModuleItemRenderer::resizeContent() {
     if (!box_) return;
     if (box_->actualWidth() <= 0) box_->validate();
-    setSizeInternal(box_->actualWidth(), box_->actualHeight(), false);
+    setSizeInternal(box_->actualWidth(), box_->actualHeight(), Invalidate::No);
 }
 
 void MenuModuleItemRenderer::layoutContent() {

@@ -33,7 +33,7 @@ void MenuSkillHeaderItemRenderer::initialize() {
 void MenuSkillHeaderItemRenderer::draw() {
     const double w = needsWidth() ? 600 : explicitWidth();
     const double h = needsHeight() ? 55 : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (isInvalid(INVALIDATION_FLAG_DATA)) {
         nameSkill_->setText(upper(item()));
     }

@@ -216,7 +216,7 @@ void MenuSkillItemRenderer::resizeContent() {
         lock_->setPivotX(b.width);
         lock_->setPivotY(b.height / 2);
     }
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
 }
 
 void MenuSkillItemRenderer::layoutContent() {

@@ -38,7 +38,7 @@ void MenuSkillListItemRenderer::draw() {
             }
         }
     }
-    setSizeInternal(needsWidth() ? itemRenderNormalWidth : explicitWidth(), h, false);
+    setSizeInternal(needsWidth() ? itemRenderNormalWidth : explicitWidth(), h, Invalidate::No);
 }
 
 }  // namespace vindel::view::renderers

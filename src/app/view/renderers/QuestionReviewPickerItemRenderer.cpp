@@ -36,7 +36,7 @@ void QuestionReviewPickerItemRenderer::draw() {
     label_->validate();
     const double w = needsWidth() ? label_->actualWidth() : explicitWidth();
     const double h = needsHeight() ? label_->actualHeight() * 1.5 : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     label_->setPosition((actualWidth() - label_->actualWidth()) / 2, (actualHeight() - label_->actualHeight()) / 2);
     if (!highlight_) {
         auto q = std::make_unique<platform::display::Quad>(std::max(1.0, actualWidth()), std::max(1.0, actualHeight()), HIGHLIGHT_COLOR);

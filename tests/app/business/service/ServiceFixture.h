@@ -60,10 +60,10 @@ protected:
         for (const auto& name : {ServerRouter::USER_SERVER, ServerRouter::NAVIGATION_SERVER})
             router.addServer(name, "v1", {}, {});
         router.addServer(ServerRouter::AUTHENTICATION_SERVER, "", {}, {});
-        router.addServer(ServerRouter::TOKEN_SERVER, "", {}, {}, true, false);
+        router.addServer(ServerRouter::TOKEN_SERVER, "", {}, {}, {.hasController = false});
         for (const auto& name : {ServerRouter::EVALUATION_SERVER, ServerRouter::REPORT_SERVER})
             router.addServer(name, "v1", {}, {});
-        router.addServer(ServerRouter::VIEWER_SERVER, "v1", {}, {}, false);
+        router.addServer(ServerRouter::VIEWER_SERVER, "v1", {}, {}, {.isInAPI = false});
         router.addServer(ServerRouter::BI_SERVER, "v1", {}, {});
     }
     void TearDown() override {

@@ -39,8 +39,8 @@ TEST_F(RouterTest, BaseUrlsFollowEndpointAndOverrides) {
     ServerRouter r;
     r.addServer("User", "v1", {typeid(CommandA)}, {});
     auto auth = r.addServer("authV1", "", {}, {});
-    auto token = r.addServer("TokenSabiota", "", {}, {}, true, false);
-    auto viewer = r.addServer("Viewer", "v1", {}, {}, false);
+    auto token = r.addServer("TokenSabiota", "", {}, {}, {.hasController = false});
+    auto viewer = r.addServer("Viewer", "v1", {}, {}, {.isInAPI = false});
     Constants::ENDPOINT = "http://10.0.0.5:62827";
     EXPECT_EQ(r.getServerByName("User")->url(), "http://10.0.0.5:62827/api/User/v1/");
     EXPECT_EQ(auth->url(), "http://10.0.0.5:62827/api/authV1/");

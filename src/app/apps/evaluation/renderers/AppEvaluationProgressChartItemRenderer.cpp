@@ -106,7 +106,7 @@ void AppEvaluationProgressChartItemRenderer::draw() {
     const bool all = isInvalid(INVALIDATION_FLAG_ALL);
     const bool data = isInvalid(INVALIDATION_FLAG_DATA), size = isInvalid(INVALIDATION_FLAG_SIZE);
     const bool layout = isInvalid(INVALIDATION_FLAG_LAYOUT);
-    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? actualWidth() : explicitWidth(), needsHeight() ? actualHeight() : explicitHeight(), Invalidate::No);
     if (all) createChart();
     if (!chart_) return;
     if (data) {
@@ -243,7 +243,7 @@ void AppEvaluationProgressChartItemRenderer::showFeedback(platform::display::Poi
     feedback_->removeEventListeners(platform::skeleton::SkeletonAnimation::ANIMATION_END);
     feedback_->addEventListener(platform::skeleton::SkeletonAnimation::ANIMATION_END,
                                 [this](platform::events::Event&) { endFeedback(); });
-    feedback_->state().setAnimation(0, FEEDBACK_ANIMATION, false);
+    feedback_->state().setAnimation(0, FEEDBACK_ANIMATION, platform::skeleton::Loop::Once);
     if (auto* s = stage(); s && !s->juggler().contains(feedback_)) s->juggler().add(*feedback_);
 }
 

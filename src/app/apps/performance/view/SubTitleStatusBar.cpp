@@ -26,7 +26,7 @@ void SubTitleStatusBar::draw() {
     unflatten();
     const double w = needsWidth() ? actualWidth() : explicitWidth();
     const double h = needsHeight() ? actualHeight() : explicitHeight();
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (back_) {
         back_->setWidth(w);
         back_->setHeight(h);

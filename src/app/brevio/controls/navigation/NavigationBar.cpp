@@ -218,7 +218,7 @@ void NavigationBar::resize() {
         w = bar_->actualWidth();
         h = bar_->actualHeight();
     }
-    setSizeInternal(needsWidth() ? w : explicitWidth(), needsHeight() ? h : explicitHeight(), false);
+    setSizeInternal(needsWidth() ? w : explicitWidth(), needsHeight() ? h : explicitHeight(), Invalidate::No);
 }
 
 void NavigationBar::layout() {
@@ -345,7 +345,7 @@ void NavigationBar::close() {
 void NavigationBar::playAnimation(const char* name) {
     if (!anim_) return;
     anim_->setVisible(true);
-    if (anim_->data().findAnimation(name)) anim_->state().setAnimation(0, name, false);
+    if (anim_->data().findAnimation(name)) anim_->state().setAnimation(0, name, platform::skeleton::Loop::Once);
     if (auto* s = stage(); s && !s->juggler().contains(anim_)) s->juggler().add(*anim_);
 }
 

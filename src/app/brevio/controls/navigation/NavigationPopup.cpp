@@ -63,7 +63,7 @@ void NavigationPopup::draw() {
     const double w = list_->actualWidth() + 2 * horizontalBorder;
     const double h = list_->actualHeight() + 2 * verticalBorder;
     if (background_) background_->setSize(w, h);
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     list_->setPosition((w - list_->actualWidth()) / 2, (h - list_->actualHeight()) / 2);
 }
 

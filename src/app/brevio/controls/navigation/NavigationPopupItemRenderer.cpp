@@ -78,7 +78,7 @@ void NavigationPopupItemRenderer::resize() {
     if (strip_) strip_->setWidth(width);
     double height = stripHeight + description_->actualHeight() + titleDescriptionGap + paddingBottom();
     height = std::max(height, minHeight());
-    setSizeInternal(width, needsHeight() ? height : explicitHeight(), false);
+    setSizeInternal(width, needsHeight() ? height : explicitHeight(), Invalidate::No);
 }
 
 void NavigationPopupItemRenderer::layout() {

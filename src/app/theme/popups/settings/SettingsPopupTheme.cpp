@@ -51,7 +51,8 @@ void SettingsPopupTheme::imageButton(controls::Button& button, const std::string
         button.setDefaultSkin(std::make_unique<display::Image>(tex));
 }
 
-void SettingsPopupTheme::crumbButton(controls::Button& button, bool first) {
+void SettingsPopupTheme::crumbButton(controls::Button& button, Crumb crumb) {
+    const bool first = crumb == Crumb::First;
     auto selector = std::make_shared<brevio::skins::Scale3ImageStateValueSelector>();
     const auto& skin = first ? theme->textures.appNavBarFirstBtnDefault : theme->textures.appNavBarMiddleBtnDefault;
     if (skin.texture) {
@@ -146,12 +147,12 @@ void SettingsPopupTheme::postConstruct() {
             bar.paddingTop = bar.paddingBottom = 2;
             bar.setFirstButtonFactory([this] {
                 auto b = std::make_unique<controls::Button>();
-                crumbButton(*b, true);
+                crumbButton(*b, Crumb::First);
                 return b;
             });
             auto middle = [this] {
                 auto b = std::make_unique<controls::Button>();
-                crumbButton(*b, false);
+                crumbButton(*b, Crumb::Middle);
                 return b;
             };
             bar.setButtonFactory(middle);

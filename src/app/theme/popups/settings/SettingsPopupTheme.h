@@ -38,7 +38,8 @@ public:
 
 private:
     std::string text(const char* key) const;
-    void crumbButton(platform::controls::Button& button, bool first);
+    enum class Crumb { First, Middle };
+    void crumbButton(platform::controls::Button& button, Crumb crumb);
     void checkBox(platform::controls::CheckBox& check, const char* labelKey);
     void imageButton(platform::controls::Button& button, const std::string& texture);
     void verticalList(platform::controls::List& list);

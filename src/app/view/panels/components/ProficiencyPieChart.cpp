@@ -48,7 +48,7 @@ void ProficiencyPieChart::draw() {
     if (data || size) {
         title_->validate();
         const double width = pieRadius * 2.0;
-        setSizeInternal(width, H + gap + title_->actualHeight(), false);
+        setSizeInternal(width, H + gap + title_->actualHeight(), Invalidate::No);
         const double baseline = pieRadius * 2.0;
         for (auto* bar : bars_) bar->setPosition((width - bar->width()) / 2, baseline - bar->height());
         title_->setPosition((width - title_->actualWidth()) / 2, baseline + gap);

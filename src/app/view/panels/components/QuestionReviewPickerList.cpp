@@ -62,7 +62,7 @@ void QuestionReviewPickerList::draw() {
     if (!needsHeight()) button_->setHeight(explicitHeight());
     button_->validate();
     setSizeInternal(needsWidth() ? button_->actualWidth() : explicitWidth(),
-                    needsHeight() ? button_->actualHeight() : explicitHeight(), false);
+                    needsHeight() ? button_->actualHeight() : explicitHeight(), Invalidate::No);
 }
 
 void QuestionReviewPickerList::openList() {
@@ -73,7 +73,7 @@ void QuestionReviewPickerList::openList() {
     list->setItemRendererFactory([] { return std::make_unique<renderers::QuestionReviewPickerItemRenderer>(); });
     list->setDataProvider(data_);
     list->setSelectedIndex(selected_);
-    auto& shown = platform::controls::PopUpManager::forStage(*s).addPopUp(std::move(list), false, false);
+    auto& shown = platform::controls::PopUpManager::forStage(*s).addPopUp(std::move(list), platform::controls::Modal::No, platform::controls::Centered::No);
     popupList_ = &shown;
     const auto at = localToGlobal({0, actualHeight()});
     shown.setPosition(at.x, at.y);

@@ -131,7 +131,7 @@ void SettingsPopup::_commitData() {
 
 void SettingsPopup::_resizeContent() {
     const double w = std::max(minWidth(), actualWidth()), h = std::max(minHeight(), actualHeight());
-    setSizeInternal(w, h, false);
+    setSizeInternal(w, h, Invalidate::No);
     if (background_) {
         background_->setWidth(w);
         background_->setHeight(h);

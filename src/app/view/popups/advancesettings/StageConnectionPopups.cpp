@@ -52,7 +52,7 @@ public:
         box->setPanel(std::move(pending_));
         box->animationDuraction = kAnimation;
         bus_.dispatchEvent(platform::events::Event(control::event::ShowConnectionPopupEvent::HOLD_POPUP, false, box.get()));
-        platform::controls::PopUpManager::forStage(stage_).addPopUp(std::move(box), true, true);
+        platform::controls::PopUpManager::forStage(stage_).addPopUp(std::move(box));
     }
 
 private:

@@ -66,7 +66,7 @@ void PointsEvolutionPanel::draw() {
 }
 
 void PointsEvolutionPanel::resize() {
-    if (background_) setSizeInternal(background_->width(), background_->height(), false);
+    if (background_) setSizeInternal(background_->width(), background_->height(), Invalidate::No);
     if (titleImage_) titleImage_->setPivot(titleImage_->width() / 2, 0);
     if (containerBg_) {
         containerBg_->setWidth(containerWidth);

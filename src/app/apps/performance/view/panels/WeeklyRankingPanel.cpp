@@ -53,7 +53,7 @@ void WeeklyRankingPanel::draw() {
         list_->setDataProvider((*data_)[selectedTab_]);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE);
     if (size) {
-        if (background_) setSizeInternal(background_->width(), background_->height(), false);
+        if (background_) setSizeInternal(background_->width(), background_->height(), Invalidate::No);
         if (titleImage_) titleImage_->setPivot(titleImage_->width() / 2, 0);
         list_->setSize(containerWidth, containerListHeight);
         if (listBackground_) {

@@ -82,7 +82,7 @@ void WeeklyRankingListItemRenderer::draw() {
         // A row the list has not sized yet keeps the theme's height.
         const double w = needsWidth() ? actualWidth() : explicitWidth();
         const double h = needsHeight() ? std::max(actualHeight(), minHeight()) : explicitHeight();
-        setSizeInternal(w, h, false);
+        setSizeInternal(w, h, Invalidate::No);
         bg_->setWidth(actualWidth());
         bg_->setHeight(actualHeight());
         if (positionBg_) positionBg_->setPivot(positionBg_->width() / 2, positionBg_->height() / 2);
