@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/business/service/ServerRouter.h"
+#include "app/business/service/vo/Forward.h"
 #include "app/model/NavigationBarData.h"
 #include "app/settings/StoreFiles.h"
 
@@ -24,23 +25,6 @@ namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::settings { class Settings; }
 namespace vindel::control::util { class Guid; }
 namespace vindel::platform::runtime { class Clock; }
-namespace vindel::business::service::vo::user { struct LoginResponseVO; }
-namespace vindel::business::service::vo::navigation {
-class DisciplinaVO;
-class DisciplinaSerieVO;
-class DisciplinaSerieEixoVO;
-class HabilidadeVO;
-class ModuloVO;
-class ConteudoVO;
-class IndicationResponseVO;
-}  // namespace vindel::business::service::vo::navigation
-namespace vindel::business::service::vo::evaluation {
-class NextResultDataVO;
-struct AvaliacaoRespostaVO;
-struct QuestionFindResponseVO;
-}  // namespace vindel::business::service::vo::evaluation
-namespace vindel::business::service::vo::apps::achievements { struct AchievementVO; }
-namespace vindel::business::service::vo::bi { class BICustomCubeResponseVO; }
 namespace vindel::business::viewer::vo { class ViewerEvaluationVO; }
 namespace vindel::view::apps { class AbstractApp; }
 namespace vindel::view::popups::vo {
