@@ -17,6 +17,7 @@
 #include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "platform/controls/Label.h"
 #include "platform/display/Image.h"
+#include "Require.h"
 
 using namespace vindel;
 using platform::analytics::RecordedAnalyticsCall;
@@ -66,9 +67,8 @@ protected:
         return *bar;
     }
     AppListItemRenderer& button(std::size_t i) {
-        auto* row = dynamic_cast<AppListItemRenderer*>(bar->list()->rowForIndex(i));
-        EXPECT_NE(row, nullptr);
-        return *row;
+        return testsupport::require(dynamic_cast<AppListItemRenderer*>(bar->list()->rowForIndex(i)),
+                                    "app button " + std::to_string(i));
     }
     std::vector<std::string> exceptions() const {
         std::vector<std::string> out;

@@ -17,6 +17,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Scale3Image.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "Require.h"
 
 using namespace vindel;
 using namespace vindel::brevio::controls::navigation;
@@ -76,9 +77,8 @@ protected:
         return out;
     }
     NavigationPopupItemRenderer& row(std::size_t i) const {
-        auto* control = bar->popup()->list()->rowForIndex(i);
-        EXPECT_NE(control, nullptr);
-        return *dynamic_cast<NavigationPopupItemRenderer*>(control);
+        return testsupport::require(dynamic_cast<NavigationPopupItemRenderer*>(bar->popup()->list()->rowForIndex(i)),
+                                    "popup row " + std::to_string(i));
     }
     void press(Point p, int id = 0) { h.stage.processTouch(id, TouchPhase::Began, p); }
     void release(Point p, int id = 0) { h.stage.processTouch(id, TouchPhase::Ended, p); }

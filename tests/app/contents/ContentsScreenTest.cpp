@@ -22,6 +22,7 @@
 #include "platform/display/Scale3Image.h"
 #include "platform/render/Bitmap.h"
 #include "TempDir.h"
+#include "Require.h"
 
 using namespace vindel;
 using namespace vindel::contentstest;
@@ -51,9 +52,8 @@ MenuContent& showModule(ContentsRig& rig, const std::shared_ptr<business::servic
 }
 
 MenuContentItemRenderer& card(MenuContent& screen, std::size_t i) {
-    auto* c = dynamic_cast<MenuContentItemRenderer*>(screen.menuList()->rowForIndex(i));
-    EXPECT_NE(c, nullptr) << "no card " << i;
-    return *c;
+    return testsupport::require(dynamic_cast<MenuContentItemRenderer*>(screen.menuList()->rowForIndex(i)),
+                                "card " + std::to_string(i));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/view/renderers/MenuContentAchievementsPopupItemRenderer.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/display/Image.h"
+#include "Require.h"
 
 using namespace vindel;
 using namespace vindel::contentstest;
@@ -38,9 +39,8 @@ FollowProgressChart& addChart(ContentsRig& rig, const std::vector<Step>& steps, 
 }
 
 CustomProgressItemRenderer& point(FollowProgressChart& chart, std::size_t i) {
-    auto* row = dynamic_cast<CustomProgressItemRenderer*>(chart.chart()->rowForIndex(i));
-    EXPECT_NE(row, nullptr) << "no point " << i;
-    return *row;
+    return testsupport::require(dynamic_cast<CustomProgressItemRenderer*>(chart.chart()->rowForIndex(i)),
+                                "point " + std::to_string(i));
 }
 
 int level(int band) { return band == 1 ? G::LEVEL_REINFORCEMENT : G::LEVEL_MAIN; }

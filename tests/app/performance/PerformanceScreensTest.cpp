@@ -28,6 +28,7 @@
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "platform/ioc/EventMap.h"
 #include "platform/json/Mapper.h"
+#include "Require.h"
 
 using namespace vindel;
 using apps::performance::AppPerformance;
@@ -98,9 +99,8 @@ apps::performance::RankingProvider ranking() {
 }
 
 WeeklyRankingListItemRenderer& rowOf(WeeklyRankingPanel& panel, std::size_t i) {
-    auto* row = dynamic_cast<WeeklyRankingListItemRenderer*>(panel.rankingList()->rowForIndex(i));
-    EXPECT_TRUE(row) << "row " << i;
-    return *row;
+    return testsupport::require(dynamic_cast<WeeklyRankingListItemRenderer*>(panel.rankingList()->rowForIndex(i)),
+                                "row " + std::to_string(i));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ using vindel::platform::display::encodeUtf8;
 TEST(Utf8, PortugueseTextRoundTrips) {
     const std::string text = "Ação é você, Çá!";
     auto points = decodeUtf8(text);
-    EXPECT_EQ(points.size(), 16u);
+    ASSERT_EQ(points.size(), 16u);
     EXPECT_EQ(points[1], U'ç');
     EXPECT_EQ(encodeUtf8(points), text);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "platform/particles/ParticleConfig.h"
@@ -35,7 +36,7 @@ const char* kStars = R"(<?xml version="1.0"?>
 
 ParticleConfig stars() {
     auto r = parseParticleConfig(kStars);
-    EXPECT_TRUE(r) << r.error;
+    if (!r) throw std::runtime_error("the stars config does not parse: " + r.error);
     return *r.config;
 }
 

@@ -473,7 +473,7 @@ TEST_F(HTTPServiceTest, AnswerNeverArrivesInsideTheCallAndOnlyTheFirstResponderH
     EXPECT_EQ(first.count(), 0u);
     ASSERT_TRUE(loop.runUntil([&] { return first.count() > 0; }, 5000));
     settle();
-    EXPECT_EQ(first.results.size(), 1u);
+    ASSERT_EQ(first.results.size(), 1u);
     EXPECT_EQ(second.count(), 0u);
     EXPECT_EQ(first.results[0].call.lock(), call);
 }
