@@ -269,7 +269,7 @@ void MenuSkillItemRenderer::showCallout() {
     callout_ = &platform::controls::Callout::show(
         std::move(callout),
         proficiency_ ? *static_cast<platform::display::DisplayObject*>(proficiency_) : *static_cast<platform::display::DisplayObject*>(this),
-        platform::controls::Callout::Any, false);
+        platform::controls::Callout::Any, platform::controls::Modal::No);
 }
 
 void MenuSkillItemRenderer::dispose() {
