@@ -90,8 +90,8 @@ void AppIndex::initialize() {
     nav->clipContent = true;
     navigator_ = &addChild(std::move(nav));
     std::map<std::string, std::function<void(platform::events::Event&)>> calls = {
-        {AppIndexEvent::NAVIGATE_TO_LEVELS, [this](auto&) { navigateTo(ScreenLevel::ID_SCREEN_LEVEL, true); }},
-        {AppIndexEvent::NAVIGATE_BACK_TO_LEVELS, [this](auto&) { navigateTo(ScreenLevel::ID_SCREEN_LEVEL, true); }},
+        {AppIndexEvent::NAVIGATE_TO_LEVELS, [this](auto&) { navigateTo(ScreenLevel::ID_SCREEN_LEVEL, Scroll::Reset); }},
+        {AppIndexEvent::NAVIGATE_BACK_TO_LEVELS, [this](auto&) { navigateTo(ScreenLevel::ID_SCREEN_LEVEL, Scroll::Reset); }},
         {AppIndexEvent::NAVIGATE_TO_AXISSKILLS, [this](auto&) { navigateTo(ScreenAxisSkills::ID_SCREEN_AXIS_SKILLS); }},
         {AppIndexEvent::NAVIGATE_BACK_TO_AXISSKILLS,
          [this](auto&) { navigateTo(ScreenAxisSkills::ID_SCREEN_AXIS_SKILLS); }},
@@ -146,8 +146,8 @@ void AppIndex::onSearch() {
         dispatchEventWith(AppIndexEvent::SEARCH_MODULE_EVENT);
 }
 
-void AppIndex::navigateTo(const std::string& screenId, bool resetScroll) {
-    if (resetScroll) scrollPos_ = 0;
+void AppIndex::navigateTo(const std::string& screenId, Scroll scroll) {
+    if (scroll == Scroll::Reset) scrollPos_ = 0;
     transitionSub_ = navigator_->on(TRANSITION_COMPLETE, [this](platform::events::Event&) {
         transitionSub_ = {};
         if (navigator_->activeScreenID() == ScreenModule::ID_SCREEN_MODULE && tempDataProviderModules)

@@ -74,7 +74,9 @@ protected:
 private:
     void setData(CollectionPtr& slot, CollectionPtr value);
     void onSearch();
-    void navigateTo(const std::string& screenId, bool resetScroll = false);
+    // Whether the skills list starts again at its top on the next screen.
+    enum class Scroll { Keep, Reset };
+    void navigateTo(const std::string& screenId, Scroll scroll = Scroll::Keep);
     void layout();
     CollectionPtr filteredModules() const;
 
