@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "app/business/service/ServerRouter.h"
+#include "app/control/command/PresentError.h"
 #include "app/business/service/Services.h"
 #include "app/control/command/ServicePing.h"
 #include "app/error/ErrorCodes.h"
@@ -350,16 +351,7 @@ void EndpointChoice::fail(const std::string& message, error::ErrorId id) {
 // The presenter of the loop's boundary, reached as the boundary reaches it (Core's uncaught-error
 // handler dispatches on the root view), without a throw: nothing is unwound.
 void EndpointChoice::report(const std::string& message, error::ErrorId id) {
-    const error::VDLError error(message, std::move(id));
-    platform::runtime::UncaughtError description;
-    description.typeName = "vindel::control::error::VDLError";
-    description.message = error.message;
-    description.errorId = error.errorId();
-    description.stackTrace = error.stackTrace();
-    description.exception = &error;
-    auto* route = presenterRoute_ ? presenterRoute_.get() : dispatcher_;
-    route->dispatchEvent(
-        event::ShowUncaughtErrorEvent(event::UncaughtErrorInfo{std::make_exception_ptr(error), description}));
+    presentError(presenterRoute_ ? *presenterRoute_.get() : *dispatcher_, error::VDLError(message, std::move(id)));
 }
 
 void EndpointChoice::wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step) {
