@@ -238,7 +238,7 @@ void ConnectionPopupCommand::onPopupConfirmClicked() {
     auto self = this->self<ConnectionPopupCommand>();
     auto responder = business::service::completionResponder([self] { self->_localServerFound(); },
                                                             [self](const ServiceFault&) { self->onConfirmFault(); });
-    if (!services_ || !pingService(*services_, user, 2 * Constants::DATA_REFRESH_TIME, responder))
+    if (!services_ || !pingService(*services_, user, 2 * Constants::DATA_REFRESH_TIME, responder, presenter()))
         loop_->defer([self] { self->onConfirmFault(); });
 }
 

@@ -263,7 +263,7 @@ void EndpointChoice::_simulateAMF(int timeOutMs) {
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<EndpointChoice>();
     auto responder = makeSelfResponder();
-    if (!services_ || !pingService(*services_, user, timeOutMs ? timeOutMs : Constants::DATA_REFRESH_TIME, responder)) {
+    if (!services_ || !pingService(*services_, user, timeOutMs ? timeOutMs : Constants::DATA_REFRESH_TIME, responder, presenter())) {
         // Nothing can ping: the check fails on a later turn.
         loop_->defer([self] {
             ServiceFault f;
@@ -351,7 +351,7 @@ void EndpointChoice::fail(const std::string& message, error::ErrorId id) {
 // The presenter of the loop's boundary, reached as the boundary reaches it (Core's uncaught-error
 // handler dispatches on the root view), without a throw: nothing is unwound.
 void EndpointChoice::report(const std::string& message, error::ErrorId id) {
-    presentError(presenterRoute_ ? *presenterRoute_.get() : *dispatcher_, error::VDLError(message, std::move(id)));
+    if (auto* to = presenter().get()) presentError(*to, error::VDLError(message, std::move(id)));
 }
 
 void EndpointChoice::wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step) {

@@ -69,6 +69,10 @@ public:
     static bool isDottedIPv4(std::string_view address);
 
 protected:
+    // Where the error presenter listens: the root view, else the bus.
+    platform::events::WeakRef<platform::events::EventDispatcher> presenter() const {
+        return presenterRoute_ ? presenterRoute_ : platform::events::WeakRef<platform::events::EventDispatcher>(dispatcher_);
+    }
     // ---- Role hooks ---------------------------------------------------------------------------
     // The busy overlay covers the login while this role checks or searches (not at start-up).
     virtual bool showsBusy() const { return true; }

@@ -167,7 +167,7 @@ void FindEndpointCommand::_pingLocalhost() {
         [self, answered](const ServiceFault&) {
             if (!std::exchange(*answered, true)) self->_onLocalhostPingFault();
         });
-    if (!services_ || !pingService(*services_, user, Constants::DATA_REFRESH_TIME, responder))
+    if (!services_ || !pingService(*services_, user, Constants::DATA_REFRESH_TIME, responder, presenter()))
         loop_->defer([self, answered] {
             if (!std::exchange(*answered, true)) self->_onLocalhostPingFault();
         });

@@ -34,6 +34,7 @@ ServerCommand::~ServerCommand() = default;
 
 void ServerCommand::inject(platform::ioc::Container& c) {
     AbstractCommand::inject(c);
+    presenter_ = c.root() ? c.root() : &c.dispatcher();
     indicatorMaker_ = c.find<ConnectivityIndicatorMaker>();
 }
 
@@ -132,7 +133,7 @@ void ServerCommand::_pingServer(const ServerPtr& service, std::function<void()> 
     auto responder = business::service::recordResponder<OnlineResponseVO>(
         [self, ping, service](const std::shared_ptr<OnlineResponseVO>& online) { self->_onOnlineResult(ping, service, online); },
         [self, ping, service](const ServiceFault&) { self->_onOnlineFault(ping, service); });
-    if (!services_ || !pingService(*services_, entry, model::Constants::DATA_REFRESH_TIME, responder))
+    if (!services_ || !pingService(*services_, entry, model::Constants::DATA_REFRESH_TIME, responder, presenter_))
         loop_->defer([self, ping, service] { self->_onOnlineFault(ping, service); });  // nothing can ping it
 }
 

@@ -16,6 +16,8 @@
 #include "app/control/command/AbstractCommand.h"
 #include "app/control/command/ConnectivityIndicatorMaker.h"
 #include "app/error/VDLError.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/WeakRef.h"
 #include "platform/runtime/EventLoop.h"
 
 namespace vindel::business::service { struct OnlineResponseVO; }
@@ -62,6 +64,7 @@ protected:
 private:
     std::shared_ptr<ConnectivityIndicatorMaker> indicatorMaker_;  // none: no indicator is made
     business::service::ServiceResponderPtr responder_;
+    platform::events::WeakRef<platform::events::EventDispatcher> presenter_;  // the root view, else the bus
     bool onLoad_ = false;
     std::optional<std::type_index> commandClass_;
     int pingNumber_ = 0;    // the running ping; answers of earlier ones are late

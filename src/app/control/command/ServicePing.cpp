@@ -4,11 +4,11 @@
 #include "app/business/delegate/IServerDelegate.h"
 #include "app/business/service/CodedMessage.h"
 #include "app/business/service/Services.h"
+#include "app/control/command/PresentError.h"
 #include "app/error/ErrorCodes.h"
 #include "app/error/VDLError.h"
 #include "app/model/Constants.h"
 #include "platform/http/HttpClient.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace vindel::control::command {
 
@@ -17,14 +17,15 @@ namespace {
 // A server whose certificate could not be verified is not an absent one. The search that pinged
 // goes on as after any failed ping, the pupil is told what happened on top of it, and the
 // settings popup says it instead of "no server" until a check gets an answer or meets no server.
-business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business::service::ServiceResponderPtr& responder) {
+business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business::service::ServiceResponderPtr& responder,
+                                                                  platform::events::WeakRef<platform::events::EventDispatcher> presenter) {
     using business::service::ServiceFault;
     auto told = std::make_shared<business::service::ServiceResponder>();
     told->result = [responder](const business::service::ServiceResult& answer) {
         model::Constants::SERVER_IDENTITY_UNVERIFIED = false;
         if (responder) responder->callResult(answer);
     };
-    told->fault = [responder](const ServiceFault& fault) {
+    told->fault = [responder, presenter](const ServiceFault& fault) {
         const std::string detail = fault.faultDetail.value_or("");
         const bool unverified = business::service::CodedMessage::code(detail) == error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED;
         // A ping that could not even be sent (no address yet) says nothing of any server.
@@ -35,7 +36,7 @@ business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business:
         auto tell = [&] {
             if (!unverified) return;
             const error::VDLError news("[ServicePing] " + detail, std::string(error::ErrorCodes::SERVER_IDENTITY_UNVERIFIED));
-            if (auto* loop = platform::runtime::EventLoop::current()) loop->atBoundary([&] { throw news; });
+            if (auto* to = presenter.get()) presentError(*to, news);
         };
         try {
             if (responder) responder->callFault(fault);
@@ -51,9 +52,10 @@ business::service::ServiceResponderPtr tellingUnverifiedIdentity(const business:
 }  // namespace
 
 bool pingService(business::service::Services& services, const business::service::ServerPtr& entry, int timeOutMs,
-                 const business::service::ServiceResponderPtr& responder) {
+                 const business::service::ServiceResponderPtr& responder,
+                 platform::events::WeakRef<platform::events::EventDispatcher> presenter) {
     if (!entry) return false;
-    auto told = tellingUnverifiedIdentity(responder);
+    auto told = tellingUnverifiedIdentity(responder, std::move(presenter));
     if (entry->OnlineDelegateClass) {
         if (auto delegate = entry->OnlineDelegateClass.make(services, entry, told)) {
             delegate->online(timeOutMs);
