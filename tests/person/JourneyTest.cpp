@@ -145,6 +145,16 @@ protected:
         ASSERT_TRUE(rig->waitForScreen(prefix() + login, [](const Shot& s) { return !alertShown(s) && loginShown(s); }));
         ASSERT_TRUE(rig->waitForStill(login));
     }
+    // Back on the login after a failed one: ana's password typed again, ENTRAR sent, the menu shown.
+    void anaEntersAgain() {
+        rig->clearRequests();
+        rig->click(510, 307);
+        rig->key("ctrl+a");
+        rig->type("ana123");
+        rig->click(560, 370);  // ENTRAR
+        ASSERT_TRUE(rig->waitForRequest("04-login-sent", [](const json& r) { return isLogin(r, "ana", "ana123"); }, 15000));
+        ASSERT_TRUE(rig->waitForScreen(prefix() + "05-menu", menuShown));
+    }
     // An alert's one button sits centred under its text.
     void pressAlertButton() {
         Shot s = rig->screen();
@@ -622,13 +632,7 @@ TEST_F(Person, AnUnauthorizedFirstMenuLoadIsToldAndTheNextLoginWorks) {
     rig->server().setFault(R"({"route":"/api/Navigation/v1/navigation/tree","kind":"status","status":401,"body":"","times":1})");
     typeLogin("ana", "ana123");
     closeTheAlertBackToTheLogin("02-told", "03-login");
-    rig->clearRequests();
-    rig->click(510, 307);
-    rig->key("ctrl+a");
-    rig->type("ana123");
-    rig->click(560, 370);  // ENTRAR
-    ASSERT_TRUE(rig->waitForRequest("04-login-sent", [](const json& r) { return isLogin(r, "ana", "ana123"); }, 15000));
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-menu", menuShown));
+    ASSERT_NO_FATAL_FAILURE(anaEntersAgain());
     rig->closeAndCheckExit();
 }
 
@@ -648,13 +652,7 @@ TEST_F(Person, AnAppListRedirectedToAnotherOriginIsRefusedAndToldOnce) {
         if (r.value("path", "") == "/api/User/v1/app/list") ++lists;
     }
     EXPECT_EQ(lists, 1) << "a refused redirect is not sent again";
-    rig->clearRequests();
-    rig->click(510, 307);
-    rig->key("ctrl+a");
-    rig->type("ana123");
-    rig->click(560, 370);  // ENTRAR
-    ASSERT_TRUE(rig->waitForRequest("04-login-sent", [](const json& r) { return isLogin(r, "ana", "ana123"); }, 15000));
-    ASSERT_TRUE(rig->waitForScreen(prefix() + "05-menu", menuShown));
+    ASSERT_NO_FATAL_FAILURE(anaEntersAgain());
     rig->closeAndCheckExit();
 }
 

@@ -272,14 +272,17 @@ TEST(SchoolServerLogin, RequireTokenEndsSessionsWithoutAKnownToken) {
 // Curriculum pieces
 // ---------------------------------------------------------------------------------------------
 
+// The "Navigations" of a tree request's answer (an empty list when it failed, which the test reports).
+static json navigations(httplib::Client& client, const json& request) {
+    auto r = post(client, kNav + "navigation/tree", request);
+    EXPECT_TRUE(r && r->status == 200);
+    return r && r->status == 200 ? json::parse(r->body)["Navigations"] : json::array();
+}
+
 TEST(SchoolServerTree, AnswersByDepthOnTheSharedUrl) {
     SchoolServerProcess server;
     auto client = clientFor(server);
-    auto tree = [&](const json& request) {
-        auto r = post(*client, kNav + "navigation/tree", request);
-        EXPECT_TRUE(r && r->status == 200);
-        return json::parse(r->body)["Navigations"];
-    };
+    auto tree = [&](const json& request) { return navigations(*client, request); };
 
     json disciplines = tree(kTreeDisciplines);
     ASSERT_EQ(disciplines.size(), 2u);
@@ -325,11 +328,7 @@ TEST(SchoolServerTree, AnswersByDepthOnTheSharedUrl) {
 TEST(SchoolServerTree, AScaledCurriculumAnswersCopiesOfEveryDisciplineAsNodesOfTheirOwn) {
     SchoolServerProcess server({"--curriculum-scale", "3"});
     auto client = clientFor(server);
-    auto tree = [&](const json& request) {
-        auto r = post(*client, kNav + "navigation/tree", request);
-        EXPECT_TRUE(r && r->status == 200);
-        return json::parse(r->body)["Navigations"];
-    };
+    auto tree = [&](const json& request) { return navigations(*client, request); };
     json disciplines = tree(kTreeDisciplines);
     ASSERT_EQ(disciplines.size(), 6u);
     std::set<long long> ids;
