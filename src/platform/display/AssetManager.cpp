@@ -94,7 +94,7 @@ std::optional<render::Bitmap> readPixelCache(const std::filesystem::path& cache,
     if (!f) return std::nullopt;
     std::optional<render::Bitmap> out;
     if (auto h = validHeader(f, cache, key)) {
-        render::Bitmap bitmap(static_cast<int>(h->width), static_cast<int>(h->height));
+        render::Bitmap bitmap(static_cast<int>(h->width), static_cast<int>(h->height), render::Bitmap::Unfilled{});
         const std::size_t bytes = std::size_t(h->width) * h->height * 4;
         if (std::fread(bitmap.data(), 1, bytes, f) == bytes) out = std::move(bitmap);
     }

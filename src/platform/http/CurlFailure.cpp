@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/http/CurlLibrary.h"
+
 namespace vindel::platform::http {
 
 namespace {
@@ -91,7 +93,8 @@ Failure failureFromCurl(int curlCode, std::string_view detail) {
     f.kind = kindOf(code);
     f.number = numberOf(f.kind);
     f.certificate = isCertificateFailure(code);
-    f.text = curl_easy_strerror(code);
+    const auto* curl = curl::api();
+    f.text = curl ? curl->easy_strerror(code) : "libcurl error " + std::to_string(curlCode);
     if (!detail.empty()) {
         f.text += ": ";
         f.text += detail;

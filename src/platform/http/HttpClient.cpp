@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/http/CurlFailure.h"
+#include "platform/http/CurlLibrary.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/LoopSource.h"
 
@@ -41,11 +42,6 @@ constexpr std::int64_t kAnswerSoonMs = 20;
 std::int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -110,6 +106,7 @@ private:
 
     Phase phase_ = Phase::Idle;
     std::uint64_t generation_ = 0;  // bumped by every send, resend and cancel
+    const curl::Api* curlApi_ = nullptr;  // the client's, kept for the handles it made
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
@@ -134,16 +131,23 @@ private:
 
 struct HttpClient::Impl final : runtime::LoopSource {
     explicit Impl(runtime::EventLoop& l) : loop(l) {
-        initCurlOnce();
-        multi = curl_multi_init();
-        assert(multi);
+        loop.defer([] { curl::preload(); });
+        loop.addSource(this);
+    }
+    // The library and the multi handle, made by the first request; false when libcurl cannot be
+    // opened (curl::loadError() says why).
+    bool ensureCurl() {
+        if (multi) return true;
+        if (!(curl = curl::api())) return false;
+        multi = curl->multi_init();
+        if (!multi) return false;
         // curl names the sockets it waits on and when it wants to be called: the loop waits on
         // exactly those, so an answer wakes it as it comes.
-        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
-        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
-        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onTimer);
-        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
-        loop.addSource(this);
+        curl->multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
+        curl->multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this));
+        curl->multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Impl::onTimer);
+        curl->multi_setopt(multi, CURLMOPT_TIMERDATA, static_cast<void*>(this));
+        return true;
     }
     ~Impl() override {
         loop.removeSource(this);
@@ -152,7 +156,7 @@ struct HttpClient::Impl final : runtime::LoopSource {
         std::vector<std::pair<Callbacks, DataCallback>> dropped;
         for (auto* r : std::exchange(requests, {})) dropped.push_back(r->detachFromClient());
         dropped.clear();
-        curl_multi_cleanup(multi);
+        if (multi) curl->multi_cleanup(multi);
     }
 
     void prepare(std::vector<pollfd>& fds, int& timeoutMs) override;
@@ -166,12 +170,14 @@ struct HttpClient::Impl final : runtime::LoopSource {
     static int onSocket(CURL*, curl_socket_t fd, int what, void* self, void*);
     static int onTimer(CURLM*, long timeoutMs, void* self);
     void collectFinished();
+    void deliverTransfers(std::span<const pollfd> fds);
 
     void attach(RequestImpl* r) { requests.push_back(r); }
     void detach(RequestImpl* r) { std::erase(requests, r); }
     void wake() { wakeUp = true; }
 
     runtime::EventLoop& loop;
+    const curl::Api* curl = nullptr;  // set with multi
     CURLM* multi = nullptr;
     std::string userAgent = "vindel-http/1";
     // The authorities that vouch for https peers: the system's store unless SSL_CERT_FILE names a
@@ -225,40 +231,43 @@ void HttpClient::Impl::prepare(std::vector<pollfd>& fds, int& timeoutMs) {
 
 void HttpClient::Impl::collectFinished() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* owner = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+        curl->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
         if (owner) static_cast<RequestImpl*>(owner)->finish(msg->data.result);
     }
 }
 
 void HttpClient::Impl::dispatch(std::span<const pollfd> fds) {
     wakeUp = false;
-    for (const auto& p : fds) {
-        if (p.revents == 0) continue;
-        int mask = 0;
-        if (p.revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
-        if (p.revents & POLLOUT) mask |= CURL_CSELECT_OUT;
-        if (p.revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
-        curl_multi_socket_action(multi, p.fd, mask, &running);
-    }
-    if (timerDueMs >= 0 && timerDueMs <= steadyMs()) {
-        timerDueMs = -1;  // curl sets the next one from inside the call
-        curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
-    }
-    collectFinished();
-    if (!requests.empty()) {
-        auto now = loop.nowMs();
-        for (auto* r : requests) r->checkIdle(now);
-    }
-
+    if (multi) deliverTransfers(fds);
     // Report outside curl's own calls: a callback may drop, cancel or resend any request.
     std::vector<std::weak_ptr<HttpRequest>> pending;
     for (auto* r : requests)
         if (r->hasPendingReport()) pending.push_back(r->weak_from_this());
     for (auto& weak : pending)
         if (auto locked = weak.lock()) static_cast<RequestImpl*>(locked.get())->deliver(loop);
+}
+
+void HttpClient::Impl::deliverTransfers(std::span<const pollfd> fds) {
+    for (const auto& p : fds) {
+        if (p.revents == 0) continue;
+        int mask = 0;
+        if (p.revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
+        if (p.revents & POLLOUT) mask |= CURL_CSELECT_OUT;
+        if (p.revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+        curl->multi_socket_action(multi, p.fd, mask, &running);
+    }
+    if (timerDueMs >= 0 && timerDueMs <= steadyMs()) {
+        timerDueMs = -1;  // curl sets the next one from inside the call
+        curl->multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    }
+    collectFinished();
+    if (!requests.empty()) {
+        auto now = loop.nowMs();
+        for (auto* r : requests) r->checkIdle(now);
+    }
 }
 
 // ---- RequestImpl -------------------------------------------------------------------------------
@@ -277,12 +286,12 @@ std::pair<Callbacks, HttpClient::DataCallback> RequestImpl::detachFromClient() {
 
 void RequestImpl::releaseTransfer() {
     if (easy_) {
-        if (client_) curl_multi_remove_handle(client_->multi, easy_);
-        curl_easy_cleanup(easy_);
+        if (client_) client_->curl->multi_remove_handle(client_->multi, easy_);
+        curlApi_->easy_cleanup(easy_);
         easy_ = nullptr;
     }
     if (headerList_) {
-        curl_slist_free_all(headerList_);
+        curlApi_->slist_free_all(headerList_);
         headerList_ = nullptr;
     }
 }
@@ -330,8 +339,16 @@ void RequestImpl::start() {
 }
 
 bool RequestImpl::setUp() {
-    easy_ = curl_easy_init();
+    if (!client_->ensureCurl()) {
+        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, curl::loadError()};
+        return false;
+    }
+    curlApi_ = client_->curl;
+    easy_ = curlApi_->easy_init();
     if (!easy_) return false;
+    // The library's own names for the bound calls: curl's header checks each option's type on them.
+    const auto curl_easy_setopt = curlApi_->easy_setopt;
+    const auto curl_slist_append = curlApi_->slist_append;
     auto fail = [&](CURLcode code) {
         failure_ = failureFromCurl(code, request_.url);
         return false;
@@ -388,8 +405,8 @@ bool RequestImpl::setUp() {
         curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
     }
 
-    if (auto rc = curl_multi_add_handle(client_->multi, easy_); rc != CURLM_OK) {
-        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, curl_multi_strerror(rc)};
+    if (auto rc = curlApi_->multi_add_handle(client_->multi, easy_); rc != CURLM_OK) {
+        failure_ = Failure{FailureKind::Generic, kGenericErrorNumber, curlApi_->multi_strerror(rc)};
         return false;
     }
     return true;

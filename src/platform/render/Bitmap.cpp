@@ -11,9 +11,14 @@
 namespace vindel::platform::render {
 
 Bitmap::Bitmap(int width, int height, std::uint32_t rgba)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, std::uint8_t{0}) {
     assert(width >= 0 && height >= 0);
     if (rgba != 0) fillRect(0, 0, width, height, rgba);
+}
+
+Bitmap::Bitmap(int width, int height, Unfilled)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
+    assert(width >= 0 && height >= 0);
 }
 
 std::uint32_t Bitmap::pixel(int x, int y) const {
@@ -90,7 +95,7 @@ bool readPlainRgba(png_structp png, png_infop info, PlainRead& read) {
                        !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP) && width <= kMaxPngSide &&
                        height <= kMaxPngSide;
     if (!plain) return false;
-    read.bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height));
+    read.bitmap = Bitmap(static_cast<int>(width), static_cast<int>(height), Bitmap::Unfilled{});  // every row is read
     read.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) read.rows[y] = read.bitmap.data() + static_cast<std::size_t>(y) * width * 4;
     png_read_image(png, read.rows.data());
@@ -130,7 +135,7 @@ std::optional<Bitmap> Bitmap::decodePng(std::span<const std::uint8_t> bytes, std
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
-    Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height));
+    Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height), Unfilled{});  // the reader writes every pixel
     if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
         if (error) *error = image.message;
         png_image_free(&image);

@@ -6,15 +6,22 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vindel::platform::render {
 
 class Bitmap {
 public:
+    // For pixels the caller writes in full before anything reads them (a decoder, a file read):
+    // they are not cleared first, which for a large atlas costs as much as reading it.
+    struct Unfilled {};
+
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t rgba = 0);  // filled with one 0xRRGGBBAA colour
+    Bitmap(int width, int height, Unfilled);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -38,7 +45,26 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    // Grows without clearing; the constructors clear what needs it.
+    template <class T>
+    struct UnclearedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnclearedAllocator<U>;
+        };
+        UnclearedAllocator() = default;
+        template <class U>
+        UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>> pixels_;
 };
 
 }  // namespace vindel::platform::render
