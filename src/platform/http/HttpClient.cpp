@@ -131,6 +131,8 @@ private:
 
 struct HttpClient::Impl final : runtime::LoopSource {
     explicit Impl(runtime::EventLoop& l) : loop(l) {
+        // On the loop's first turn, not while the app is still being built: the loader's lock would
+        // make that building wait. The first request, a few turns later, finds it loaded.
         loop.defer([] { curl::preload(); });
         loop.addSource(this);
     }
