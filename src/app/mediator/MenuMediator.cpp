@@ -104,20 +104,13 @@ const std::vector<std::pair<std::string, MenuMediator::ScreenFactory>>& MenuMedi
 MenuMediator::MenuMediator(Options options)
     : loginView_(std::move(options.loginView)),
       stores_(std::move(options.stores)),
-      breadcrumb_({.toAreas = whileAlive(*this, [this] { onBackTriggered(); }),
-                   .toLevels = whileAlive(*this, [this] { onBackToMenuLevel(); }),
-                   .toSkills = whileAlive(*this, [this] { onBackToMenuSkill(); }),
-                   .toModules = whileAlive(*this, [this] { onBackToMenuModule(); })},
-                  [this](const std::string& key, const std::string& fallback) { return text(key, fallback); }),
-      // Each new list of the apps bar goes to the view's bar (a list built before the view came
-      // goes with the view's set-up).
-      appsBar_(whileAlive(*this, [this](const MenuAppsBar::List& list) {
-          if (auto* m = view_.get()) m->setAppsDataProvider(list);
-      })) {}
+      breadcrumb_({.toAreas = whileAlive(*this, [this] { walk_.onBackTriggered(); }),
+                   .toLevels = whileAlive(*this, [this] { walk_.onBackToMenuLevel(); }),
+                   .toSkills = whileAlive(*this, [this] { walk_.onBackToMenuSkill(); }),
+                   .toModules = whileAlive(*this, [this] { walk_.onBackToMenuModule(); })},
+                  [this](const std::string& key, const std::string& fallback) { return text(key, fallback); }) {}
 
-MenuMediator::~MenuMediator() {
-    if (outsideAppBound_) outsideAppBound_->cancel();
-}
+MenuMediator::~MenuMediator() = default;
 
 std::shared_ptr<MenuMediator> MenuMediator::install(platform::ioc::Container& c, Options options) {
     auto menu = std::make_shared<MenuMediator>(std::move(options));
@@ -139,7 +132,7 @@ void MenuMediator::inject(platform::ioc::Container& c) {
     auto on = [&](const std::string& type, std::function<void()> fn) {
         c.mapHandler(this, type, [fn = std::move(fn)](platform::events::Event&) { fn(); });
     };
-    on(MenuEvent::ACTIVATE, [this] { activate(); });
+    on(MenuEvent::ACTIVATE, [this] { walk_.activate(); });
     on(MenuEvent::HIDE, [this] { hideMenu(); });
     on(MenuEvent::SHOW, [this] { showMenu(); });
     on(MenuEvent::LOCK, [this] { lock(); });
@@ -150,38 +143,38 @@ void MenuMediator::inject(platform::ioc::Container& c) {
         const bool* visible = payloadAs<bool>(e.data);
         showUsername(visible && *visible);
     });
-    on(MenuEvent::BACKTOMENUMODULES, [this] { onBackToMenuModule(); });
-    on(MenuEvent::SHOW_MODULE, [this] { showMenuModule(); });
-    on(MenuEvent::REFRESH_MODULE, [this] { refreshMenuModule(); });
+    on(MenuEvent::BACKTOMENUMODULES, [this] { walk_.onBackToMenuModule(); });
+    on(MenuEvent::SHOW_MODULE, [this] { contents_.showMenuModule(); });
+    on(MenuEvent::REFRESH_MODULE, [this] { contents_.refreshMenuModule(); });
     on(MenuEvent::ANIMATE_INDICATION, [] {});
-    on(MenuEvent::MODULEREVIEWSELECTED, [this] { onMenuModuleReviewTriggered(); });
-    on(MenuEvent::VERIFY_RECOVERMODE, [this] { verifyRecoverMode(); });
-    on(AppEvent::EVALUATION_CLOSED, [this] { onEvaluationClosed(); });
+    on(MenuEvent::MODULEREVIEWSELECTED, [this] { evaluation_.onMenuModuleReviewTriggered(); });
+    on(MenuEvent::VERIFY_RECOVERMODE, [this] { walk_.verifyRecoverMode(); });
+    on(AppEvent::EVALUATION_CLOSED, [this] { evaluation_.onEvaluationClosed(); });
     c.mapHandler(this, MenuEvent::DISCIPLINESELECTED, [this](platform::events::Event& e) {
-        onMenuDisciplineItemTriggered(recordIn<nav::DisciplinaVO>(e.data));
+        walk_.onMenuDisciplineItemTriggered(recordIn<nav::DisciplinaVO>(e.data));
     });
     c.mapHandler(this, MenuEvent::LEVELSELECTED, [this](platform::events::Event& e) {
-        onMenuLevelItemTriggered(recordIn<nav::DisciplinaSerieEixoVO>(e.data), extraRecord<nav::DisciplinaSerieVO>(e));
+        walk_.onMenuLevelItemTriggered(recordIn<nav::DisciplinaSerieEixoVO>(e.data), extraRecord<nav::DisciplinaSerieVO>(e));
     });
     c.mapHandler(this, MenuEvent::SKILLSELECTED, [this](platform::events::Event& e) {
         const bool* back = extraAs<bool>(e);
-        onMenuSkillItemTriggered(recordIn<nav::HabilidadeVO>(e.data), back && *back);
+        walk_.onMenuSkillItemTriggered(recordIn<nav::HabilidadeVO>(e.data), back && *back);
     });
     c.mapHandler(this, MenuEvent::MODULESELECTED, [this](platform::events::Event& e) {
-        onMenuModuleItemTriggered(recordIn<nav::ModuloVO>(e.data));
+        contents_.onMenuModuleItemTriggered(recordIn<nav::ModuloVO>(e.data));
     });
     c.mapHandler(this, MenuEvent::CONTENTSELECTED, [this](platform::events::Event& e) {
         // Every sender gives the tap's origin; without one the zoom starts at (0, 0).
         const auto* origin = extraAs<control::event::TapOrigin>(e);
-        onMenuContentItemTriggered(recordIn<nav::ConteudoVO>(e.data),
+        contents_.onMenuContentItemTriggered(recordIn<nav::ConteudoVO>(e.data),
                                    origin ? std::optional(tapOriginOnStage(*origin)) : std::nullopt);
     });
     c.mapHandler(this, MenuEvent::CONTENT_EVALUATION_START, [this](platform::events::Event& e) {
-        onMenuContentEvaluationStartTriggered(extraRecord<MenuEvent>(e));
+        evaluation_.onMenuContentEvaluationStartTriggered(extraRecord<MenuEvent>(e));
     });
     c.mapHandler(this, MenuEvent::APPSELECTED, [this](platform::events::Event& e) {
         auto* renderer = payloadAs<platform::display::DisplayObject*>(e.data);
-        if (renderer && *renderer) onMenuAppItemTriggered(**renderer);
+        if (renderer && *renderer) apps_.onMenuAppItemTriggered(**renderer);
     });
     c.mapHandler(this, MenuEvent::MODULEPROFICIENCYCHARTREQUEST, [this](platform::events::Event& e) {
         // data: the callout (a display object that offers the charts), extra: the module.
@@ -192,11 +185,11 @@ void MenuMediator::inject(platform::ioc::Container& c) {
     });
     c.mapHandler(this, MenuEvent::SHOW_ACHIEVEMENT, [this](platform::events::Event& e) {
         if (auto* button = payloadAs<platform::display::DisplayObject*>(e.data); button && *button)
-            onAchievementTriggered(**button);
+            apps_.onAchievementTriggered(**button);
     });
     // The notification buttons follow Model.notifications, checked once a frame.
     c.bind(this, [m = model] { return m->notifications; },
-           [this](std::shared_ptr<nav::IndicationResponseVO> value) { currentUser(std::move(value)); });
+           [this](std::shared_ptr<nav::IndicationResponseVO> value) { apps_.currentUser(std::move(value)); });
 }
 
 // ---- View wiring --------------------------------------------------------------------------------
@@ -222,10 +215,8 @@ void MenuMediator::viewRemoved(Menu&) {
     breadcrumb_.detach();
     paging_.detach();
     view_ = nullptr;
-    current_ = nullptr;
+    walk_.forgetCurrent();
 }
-
-AbstractMenu* MenuMediator::getCurrent() const { return current_.get(); }
 
 void MenuMediator::initialize(platform::events::Event&) {
     configureControls();
@@ -244,7 +235,7 @@ void MenuMediator::configureControls() {
     paging_.attach(*menu);
     menu->errorCallbackHandler = whileAlive(*this, [this] { onViewErrorCallbackHandler(); });
     menu->installTransitionManager(dispatcher);
-    if (appsBar_.list()) menu->setAppsDataProvider(appsBar_.list());
+    if (apps_.bar().list()) menu->setAppsDataProvider(apps_.bar().list());
 }
 
 void MenuMediator::addListeners() {
@@ -262,7 +253,7 @@ void MenuMediator::addListeners() {
         tap(bar->btnNextIndicator, [this] { paging_.next(); });
         tap(bar->btnPrevious, [this] { paging_.previous(); });
         tap(bar->btnPreviousIndicator, [this] { paging_.previous(); });
-        tap(bar->btnNotification, [this] { onNotificationTriggered(); });
+        tap(bar->btnNotification, [this] { apps_.onNotificationTriggered(); });
     }
 }
 
@@ -280,7 +271,17 @@ void MenuMediator::cleanRecoverData() {
     if (model->loginUser) stores_.forgetSavedPath(*model->loginUser);
 }
 
+double MenuMediator::outsideAppWaitSeconds() const {
+    const auto bound = container() ? container()->find<OutsideAppWait>() : nullptr;
+    return bound ? bound->seconds : OutsideAppWait{}.seconds;
+}
+
 // ---- Navigator listeners ---------------------------------------------------------------------
+
+void MenuMediator::followNavigator() {
+    quitting_ = false;
+    mapNavigatorListeners();
+}
 
 void MenuMediator::mapNavigatorListeners() {
     auto* navigator = view_->navigator;
@@ -289,12 +290,22 @@ void MenuMediator::mapNavigatorListeners() {
         if (quitting_ && (!view_ || !view_->navigator->activeScreen())) onQuitTransition();
     });
     navStartSub_ = navigator->on(ControlEvents::TRANSITION_START, [this](platform::events::Event&) {
-        if (!quitting_) onMenuTransitionStart();
+        if (!quitting_) walk_.onMenuTransitionStart();
     });
     navCompleteSub_ = navigator->on(ControlEvents::TRANSITION_COMPLETE, [this](platform::events::Event&) {
         if (quitting_) onQuitTransition();
-        else onMenuTransitionComplete();
+        else walk_.onMenuTransitionComplete();
     });
+}
+
+std::string MenuMediator::activeScreenId() const {
+    auto* menu = view_.get();
+    return menu ? menu->navigator->activeScreenID() : std::string();
+}
+
+AbstractMenu* MenuMediator::activeMenu() const {
+    auto* menu = view_.get();
+    return menu ? dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen()) : nullptr;
 }
 
 // ---- View-level handlers ------------------------------------------------------------------------
@@ -361,8 +372,8 @@ void MenuMediator::onContentFault(const business::service::ServiceFault& fault) 
     removeBusy(whileAlive(*this, [this, fault] {
         unlock();
         const std::string code = faultCode(fault);
-        if (path_.mustRecoverBar()) recoverNavigationBar();
-        if (path_.resuming() && !activeMenu()) recoverFallback();
+        if (path_.mustRecoverBar()) walk_.recoverNavigationBar();
+        if (path_.resuming() && !activeMenu()) walk_.recoverFallback();
         if (Constants::NEEDED_LOGOUT) throw ServerError(fault, whileAlive(*this, [this] { onErrorInvalidSessionPopupClosed(); }));
         if (isSessionEndCode(code)) return;
         auto* menu = view_.get();
@@ -399,7 +410,7 @@ void MenuMediator::onQuitConfirm() {
     model->stayConnected = false;
     if (model->settings) model->settings->saveStayConnected(false);
     cleanRecoverData();
-    if (auto* screen = current_.get(); screen && screen->lblVersion()) screen->lblVersion()->setVisible(false);
+    if (auto* screen = walk_.current(); screen && screen->lblVersion()) screen->lblVersion()->setVisible(false);
     quitting_ = true;
     model->logout();
     path_.forget();
@@ -414,9 +425,9 @@ void MenuMediator::onQuitConfirm() {
     }
     breadcrumb_.clear();  // the bar shows this pupil's path
     path_.forgetPages();
-    appsBar_.forget();  // the next session builds its own
+    apps_.bar().forget();  // the next session builds its own
     paging_.stop();
-    reactivateSub_ = {};
+    evaluation_.forgetReactivation();
 }
 
 void MenuMediator::onQuitTransition() {
@@ -424,13 +435,13 @@ void MenuMediator::onQuitTransition() {
     navChangeSub_ = {};
     navStartSub_ = {};
     navCompleteSub_ = {};
-    current_ = nullptr;
+    walk_.forgetCurrent();
     quitting_ = false;
 }
 
 void MenuMediator::onInvalidSession() {
     Constants::NEEDED_LOGOUT = false;
-    if (current_) onQuitConfirm();
+    if (walk_.current()) onQuitConfirm();
 }
 
 }  // namespace vindel::mediator

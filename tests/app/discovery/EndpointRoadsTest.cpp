@@ -253,7 +253,7 @@ class ProbeCommand : public cmd::FindEndpointCommand {
 public:
     ProbeCommand() { last = this; }
     static inline ProbeCommand* last = nullptr;
-    sockwire::sockets::udp::UDPClientSocket* socket() { return socket_.get(); }
+    sockwire::sockets::udp::UDPClientSocket* socket() { return search_.socket(); }
     void findOthers() { _ipConfiguredFindOthersSearch(); }
 };
 

@@ -172,13 +172,12 @@ void ConnectionPopupCommand::_popupBroadcastSearch() {
     for (const auto& e : endpoints())
         if (e->ip == "localhost") return;
     auto self = this->self<ConnectionPopupCommand>();
-    _endOfSearchCallback = [self] {
-        if (std::exchange(self->openLocalServerErrorPopup, false) && !Constants::IGNORE_LOCAL_SERVER_ERROR)
+    _broadcastSearch(Constants::UDP_PORT_IN, Constants::UDP_PORT_OUT, [self] {
+        if (self->search_.takeCouldNotListen() && !Constants::IGNORE_LOCAL_SERVER_ERROR)
             self->_showLocalServerErrorPopup();
         self->_refreshEndpointList();
         self->_refreshPopupSettings();  // the port may have been freed, or taken
-    };
-    _broadcastSearch(Constants::UDP_PORT_IN, Constants::UDP_PORT_OUT);
+    });
 }
 
 void ConnectionPopupCommand::_onSettingChanged(bool stayConnected, bool rememberUser) {
@@ -233,7 +232,7 @@ void ConnectionPopupCommand::onPopupConfirmClicked() {
     ++localPingTries;
     _selectedEndpoint = thisMachine();
     _setIP();
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    busy_.show();
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<ConnectionPopupCommand>();
     auto responder = business::service::completionResponder([self] { self->_localServerFound(); },
@@ -248,7 +247,7 @@ void ConnectionPopupCommand::_localServerFound() {
 }
 
 void ConnectionPopupCommand::onConfirmFault() {
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    busy_.remove();
     _selectedEndpoint = nullptr;
     for (const auto& e : endpoints()) e->selected = false;
     model_->selectedEndpoint = nullptr;

@@ -1,8 +1,5 @@
 #include "app/control/command/EndpointChoice.h"
 
-#include <arpa/inet.h>
-
-#include <cerrno>
 #include <cstdlib>
 
 #include <pugixml.hpp>
@@ -19,8 +16,6 @@
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/settings/StoreFiles.h"
-#include "app/sockwire/events/ClientEvent.h"
-#include "app/sockwire/sockets/SocketError.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/LifeGuard.h"
@@ -48,8 +43,18 @@ const std::string kSearchTimedOut =
 
 }  // namespace
 
+EndpointChoice::EndpointChoice()
+    : search_(busy_, {.hold = [this] { return std::shared_ptr<void>(self<EndpointChoice>()); },
+                      .listed = [this](const std::string& address) { return _hasResponded(address); },
+                      .heard = [this](const std::string& sender, const sockwire::events::AnnouncementMatch& match) {
+                          _onEndpointBroadcastFound(sender, match);
+                      },
+                      .ended = [this] { _onEndpointSearchEnded(); },
+                      .timedOut = [this] { _onEnpointSearchTimeOut(); }}) {}
+
 void EndpointChoice::inject(platform::ioc::Container& c) {
     AbstractCommand::inject(c);
+    busy_.attach(dispatcher_, model_);
     if (auto stage = c.find<platform::display::Stage>()) stage_ = stage.get();
     if (auto places = c.find<DiscoveryPlaces>()) places_ = *places;
     presenterRoute_ = c.root();
@@ -150,57 +155,24 @@ void EndpointChoice::_invalidateIP() {
     for (const auto& e : endpoints()) e->selected = e->failed = false;
 }
 
-// ---- Network search -----------------------------------------------------------------------------
-
-bool EndpointChoice::isDottedIPv4(std::string_view address) {
-    if (address.empty() || address.size() > 15) return false;
-    in_addr parsed{};
-    return inet_pton(AF_INET, std::string(address).c_str(), &parsed) == 1;
-}
-
-bool EndpointChoice::searchRunning() const { return model_->serverSearchRunning; }
+// ---- Network search (ServerSearch runs it; the list is kept here) ----------------------------------
 
 int EndpointChoice::searchTimeMs() const {
     std::string text;
     try {
         text = config("udp_search_time");
     } catch (const std::exception&) {
-        return DEFAULT_SEARCH_TIME;
+        return ServerSearch::DEFAULT_SEARCH_TIME;
     }
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value <= 0 || value > 600000) return DEFAULT_SEARCH_TIME;
+    if (text.empty() || *end != '\0' || value <= 0 || value > 600000) return ServerSearch::DEFAULT_SEARCH_TIME;
     return static_cast<int>(value);
 }
 
-void EndpointChoice::_broadcastSearch(int portIn, int portOut) {
+void EndpointChoice::_broadcastSearch(int portIn, int portOut, std::function<void()> endStep) {
     if (searchRunning()) return;
-    _resetEndpointSearchTimer();
-    {
-        auto self = this->self<EndpointChoice>();
-        searchLimitTimer_ = loop_->setTimeout(searchTimeMs(), [self] {
-            self->searchLimitTimer_ = 0;
-            if (self->_timer) self->_onEndpointSearchEnded();
-        });
-    }
-    heardServers_ = 0;
-    model_->serverSearchRunning = true;
-    socket_ = std::make_unique<sockwire::sockets::udp::UDPClientSocket>(
-        *loop_,
-        whileAlive(*this, [this](const auto& match, const std::string& sender) { _onEndpointBroadcastFound(match, sender); }),
-        portIn, portOut);
-    socketTimeoutSub_ = socket_->on(sockwire::events::ClientEvent::SERVER_TIMEOUT,
-                                    whileAlive(*this, [this](platform::events::Event&) { _onEnpointSearchTimeOut(); }));
-    if (showsBusy()) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
-    _client = std::make_unique<sockwire::Client>(socket_.get());
-    model_->discoveryPortInUse = false;
-    try {
-        _client->startSocket();
-    } catch (const sockwire::sockets::SocketError& e) {
-        openLocalServerErrorPopup = true;  // deaf for the quiet time
-        // Another copy of the app (or another program) listens there: the settings say so.
-        model_->discoveryPortInUse = e.errorCode() == EADDRINUSE;
-    }
+    search_.start(*loop_, *model_, portIn, portOut, searchTimeMs(), std::move(endStep));
 }
 
 bool EndpointChoice::_hasResponded(const std::string& address) const {
@@ -209,57 +181,30 @@ bool EndpointChoice::_hasResponded(const std::string& address) const {
     return false;
 }
 
-void EndpointChoice::_onEndpointBroadcastFound(const std::optional<sockwire::events::AnnouncementMatch>& match,
-                                               const std::string& sender) {
-    if (!match || !isDottedIPv4(sender) || _hasResponded(sender)) return;
-    if (heardServers_ >= MAX_SEARCH_SERVERS) return;  // full: later senders neither join nor extend it
-    ++heardServers_;
+void EndpointChoice::_onEndpointBroadcastFound(const std::string& sender, const sockwire::events::AnnouncementMatch& match) {
     auto endpoint = std::make_shared<ConnectionEndpointVO>();
     endpoint->ip = sender;
-    endpoint->message = ConnectionEndpointVO::Message{(*match)[0], (*match)[1], (*match)[2]};
+    endpoint->message = ConnectionEndpointVO::Message{match[0], match[1], match[2]};
     endpoint->selected = _selectedEndpoint && _selectedEndpoint->ip == sender;
     appendEndpoint(endpoint);
-    _resetEndpointSearchTimer();
-}
-
-void EndpointChoice::_resetEndpointSearchTimer() {
-    auto self = this->self<EndpointChoice>();  // first: the old timer may be the last holder
-    if (_timer) loop_->clearTimeout(_timer);
-    _timer = loop_->setTimeout(TIMER_TIMEOUT, [self] { self->_onEndpointSearchEnded(); });
 }
 
 void EndpointChoice::_onEndpointSearchEnded() {
-    auto self = this->self<EndpointChoice>();  // the timers may be the last holders
-    if (_timer) loop_->clearTimeout(_timer);
-    _timer = 0;
-    if (searchLimitTimer_) loop_->clearTimeout(searchLimitTimer_);
-    searchLimitTimer_ = 0;
-    if (_client) _client->disconnect();
-    _client.reset();
-    socketTimeoutSub_ = {};
-    socket_.reset();
-    model_->serverSearchRunning = false;
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
     if (!Constants::TEST_MODE) saveFindingsServers();
-    if (auto step = std::exchange(_endOfSearchCallback, nullptr)) step();
 }
 
-// The answer time-out of a server search request (the app sends none).
 void EndpointChoice::_onEnpointSearchTimeOut() {
-    model_->serverSearchRunning = false;
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
-    if (std::exchange(openLocalServerErrorPopup, false) && !Constants::IGNORE_LOCAL_SERVER_ERROR)
-        onLocalServerUnreachable();
+    if (search_.takeCouldNotListen() && !Constants::IGNORE_LOCAL_SERVER_ERROR) onLocalServerUnreachable();
     fail(kSearchTimedOut, kUdpFailed);
 }
 
 // ---- Check --------------------------------------------------------------------------------------
 
 void EndpointChoice::_simulateAMF(int timeOutMs) {
-    if (showsBusy()) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    busy_.show();
     _setIP();
     onCheckSent();
-    checking_ = true;
+    busy_.startCheck();
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<EndpointChoice>();
     auto responder = makeSelfResponder();
@@ -274,8 +219,8 @@ void EndpointChoice::_simulateAMF(int timeOutMs) {
 }
 
 void EndpointChoice::result(const ServiceResult&) {
-    if (!std::exchange(checking_, false)) return;
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    if (!busy_.endCheck()) return;
+    busy_.remove();
     onCheckEnded();
     _selectEndpointInternally();
     if (std::exchange(model_->refreshServiceInfo, false)) {
@@ -287,8 +232,8 @@ void EndpointChoice::result(const ServiceResult&) {
 }
 
 void EndpointChoice::fault(const ServiceFault&) {
-    if (!std::exchange(checking_, false)) return;
-    dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    if (!busy_.endCheck()) return;
+    busy_.remove();
     onCheckEnded();
     _updateServerInfo(false);
     _onSelectionFailure();
@@ -334,7 +279,7 @@ void EndpointChoice::_selectEndpointInternally() {
 }
 
 void EndpointChoice::_onSelectionFailure(bool isRestoringConfig) {
-    checking_ = false;
+    busy_.dropCheck();
     onCheckEnded();
     _invalidateIP();
     if (!isRestoringConfig && _selectedEndpoint)

@@ -1,16 +1,13 @@
 #pragma once
 // What the endpoint commands share (FindEndpointCommand, ConnectionPopupCommand): the endpoint list
-// in the Model, the stored files, the global addresses of a chosen endpoint, the network search for
-// school servers and the check of a chosen endpoint with a ping of "User" (then stored and
-// announced). A subclass says through the hooks below what its role does around them.
+// in the Model, the stored files, the global addresses of a chosen endpoint and the check of a
+// chosen endpoint with a ping of "User" (then stored and announced). The network search for school
+// servers is a ServerSearch, the busy overlay and the locks an EndpointBusy, both held here. A
+// subclass says through the hooks below what its role does around them.
 //
-// Hardening over the bare protocol:
-//  - announcements are outside input: the socket bounds their length, a sender that is not a
-//    dotted IPv4 address is dropped, and names go only into display texts and the stored files,
-//    never into a URL or a file path (the URL is made from the sender's address);
-//  - a network search ends at the latest after "udp_search_time" and adds at most
-//    MAX_SEARCH_SERVERS servers, however many senders announce; one runs at a time (the Model's
-//    serverSearchRunning).
+// Hardening over the bare protocol: an announced server's name goes only into display texts and
+// the stored files, never into a URL or a file path (the URL is made from the sender's address);
+// a network search ends at the latest after "udp_search_time" (see ServerSearch for its bounds).
 // The error texts keep the "[UDPSocketCommand.step]" names the analytics and the alerts know.
 
 #include <filesystem>
@@ -21,14 +18,12 @@
 #include <vector>
 
 #include "app/control/command/AbstractCommand.h"
+#include "app/control/command/EndpointBusy.h"
 #include "app/control/command/EndpointFiles.h"
+#include "app/control/command/ServerSearch.h"
 #include "app/error/VDLError.h"
-#include "app/sockwire/Client.h"
-#include "app/sockwire/sockets/udp/UDPClientSocket.h"
 #include "app/business/service/vo/endpoint/ConnectionEndpointVO.h"
-#include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
@@ -48,12 +43,7 @@ struct DiscoveryPlaces {
 
 class EndpointChoice : public AbstractCommand, public platform::events::Weakable {
 public:
-    static constexpr int TIMER_TIMEOUT = 5000;  // ms, quiet time that ends a network search
-    // Bounds of one network search, so that a sender that keeps announcing from new addresses can
-    // neither hold start-up nor fill the saved list: the longest search ("udp_search_time" of
-    // config.xml, ms) and the most servers one search adds.
-    static constexpr int DEFAULT_SEARCH_TIME = 15000;
-    static constexpr int MAX_SEARCH_SERVERS = 32;
+    static constexpr int TIMER_TIMEOUT = ServerSearch::TIMER_TIMEOUT;  // ms, quiet time that ends a search
     static constexpr double REFRESH_VERSIONS_DELAY = 0.5;  // s after a connect from the popup
     static inline const std::string CUSTOM_SERVER = "PERSONALIZADO";
     static inline const std::string THIS_MACHINE = "ESTA MÁQUINA";
@@ -65,8 +55,6 @@ public:
     // The answers of its own check ping.
     void result(const ServiceResult& answer) override;
     void fault(const ServiceFault& fault) override;
-
-    static bool isDottedIPv4(std::string_view address);
 
 protected:
     // Where the error presenter listens: the root view, else the bus.
@@ -107,8 +95,9 @@ protected:
     void _setIP();
     void _invalidateIP();
 
-    void _broadcastSearch(int portIn, int portOut);
-    bool searchRunning() const;
+    // The network search on these ports, unless one runs; `endStep` runs once when it ends.
+    void _broadcastSearch(int portIn, int portOut, std::function<void()> endStep);
+    bool searchRunning() const { return busy_.searchLocked(); }
 
     // The check of _selectedEndpoint: a ping of "User" (timeOutMs 0: the refresh time).
     void _simulateAMF(int timeOutMs = 0);
@@ -125,16 +114,15 @@ protected:
     void wrapped(const std::string& message, const error::ErrorId& id, const std::function<void()>& step);
 
     ConnectionEndpointPtr _selectedEndpoint;
-    std::function<void()> _endOfSearchCallback;  // run once when the network search ends
-    bool openLocalServerErrorPopup = false;      // the search's socket could not listen
     platform::display::Stage* stage_ = nullptr;
-    std::unique_ptr<sockwire::sockets::udp::UDPClientSocket> socket_;
+    EndpointBusy busy_{[this] { return showsBusy(); }};
+    ServerSearch search_;
+
+    EndpointChoice();
 
 private:
-    void _onEndpointBroadcastFound(const std::optional<sockwire::events::AnnouncementMatch>& match,
-                                   const std::string& sender);
     bool _hasResponded(const std::string& address) const;
-    void _resetEndpointSearchTimer();
+    void _onEndpointBroadcastFound(const std::string& sender, const sockwire::events::AnnouncementMatch& match);
     int searchTimeMs() const;  // "udp_search_time", or the default when absent or not positive
     void _onEndpointSearchEnded();
     void _onEnpointSearchTimeOut();
@@ -144,12 +132,6 @@ private:
     DiscoveryPlaces places_;
     // Where the loop's boundary hands an error to the presenter (the root view); the bus without one.
     platform::events::WeakRef<platform::events::EventDispatcher> presenterRoute_;
-    platform::events::Subscription socketTimeoutSub_;
-    std::unique_ptr<sockwire::Client> _client;
-    platform::runtime::TimerId _timer = 0;
-    platform::runtime::TimerId searchLimitTimer_ = 0;
-    int heardServers_ = 0;  // servers added by the running search
-    bool checking_ = false;  // a check ping is waiting for its first answer or the guard
 };
 
 }  // namespace vindel::control::command

@@ -156,7 +156,7 @@ void FindEndpointCommand::_onValidationFileDoesntExist() {
 void FindEndpointCommand::_pingLocalhost() {
     _selectedEndpoint = thisMachine();
     _setIP();
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::SHOW_BUSY));
+    busy_.show();
     auto user = model_->serverRouter ? model_->serverRouter->getServerByName(ServerRouter::USER_SERVER) : nullptr;
     auto self = this->self<FindEndpointCommand>();
     auto answered = std::make_shared<bool>(false);
@@ -174,12 +174,12 @@ void FindEndpointCommand::_pingLocalhost() {
 }
 
 void FindEndpointCommand::_onLocalhostPingResult() {
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    busy_.removeOwn();
     configureReporting(true);
 }
 
 void FindEndpointCommand::_onLocalhostPingFault() {
-    if (!onLoad_) dispatcher_->dispatchEvent(AppEvent(AppEvent::REMOVE_BUSY));
+    busy_.removeOwn();
     _selectedEndpoint = nullptr;
     configureReporting(false);
 }
@@ -238,8 +238,7 @@ void FindEndpointCommand::_configureInitialEndpoints(bool withLocal, bool valida
             _selectedEndpoint = local;  // this search's entry, wherever the saved list put others
             _selectEndpointInternally();
         } else if (!store.hasSavedList()) {
-            _endOfSearchCallback = [this] { _firstConfigSearch(); };
-            if (!Constants::SERVIDOR_LOCAL) _broadcastSearch(portIn_, portOut_);
+            if (!Constants::SERVIDOR_LOCAL) _broadcastSearch(portIn_, portOut_, [this] { _firstConfigSearch(); });
         } else {
             _onSelectionFailure();
         }

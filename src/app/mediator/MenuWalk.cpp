@@ -1,6 +1,4 @@
-// The menu mediator's walk through the curriculum tree: the discipline, level and skill steps with
-// their requests, the back paths, the paging, the work at the start and end of every screen
-// transition, and recover mode (the per-login saved path and its resume).
+#include "app/mediator/MenuWalk.h"
 
 #include <cmath>
 
@@ -13,12 +11,15 @@
 #include "app/error/ErrorCodes.h"
 #include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
-#include "app/control/event/ConfirmEvent.h"
-#include "app/control/event/navigation/GetIndicationsEvent.h"
 #include "app/control/event/navigation/GetLevelsEvent.h"
 #include "app/control/event/navigation/GetSkillsEvent.h"
-#include "app/mediator/MenuMediator.h"
 #include "app/base/EventPayload.h"
+#include "app/mediator/MenuApps.h"
+#include "app/mediator/MenuBreadcrumb.h"
+#include "app/mediator/MenuContents.h"
+#include "app/mediator/MenuPaging.h"
+#include "app/mediator/MenuPath.h"
+#include "app/mediator/MenuStores.h"
 #include "app/model/Constants.h"
 #include "app/model/Model.h"
 #include "app/tracker/Tracker.h"
@@ -38,7 +39,6 @@ namespace ControlEvents = platform::controls::ControlEvents;
 using control::error::ErrorCodes;
 using control::error::MenuError;
 using control::event::AppEvent;
-using control::event::ConfirmEvent;
 using business::service::recordResponder;
 using model::Constants;
 using platform::events::whileAlive;
@@ -70,21 +70,24 @@ int levelPageOf(const model::Model& model, int levelId) {
 }
 }  // namespace
 
+AbstractMenu* MenuWalk::current() const { return current_.get(); }
+
+void MenuWalk::forgetCurrent() { current_ = nullptr; }
+
 // ---- Activation ---------------------------------------------------------------------------------
 
-void MenuMediator::activate() {
-    auto* menu = view_.get();
+void MenuWalk::activate() {
+    auto* menu = view();
     if (!menu) return;
     // Only the entering login's own saved path counts; nothing of an earlier login survives.
-    path_.forget();
-    const settings::RecoverStateSetting* row = model->loginUser ? stores_.savedPathOf(*model->loginUser) : nullptr;
-    path_.setBack(false);
-    quitting_ = false;
-    mapNavigatorListeners();
+    path().forget();
+    const settings::RecoverStateSetting* row = model()->loginUser ? stores().savedPathOf(*model()->loginUser) : nullptr;
+    path().setBack(false);
+    followNavigator();
     menu->setVisible(true);
     if (row) {
-        path_.setResuming(true);
-        path_.adopt(*row);
+        path().setResuming(true);
+        path().adopt(*row);
         resume();
     } else {
         toMenuDiscipline();
@@ -94,139 +97,110 @@ void MenuMediator::activate() {
 
 // ---- Steps --------------------------------------------------------------------------------------
 
-void MenuMediator::toMenuDiscipline() {
-    auto* menu = view_.get();
+void MenuWalk::toMenuDiscipline() {
+    auto* menu = view();
     if (!menu) return;
-    model->selectedLevel(nullptr);
-    model->selectedAxis(nullptr);
-    model->selectedSkill(nullptr);
-    model->selectedModule(nullptr);
-    model->selectedContent(nullptr);
-    if (!model->loginData)
+    model()->selectedLevel(nullptr);
+    model()->selectedAxis(nullptr);
+    model()->selectedSkill(nullptr);
+    model()->selectedModule(nullptr);
+    model()->selectedContent(nullptr);
+    if (!model()->loginData)
         throw MenuError("[MenuMediator.toMenuDiscipline] Lista com as 'model.loginData' está nula!", ErrorCodes::PROPERTY_NOTSET);
-    path_.forgetPage(AbstractMenu::MENU_LEVEL);
+    path().forgetPage(AbstractMenu::MENU_LEVEL);
     menu->setCurrentState(Menu::STATE_DISCIPLINE);
-    menu->setUsername(model->loginData->NomeUsuario().value_or(model->loginUser.value_or(std::string())));
+    menu->setUsername(model()->loginData->NomeUsuario().value_or(model()->loginUser.value_or(std::string())));
     int score = 0;
-    if (model->loginDisciplines)
-        for (const auto& d : *model->loginDisciplines)
+    if (model()->loginDisciplines)
+        for (const auto& d : *model()->loginDisciplines)
             if (d) score += d->NodeScore;
     menu->setScore(score);
     auto* shown = showMenuScreen(AbstractMenu::MENU_DISCIPLINE);
     if (shown) {
         // One item: the whole discipline collection, shown as one group of buttons.
         auto array = std::make_shared<platform::controls::Array>();
-        array->push_back(model->loginDisciplines);
+        array->push_back(model()->loginDisciplines);
         shown->setDataProvider(std::make_shared<platform::controls::ListCollection>(array));
     }
-    if (tracker) tracker->trackView("Menu Disciplina");
+    if (tracker()) tracker()->trackView("Menu Disciplina");
 }
 
-void MenuMediator::onMenuDisciplineItemTriggered(std::shared_ptr<nav::DisciplinaVO> discipline) {
+void MenuWalk::onMenuDisciplineItemTriggered(std::shared_ptr<nav::DisciplinaVO> discipline) {
     if (!discipline)
         throw MenuError("[MenuMediator.onMenuDisciplineItemTriggered]" + kNull, ErrorCodes::REFERENCE);
-    model->selectedDiscipline(discipline);
+    model()->selectedDiscipline(discipline);
     showBusy();
-    checkMandatoryDiagnostic(discipline);
+    apps().checkMandatoryDiagnostic(discipline);
 }
 
-void MenuMediator::checkMandatoryDiagnostic(std::shared_ptr<nav::DisciplinaVO> discipline) {
-    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) {
-        if (answer && answer->IndicationsGetter()) {
-            for (const auto& indication : *answer->IndicationsGetter()) {
-                if (!indication || indication->IndicationTypeId != nav::NavigationNodeResponseVO::NODE_INDICATION_DIAGNOSTIC_MANDATORY)
-                    continue;
-                removeBusy(whileAlive(*this, [this, indication] {
-                    toMenuDiscipline();
-                    model->quilloData = indication->Base64;
-                    ConfirmEvent confirm(ConfirmEvent::CONFIRM_DIGNOSTIC_OPENING, whileAlive(*this, [this] { openVindelQuillo(6); }));
-                    dispatcher->dispatchEvent(confirm);
-                }));
-                return;
-            }
-        }
-        checkIndexAndAppsProvider(whileAlive(*this, [this] { toMenuLevel(); }));
-    });
-    auto onFault = whileAlive(*this, [this](const business::service::ServiceFault&) {
-        removeBusy();
-        unlock();
-        throw MenuError("[MenuMediator.checkMandatoryDiagnostic] Não foi possível recuperar as indicações para teste de "
-                        "diagnóstico obrigatório",
-                        std::string("2032"));
-    });
-    ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
-                                    recordResponder<nav::IndicationResponseVO>(onAnswer, onFault));
-    dispatcher->dispatchEvent(request);
-}
-
-void MenuMediator::toMenuLevel() {
-    model->selectedSkill(nullptr);
-    model->selectedModule(nullptr);
-    model->selectedContent(nullptr);
-    model->wonAchievementIdLevel = std::string();
+void MenuWalk::toMenuLevel() {
+    model()->selectedSkill(nullptr);
+    model()->selectedModule(nullptr);
+    model()->selectedContent(nullptr);
+    model()->wonAchievementIdLevel = std::string();
     showBusy();
     auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.toMenuLevel]" + kNull, ErrorCodes::REFERENCE);
-        auto discipline = model->selectedDiscipline();
+        auto discipline = model()->selectedDiscipline();
         if (!answer->NavigationsGetter() || !discipline)
             throw MenuError("[MenuMediator.toMenuLevel] Lista com as 'model.selectedDiscipline.DisciplinaSeries' está nula!",
                             ErrorCodes::PROPERTY_NOTSET);
-        model->validTasks = answer->TaskCount;
+        model()->validTasks = answer->TaskCount;
         discipline->DisciplinaSeries = answer->NavigationsGetter();
-        if (path_.isBack()) breadcrumb_.cut(1);
-        else breadcrumb_.set({0});
-        path_.forgetPage(AbstractMenu::MENU_SKILL);
-        auto* menu = view_.get();
+        if (path().isBack()) breadcrumb().cut(1);
+        else breadcrumb().set({0});
+        path().forgetPage(AbstractMenu::MENU_SKILL);
+        auto* menu = view();
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_LEVEL);
         auto* shown = showMenuScreen(AbstractMenu::MENU_LEVEL);
         if (shown) shown->setDataProvider(listOf(*discipline->DisciplinaSeries));
-        const int own = model->loginData ? model->loginData->IdNivel() : -1;
+        const int own = model()->loginData ? model()->loginData->IdNivel() : -1;
         for (std::size_t i = 0; i < discipline->DisciplinaSeries->size(); ++i)
             if ((*discipline->DisciplinaSeries)[i] && (*discipline->DisciplinaSeries)[i]->IdNivel() == own) {
-                model->indexLevelTree = static_cast<int>(i);
+                model()->indexLevelTree = static_cast<int>(i);
                 break;
             }
         removeBusy();
-        requestIndications();
-        if (tracker) tracker->trackView("Menu Nível");
+        apps().requestIndications();
+        if (tracker()) tracker()->trackView("Menu Nível");
     });
-    ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), model->selectedDiscipline(), false,
+    ev::GetLevelsEvent request(model()->loginData && model()->loginData->isStudent(), model()->selectedDiscipline(), false,
                                recordResponder<nav::NavigationResponseLevelVO>(onAnswer, whileAlive(*this, [this](const auto& f) { onContentFault(f); })));
-    dispatcher->dispatchEvent(request);
+    bus()->dispatchEvent(request);
 }
 
-void MenuMediator::onMenuLevelItemTriggered(std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
+void MenuWalk::onMenuLevelItemTriggered(std::shared_ptr<nav::DisciplinaSerieEixoVO> axis,
                                             std::shared_ptr<nav::DisciplinaSerieVO> level) {
     if (!axis || !level) throw MenuError("[MenuMediator.onMenuLevelItemTriggered]" + kNull, ErrorCodes::REFERENCE);
-    model->selectedLevel(level);
-    model->selectedAxis(axis);
+    model()->selectedLevel(level);
+    model()->selectedAxis(axis);
     toMenuSkill();
 }
 
-int MenuMediator::modulesPerRow(double width) {
+int MenuWalk::modulesPerRow(double width) {
     // One rule with the skill screen's rows: its list width holds the layout's right padding too.
     return view::menus::MenuSkill::itemsPerLine(width + view::menus::MenuSkill::LAYOUT_PADDING_RIGHT);
 }
 
-void MenuMediator::toMenuSkill() {
-    model->selectedModule(nullptr);
-    model->selectedContent(nullptr);
-    model->menuContentViewerOpened = false;
-    model->wonAchievementIdLevel = std::string();
+void MenuWalk::toMenuSkill() {
+    model()->selectedModule(nullptr);
+    model()->selectedContent(nullptr);
+    model()->menuContentViewerOpened = false;
+    model()->wonAchievementIdLevel = std::string();
     showBusy();
     auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::NavigationResponseSkillVO>& answer) {
         if (!answer) throw MenuError("[MenuMediator.toMenuSkill]" + kNull, ErrorCodes::REFERENCE);
-        auto axis = model->selectedAxis();
+        auto axis = model()->selectedAxis();
         if (!answer->NavigationsGetter() || !axis)
             throw MenuError("[MenuMediator.toMenuSkill] Lista com as 'model.selectedAxis.Habilidades' está nula!",
                             ErrorCodes::PROPERTY_NOTSET);
         axis->Habilidades = answer->NavigationsGetter();
-        model->validTasks = answer->TaskCount;
-        if (path_.isBack()) breadcrumb_.cut(2);
-        else breadcrumb_.set({0, 1});
-        path_.forgetPage(AbstractMenu::MENU_MODULE);
-        auto* menu = view_.get();
+        model()->validTasks = answer->TaskCount;
+        if (path().isBack()) breadcrumb().cut(2);
+        else breadcrumb().set({0, 1});
+        path().forgetPage(AbstractMenu::MENU_MODULE);
+        auto* menu = view();
         if (!menu) return;
         menu->setCurrentState(Menu::STATE_SKILL);
         auto* shown = showMenuScreen(AbstractMenu::MENU_SKILL);
@@ -236,31 +210,22 @@ void MenuMediator::toMenuSkill() {
             for (const auto& module : group->header->Children)
                 if (module) module->parentSkill = group->header;
         if (shown) shown->setFormatedProvider(view::menus::MenuSkill::formatGroups(lastSkillGroups_));
-        removeBusy(whileAlive(*this, [this] { requestIndications(); }));
-        if (tracker) tracker->trackView("Menu Habilidade");
+        removeBusy(whileAlive(*this, [this] { apps().requestIndications(); }));
+        if (tracker()) tracker()->trackView("Menu Habilidade");
     });
-    ev::GetSkillsEvent request(model->loginData && model->loginData->isStudent(), model->selectedAxis(),
+    ev::GetSkillsEvent request(model()->loginData && model()->loginData->isStudent(), model()->selectedAxis(),
                                recordResponder<nav::NavigationResponseSkillVO>(onAnswer, whileAlive(*this, [this](const auto& f) { onContentFault(f); })));
-    dispatcher->dispatchEvent(request);
+    bus()->dispatchEvent(request);
 }
 
-void MenuMediator::onMenuSkillItemTriggered(std::shared_ptr<nav::HabilidadeVO> skill, bool back) {
+void MenuWalk::onMenuSkillItemTriggered(std::shared_ptr<nav::HabilidadeVO> skill, bool back) {
     if (back) {
         onBackToMenuModule();
         return;
     }
     if (!skill) throw MenuError("[MenuMediator.onMenuSkillItemTriggered]" + kNull, ErrorCodes::REFERENCE);
-    model->selectedSkill(skill);
+    model()->selectedSkill(skill);
     toMenuModule();
-}
-
-void MenuMediator::requestIndications() {
-    auto discipline = model->selectedDiscipline();
-    if (!discipline || !dispatcher) return;
-    auto onAnswer = whileAlive(*this, [this](const std::shared_ptr<nav::IndicationResponseVO>& answer) { model->notifications = answer; });
-    ev::GetIndicationsEvent request(discipline->Codigo().value_or(std::string()),
-                                    recordResponder<nav::IndicationResponseVO>(onAnswer, [](const business::service::ServiceFault&) {}));
-    dispatcher->dispatchEvent(request);
 }
 
 // ---- Back paths ---------------------------------------------------------------------------------
@@ -269,66 +234,56 @@ void MenuMediator::requestIndications() {
 // a step that shows the screen already there and a step whose request fails change no screen: the
 // flag goes with them, so the next forward change is not taken for a back one.
 
-void MenuMediator::onBackTriggered() {
+void MenuWalk::onBackTriggered() {
     if (!current_) return;
-    path_.setBack(true);
+    path().setBack(true);
     // The areas keep only the first step: a deeper path (a module's title among it) is no longer where the pupil is.
-    breadcrumb_.cut(1);
+    breadcrumb().cut(1);
     toMenuDiscipline();
 }
 
-void MenuMediator::onBackToMenuLevel() {
+void MenuWalk::onBackToMenuLevel() {
     if (activeScreenId() == AbstractMenu::MENU_LEVEL) return;
-    path_.setBack(true);
+    path().setBack(true);
     toMenuLevel();
 }
 
-void MenuMediator::onBackToMenuSkill() {
+void MenuWalk::onBackToMenuSkill() {
     if (activeScreenId() == AbstractMenu::MENU_SKILL) return;
-    path_.setBack(true);
+    path().setBack(true);
     toMenuSkill();
 }
 
-void MenuMediator::onBackToMenuModule() {
+void MenuWalk::onBackToMenuModule() {
     if (activeScreenId() == AbstractMenu::MENU_MODULE) return;
-    path_.setBack(true);
+    path().setBack(true);
     toMenuSkill();
 }
 
-AbstractMenu* MenuMediator::showMenuScreen(const std::string& id) {
-    auto* menu = view_.get();
+AbstractMenu* MenuWalk::showMenuScreen(const std::string& id) {
+    auto* menu = view();
     if (!menu) return nullptr;
     // A change of screen starts its transition inside this call, and the start takes the flag.
     auto* shown = dynamic_cast<AbstractMenu*>(menu->navigator->showScreen(id));
-    path_.setBack(false);
+    path().setBack(false);
     return shown;
-}
-
-std::string MenuMediator::activeScreenId() const {
-    auto* menu = view_.get();
-    return menu ? menu->navigator->activeScreenID() : std::string();
-}
-
-AbstractMenu* MenuMediator::activeMenu() const {
-    auto* menu = view_.get();
-    return menu ? dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen()) : nullptr;
 }
 
 // ---- Transitions --------------------------------------------------------------------------------
 
-void MenuMediator::onMenuTransitionStart() {
-    auto* menu = view_.get();
+void MenuWalk::onMenuTransitionStart() {
+    auto* menu = view();
     if (!menu || !menu->navigator->activeScreen()) return;
     lock();
     auto* old = current_.get();
-    if (!path_.isBack()) {
-        const bool resuming = path_.resuming();
-        if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || path_.resuming()) {
-            if (path_.resuming()) removeTimeout();  // the resume's safety net
-            path_.setResuming(false);
+    if (!path().isBack()) {
+        const bool resuming = path().resuming();
+        if (menu->navigator->activeScreenID() == AbstractMenu::MENU_DISCIPLINE || path().resuming()) {
+            if (path().resuming()) removeTimeout();  // the resume's safety net
+            path().setResuming(false);
             removeBusy();
             if (menu->interaction) menu->interaction->showQuitButton();
-            auto* bus = dispatcher;
+            auto* bus = this->bus();
             auto ready = [bus] {
                 if (bus) bus->dispatchEvent(AppEvent(AppEvent::MENU_READY));
             };
@@ -338,28 +293,28 @@ void MenuMediator::onMenuTransitionStart() {
         const std::string& next = menu->navigator->activeScreenID();
         if (next == AbstractMenu::MENU_LEVEL) {
             // The level screen opens on the pupil's own level, also when a resume leads there.
-            const int found = levelPageOf(*model, model->loginData ? model->loginData->IdNivel() : -1);
-            if (found >= 0) path_.rememberPage(AbstractMenu::MENU_LEVEL, found);
-        } else if ((resuming || !old) && !path_.hasPage(AbstractMenu::MENU_LEVEL) && model->selectedLevel()) {
+            const int found = levelPageOf(*model(), model()->loginData ? model()->loginData->IdNivel() : -1);
+            if (found >= 0) path().rememberPage(AbstractMenu::MENU_LEVEL, found);
+        } else if ((resuming || !old) && !path().hasPage(AbstractMenu::MENU_LEVEL) && model()->selectedLevel()) {
             // A resume or a deep link lands past the level screen without passing it: its crumb
             // goes back to the level the pupil is in.
-            const int found = levelPageOf(*model, model->selectedLevel()->IdNivel());
-            if (found >= 0) path_.rememberPage(AbstractMenu::MENU_LEVEL, found);
+            const int found = levelPageOf(*model(), model()->selectedLevel()->IdNivel());
+            if (found >= 0) path().rememberPage(AbstractMenu::MENU_LEVEL, found);
         }
         if (old && menu->interaction && menu->interaction->pageIndicator && !currentId_.empty())
-            path_.rememberPage(currentId_, static_cast<int>(menu->interaction->pageIndicator->selectedIndex()));
+            path().rememberPage(currentId_, static_cast<int>(menu->interaction->pageIndicator->selectedIndex()));
     } else {
-        path_.setBack(false);
+        path().setBack(false);
     }
-    paging_.stop();
+    paging().stop();
     menu->refreshStateBefore();
 }
 
-void MenuMediator::onMenuTransitionComplete() {
-    auto* menu = view_.get();
+void MenuWalk::onMenuTransitionComplete() {
+    auto* menu = view();
     if (!menu) return;
     unlock();
-    paging_.stop();
+    paging().stop();
     auto* active = dynamic_cast<AbstractMenu*>(menu->navigator->activeScreen());
     if (!active)
         throw MenuError("[MenuMediator.onMenuTransitionComplete] Menu inválido, não foi possível concluir a transição.",
@@ -368,130 +323,118 @@ void MenuMediator::onMenuTransitionComplete() {
     currentId_ = menu->navigator->activeScreenID();
     active->activate();
 
-    if (currentId_ == AbstractMenu::MENU_LEVEL && !path_.hasPage(currentId_)) {
+    if (currentId_ == AbstractMenu::MENU_LEVEL && !path().hasPage(currentId_)) {
         // No page remembered (a rebuilt path forgets them): the level the pupil is in, else her own.
-        int found = model->selectedLevel() ? levelPageOf(*model, model->selectedLevel()->IdNivel()) : -1;
-        if (found < 0) found = levelPageOf(*model, model->loginData ? model->loginData->IdNivel() : -1);
-        if (found >= 0) path_.rememberPage(currentId_, found);
+        int found = model()->selectedLevel() ? levelPageOf(*model(), model()->selectedLevel()->IdNivel()) : -1;
+        if (found < 0) found = levelPageOf(*model(), model()->loginData ? model()->loginData->IdNivel() : -1);
+        if (found >= 0) path().rememberPage(currentId_, found);
     }
     bool restored = false;
-    if (auto page = path_.pageOf(currentId_)) {
+    if (auto page = path().pageOf(currentId_)) {
         active->setScrollIndex(*page);
         restored = true;
     }
-    paging_.show(*active);
+    paging().show(*active);
 
     if (currentId_ == AbstractMenu::MENU_CONTENT) {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
         active->setScrollIndex(0);
         std::vector<std::shared_ptr<nav::ConteudoVO>> cards;
-        if (auto module = model->selectedModule(); module && module->Conteudos())
+        if (auto module = model()->selectedModule(); module && module->Conteudos())
             cards = *module->Conteudos();
-        active->scrollToPos(contentScrollPosition(cards));
-        playAchievementsAnimations();
+        active->scrollToPos(MenuContents::contentScrollPosition(cards));
+        contents().playAchievementsAnimations();
         remakeNavigations(4);
     } else if (currentId_ == AbstractMenu::MENU_DISCIPLINE) {
-        if (auto discipline = model->selectedDiscipline()) discipline->DisciplinaSeries = nullptr;
+        if (auto discipline = model()->selectedDiscipline()) discipline->DisciplinaSeries = nullptr;
         cleanRecoverData();
     } else if (currentId_ == AbstractMenu::MENU_LEVEL) {
-        if (!restored) paging_.selectPage(model->indexLevelTree);
-        verifyAppPanelDataProvider();
+        if (!restored) paging().selectPage(model()->indexLevelTree);
+        apps().verifyAppPanelDataProvider();
         remakeNavigations(1);
     } else if (currentId_ == AbstractMenu::MENU_SKILL) {
-        model->proficiencyChartData = std::make_shared<model::ProficiencyCharts>();
-        verifyAppPanelDataProvider();
+        model()->proficiencyChartData = std::make_shared<model::ProficiencyCharts>();
+        apps().verifyAppPanelDataProvider();
         remakeNavigations(2);
     } else if (currentId_ == AbstractMenu::MENU_MODULE) {
-        verifyAppPanelDataProvider();
+        apps().verifyAppPanelDataProvider();
         remakeNavigations(3);
     }
     auto after = whileAlive(*this, [this] {
-        if (auto* m = view_.get()) m->refreshStateAfter();
+        if (auto* m = view()) m->refreshStateAfter();
     });
     if (auto* s = stage()) refreshAfter_ = s->juggler().delayCall(after, kRefreshStateAfterSeconds);
     else after();
 }
 
-double MenuMediator::contentScrollPosition(const std::vector<std::shared_ptr<nav::ConteudoVO>>& cards) {
-    auto positionAt = [](std::size_t p) { return static_cast<double>(p - maxCardsOnScreen) * (buttonWidth + gap); };
-    const std::size_t n = cards.size();
-    double position = n <= static_cast<std::size_t>(maxCardsOnScreen) ? 0 : positionAt(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!cards[i] || !cards[i]->Indicated) continue;
-        const std::size_t p = i + 1;
-        position = p > static_cast<std::size_t>(maxCardsOnScreen) ? positionAt(p) : 1;
-    }
-    return position;
-}
-
 // ---- Recover mode -------------------------------------------------------------------------------
 
-void MenuMediator::remakeNavigations(int depth) { path_.remake(depth, *model, stores_.recoverSettings()); }
+void MenuWalk::remakeNavigations(int depth) { path().remake(depth, *model(), stores().recoverSettings()); }
 
-void MenuMediator::resume() {
-    path_.rebuildSelections(*model);
+void MenuWalk::resume() {
+    path().rebuildSelections(*model());
     showBusy();
-    const bool hasModule = path_.module() != nullptr;
-    const bool hasSkill = path_.skill() != nullptr;
-    const bool hasAxisAndLevel = path_.axis() && path_.level();
+    const bool hasModule = path().module() != nullptr;
+    const bool hasSkill = path().skill() != nullptr;
+    const bool hasAxisAndLevel = path().axis() && path().level();
     if (hasModule) {
         // A fault of the deep link ends in the areas (onContentFault); should it never end, so does this.
         addTimeout(whileAlive(*this, [this] { recoverFallback(); }), kResumeTimeoutSeconds);
-        auto module = model->selectedModule();
-        openMenuModule(module->Codigo().value_or(std::string()), whileAlive(*this, [this] {
-            if (auto* m = view_.get()) m->deactivate();
+        auto module = model()->selectedModule();
+        openModule(module->Codigo().value_or(std::string()), whileAlive(*this, [this] {
+            if (auto* m = view()) m->deactivate();
         }));
     } else if (hasSkill && hasAxisAndLevel) {
         // A row never ends on a skill; should one, the skill screen of its axis is the nearest place.
-        breadcrumb_.set({0, 1}, true);
+        breadcrumb().set({0, 1}, true);
         toMenuSkill();
     } else if (hasAxisAndLevel) {
-        breadcrumb_.set({0, 1}, true);
-        auto discipline = model->selectedDiscipline();
-        auto axis = model->selectedAxis();
-        auto level = model->selectedLevel();
+        breadcrumb().set({0, 1}, true);
+        auto discipline = model()->selectedDiscipline();
+        auto axis = model()->selectedAxis();
+        auto level = model()->selectedLevel();
         if (discipline && !discipline->DisciplinaSeries) {
             auto onAnswer = whileAlive(*this, [this, axis, level](const std::shared_ptr<nav::NavigationResponseLevelVO>& answer) {
                 if (answer)
-                    if (auto d = model->selectedDiscipline()) d->DisciplinaSeries = answer->NavigationsGetter();
+                    if (auto d = model()->selectedDiscipline()) d->DisciplinaSeries = answer->NavigationsGetter();
                 onMenuLevelItemTriggered(axis, level);
             });
-            ev::GetLevelsEvent request(model->loginData && model->loginData->isStudent(), discipline, true,
+            ev::GetLevelsEvent request(model()->loginData && model()->loginData->isStudent(), discipline, true,
                                        recordResponder<nav::NavigationResponseLevelVO>(onAnswer, whileAlive(*this, [this](const auto& f) { onContentFault(f); })));
-            dispatcher->dispatchEvent(request);
+            bus()->dispatchEvent(request);
         } else {
             onMenuLevelItemTriggered(axis, level);
         }
-    } else if (auto discipline = model->selectedDiscipline()) {
-        breadcrumb_.set({0}, true);
+    } else if (auto discipline = model()->selectedDiscipline()) {
+        breadcrumb().set({0}, true);
         onMenuDisciplineItemTriggered(discipline);
     } else {
-        path_.setResuming(false);
+        path().setResuming(false);
         removeBusy();
         toMenuDiscipline();
     }
 }
 
-void MenuMediator::recoverFallback() {
-    auto* menu = view_.get();
-    if (!path_.resuming() || !menu || menu->navigator->activeScreen()) return;
+void MenuWalk::recoverFallback() {
+    auto* menu = view();
+    if (!path().resuming() || !menu || menu->navigator->activeScreen()) return;
     removeBusy(whileAlive(*this, [this] {
         unlock();
         toMenuDiscipline();
     }));
 }
 
-void MenuMediator::verifyRecoverMode() {
-    if (!path_.resuming()) return;
+void MenuWalk::verifyRecoverMode() {
+    if (!path().resuming()) return;
     removeBusy();
-    path_.setResuming(false);
+    path().setResuming(false);
 }
 
-void MenuMediator::recoverNavigationBar() {
-    path_.setMustRecoverBar(false);
-    path_.rebuildSelections(*model);
-    path_.forgetPages();
-    breadcrumb_.rebuild(activeScreenId());
+void MenuWalk::recoverNavigationBar() {
+    path().setMustRecoverBar(false);
+    path().rebuildSelections(*model());
+    path().forgetPages();
+    breadcrumb().rebuild(activeScreenId());
 }
 
 }  // namespace vindel::mediator
