@@ -182,7 +182,7 @@ void AbstractCommand::_onPingResult() {
 
 void AbstractCommand::send() {
     if (disposed_) return;
-    // Each send asks for its id again: a resend of the same request gets the same one.
+    // Each send asks Guid again: its rules decide whether a resend keeps the id.
     requestId_ = model_ && model_->guid ? model_->guid->getGuid(*event_) : std::string();
     executeRequest();
 }
