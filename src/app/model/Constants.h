@@ -67,7 +67,6 @@ struct Constants {
     static inline std::string TOKEN;
     static inline std::string TKA;
     static inline double SERVER_DATE = 0;  // ms
-    static inline std::string GUID;
 
     // ---- Content-viewer configuration (app record 7) ------------------------------------------
     static inline std::string AMAZON_URL;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RequestLog.h"
 #include "SchoolServerProcess.h"
 #include "app/business/service/OnlineResponseVO.h"
 #include "app/business/service/ServiceResult.h"
@@ -197,11 +198,10 @@ TEST_F(EndpointChecks, VersionListWithEveryServiceUnreachableHoldsDashes) {
                                                      {"Intelligence", "-", "-"}}));
 }
 
-TEST_F(EndpointChecks, VersionRequestKeepsTheLastRequestIdTheFlagsAndTheLevel) {
+TEST_F(EndpointChecks, VersionRequestCarriesNoRequestIdAndKeepsTheFlagsAndTheLevel) {
     heldPings = nullptr;
     server = std::make_unique<testsupport::SchoolServerProcess>();
     model::Constants::ENDPOINT = server->baseUrl();
-    model::Constants::GUID = "guid-of-the-last-request";
     model->allowRequests = false;  // no login yet: the version asks go out all the same
     auto panel = std::make_shared<view::panels::ConnectivityIndicatorPanel>();
     model->connectivityPanel = panel;
@@ -218,16 +218,12 @@ TEST_F(EndpointChecks, VersionRequestKeepsTheLastRequestIdTheFlagsAndTheLevel) {
     ASSERT_TRUE(online);
     EXPECT_EQ(online->Version.value_or(""), "2.3.4");
 
-    EXPECT_EQ(model::Constants::GUID, "guid-of-the-last-request");
     EXPECT_EQ(panel->Intensity(), 0);
     EXPECT_FALSE(entry("Navigation")->connection);
     auto log = nlohmann::json::parse(server->requestLog());
     ASSERT_EQ(log.size(), 1u) << log.dump();
     EXPECT_EQ(log[0].value("path", ""), "/api/Navigation/v1/online/");
-    std::string guid;
-    for (const auto& h : log[0]["headers"])
-        if (h[0] == "GUID") guid = h[1];
-    EXPECT_EQ(guid, "guid-of-the-last-request");
+    EXPECT_EQ(testsupport::loggedHeader(log[0], "GUID"), std::nullopt);  // sent empty: the log keeps no empty value
 }
 
 TEST_F(EndpointChecks, LateFailureNoticeMarksOnlyTheEndpointItBelongsTo) {

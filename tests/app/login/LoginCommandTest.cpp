@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "LoginRig.h"
+#include "RequestLog.h"
 #include "app/business/service/vo/token/TokenRecords.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/control/command/LoginCommand.h"
@@ -92,7 +95,25 @@ TEST_P(LoginRoad, FillsTheSessionAndCatalogueAndAnswersLast) {
     ASSERT_TRUE(achievements);
     EXPECT_TRUE(achievements->fullscreen);
     EXPECT_EQ(achievements->type, AbstractApp::APP_BAR);
-    EXPECT_EQ(rig.requests("/api/User/v1/app/list").size(), 1u);
+    auto catalogue = rig.requests("/api/User/v1/app/list");
+    ASSERT_EQ(catalogue.size(), 1u);
+
+    // The catalogue is asked for under the login's id; the caches and the tree are requests of
+    // their own, each with its own id.
+    const auto loginId = testsupport::loggedHeader(auth[0], "GUID");
+    ASSERT_TRUE(loginId && !loginId->empty());
+    EXPECT_EQ(testsupport::loggedHeader(catalogue[0], "GUID"), loginId);
+    auto all = nlohmann::json::parse(rig.server.requestLog());
+    std::set<std::string> others;
+    for (const auto& entry : all) {
+        const std::string path = entry.value("path", "");
+        if (path == c.authPath || path == "/api/User/v1/app/list") continue;
+        const auto id = testsupport::loggedHeader(entry, "GUID");
+        ASSERT_TRUE(id && !id->empty()) << path;
+        EXPECT_NE(id, loginId) << path;
+        others.insert(*id);
+    }
+    EXPECT_EQ(others.size(), c.road.size() - 2) << all.dump();  // one per request event after the login
 }
 
 const std::string kLogin = LoginEvent::LOGIN_EVENT;

@@ -2,7 +2,8 @@
 // The base of the thin fronts through which commands send one service operation. Each operation
 // asks Services for the connector of this delegate's endpoint (at every call), calls the connector
 // operation with the record as given, and registers `command` on the returned call. A delegate
-// never sees an answer and catches nothing.
+// never sees an answer and catches nothing. Each call carries `requestId` (the registry's pings
+// carry none).
 //
 // When the connector serves no such operation (or no connector exists), `command` hears a fault
 // on the next loop turn instead of waiting forever: code "", kind "Send_Sucess" (no retry),
@@ -31,6 +32,7 @@ public:
 
     ServerPtr server;              // the endpoint every call of this delegate goes to
     ServiceResponderPtr command;   // registered on every call this delegate obtains
+    std::string requestId;         // the id every call of this delegate carries; "" for none
 
     void online(int timeOutMs = 0) override {}  // the base pings nothing
 
@@ -46,7 +48,7 @@ protected:
             reportNoEndpoint();
             return;
         }
-        auto connector = services_.service(server);
+        auto connector = services_.service(server, requestId);
         service::ServiceCallPtr call = connector ? std::forward<Op>(op)(*connector) : nullptr;
         if (call) call->addResponder(command);
         else reportNoOperation();

@@ -636,11 +636,17 @@ std::string HTTPService::userAgent() {
 
 // ---- The request routine -------------------------------------------------------------------------
 
-HTTPService::HTTPService(std::string destination, std::string endpoint, ServerPtr server, HttpTransport transport)
+HTTPService::HTTPService(std::string destination, std::string endpoint, ServerPtr server, HttpTransport transport,
+                         std::string requestId)
     : destination_(std::move(destination)),
       endpoint_(std::move(endpoint)),
       server_(std::move(server)),
-      transport_(transport) {}
+      transport_(transport),
+      requestId_(std::move(requestId)) {}
+
+std::shared_ptr<HTTPService> HTTPService::forRequest(std::string requestId) const {
+    return std::make_shared<HTTPService>(destination_, endpoint_, server_, transport_, std::move(requestId));
+}
 
 namespace {
 
@@ -687,7 +693,7 @@ ServiceCallPtr HTTPService::_request(const std::string& method, const ServerPtr&
     request.headers = {
         {"Accept", "application/json"},
         {"User-Agent", userAgent()},
-        {"GUID", Constants::GUID},
+        {"GUID", requestId_},
         {"AppVersion", appVersionHeader()},
         {"DeviceType", deviceType()},
         {"OSVersion", brevio::utils::Information::isAndroid() ? Constants::ANDROID_VERSION.value_or("") : ""},

@@ -17,7 +17,9 @@
 //  - an answer that cannot be read, one above MAX_ANSWER_BYTES, a refused redirect, 401 and 403
 //    end as faults of a server that answered ("Send_Sucess"), so the command base never retries them;
 //  - an exception thrown by a responder's callback is not caught here: it reaches the loop's
-//    dispatch boundary like any other app error, and the request is not answered again.
+//    dispatch boundary like any other app error, and the request is not answered again;
+//  - the "GUID" header is the request id this connector was made for (forRequest), sent on every
+//    redirect too; a connector made for no request sends it empty.
 
 #include <functional>
 #include <memory>
@@ -75,10 +77,14 @@ public:
     // Body of the "authorization" operation.
     static inline const std::string AUTHORIZATION_BODY = "{}";
 
-    HTTPService(std::string destination, std::string endpoint, ServerPtr server, HttpTransport transport);
+    HTTPService(std::string destination, std::string endpoint, ServerPtr server, HttpTransport transport,
+                std::string requestId = {});
 
     const ServerPtr& server() const { return server_; }
     const std::string& destination() const { return destination_; }
+    const std::string& requestId() const { return requestId_; }
+    // This connector for one request: the same service and transport, sending `requestId` as GUID.
+    std::shared_ptr<HTTPService> forRequest(std::string requestId) const;
 
     // The request routine every operation goes through.
     ServiceCallPtr _request(const std::string& method, const ServerPtr& server, AnswerType answer,
@@ -171,6 +177,7 @@ private:
     std::string endpoint_;
     ServerPtr server_;
     HttpTransport transport_;
+    std::string requestId_;  // the "GUID" header
 };
 
 }  // namespace vindel::business::service

@@ -52,4 +52,10 @@ ConnectorPtr Services::service(const ServerPtr& server) {
     return current_;
 }
 
+ConnectorPtr Services::service(const ServerPtr& server, std::string requestId) {
+    ConnectorPtr connector = service(server);
+    if (connector && connector == currentHttp_) return currentHttp_->forRequest(std::move(requestId));
+    return connector;
+}
+
 }  // namespace vindel::business::service

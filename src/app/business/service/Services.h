@@ -31,6 +31,9 @@ public:
     // The connector for a call to `server`; null when the demo mode builds none, or when the call
     // would have no address (no endpoint chosen and no host of the service's own).
     ConnectorPtr service(const ServerPtr& server);
+    // The connector for one request to `server` whose id is `requestId`: the HTTP kind sends it as
+    // the request's "GUID" header; the other kinds carry no id and are the current connector.
+    ConnectorPtr service(const ServerPtr& server, std::string requestId);
 
     // A call to `server` has somewhere to go: its own host or the chosen endpoint, as an http(s)
     // address with a host (the cache database of mode OFFLINE needs neither).

@@ -109,8 +109,9 @@ void AbstractCommand::inject(platform::ioc::Container& c) {
     services_ = c.get<business::service::Services>();
     tracker_ = c.find<tracker::Tracker>();
     dispatcher_ = &c.dispatcher();
+    // The loop bean, or else the loop the services answer on.
     if (auto loop = c.find<platform::runtime::EventLoop>()) loop_ = loop.get();
-    else loop_ = platform::runtime::EventLoop::current();
+    else loop_ = &services_->transport().loop;
 }
 
 tracker::Tracker& AbstractCommand::tracker() const { return tracker_ ? *tracker_ : tracker::Tracker::getInstance(); }
@@ -181,8 +182,8 @@ void AbstractCommand::_onPingResult() {
 
 void AbstractCommand::send() {
     if (disposed_) return;
-    // The connector reads GUID while this same send runs: nothing may come in between.
-    Constants::GUID = model_ && model_->guid ? model_->guid->getGuid(*event_) : std::string();
+    // Each send asks Guid again: its rules decide whether a resend keeps the id.
+    requestId_ = model_ && model_->guid ? model_->guid->getGuid(*event_) : std::string();
     executeRequest();
 }
 
@@ -201,7 +202,7 @@ void AbstractCommand::callService(
     const std::function<business::service::ServiceCallPtr(business::service::Connector&)>& op) {
     business::service::ServerPtr server =
         model_->serverRouter ? model_->serverRouter->getServerByName(serverName) : nullptr;
-    business::service::ConnectorPtr connector = server ? services_->service(server) : nullptr;
+    business::service::ConnectorPtr connector = server ? services_->service(server, requestId_) : nullptr;
     business::service::ServiceCallPtr call = connector ? op(*connector) : nullptr;
     if (!call) {
         endLater(builtFault(std::to_string(error::ErrorCodes::EVENT_FLOW), NO_CONNECTION_STRING,

@@ -16,6 +16,9 @@
 //    a session alert is up, and a caller that raised the busy overlay for its request takes it
 //    down only on an answer: left unanswered, the overlay would cover that alert for good;
 //  - an operation the current connector does not serve is answered with a fault on a later turn.
+// Every send (a resend too) takes the request id `Guid` gives for the event and hands it to the
+// connector of its call (callService) as the request's "GUID" header; requestId() gives it to a
+// delegate the command sends through itself.
 // Everything runs on the loop thread.
 
 #include <any>
@@ -93,6 +96,8 @@ protected:
                      const std::function<business::service::ServiceCallPtr(business::service::Connector&)>& op);
     // Stores the millisecond clock in `duration` (after the operation call).
     void markSent();
+    // The id of the last send; "" before any (a command that skips the gate sends none).
+    const std::string& requestId() const { return requestId_; }
 
     // Relays to the caller (the base result relay, without analytics).
     void relayResult(const ServiceResult& answer);
@@ -140,6 +145,7 @@ private:
     tracker::Tracker& tracker() const;
 
     std::unique_ptr<event::AbstractEvent> event_;
+    std::string requestId_;
     int attempts_ = 0;
     bool disposed_ = false;
 };

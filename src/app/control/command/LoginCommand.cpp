@@ -406,6 +406,7 @@ void LoginCommand::requestApps() {
         return;
     }
     business::delegate::LoginDelegate delegate(*services_, server, step(&LoginCommand::requestDisciplines));
+    delegate.requestId = requestId();  // the catalogue is asked for under the login's id
     delegate.apps(request);
 }
 

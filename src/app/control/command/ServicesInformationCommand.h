@@ -1,9 +1,9 @@
 #pragma once
 // Asks one service for its version (its ping) and answers the decoded ping record.
 //
-// It replaces the base's gate: no endpoint check first, no session check, no request id of its
-// own (the request carries the one the base set last) and no change to any connection flag or to
-// the connectivity level. Failures still go through the base: a transport failure ends, after the
+// It replaces the base's gate: no endpoint check first, no session check, no request id (its
+// request's "GUID" header goes empty) and no change to any connection flag or to the
+// connectivity level. Failures still go through the base: a transport failure ends, after the
 // base's endpoint check (which no service serves for this class), in the no-connection fault; any
 // other fault reaches the caller as it came.
 

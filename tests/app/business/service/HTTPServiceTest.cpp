@@ -115,10 +115,9 @@ TEST_F(HTTPServiceTest, EachServicePingReachesItsBaseUrl) {
 TEST_F(HTTPServiceTest, HeadersGoOutInOrderWithTheirValues) {
     RawHttpServer raw("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
     model::Constants::ENDPOINT = raw.baseUrl();
-    model::Constants::GUID = "0123456789abcdef0123456789abcdef";
     model::Constants::TOKEN = "tok-1";
     Heard heard;
-    ASSERT_TRUE(answer(connector("User")->online(), heard));
+    ASSERT_TRUE(answer(services.service(serverNamed("User"), "0123456789abcdef0123456789abcdef")->online(), heard));
     const std::string head = raw.head();
     const std::vector<std::string> order = {"Accept: application/json", "User-Agent: VindelEscola/4.0.7 (",
                                             "GUID: 0123456789abcdef0123456789abcdef", "AppVersion: 4.0.7.00000",
@@ -145,6 +144,26 @@ TEST_F(HTTPServiceTest, NoTokenHeaderWithoutSessionAndPlatformHeadersOnAndroid) 
     EXPECT_EQ(r.header("DeviceType"), "Android");
     EXPECT_EQ(r.header("OSVersion"), "9.0");
     EXPECT_EQ(r.header("AppVersion"), "4.0.7");  // the label alone while the build text is unset
+}
+
+// Overlapping requests each send the id their connector was made for, and none of those
+// connectors is a new one of Services; a connector made for no request sends the header empty.
+TEST_F(HTTPServiceTest, EachRequestCarriesTheIdItsConnectorWasMadeFor) {
+    server.answer("GET", "/api/User/v1/online/", ScriptedAnswer{200, {}, "{}"});
+    const auto user = serverNamed("User");
+    Heard heard;
+    for (const char* id : {"id-a", "id-b"}) services.service(user, id)->online()->addResponder(recorder(heard));
+    ASSERT_TRUE(loop.runUntil([&] { return heard.count() == 2; }, 5000));
+    std::multiset<std::vector<std::string>> sent;
+    for (const auto& r : server.requests()) sent.insert(r.headerValues("GUID"));
+    EXPECT_EQ(sent, (std::multiset<std::vector<std::string>>{{"id-a"}, {"id-b"}}));
+    EXPECT_EQ(services.buildCount(), 1);
+
+    RawHttpServer raw("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    model::Constants::ENDPOINT = raw.baseUrl();
+    Heard plain;
+    ASSERT_TRUE(answer(services.service(user)->online(), plain));
+    EXPECT_NE(raw.head().find("\r\nGUID:\r\n"), std::string::npos) << raw.head();
 }
 
 // ---- Operations ---------------------------------------------------------------------------------------
