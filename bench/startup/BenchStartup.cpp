@@ -7,7 +7,8 @@
 //      (typed and tapped as a pupil would) and the menu has been shown for 2 s; for the real
 //      executable (`vindel --headless`, login screen only), sampled from /proc/<pid>/status.
 //
-//   bench_startup [runs]       (default 5; prints medians)
+//   bench_startup [runs] [--baseline-child <exe>]   (default 5; prints medians)
+//     --baseline-child: another build's bench_startup_child, run in the same rounds, beside this one
 // The app's start runs in bench_startup_child (StartupChild.cpp), which links only what the app does.
 
 #include <sys/resource.h>
@@ -103,7 +104,13 @@ Run spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
 int main(int argc, char** argv) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    int runs = 5;
+    std::string baselineChild;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--baseline-child" && i + 1 < argc) baselineChild = argv[++i];
+        else runs = std::max(1, std::atoi(arg.c_str()));
+    }
 
     // The app dir with its endpoints on the school server, which announces itself on the app's port.
     vindel::testsupport::TempDir tmp;
@@ -133,7 +140,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> env = {"VINDEL_APP_DIR=" + appDir.string(),
                                           "VINDEL_STORAGE_DIR=" + (tmp / "storage").string()};
 
-    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm, fixedWait, menuHwm;
+    std::vector<double> appWall, appFirstFrame, sdlWall, hwm, coreBuilt, coreHwm, fixedWait, menuHwm, baseOwn;
+    // The baseline's own work in one round (-1: its child failed).
+    auto baselineRound = [&]() -> double {
+        const Run base = spawnAndWait({baselineChild}, env);
+        double wallMs = -1, frameMs, coreMs, waitMs = 0;
+        long kb, coreKb, menuKb;
+        if (std::sscanf(base.out.c_str(), "%lf %lf %ld %lf %ld %lf %ld", &wallMs, &frameMs, &kb, &coreMs, &coreKb, &waitMs,
+                        &menuKb) != 7)
+            return -1;
+        return wallMs - waitMs;
+    };
     // The first start knows no server yet and searches the network for its whole quiet time (5 s),
     // and after a build it decodes the atlases once: it is run first and left out of the figures.
     for (int i = -1; i < runs; ++i) {
@@ -146,10 +163,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_startup: the app child failed (output: %s)\n", app.out.c_str());
             return 1;
         }
+        const double baseMs = baselineChild.empty() ? 0 : baselineRound();
+        if (baseMs < 0) {
+            std::fprintf(stderr, "bench_startup: the baseline child failed\n");
+            return 1;
+        }
         if (i < 0) {
             std::printf("first start (network search, atlases decoded after a build), not counted: %.1f ms\n", wallMs);
             continue;
         }
+        if (!baselineChild.empty()) baseOwn.push_back(baseMs);
         appWall.push_back(wallMs);
         appFirstFrame.push_back(frameMs);
         hwm.push_back(static_cast<double>(kb));
@@ -176,6 +199,12 @@ int main(int argc, char** argv) {
     std::printf("  whole start-up   %8.1f ms  %8.1f ms   %6.2f x\n", app, sdl, sdl > 0 ? app / sdl : -1.0);
     std::printf("  own work         %8.1f ms  %8.1f ms   %6.2f x   (without the fixed waits; target at most 2x)\n",
                 app - wait, sdl, sdl > 0 ? (app - wait) / sdl : -1.0);
+    if (!baseOwn.empty()) {
+        const double base = median(baseOwn);
+        std::printf("  baseline child   %8.1f ms  (own work, same rounds: %s)\n", base, baselineChild.c_str());
+        std::printf("  own work against the baseline child: %.2f x (%.1f / %.1f ms)\n", (app - wait) / base, app - wait,
+                    base);
+    }
     std::printf("peak resident memory (VmHWM), MiB (1 MiB = 1024 kB as /proc counts them):\n");
     const double menuMib = vindel::bench::mib(median(menuHwm));
     std::printf("  after login      %8.1f MiB  (%.1f MB; pupil logged in, menu shown 2 s; target under 80 MB)\n", menuMib,
