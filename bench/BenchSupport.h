@@ -2,6 +2,7 @@
 // Small helpers the benches share: figures and what a process reads of itself or of a child.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,17 @@ inline std::vector<std::string> childEnvironment(const std::vector<std::string>&
     }
     env.insert(env.end(), own.begin(), own.end());
     return env;
+}
+
+// Turns the loop (16 ms a turn at most) until done() or `seconds` of wall time; false on the time-out.
+template <class Loop, class Done>
+bool runLoopUntil(Loop& loop, Done&& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        loop.runOnce(16);
+        if (done()) return true;
+    }
+    return false;
 }
 
 // kB (as /proc reports them) in MiB.

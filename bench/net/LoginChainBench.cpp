@@ -89,14 +89,7 @@ int runChild() {
     options.appDir = std::getenv("VINDEL_APP_DIR");
     Core core(false, options);
     auto& stage = core.engine()->stage();
-    auto runUntil = [&](const std::function<bool()>& done, int seconds) {
-        const auto deadline = WallClock::now() + std::chrono::seconds(seconds);
-        while (WallClock::now() < deadline) {
-            loop.runOnce(16);
-            if (done()) return true;
-        }
-        return false;
-    };
+    auto runUntil = [&](const std::function<bool()>& done, int seconds) { return bench::runLoopUntil(loop, done, seconds); };
     auto* login = static_cast<view::Login*>(nullptr);
     if (!runUntil(
             [&] {

@@ -45,14 +45,7 @@ T* findChild(const vindel::platform::display::DisplayObjectContainer& parent) {
 bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& loop) {
     using namespace vindel;
     auto& stage = core.engine()->stage();
-    auto runUntil = [&](const std::function<bool()>& done, int seconds) {
-        const auto deadline = WallClock::now() + std::chrono::seconds(seconds);
-        while (WallClock::now() < deadline) {
-            loop.runOnce(16);
-            if (done()) return true;
-        }
-        return false;
-    };
+    auto runUntil = [&](const std::function<bool()>& done, int seconds) { return bench::runLoopUntil(loop, done, seconds); };
     // The login view may come a few frames after the first login frame: look for it on every turn.
     view::Login* login = nullptr;
     if (!runUntil(
