@@ -52,7 +52,6 @@
 #include "../BenchSupport.h"
 
 namespace fs = std::filesystem;
-using WallClock = std::chrono::steady_clock;
 
 namespace {
 
