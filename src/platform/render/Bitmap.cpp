@@ -11,14 +11,24 @@
 namespace vindel::platform::render {
 
 Bitmap::Bitmap(int width, int height, std::uint32_t rgba)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, std::uint8_t{0}) {
-    assert(width >= 0 && height >= 0);
-    if (rgba != 0) fillRect(0, 0, width, height, rgba);
+    : Bitmap(width, height, Unfilled{}) {
+    if (rgba == 0) std::memset(pixels_.get(), 0, size_);
+    else fillRect(0, 0, width, height, rgba);
 }
 
 Bitmap::Bitmap(int width, int height, Unfilled)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
+    : width_(width), height_(height), size_(static_cast<std::size_t>(width) * height * 4),
+      pixels_(std::make_unique_for_overwrite<std::uint8_t[]>(size_)) {
     assert(width >= 0 && height >= 0);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_, Unfilled{}) {
+    if (size_) std::memcpy(pixels_.get(), other.pixels_.get(), size_);
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
 }
 
 std::uint32_t Bitmap::pixel(int x, int y) const {
@@ -163,7 +173,7 @@ bool Bitmap::savePng(const std::filesystem::path& file) const {
     image.format = PNG_FORMAT_RGBA;
     // Screenshots and test output, written often and read back locally: speed over size.
     image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, file.string().c_str(), 0, pixels_.data(), 0, nullptr) != 0;
+    return png_image_write_to_file(&image, file.string().c_str(), 0, pixels_.get(), 0, nullptr) != 0;
 }
 
 }  // namespace vindel::platform::render

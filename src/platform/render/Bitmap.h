@@ -8,7 +8,6 @@
 #include <span>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vindel::platform::render {
@@ -22,14 +21,18 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t rgba = 0);  // filled with one 0xRRGGBBAA colour
     Bitmap(int width, int height, Unfilled);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept = default;
+    Bitmap& operator=(Bitmap&& other) noexcept = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
 
-    std::uint8_t* data() { return pixels_.data(); }
-    const std::uint8_t* data() const { return pixels_.data(); }
-    std::size_t byteSize() const { return pixels_.size(); }
+    std::uint8_t* data() { return pixels_.get(); }
+    const std::uint8_t* data() const { return pixels_.get(); }
+    std::size_t byteSize() const { return size_; }
 
     std::uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA; asserts inside
     void setPixel(int x, int y, std::uint32_t rgba);
@@ -45,26 +48,8 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    // Grows without clearing; the constructors clear what needs it.
-    template <class T>
-    struct UnclearedAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = UnclearedAllocator<U>;
-        };
-        UnclearedAllocator() = default;
-        template <class U>
-        UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
-        template <class U>
-        void construct(U* p) noexcept {
-            ::new (static_cast<void*>(p)) U;
-        }
-        template <class U, class... Args>
-        void construct(U* p, Args&&... args) {
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-        }
-    };
-    std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>> pixels_;
+    std::size_t size_ = 0;
+    std::unique_ptr<std::uint8_t[]> pixels_;  // size_ bytes; copied and cleared with memcpy/memset
 };
 
 }  // namespace vindel::platform::render
