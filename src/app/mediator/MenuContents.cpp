@@ -74,7 +74,7 @@ void MenuContents::onMenuModuleItemTriggered(std::shared_ptr<nav::ModuloVO> modu
     }
     model()->selectedSkill(module->parentSkill.lock());
     model()->selectedModule(module);
-    if (module->needRefresh()) {
+    if (module->needRefresh(nowMs())) {
         showBusy();
         requestOpenModule(false);
     } else {
@@ -99,7 +99,7 @@ void MenuContents::requestModuleAchievements(const nav::ModuloVO& module,
 void MenuContents::storeContents(nav::ModuloVO& module, const std::shared_ptr<nav::NavigationResponseContentVO>& answer,
                                  const char* step) {
     if (!answer) throw MenuError(std::string(step) + kNull, ErrorCodes::REFERENCE);
-    module.setConteudos(answer->NavigationsGetter());
+    module.setConteudos(answer->NavigationsGetter(), nowMs());
     module.AvaliacaoConteudo = answer->Evaluation;
     module.LastEvaluationProficiency = answer->EvaluationProficiency;
     module.UltimaAvaliacaoSucesso = answer->EvaluationSuccess;
@@ -363,7 +363,7 @@ void MenuContents::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
                 throw VDLError("[MenuMediator.onMenuContentItemTriggered] Configuração do conteúdo inválida",
                                ErrorCodes::TYPE);
             if (options->isKhan && stage()) {
-                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>(whileAlive(*this, [this] { onKhanPopupClosed(); })),
+                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>(loop(), whileAlive(*this, [this] { onKhanPopupClosed(); })),
                                         kNoticeAnimationSeconds);
                 return;
             }
