@@ -197,6 +197,7 @@ void Core::rootCreated() {
     context.isDebugger = capabilities_.isDebugger;
     context.facts = {capabilities_, driverInfo_};
     context.osName = capabilities_.os;
+    context.devices = options_.devices;
     if (auto* window = options_.window) context.setNormalDisplayState = [window] { window->setFullScreen(false); };
     if (engine_->renderer())
         context.uploadTexture = [engine = engine_.get()](const platform::display::Texture& texture) {

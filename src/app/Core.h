@@ -23,6 +23,7 @@ namespace vindel::platform::http { class HttpClient; }
 namespace vindel::platform::runtime { class SoundSystem; }
 namespace vindel::platform::analytics { class HttpAnalyticsBackend; }
 namespace vindel::platform::controls { class NativeInput; }
+namespace vindel::control::util { struct DeviceServices; }
 namespace vindel::business::service { class Services; }
 namespace vindel::model { class Model; }
 
@@ -69,6 +70,7 @@ struct CoreOptions {
     int height = 768;
     bool renderFrames = true;                     // false: frames run the clock and draw nothing
     std::optional<platform::runtime::Capabilities> capabilities;  // tests: instead of detect()
+    std::shared_ptr<control::util::DeviceServices> devices;       // tests: instead of the system's
 };
 
 class Core {

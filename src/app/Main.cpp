@@ -6,6 +6,7 @@
 #include "app/business/service/Services.h"
 #include "app/control/command/ErrorCommand.h"
 #include "app/control/command/LoginCommand.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/control/util/ios/CheckAppInstall.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/CheckEndpointStatusEvent.h"
@@ -154,7 +155,10 @@ void Main::loading() {
     if (context_.sounds) c.addBean(unowned(*context_.sounds));
     c.addBean(std::make_shared<control::command::StartupFacts>(context_.facts));
     if (context_.nativeStage) c.addBean(unowned(*context_.nativeStage));
-    c.addBean(std::make_shared<control::util::ios::CheckAppInstall>(context_.nativeStage, context_.loop));
+    // What the app asks of the device: the system's, or the rig's.
+    auto devices = context_.devices ? context_.devices : control::util::DeviceServices::system(context_.loop);
+    c.addBean(devices);
+    c.addBean(std::make_shared<control::util::ios::CheckAppInstall>(context_.nativeStage, context_.loop, devices));
 
     provider::ObjectProvider objects(&context_.loop->clock(), context_.nativeStage, context_.isDebugger);
     c.addProvider(objects);

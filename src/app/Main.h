@@ -24,6 +24,7 @@ namespace vindel::business::service { class Services; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::view::panels { class MainLoadingPanel; }
 namespace vindel::theme { class Theme; }
+namespace vindel::control::util { struct DeviceServices; }
 
 namespace vindel {
 
@@ -42,6 +43,7 @@ struct MainContext {
     std::function<void()> setNormalDisplayState;  // leaves full screen; empty without a window
     // Hands a texture to the renderer ahead of its first draw; empty without a renderer.
     std::function<void(const platform::display::Texture&)> uploadTexture;
+    std::shared_ptr<control::util::DeviceServices> devices;  // null: the system's
 };
 
 class Main : public platform::display::DisplayObjectContainer {

@@ -30,9 +30,10 @@ AbstractInternalAppMediator::AbstractInternalAppMediator(platform::display::Disp
                                                          const brevio::utils::LocaleManager* locale, Operation lock,
                                                          Operation unlock, platform::display::DisplayObject* app,
                                                          Operation showBusy, RemoveBusy removeBusy,
-                                                         platform::events::EventDispatcher* dispatcher)
+                                                         platform::events::EventDispatcher* dispatcher,
+                                                         platform::runtime::EventLoop& loop)
     : model(std::move(model)), map(map), locale(locale), lock(std::move(lock)), unlock(std::move(unlock)),
-      showBusy(std::move(showBusy)), removeBusy(std::move(removeBusy)), dispatcher(dispatcher), view_(view),
+      showBusy(std::move(showBusy)), removeBusy(std::move(removeBusy)), dispatcher(dispatcher), loop(loop), view_(view),
       app_(app) {}
 
 }  // namespace vindel::mediator
@@ -75,10 +76,7 @@ std::string titleKeyFor(int mediaType) {
 
 // Errors go up on a later loop turn once the overlay is gone, so the caller finishes first.
 void AbstractInternalAppMediator::raiseAfterBusy(std::function<void()> thrower) {
-    auto later = [thrower = std::move(thrower)] {
-        if (auto* loop = platform::runtime::EventLoop::current()) loop->defer(thrower);
-        else thrower();
-    };
+    auto later = [&loop = loop, thrower = std::move(thrower)] { loop.defer(thrower); };
     if (removeBusy) removeBusy(later);
     else later();
 }
@@ -111,6 +109,7 @@ void AbstractInternalAppMediator::addApp(const std::shared_ptr<view::apps::Inter
     map.addMap(popup, AppEvent::ACTIVATE_TRANSITION_END, this, &AbstractInternalAppMediator::onAppPopupActivateTransitionEnd);
     map.addMap(popup, AppEvent::DEACTIVATE_TRANSITION_END, this, &AbstractInternalAppMediator::onAppPopupDeactivateTransitionEnd);
     popup.app = descriptor;
+    popup.loop = &loop;
     popup.setTouchable(false);
     popup.descriptionLabelName = view::App::HEADER_DESCRIPTION_LABEL;
     popup.juggler = frame->juggler;

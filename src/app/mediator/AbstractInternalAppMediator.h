@@ -1,7 +1,7 @@
 #pragma once
 // The base of the per-app mediators that the app host makes for an internal app's frame. It keeps
 // what the host hands over (the frame, the model, the host's listener map, the texts, the host's
-// lock/unlock and busy-overlay operations, the app and the bus) and then runs _addEvents().
+// lock/unlock and busy-overlay operations, the app, the bus and the loop) and then runs _addEvents().
 //
 // The host's listener map ends the mediator's handlers when the frame goes; the mediator holds the
 // frame and the app weakly, as either may be gone when a late answer arrives.
@@ -15,6 +15,7 @@
 
 namespace vindel::platform::events { class EventDispatcher; }
 namespace vindel::platform::ioc { class EventMap; }
+namespace vindel::platform::runtime { class EventLoop; }
 namespace vindel::model { class Model; }
 namespace vindel::brevio::utils { class LocaleManager; }
 namespace vindel::brevio::core { class BrevioControl; }
@@ -34,7 +35,8 @@ public:
     AbstractInternalAppMediator(platform::display::DisplayObject* view, std::shared_ptr<model::Model> model,
                                 platform::ioc::EventMap& map, const brevio::utils::LocaleManager* locale,
                                 Operation lock, Operation unlock, platform::display::DisplayObject* app,
-                                Operation showBusy, RemoveBusy removeBusy, platform::events::EventDispatcher* dispatcher);
+                                Operation showBusy, RemoveBusy removeBusy, platform::events::EventDispatcher* dispatcher,
+                                platform::runtime::EventLoop& loop);
     virtual ~AbstractInternalAppMediator() = default;
     AbstractInternalAppMediator(const AbstractInternalAppMediator&) = delete;
     AbstractInternalAppMediator& operator=(const AbstractInternalAppMediator&) = delete;
@@ -77,6 +79,7 @@ protected:
     Operation lock, unlock, showBusy;
     RemoveBusy removeBusy;
     platform::events::EventDispatcher* dispatcher;
+    platform::runtime::EventLoop& loop;  // the host's: late errors, the viewer popup's app
 
 private:
     void raiseAfterBusy(std::function<void()> thrower);

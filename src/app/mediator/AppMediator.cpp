@@ -156,7 +156,7 @@ void AppMediator::initializeApp(brevio::core::BrevioControl* app) {
     if (auto* performance = dynamic_cast<apps::performance::AppPerformance*>(app)) {
         _performanceMediator = std::make_unique<AppPerformanceMediator>(
             view_.get(), model, eventMap, locale, [this] { lock(); }, [this] { unlock(); }, performance,
-            [this] { showBusy(); }, [this](std::function<void()> done) { removeBusy(std::move(done)); }, dispatcher);
+            [this] { showBusy(); }, [this](std::function<void()> done) { removeBusy(std::move(done)); }, dispatcher, loop_);
         return;
     }
     if (practices_.initialize(app) || session_.initialize(app)) return;

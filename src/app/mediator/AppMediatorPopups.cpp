@@ -60,6 +60,7 @@ void AppMediator::addApp(const std::shared_ptr<view::apps::InternalApp>& app) {
     eventMap.addMap(popup, AppEvent::ACTIVATE_TRANSITION_END, this, &AppMediator::onAppPopupActivateTransitionEnd);
     eventMap.addMap(popup, AppEvent::DEACTIVATE_TRANSITION_END, this, &AppMediator::onAppPopupDeactivateTransitionEnd);
     popup.app = app;
+    popup.loop = &loop_;
     popup.setTouchable(false);
     popup.descriptionLabelName =
         app->id == 4 ? view::App::HEADER_DESCRIPTION_LABEL_APPACHIEVEMENT : view::App::HEADER_DESCRIPTION_LABEL;

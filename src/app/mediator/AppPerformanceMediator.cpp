@@ -70,9 +70,10 @@ AppPerformanceMediator::AppPerformanceMediator(platform::display::DisplayObject*
                                                std::shared_ptr<model::Model> model, platform::ioc::EventMap& map,
                                                const brevio::utils::LocaleManager* locale, Operation lock,
                                                Operation unlock, AppPerformance* app, Operation showBusy,
-                                               RemoveBusy removeBusy, platform::events::EventDispatcher* dispatcher)
+                                               RemoveBusy removeBusy, platform::events::EventDispatcher* dispatcher,
+                                               platform::runtime::EventLoop& loop)
     : AbstractInternalAppMediator(view, std::move(model), map, locale, std::move(lock), std::move(unlock), app,
-                                  std::move(showBusy), std::move(removeBusy), dispatcher) {
+                                  std::move(showBusy), std::move(removeBusy), dispatcher, loop) {
     init();
     if (app) {
         const auto& login = this->model ? this->model->loginData : nullptr;
@@ -131,11 +132,7 @@ void AppPerformanceMediator::onWeeklyRanking(const std::shared_ptr<BICustomCubeR
 // the command's own clean-up.
 void AppPerformanceMediator::onFault(const ServiceFault& fault) {
     if (unlock) unlock();
-    auto raise = [fault] {
-        auto throwIt = [fault] { throw control::error::ServerError(fault, {}, true); };
-        if (auto* loop = platform::runtime::EventLoop::current()) loop->defer(throwIt);
-        else throwIt();
-    };
+    auto raise = [&loop = loop, fault] { loop.defer([fault] { throw control::error::ServerError(fault, {}, true); }); };
     if (removeBusy) removeBusy(raise);
     else raise();
 }

@@ -28,7 +28,8 @@ public:
     AppPerformanceMediator(platform::display::DisplayObject* view, std::shared_ptr<model::Model> model,
                            platform::ioc::EventMap& map, const brevio::utils::LocaleManager* locale, Operation lock,
                            Operation unlock, apps::performance::AppPerformance* app, Operation showBusy,
-                           RemoveBusy removeBusy, platform::events::EventDispatcher* dispatcher);
+                           RemoveBusy removeBusy, platform::events::EventDispatcher* dispatcher,
+                           platform::runtime::EventLoop& loop);
 
     void onAppReady(platform::events::Event& event);
     void onFault(const business::service::ServiceFault& fault);

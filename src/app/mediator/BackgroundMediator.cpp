@@ -1,5 +1,6 @@
 #include "app/mediator/BackgroundMediator.h"
 
+#include "app/control/util/DeviceServices.h"
 #include "app/control/event/AppEvent.h"
 #include "app/base/EventPayload.h"
 #include "app/view/backgrounds/Background.h"
@@ -28,6 +29,7 @@ void BackgroundMediator::wire(platform::ioc::Container& c, BackgroundMediator* b
 
 void BackgroundMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
+    devices_ = control::util::devicesOf(c);
     auto on = [&](const std::string& type, std::function<void(platform::events::Event&)> fn) {
         c.mapHandler(this, type, std::move(fn));
     };
@@ -70,7 +72,8 @@ void BackgroundMediator::initialize(platform::events::Event&) {
         if (auto* bg = dynamic_cast<AbstractBackground*>(&made)) bg->juggler = juggler;
     };
     nav->addScreen(AbstractBackground::BG_LOGIN,
-                   {[] { return std::make_unique<view::backgrounds::LoginBackground>(); }, {}, {}, clockOf});
+                   {[devices = devices_] { return std::make_unique<view::backgrounds::LoginBackground>(devices); }, {}, {},
+                    clockOf});
     nav->addScreen(AbstractBackground::BG_MENU,
                    {[] { return std::make_unique<view::backgrounds::MenuBackground>(); }, {}, {}, clockOf});
     nav->addScreen(AbstractBackground::BG_SIMPLE,

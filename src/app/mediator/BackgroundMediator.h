@@ -10,6 +10,7 @@
 #include "platform/events/WeakRef.h"
 
 namespace vindel::platform::display { class Juggler; }
+namespace vindel::control::util { struct DeviceServices; }
 namespace vindel::view::backgrounds {
 class AbstractBackground;
 class Background;
@@ -57,6 +58,7 @@ private:
     platform::events::WeakRef<view::backgrounds::AbstractBackground> current_;
     std::unique_ptr<view::backgrounds::BackgroundFadeTransition> fade_;
     platform::events::Subscription changeSub_;
+    std::shared_ptr<const control::util::DeviceServices> devices_;  // the login background's hour and weather
 };
 
 }  // namespace vindel::mediator

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/apps/common/AppHelpers.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/OnlineResponseVO.h"
 #include "app/business/service/ServiceResult.h"
@@ -78,11 +79,6 @@ const std::array<VersionStep, 4> kVersionSteps = {{
 
 }  // namespace
 
-std::function<double()> LoginMediator::deviceTimeMs = [] {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-};
-
 std::string LoginMediator::serverDateText(double serverMs) {
     const std::time_t t = static_cast<std::time_t>(std::floor(serverMs / 1000));
     std::tm u{};
@@ -103,6 +99,7 @@ void LoginMediator::wire(platform::ioc::Container& c, LoginMediator* bean) {
 void LoginMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
     if (!locale) locale = c.find<brevio::utils::LocaleManager>();
+    devices_ = control::util::devicesOf(c);
     auto on = [&](const std::string& type, std::function<void(Event&)> fn) { c.mapHandler(this, type, std::move(fn)); };
     on(AppEvent::MENU_READY, [this](Event&) { onMenuReady(); });
     on(AppEvent::LOGIN_STATE_SWITCH, [this](Event& e) {
@@ -345,7 +342,7 @@ void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::u
             model->settings->saveUserLogin(model->loginUser.value_or(""));
     }
     const double server = Constants::SERVER_DATE;
-    const double now = deviceTimeMs();
+    const double now = devices_->wallClockMs();
     const bool clockOff = std::isfinite(server) && server > 0 &&
                           (now < server - CLOCK_TOLERANCE_MS || now > server + CLOCK_TOLERANCE_MS);
     if (clockOff && clockAlert == ClockAlert::NotShown) {
@@ -362,7 +359,7 @@ void LoginMediator::onLoginResult(const std::shared_ptr<business::service::vo::u
         return;
     }
     if (answer && !answer->Atualizado()) {
-        auto link = std::make_unique<view::popups::LinkPopup>(view::popups::LinkPopup::TYPE_INSTALL);
+        auto link = std::make_unique<view::popups::LinkPopup>(view::popups::LinkPopup::TYPE_INSTALL, devices_);
         link->title = text("popup_version_warning_title");
         link->message = text("popup_version_warning_msg");
         link->link = Constants::OFFLINE ? "http://" + Constants::SERVICE_ADDRESS + ":62825/" : UPDATE_PAGE_URL;

@@ -26,6 +26,8 @@ class LoginSettingsCallout;
 namespace vindel::view::popups { class PopupBox; }
 namespace vindel::business::service::vo::user { class LoginResponseVO; }
 
+namespace vindel::control::util { struct DeviceServices; }
+
 namespace vindel::mediator {
 
 class LoginMediator : public AbstractMediator {
@@ -33,8 +35,6 @@ public:
     static constexpr double CLOCK_TOLERANCE_MS = 604800000;  // 7 days
     static inline const std::string UPDATE_PAGE_URL = "https://vindel.app/atualizar";  // the maker's update page
 
-    // The device's clock in ms since the epoch (replaceable for tests).
-    static std::function<double()> deviceTimeMs;
     // "d/m/yyyy - HhM" in UTC, numbers without leading zeros.
     static std::string serverDateText(double serverMs);
 
@@ -96,6 +96,8 @@ private:
     platform::events::WeakRef<view::popups::PopupBox> connectionPopup;
     std::shared_ptr<business::service::vo::user::LoginResponseVO> resultHolder;  // the answer held over the clock alert
     std::function<void()> servicesInformationRefreshFunction;
+    // The device's wall clock (compared with the server's) and the update link's opener.
+    std::shared_ptr<const control::util::DeviceServices> devices_;
     int versionRun_ = 0;  // the running version-list rebuild
     bool loginPending_ = false;
 };

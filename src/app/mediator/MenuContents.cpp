@@ -74,7 +74,7 @@ void MenuContents::onMenuModuleItemTriggered(std::shared_ptr<nav::ModuloVO> modu
     }
     model()->selectedSkill(module->parentSkill.lock());
     model()->selectedModule(module);
-    if (module->needRefresh()) {
+    if (module->needRefresh(nowMs())) {
         showBusy();
         requestOpenModule(false);
     } else {
@@ -97,9 +97,9 @@ void MenuContents::requestModuleAchievements(const nav::ModuloVO& module,
 }
 
 void MenuContents::storeContents(nav::ModuloVO& module, const std::shared_ptr<nav::NavigationResponseContentVO>& answer,
-                                 const char* step) {
+                                 const char* step, std::int64_t nowMs) {
     if (!answer) throw MenuError(std::string(step) + kNull, ErrorCodes::REFERENCE);
-    module.setConteudos(answer->NavigationsGetter());
+    module.setConteudos(answer->NavigationsGetter(), nowMs);
     module.AvaliacaoConteudo = answer->Evaluation;
     module.LastEvaluationProficiency = answer->EvaluationProficiency;
     module.UltimaAvaliacaoSucesso = answer->EvaluationSuccess;
@@ -165,7 +165,7 @@ void MenuContents::requestOpenModule(bool forced) {
         finish();
     });
     auto onContents = whileAlive(*this, [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
-        storeContents(*module, answer, "[MenuMediator._requestOpenModule.GetContentsEvent]");
+        storeContents(*module, answer, "[MenuMediator._requestOpenModule.GetContentsEvent]", nowMs());
         requestModuleAchievements(*module, onAchievements, fault, finish);
     });
     auto onFind = whileAlive(*this, [this, module, onContents, fault](const std::shared_ptr<eval::FindEvaluationResponseVO>& answer) {
@@ -313,7 +313,7 @@ void MenuContents::refreshMenuModule() {
         finish();
     });
     auto onContents = whileAlive(*this, [this, module, finish, onAchievements, fault](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
-        storeContents(*module, answer, "[MenuMediator.refreshMenuModule.GetContentsEvent]");
+        storeContents(*module, answer, "[MenuMediator.refreshMenuModule.GetContentsEvent]", nowMs());
         requestModuleAchievements(*module, onAchievements, fault, finish);
     });
     ev::navigation::GetContentsEvent request(model()->loginData && model()->loginData->isStudent(), module,
@@ -363,7 +363,7 @@ void MenuContents::onMenuContentItemTriggered(std::shared_ptr<nav::ConteudoVO> c
                 throw VDLError("[MenuMediator.onMenuContentItemTriggered] Configuração do conteúdo inválida",
                                ErrorCodes::TYPE);
             if (options->isKhan && stage()) {
-                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>(whileAlive(*this, [this] { onKhanPopupClosed(); })),
+                view::popups::openPopup(*stage(), std::make_unique<view::popups::KhanPopup>(loop(), whileAlive(*this, [this] { onKhanPopupClosed(); })),
                                         kNoticeAnimationSeconds);
                 return;
             }
@@ -397,7 +397,7 @@ void MenuContents::onContentOpen(const std::shared_ptr<ev::OpenContentEvent>& or
     auto module = model()->selectedModule();
     if (order && order->updateNavigation && module && activeScreenId() == AbstractMenu::MENU_CONTENT) {
         auto onContents = whileAlive(*this, [this, module, order](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
-            storeContents(*module, answer, "[MenuMediator.onContentOpen]");
+            storeContents(*module, answer, "[MenuMediator.onContentOpen]", nowMs());
             refreshMenuContent();
             removeBusy(whileAlive(*this, [this, order] { finishContentOpen(order); }));
             apps().requestIndications();

@@ -33,10 +33,11 @@ public:
 
     // The contents screen's scroll position for these cards.
     static double contentScrollPosition(const std::vector<std::shared_ptr<business::service::vo::navigation::ConteudoVO>>& cards);
-    // The contents answer into the module; `step` names the caller in the error of an empty answer.
+    // The contents answer into the module, fetched at `nowMs` of the loop's clock; `step` names the
+    // caller in the error of an empty answer.
     static void storeContents(business::service::vo::navigation::ModuloVO& module,
                               const std::shared_ptr<business::service::vo::navigation::NavigationResponseContentVO>& answer,
-                              const char* step);
+                              const char* step, std::int64_t nowMs);
 
     void onMenuModuleItemTriggered(std::shared_ptr<business::service::vo::navigation::ModuloVO> module);
     void showMenuModule();     // the deep link's landing: the module's requests, then its contents

@@ -227,7 +227,7 @@ void MenuEvaluation::resetModule(std::shared_ptr<nav::ModuloVO> module) {
     auto onContents = whileAlive(*this, [this, module, userId, levelCode, onFind, fault,
                        evaluationCard](const std::shared_ptr<nav::NavigationResponseContentVO>& answer) {
         if (answer) {
-            MenuContents::storeContents(*module, answer, "[MenuMediator.resetModule.GetContentsEvent]");
+            MenuContents::storeContents(*module, answer, "[MenuMediator.resetModule.GetContentsEvent]", nowMs());
             *evaluationCard = answer->Evaluation;
         }
         model()->animateContentListIndication = true;

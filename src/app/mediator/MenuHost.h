@@ -9,6 +9,7 @@
 // roles that only hold state (MenuStores, MenuPath, MenuBreadcrumb, MenuPaging, MenuAppsBar) are
 // reached here too.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ namespace vindel::business::service { struct ServiceFault; }
 namespace vindel::model { class Model; }
 namespace vindel::platform::display { class Stage; }
 namespace vindel::platform::events { class EventDispatcher; }
+namespace vindel::platform::runtime { class EventLoop; }
 namespace vindel::tracker { class Tracker; }
 namespace vindel::view::menus { class AbstractMenu; class Menu; }
 
@@ -44,6 +46,10 @@ public:
     // container's "engine" bean, else the bus.
     virtual platform::events::EventDispatcher* reactivation() const = 0;
     virtual platform::display::Stage* stage() const = 0;
+    // The container's loop (null without one) and its clock in ms (the steady clock without one):
+    // the Khan popup's countdown and the age of a module's contents.
+    virtual platform::runtime::EventLoop* loop() const = 0;
+    virtual std::int64_t nowMs() const = 0;
     virtual std::string text(const std::string& key, const std::string& fallback) const = 0;  // "locale" bundle
     // The bound of the wait for an outside app of the apps bar, read at each tap.
     virtual double outsideAppWaitSeconds() const = 0;

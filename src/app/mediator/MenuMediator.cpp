@@ -1,5 +1,7 @@
 #include "app/mediator/MenuMediator.h"
 
+#include <chrono>
+
 #include "app/brevio/controls/navigation/NavigationBar.h"
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
@@ -32,6 +34,7 @@
 #include "app/view/popups/MenuContentAchievementsPopup.h"
 #include "app/view/renderers/AppListItemRenderer.h"
 #include "app/base/Trace.h"
+#include "platform/runtime/EventLoop.h"
 #include "platform/controls/ControlEvents.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
@@ -125,10 +128,17 @@ std::shared_ptr<MenuMediator> MenuMediator::install(platform::ioc::Container& c,
     return menu;
 }
 
+std::int64_t MenuMediator::nowMs() const {
+    if (loop_) return loop_->nowMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void MenuMediator::inject(platform::ioc::Container& c) {
     AbstractMediator::inject(c);
     if (auto found = c.find<brevio::utils::LocaleManager>()) locale_ = found.get();
     if (auto found = c.find<platform::events::EventDispatcher>("engine")) engine_ = found.get();
+    if (auto found = c.find<platform::runtime::EventLoop>()) loop_ = found.get();
     auto on = [&](const std::string& type, std::function<void()> fn) {
         c.mapHandler(this, type, [fn = std::move(fn)](platform::events::Event&) { fn(); });
     };

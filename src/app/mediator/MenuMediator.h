@@ -38,6 +38,8 @@
 #include "platform/events/Subscription.h"
 #include "platform/events/WeakRef.h"
 
+namespace vindel::platform::runtime { class EventLoop; }
+
 namespace vindel::business::service { struct ServiceFault; }
 namespace vindel::business::service::vo::navigation { class ModuloVO; class ConteudoVO; struct HabilidadeModuloVO; }
 namespace vindel::brevio::utils { class LocaleManager; }
@@ -149,6 +151,8 @@ private:
     platform::events::EventDispatcher* bus() const override { return dispatcher; }
     platform::events::EventDispatcher* reactivation() const override { return engine_ ? engine_ : dispatcher; }
     platform::display::Stage* stage() const override { return AbstractMediator::stage(); }
+    platform::runtime::EventLoop* loop() const override { return loop_; }
+    std::int64_t nowMs() const override;
     std::string text(const std::string& key, const std::string& fallback) const override;
     double outsideAppWaitSeconds() const override;
     view::menus::AbstractMenu* activeMenu() const override;
@@ -182,6 +186,7 @@ private:
     brevio::utils::LocaleManager* locale_ = nullptr;
     // Where "engine.REACTIVATE" comes from: the container's "engine" bean (null: the bus).
     platform::events::EventDispatcher* engine_ = nullptr;
+    platform::runtime::EventLoop* loop_ = nullptr;
     platform::events::WeakRef<view::menus::Menu> view_;
     std::vector<platform::events::Subscription> viewSubs_;  // the view's and the bar's listeners
     platform::events::Subscription navChangeSub_, navStartSub_, navCompleteSub_;

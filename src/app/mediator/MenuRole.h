@@ -26,6 +26,8 @@ protected:
     platform::events::EventDispatcher* bus() const { return host_.bus(); }
     platform::events::EventDispatcher* reactivation() const { return host_.reactivation(); }
     platform::display::Stage* stage() const { return host_.stage(); }
+    platform::runtime::EventLoop* loop() const { return host_.loop(); }
+    std::int64_t nowMs() const { return host_.nowMs(); }
     std::string text(const std::string& key, const std::string& fallback) const { return host_.text(key, fallback); }
 
     view::menus::Menu* view() const { return host_.view(); }

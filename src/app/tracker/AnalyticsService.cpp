@@ -65,6 +65,7 @@ std::string AnalyticsService::clientId(const std::filesystem::path& storageDir) 
 std::shared_ptr<platform::analytics::HttpAnalyticsBackend> AnalyticsService::install(
     platform::runtime::EventLoop& loop, platform::http::HttpClient& client, const std::filesystem::path& appDir) {
     if (Tracker::isConfigured()) return nullptr;
+    Tracker::configure(nullptr, &loop.clock());  // the loop times the events, sent or not
     std::string url = collectionUrl(appDir / std::string(model::ConfigFile::FILE_NAME));
     if (url.empty()) return nullptr;
     std::filesystem::path storageDir;

@@ -5,7 +5,8 @@
 // names a collector. Each install keeps one random client id in its storage directory.
 //
 // Call install() before the Tracker instance is first built (ObjectProvider builds it); it does
-// nothing when a service was configured already (tests record hits instead).
+// nothing when a service was configured already (tests record hits instead). It gives the tracker
+// the loop's clock, with or without a service.
 
 #include <filesystem>
 #include <memory>

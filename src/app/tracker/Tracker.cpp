@@ -4,7 +4,6 @@
 
 #include "app/brevio/utils/Information.h"
 #include "app/base/Trace.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace vindel::tracker {
 
@@ -41,8 +40,9 @@ Shared& shared() {
     return s;
 }
 
+// Start-up configures the loop's clock (AnalyticsService::install); a tracker made before that, or
+// without it, times with the system's.
 const Clock& defaultClock() {
-    if (auto* loop = platform::runtime::EventLoop::current()) return loop->clock();
     static platform::runtime::SystemClock clock;
     return clock;
 }

@@ -56,7 +56,7 @@ void App::setUp() {
             if (handler) handler();
         });
     }
-    main->create();
+    main->create(loop);
     if (auto owned = main->takeTarget()) control_ = &addChild(std::move(owned));
     else control_ = main->target();
     if (!interaction_) setInteraction(std::make_unique<panels::AppInteractionPanel>(main->id, main->title));

@@ -18,6 +18,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/events/WeakRef.h"
 
+namespace vindel::platform::runtime { class EventLoop; }
 namespace vindel::platform::display {
 class Juggler;
 }
@@ -72,6 +73,7 @@ public:
     bool active = false;      // from the end of the zoom-in until the zoom-out starts
     bool canFlatten = true;   // the host may flatten the frame while popup frames cover it
     platform::display::Juggler* juggler = nullptr;  // the frame clock; null = the stage's
+    platform::runtime::EventLoop* loop = nullptr;   // the loop the app's control runs on; set by its maker
 
     // The header panel; a panel given before set-up replaces the one the frame would create.
     panels::AppInteractionPanel* interaction() const { return interaction_; }

@@ -3,6 +3,7 @@
 #include "app/view/App.h"
 #include "app/view/popups/CommandPopups.h"
 #include "platform/ioc/Container.h"
+#include "platform/runtime/EventLoop.h"
 
 namespace vindel::view {
 
@@ -10,6 +11,7 @@ std::unique_ptr<platform::display::DisplayObject> AppFrameMaker::frameFor(Reques
     auto frame = std::make_unique<App>();
     frame->animationStartPoint = request.from;
     frame->main = std::move(request.app);
+    frame->loop = container_.find<platform::runtime::EventLoop>().get();
     frame->errorCallbackHandler = std::move(request.afterSetupError);
     if (request.look == Look::Achievements) {
         frame->interactionPanelName = App::INTERACTION_PANEL_NAME_APPACHIEVEMENT;
@@ -19,8 +21,8 @@ std::unique_ptr<platform::display::DisplayObject> AppFrameMaker::frameFor(Reques
 }
 
 void addCommandViews(platform::ioc::Container& c) {
-    c.addBean(std::shared_ptr<control::command::Popups>(std::make_shared<popups::CommandPopups>()));
-    c.addBean(std::shared_ptr<control::command::AppFrames>(std::make_shared<AppFrameMaker>()));
+    c.addBean(std::shared_ptr<control::command::Popups>(std::make_shared<popups::CommandPopups>(c)));
+    c.addBean(std::shared_ptr<control::command::AppFrames>(std::make_shared<AppFrameMaker>(c)));
 }
 
 }  // namespace vindel::view

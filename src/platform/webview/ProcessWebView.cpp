@@ -65,7 +65,7 @@ std::filesystem::path ProcessWebView::defaultHelperPath() {
 #endif
 }
 
-ProcessWebView::ProcessWebView(std::filesystem::path helper) : loop_(runtime::EventLoop::current()) {
+ProcessWebView::ProcessWebView(runtime::EventLoop* loop, std::filesystem::path helper) : loop_(loop) {
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return;
     posix_spawn_file_actions_t actions;

@@ -41,7 +41,8 @@ public:
     // program, else the one built in this build tree.
     static std::filesystem::path defaultHelperPath();
 
-    explicit ProcessWebView(std::filesystem::path helper = defaultHelperPath());
+    // The loop it reads the helper on and times snapshots with (null: the helper is never read).
+    explicit ProcessWebView(runtime::EventLoop* loop, std::filesystem::path helper = defaultHelperPath());
     ~ProcessWebView() override;
 
     bool isRunning() const { return fd_ >= 0; }

@@ -11,9 +11,9 @@ WebView::Factory& factory() {
 }
 }  // namespace
 
-std::unique_ptr<WebView> WebView::create() {
-    if (auto& f = factory()) return f();
-    return std::make_unique<ProcessWebView>();
+std::unique_ptr<WebView> WebView::create(runtime::EventLoop* loop) {
+    if (auto& f = factory()) return f(loop);
+    return std::make_unique<ProcessWebView>(loop);
 }
 
 void WebView::setFactory(Factory f) { factory() = std::move(f); }

@@ -28,7 +28,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/webview/WebViewEvents.h"
 
-namespace vindel::platform::runtime { class NativeStage; }
+namespace vindel::platform::runtime { class EventLoop; class NativeStage; }
 
 namespace vindel::platform::webview {
 
@@ -40,12 +40,13 @@ struct Viewport {
 
 class WebView : public events::EventDispatcher {
 public:
-    using Factory = std::function<std::unique_ptr<WebView>()>;
+    using Factory = std::function<std::unique_ptr<WebView>(runtime::EventLoop* loop)>;
     // The viewport's pixels, or nullopt when the engine could not paint or did not answer in time.
     using SnapshotHandler = std::function<void(std::optional<render::Bitmap> picture)>;
 
-    // The view this process runs with (the helper-process client unless a factory was set).
-    static std::unique_ptr<WebView> create();
+    // The view this process runs with (the helper-process client unless a factory was set), on
+    // that loop.
+    static std::unique_ptr<WebView> create(runtime::EventLoop* loop);
     static void setFactory(Factory factory);  // empty: back to the default
     static void resetFactory() { setFactory({}); }
 

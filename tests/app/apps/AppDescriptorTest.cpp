@@ -15,15 +15,15 @@ struct ProbeApp : brevio::core::BrevioControl {
 };
 
 TEST(InternalAppTest, CreatesOnceUntilDestroyedAndTheFrameCanOwnTheControl) {
-    AppKinds::add("ProbeApp", [] { return std::make_unique<ProbeApp>(); });
+    AppKinds::add("ProbeApp", [](auto*) { return std::make_unique<ProbeApp>(); });
     InternalApp app;
     app.kind = "ProbeApp";
     ProbeApp::made = 0;
 
-    app.create();
+    app.create(nullptr);
     auto* first = app.target();
     ASSERT_NE(first, nullptr);
-    app.create();
+    app.create(nullptr);
     EXPECT_EQ(app.target(), first);
     EXPECT_EQ(ProbeApp::made, 1);
 
@@ -35,7 +35,7 @@ TEST(InternalAppTest, CreatesOnceUntilDestroyedAndTheFrameCanOwnTheControl) {
     EXPECT_EQ(frame.numChildren(), 0u);
     EXPECT_EQ(app.target(), nullptr);
 
-    app.create();
+    app.create(nullptr);
     EXPECT_EQ(ProbeApp::made, 2);
     app.destroy();
     EXPECT_EQ(app.target(), nullptr);
@@ -47,7 +47,7 @@ TEST(InternalAppTest, ADescriptorWithoutKindRaisesAppsError10NamingTheApp) {
         app.title = "Acompanhamento";
         app.kind = kind;
         try {
-            app.create();
+            app.create(nullptr);
             FAIL() << "no error for kind '" << kind << "'";
         } catch (const control::error::AppsError& e) {
             EXPECT_EQ(e.errorID, 10);

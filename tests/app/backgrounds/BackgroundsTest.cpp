@@ -18,6 +18,7 @@
 #include "app/view/AmbientJuggler.h"
 #include "app/view/Login.h"
 #include "app/view/backgrounds/Background.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/view/backgrounds/LoginBackground.h"
 #include "app/view/backgrounds/MenuBackground.h"
 #include "platform/controls/Button.h"
@@ -73,10 +74,12 @@ struct Scene {
     std::unique_ptr<platform::render::Renderer> renderer;
 };
 
-struct HourGuard {
-    explicit HourGuard(int hour) { LoginBackground::localHour = [hour] { return hour; }; }
-    ~HourGuard() { LoginBackground::localHour = [] { return 12; }; }
-};
+// The system's services with the local hour fixed.
+std::shared_ptr<control::util::DeviceServices> atHour(int hour) {
+    auto devices = control::util::DeviceServices::system(nullptr);
+    devices->localHour = [hour] { return hour; };
+    return devices;
+}
 
 // ---- Sky ------------------------------------------------------------------------------------------
 
@@ -89,9 +92,9 @@ struct HourCase {
 class SkyByHour : public ::testing::TestWithParam<HourCase> {};
 
 TEST_P(SkyByHour, StartsAtTheHoursColourAndMovesOnAfterAMinute) {
-    HourGuard hour(GetParam().hour);
+    const auto devices = atHour(GetParam().hour);
     Scene s;
-    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>(devices));
     bg.setSize(1024, 768);
     bg.validate();
     bg.activate();
@@ -113,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Hours, SkyByHour, ::testing::ValuesIn(kHours),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoginBackground, PhasesGoOnAfterDeactivateAndActivate) {
-    HourGuard hour(3);
+    const auto devices = atHour(3);
     Scene s;
-    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>(devices));
     bg.validate();
     bg.activate();
     s.frames(30);
@@ -132,7 +135,7 @@ TEST(LoginBackground, PhasesGoOnAfterDeactivateAndActivate) {
 
 TEST(LoginBackground, LevelsScaleAndLowerTheGroundAndStepFromTheLevelShown) {
     Scene s;
-    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>(atHour(12)));
     bg.setSize(1024, 768);
     bg.validate();
     ASSERT_NE(bg.grounds(), nullptr);
@@ -154,7 +157,7 @@ TEST(LoginBackground, LevelsScaleAndLowerTheGroundAndStepFromTheLevelShown) {
 
 TEST(LoginBackground, CloudsAndRainScaleWithTheViewAgainst1024By600) {
     Scene s(2048, 1200);
-    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>(atHour(12)));
     bg.setSize(2048, 1200);
     bg.validate();
     ASSERT_NE(bg.clouds(), nullptr);
@@ -168,7 +171,7 @@ TEST(LoginBackground, CloudsAndRainScaleWithTheViewAgainst1024By600) {
 // The drifting clouds are idle weather: they step on the stage's ambient clock, not every frame.
 TEST(LoginBackground, CloudsDriftOnTheAmbientClock) {
     Scene s(1024, 768);
-    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>(atHour(12)));
     bg.setSize(1024, 768);
     bg.validate();
     bg.startClouds();
@@ -400,9 +403,9 @@ struct ShotCase {
 class LoginScreenShots : public ::testing::TestWithParam<ShotCase> {};
 
 TEST_P(LoginScreenShots, WritesThePng) {
-    HourGuard hour(GetParam().hour);
+    const auto devices = atHour(GetParam().hour);
     Scene s(GetParam().w, GetParam().h);
-    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>());
+    auto& bg = s.stage.addChild(std::make_unique<LoginBackground>(devices));
     bg.setSize(GetParam().w, GetParam().h);
     bg.validate();
     bg.activate();

@@ -202,7 +202,7 @@ TEST_P(ReadyRule, ReadyOnceWhenEnoughHasArrived) {
         fed = s.get();
         return platform::runtime::SoundStreamResult{std::move(s), {}};
     });
-    auto& p = rig.h.stage.addChild(std::make_unique<AudioPanel>());
+    auto& p = rig.h.stage.addChild(std::make_unique<AudioPanel>(&rig.h.loop));
     int loaded = 0;
     auto sub = p.on(AudioPanel::LOADED_EVENT, [&](platform::events::Event&) { ++loaded; });
     ASSERT_TRUE(p.load("mem://sound"));
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AudioPanelAlone, NothingHappensWithoutAnAddress) {
     ViewerRig rig;
-    auto& p = rig.h.stage.addChild(std::make_unique<AudioPanel>());
+    auto& p = rig.h.stage.addChild(std::make_unique<AudioPanel>(&rig.h.loop));
     rig.h.advanceMs(32);
     p.togglePlay();
     p.stopPlay();

@@ -43,7 +43,7 @@ public:
 
     // A viewer of that kind as the host makes it: type and listeners first, then the first draw.
     AppContentViewer& addViewer(int type, double width = 1000, double height = 600, double x = 12, double y = 100) {
-        auto made = std::make_unique<AppContentViewer>();
+        auto made = std::make_unique<AppContentViewer>(&h.loop);
         made->type = type;
         for (const char* t : {AppContentViewerEvent::REQUEST_URL_EVENT, AppContentViewerEvent::CONTENT_READY_EVENT,
                               AppContentViewerEvent::ERROR_EVENT, AppContentViewerEvent::ERROR_TIMEOUT_EVENT,

@@ -56,7 +56,7 @@ TEST_F(WebPanelHelper, AHiddenPageRunsItsTimersAndClosingPicturesTheShownPage) {
     page.contentType = "text/html; charset=utf-8";
     server.answer("GET", "/content/page.html", page);
 
-    auto& panel = stage_.addChild(std::make_unique<WebPanel>());
+    auto& panel = stage_.addChild(std::make_unique<WebPanel>(&loop_));
     panel.setSize(320, 240);
     int completes = 0, failures = 0;
     panel.addEventListener(WebPanel::COMPLETE_EVENT, [&](platform::events::Event&) { ++completes; });

@@ -73,9 +73,9 @@ TEST_F(WebViewer, FractionalSizesRoundTheViewUpAndStayPlainInTheAddress) {
     EXPECT_EQ(rig.page().viewport().height, 584);
 }
 
-TEST(ContentViewerKind, DescriptorsMakeItWithoutArguments) {
+TEST(ContentViewerKind, DescriptorsMakeItByKind) {
     view::apps::AppKinds::registerAll();
-    auto made = view::apps::AppKinds::make("AppContentViewer");
+    auto made = view::apps::AppKinds::make("AppContentViewer", nullptr);
     auto* viewer = dynamic_cast<AppContentViewer*>(made.get());
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->type, AppContentViewer::WEB_TYPE);
@@ -95,7 +95,7 @@ TEST_F(WebViewer, APopupsPaddingsFrameThePanel) {
 }
 
 TEST_F(WebViewer, AFullRedrawNeverActivates) {
-    auto made = std::make_unique<AppContentViewer>();
+    auto made = std::make_unique<AppContentViewer>(&rig.h.loop);
     made->invalidate(AppContentViewer::INVALIDATION_FLAG_APP_ACTIVATE);  // before the first draw
     made->addEventListener(Ev::REQUEST_URL_EVENT, [this](platform::events::Event& e) { rig.raised.push_back({e.type(), {}}); });
     made->setSize(800, 500);
@@ -326,7 +326,7 @@ TEST_F(WebViewer, NewAddressStartsOverWithTheGrownDelay) {
 }
 
 TEST_F(WebViewer, AnAddressBeforeActivationIsKeptButNeverLoaded) {
-    auto& p = rig.h.stage.addChild(std::make_unique<WebPanel>());
+    auto& p = rig.h.stage.addChild(std::make_unique<WebPanel>(&rig.h.loop));
     p.setSize(400, 300);
     p.setUrl("http://c/early");
     rig.h.advanceMs(32);

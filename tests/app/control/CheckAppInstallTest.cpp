@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/control/util/DeviceServices.h"
 #include "app/control/util/ios/CheckAppInstall.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Clock.h"
@@ -13,6 +14,7 @@ namespace vindel::control::util::ios {
 namespace {
 
 using platform::runtime::NativeStageEvent;
+using util::DeviceServices;
 
 struct ProbeRig {
     platform::runtime::ManualClock clock;
@@ -21,16 +23,15 @@ struct ProbeRig {
     std::vector<std::string> opened;
     std::vector<std::string> outcomes;
     bool opens = true;
-    CheckAppInstall probes{&stage, &loop};
-    decltype(CheckAppInstall::openUrl) savedOpener = CheckAppInstall::openUrl;
+    std::shared_ptr<DeviceServices> devices = std::make_shared<DeviceServices>();
+    CheckAppInstall probes{&stage, &loop, devices};
 
     ProbeRig() {
-        CheckAppInstall::openUrl = [this](std::string_view url, const std::vector<std::string>&) {
+        devices->openUrl = [this](std::string_view url, const std::vector<std::string>&) {
             opened.emplace_back(url);
             return opens;
         };
     }
-    ~ProbeRig() { CheckAppInstall::openUrl = savedOpener; }
     void start() {
         probes.start("quillo://", 1000, [this] { outcomes.push_back("installed"); },
                      [this] { outcomes.push_back("missing"); });

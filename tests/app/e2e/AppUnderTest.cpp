@@ -80,6 +80,7 @@ AppUnderTest::AppUnderTest(SchoolServer presence, std::function<std::string(cons
 
     CoreOptions options;
     options.loop = &loop;
+    options.devices = devices;
     options.appDir = appDir;
     // Software drawing of every frame would take most of the run; the tests read the display tree
     // and snapshot() draws the whole stage at the points a person should look at.

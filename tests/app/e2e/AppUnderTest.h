@@ -16,6 +16,7 @@
 #include "SchoolServerProcess.h"
 #include "TempDir.h"
 #include "app/Core.h"
+#include "app/control/util/DeviceServices.h"
 #include "doubles/analytics/RecordingAnalyticsBackend.h"
 #include "platform/runtime/Clock.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -101,6 +102,8 @@ public:
         std::make_shared<platform::analytics::RecordingAnalyticsBackend>();
     platform::runtime::ManualClock clock;
     platform::runtime::EventLoop loop{clock};
+    // The device's services the app runs with (the system's; a test may change them before use).
+    std::shared_ptr<control::util::DeviceServices> devices = control::util::DeviceServices::system(&loop);
     std::unique_ptr<Core> core;
 
 private:

@@ -13,7 +13,6 @@
 #include "app/Main.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
-#include "app/control/command/LaunchServices.h"
 #include "app/control/event/AppEvent.h"
 #include "app/control/event/ContentEvent.h"
 #include "app/control/event/evaluation/AnswerEvaluationEvent.h"
@@ -45,7 +44,6 @@
 namespace vindel::e2etest {
 namespace {
 
-using control::command::LaunchServices;
 using control::event::AppEvent;
 using model::Constants;
 using view::menus::AbstractMenu;
@@ -59,16 +57,15 @@ struct Away : ::testing::Test {
 
     void SetUp() override {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
-        LaunchServices::supportsNativeProcess = [] { return true; };
-        LaunchServices::startProcess = [this](const std::filesystem::path&, const std::vector<std::string>& args,
-                                              std::function<void()> ended) {
+        app.devices->supportsNativeProcess = [] { return true; };
+        app.devices->startProcess = [this](const std::filesystem::path&, const std::vector<std::string>& args,
+                                           std::function<void()> ended) {
             launched.push_back(args);
             ends.push_back(std::move(ended));
             return true;
         };
     }
     void TearDown() override {
-        LaunchServices::reset();
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
     }
 

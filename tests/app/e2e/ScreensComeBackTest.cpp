@@ -17,7 +17,6 @@
 #include "TempDir.h"
 #include "app/business/service/vo/navigation/DisciplinaVO.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
-#include "app/control/command/LaunchServices.h"
 #include "app/mediator/AbstractMediator.h"
 #include "app/Main.h"
 #include "app/mediator/MenuMediator.h"
@@ -47,7 +46,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace nav = business::service::vo::navigation;
-using control::command::LaunchServices;
 using model::Constants;
 using nlohmann::json;
 using view::menus::AbstractMenu;
@@ -61,14 +59,13 @@ struct ComeBack : ::testing::Test {
 
     void SetUp() override {
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
-        LaunchServices::installDirectory = [this] { return install.path(); };
+        app.devices->installDirectory = [this] { return install.path(); };
     }
     void TearDown() override {
         release();
         // The program ends within a few of its turns; it takes its start mark with it.
         for (int i = 0; i < 300 && fs::exists(install / "started"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        LaunchServices::reset();
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
     }
 

@@ -92,8 +92,8 @@ const std::vector<std::string> kTransitions = {AppEvent::ACTIVATE_TRANSITION_INI
 class Frames : public ::testing::Test {
 protected:
     Frames() {
-        view::apps::AppKinds::add("ProbeApp", [] { return std::make_unique<ProbeApp>(); });
-        view::apps::AppKinds::add("BrokenApp", [] { return std::make_unique<BrokenApp>(); });
+        view::apps::AppKinds::add("ProbeApp", [](auto*) { return std::make_unique<ProbeApp>(); });
+        view::apps::AppKinds::add("BrokenApp", [](auto*) { return std::make_unique<BrokenApp>(); });
         appTheme.theme = &h.theme;
         appTheme.postConstruct();
         // The app-wide default label look (the diagnostics strip's labels take it).

@@ -54,9 +54,10 @@ struct HostRig {
     HostRig() {
         model::Constants::NEEDED_LOGOUT = false;
         ProbeApp::activations = 0;
-        view::apps::AppKinds::add("ProbeApp", [] { return std::make_unique<ProbeApp>(); });
+        view::apps::AppKinds::add("ProbeApp", [](auto*) { return std::make_unique<ProbeApp>(); });
         container.addBean(model);
         container.addBean(stage);
+        container.addBean(std::shared_ptr<platform::runtime::EventLoop>(&loop, [](auto*) {}));  // the apps' loop
         vindel::view::addCommandViews(container);
         container.addBean(host);
         mediator::AppMediator::wire(container, host.get());

@@ -225,6 +225,7 @@ TEST(HostEvaluation, AModuleWithoutAnEvaluationRaisesAnErrorWhoseAlertClosesTheA
     app->kind = "AppEvaluation";
     auto made = std::make_unique<view::App>();
     made->main = app;
+    made->loop = &rig.loop;
     rig.frame = &rig.stage->addChild(std::move(made));
     rig.loop.atBoundary([&] { rig.ioc.viewAdded(*rig.frame); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }, 4000));
@@ -359,6 +360,7 @@ TEST(HostReview, AReviewWithoutQuestionsRaisesTheNoQuestionsError) {
     app->kind = "AppEvaluationReview";
     auto made = std::make_unique<view::App>();
     made->main = app;
+    made->loop = &rig.loop;
     rig.frame = &rig.stage->addChild(std::move(made));
     rig.loop.atBoundary([&] { rig.ioc.viewAdded(*rig.frame); });
     ASSERT_TRUE(rig.runUntil([&] { return !rig.raised.empty(); }, 4000));

@@ -155,6 +155,7 @@ struct ServerHost : CommandHarness {
         app->fullscreen = fullscreen;
         auto made = std::make_unique<view::App>();
         made->main = app;
+        made->loop = &loop;  // as the frame maker hands it over
         frame = &stage->addChild(std::move(made));
         loop.atBoundary([&] { ioc.viewAdded(*frame); });
         EXPECT_TRUE(runUntil([&] { return frame && frame->active; }, 3000));

@@ -81,7 +81,7 @@ struct ViewerHost {
         skin.theme = &h.theme;
         skin.postConstruct();
         view::apps::AppKinds::registerAll();
-        view::apps::AppKinds::add("PlainApp", [] { return std::make_unique<PlainApp>(); });
+        view::apps::AppKinds::add("PlainApp", [](auto*) { return std::make_unique<PlainApp>(); });
 
         auto content = std::make_shared<business::service::vo::navigation::ConteudoVO>();
         content->MediaType = 22;
@@ -94,6 +94,7 @@ struct ViewerHost {
 
         ioc.addBean(model);
         ioc.addBean(unowned(h.stage));
+        ioc.addBean(unowned(h.loop));  // the apps' loop
         vindel::view::addCommandViews(ioc);
         ioc.addBean(unowned(viewtest::sharedLocale()));
         ioc.addBean(host);
@@ -114,6 +115,7 @@ struct ViewerHost {
     void openFrame() {
         auto made = std::make_unique<view::App>();
         made->main = descriptor(5, "PlainApp", false);
+        made->loop = &h.loop;
         frame = &h.stage.addChild(std::move(made));
         ioc.viewAdded(*frame);
         h.advanceMs(700);
@@ -123,6 +125,7 @@ struct ViewerHost {
     void addPopup(int id) {
         auto made = std::make_unique<view::App>();
         made->main = view::apps::appAs<view::apps::InternalApp>((*model->apps)[id]);
+        made->loop = &h.loop;
         mediator::ViewHandoff handoff = std::make_shared<std::unique_ptr<platform::display::DisplayObject>>(std::move(made));
         ioc.dispatcher().dispatchEvent(AppEvent(AppEvent::ADDPOPUP, false, std::any(handoff)));
     }
@@ -320,7 +323,7 @@ TEST(InternalAppMediatorBase, OpensTheContentInAPopupAndClosesItThroughTheHandsh
                             ++removes;
                             if (done) done();
                         },
-                        &rig.ioc.dispatcher());
+                        &rig.ioc.dispatcher(), rig.h.loop);
     EXPECT_EQ(over.addEventsCalls, 1);
     EXPECT_TRUE(over.fieldsSetAtAddEvents);
 
@@ -346,7 +349,7 @@ TEST(InternalAppMediatorBase, OpensTheContentInAPopupAndClosesItThroughTheHandsh
     EXPECT_TRUE(rig.frame->active);
 
     ContentOverApp frameless(nullptr, rig.model, map, nullptr, [] {}, [] {}, nullptr, [] {},
-                             [](std::function<void()>) {}, &rig.ioc.dispatcher());
+                             [](std::function<void()>) {}, &rig.ioc.dispatcher(), rig.h.loop);
     const auto popups = platform::controls::PopUpManager::forStage(rig.h.stage).popUpCount();
     frameless.addApp(view::apps::appAs<view::apps::InternalApp>((*rig.model->apps)[7]));
     EXPECT_EQ(platform::controls::PopUpManager::forStage(rig.h.stage).popUpCount(), popups) << "no frame, no popup";

@@ -83,11 +83,6 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
         Constants::ENDPOINT = "http://localhost:" + std::to_string(server.port());
     Constants::OFFLINE = local;
     if (local) Constants::SERVICE_ADDRESS = host;
-    mediator::LoginMediator::deviceTimeMs = [] {
-        using namespace std::chrono;
-        return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-    };
-
     // Looks: the common, popup, busy-overlay and login skins over the generated assets.
     theme.assets = &sharedAssets();
     theme.locale = &sharedLocale();
@@ -127,6 +122,7 @@ LoginRig::LoginRig(RigOptions options) : server(options.serverArgs) {
     ioc.addBean(std::shared_ptr<vindel::control::command::ConnectivityIndicatorMaker>(
         std::make_shared<vindel::view::panels::ConnectivityIndicatorPanels>()));
     ioc.addBean(unowned(loop));
+    ioc.addBean(devices);
     ioc.addBean(unowned(sharedLocale()));
     ioc.addBean(mediator);
     mediator::LoginMediator::wire(ioc, mediator.get());
@@ -172,10 +168,6 @@ LoginRig::~LoginRig() {
     loop.setUncaughtErrorHandler({});
     stage->removeChildren(platform::display::Dispose::Yes);
     ioc.shutdown();
-    mediator::LoginMediator::deviceTimeMs = [] {
-        using namespace std::chrono;
-        return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-    };
     Constants::reset();
 }
 

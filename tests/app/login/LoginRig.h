@@ -32,6 +32,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/Subscription.h"
 #include "platform/http/HttpClient.h"
+#include "app/control/util/DeviceServices.h"
 #include "platform/ioc/Container.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/EventLoop.h"
@@ -103,6 +104,8 @@ public:
     std::shared_ptr<tracker::Tracker> tracker;
     std::shared_ptr<mediator::LoginMediator> mediator;
     platform::ioc::Container ioc;
+    // The device's services the mediator reads (the system's; a test may change them).
+    std::shared_ptr<control::util::DeviceServices> devices = control::util::DeviceServices::system(&loop);
     view::Login* view = nullptr;
 
     std::vector<std::string> events;    // bus events of the login road, in order

@@ -253,7 +253,7 @@ TEST(LoginScreen, ADeviceClockEightDaysBehindShowsTheClockAlertBeforeTheMenu) {
     LoginRig rig;
     rig.openLogin();
     const double lag = 8.0 * 24 * 3600 * 1000;
-    mediator::LoginMediator::deviceTimeMs = [lag] {
+    rig.devices->wallClockMs = [lag] {
         using namespace std::chrono;
         return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()) - lag;
     };

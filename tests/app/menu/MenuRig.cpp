@@ -71,6 +71,7 @@ void StageRig::tapCentreOf(const platform::display::DisplayObject& o) { apptest:
 MenuRig::MenuRig() {
     container.addBean(model);
     container.addBean(std::shared_ptr<platform::display::Stage>(stage.get(), [](auto*) {}));
+    container.addBean(std::shared_ptr<platform::runtime::EventLoop>(&loop, [](auto*) {}));
     vindel::view::addCommandViews(container);
     container.addBean(std::shared_ptr<brevio::utils::LocaleManager>(&sharedLocale(), [](auto*) {}));
     mediator::MenuMediator::install(container, {.stores = storeOptions([this] { return dirs(); })});

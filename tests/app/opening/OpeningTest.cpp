@@ -25,7 +25,7 @@
 #include "app/business/service/vo/user/AuthorizationResponseVO.h"
 #include "app/business/service/vo/user/LoginResponseVO.h"
 #include "app/business/service/vo/user/UserVO.h"
-#include "app/control/command/LaunchServices.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/control/command/OpenAppCommand.h"
 #include "app/control/command/OpenContentCommand.h"
 #include "app/control/command/OpenVindelQuilloCommand.h"
@@ -51,7 +51,6 @@ namespace {
 
 namespace nav = business::service::vo::navigation;
 using brevio::utils::Information;
-using control::command::LaunchServices;
 using control::command::OpenAppCommand;
 using control::command::OpenContentCommand;
 using control::event::OpenContentEvent;
@@ -116,17 +115,19 @@ struct OpeningRig : CommandHarness {
     std::vector<platform::events::Subscription> subs;
     std::vector<std::unique_ptr<platform::display::DisplayObject>> frames;
     std::shared_ptr<CountedRecheck> recheck = std::make_shared<CountedRecheck>();
+    std::shared_ptr<control::util::DeviceServices> devices = control::util::DeviceServices::system(&loop);
 
     OpeningRig() {
         for (const char* b : {"locale", "errors"}) locale->loadBundleFile(VINDEL_SOURCE_APP_DIR, "pt_BR", b);
         ioc.addBean(locale);
-        ioc.addBean(std::shared_ptr<control::command::AppFrames>(std::make_shared<view::AppFrameMaker>()));
+        ioc.addBean(std::shared_ptr<control::command::AppFrames>(std::make_shared<view::AppFrameMaker>(ioc)));
         markAllConnected(true);
-        LaunchServices::openUrl = [this](std::string_view u, const std::vector<std::string>&) {
+        ioc.addBean(devices);
+        devices->openUrl = [this](std::string_view u, const std::vector<std::string>&) {
             urls.emplace_back(u);
             return true;
         };
-        LaunchServices::fileExists = [this](const std::string& p) {
+        devices->fileExists = [this](const std::string& p) {
             return std::find(installed.begin(), installed.end(), p) != installed.end();
         };
         ioc.addBean(std::shared_ptr<control::command::EvaluationRecheck>(recheck));
@@ -149,7 +150,6 @@ struct OpeningRig : CommandHarness {
             }));
     }
     ~OpeningRig() {
-        LaunchServices::reset();
         Information::resetOverrides();
         Constants::ADD_ACTIVATE_EVENT_BLOCKED = false;
         Constants::OFFLINE = false;
@@ -207,7 +207,7 @@ TEST_P(OpenOrders, OpenWhatTheTypeModeAndPlatformSay) {
     OpeningRig h;
     h.mapOpening();
     h.installed = {"/data/app/br.com.app8", "/data/app/br.com.app9"};
-    LaunchServices::htmlViewShowsPdf = [&] { return c.pdf; };
+    h.devices->htmlViewShowsPdf = [&] { return c.pdf; };
     auto item = content(c.media, c.media);
     item->URL = "https://conteudo.example/media/fracoes.pdf";  // what leaves the app is a web address
     h.model->selectedContent(item);
@@ -340,7 +340,7 @@ struct DesktopLaunch : OpeningRig {
         const auto script = dir / "bin/app14.sh";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << argsFile.string() << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        LaunchServices::installDirectory = [this] { return dir.path(); };
+        devices->installDirectory = [this] { return dir.path(); };
         model->loginData = std::make_shared<business::service::vo::user::LoginResponseVO>();
         model->loginData->tka = "content-token";
         model->loginData->jds = std::make_shared<business::service::vo::user::AuthorizationResponseVO>();
@@ -572,7 +572,7 @@ TEST_P(MobileLinks, OnlyWhatTheBranchOpensLeavesTheApp) {
     h.mapOpening();
     h.ioc.mapCommand<OpenAppCommand>(control::event::OpenAppEvent::OPEN_APP_EVENT);
     Constants::OFFLINE = false;  // a link's address is its own
-    LaunchServices::openUrl = [&h](std::string_view u, const std::vector<std::string>& schemes) {
+    h.devices->openUrl = [&h](std::string_view u, const std::vector<std::string>& schemes) {
         if (u.rfind("app8://", 0) == 0) return false;  // the iOS install probe: nothing answers
         if (!platform::runtime::UrlOpener(std::string(platform::runtime::UrlOpener::DEFAULT_PROGRAM), schemes).allows(u))
             return false;

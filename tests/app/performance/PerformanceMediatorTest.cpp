@@ -82,7 +82,7 @@ struct Rig {
                 ++removes;
                 if (done) done();
             },
-            &h.ioc.dispatcher());
+            &h.ioc.dispatcher(), h.loop);
     }
 
     void ready() {

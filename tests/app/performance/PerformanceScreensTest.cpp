@@ -413,7 +413,7 @@ TEST(PerformanceApp, FilledByItsMediatorFromTheSchoolServer) {
                                         ++removed;
                                         if (done) done();
                                     },
-                                    &h.ioc.dispatcher());
+                                    &h.ioc.dispatcher(), h.loop);
     s.advanceMs(20);
     app.invalidate(AppPerformance::INVALIDATION_FLAG_APP_ACTIVATE);
     s.advanceMs(20);  // the activation raises the ready event
@@ -453,7 +453,7 @@ TEST(PerformanceApp, ASharedPlaceIsThePupilsOwnWhicheverOfItsPupilsTheServerList
                                         ++removed;
                                         if (done) done();
                                     },
-                                    &h.ioc.dispatcher());
+                                    &h.ioc.dispatcher(), h.loop);
     app.invalidate(AppPerformance::INVALIDATION_FLAG_APP_ACTIVATE);
     s.advanceMs(20);
     ASSERT_TRUE(h.runUntil([&] { return removed > 0; }));

@@ -38,7 +38,7 @@ public:
 
     template <typename App = apps::evaluation::AppEvaluation>
     App& addApp() {
-        auto& app = stage->addChild(std::make_unique<App>());
+        auto& app = stage->addChild(std::make_unique<App>(&loop));
         app.setPosition(10, 57);
         app.setSize(1004, 700);
         listenTo(app);

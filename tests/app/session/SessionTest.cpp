@@ -290,7 +290,7 @@ TEST_F(Session, ReviewVariantTakesNoScreenSkinAndStopsAfterTheVerdict) {
     EXPECT_FALSE(app.interactionPanel()->notification()->touchable());
     EXPECT_EQ(rig.count(AppEvaluationEvent::REFRESH_DATA_EVENT), 0);
     EXPECT_EQ(rig.count(AppEvaluationEvent::REQUEST_NEXTQUESTION_EVENT), 0);
-    AppEvaluationReview bare;
+    AppEvaluationReview bare(&rig.loop);
     bool called = false;
     bare.showSnapshot([&] { called = true; });
     EXPECT_FALSE(called);

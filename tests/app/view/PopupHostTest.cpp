@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ViewHarness.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/error/VDLError.h"
 #include "app/control/event/AppEvent.h"
 #include "app/view/popups/AlertPopup.h"
@@ -242,10 +243,12 @@ TEST_P(LinkPopupChoice, OpensTheLinkWhileClosingThenRunsLinkCallback) {
     const auto& c = GetParam();
     ViewHarness h;
     std::vector<std::string> order;
-    LinkPopup::navigateToURL = [&](std::string_view url) {
+    auto devices = std::make_shared<control::util::DeviceServices>();
+    devices->openUrl = [&](std::string_view url, const std::vector<std::string>&) {
         order.push_back("open " + std::string(url) + (h.popups().popUpCount() == 1 ? " while open" : ""));
+        return true;
     };
-    auto l = std::make_unique<LinkPopup>(c.type);
+    auto l = std::make_unique<LinkPopup>(c.type, devices);
     l->title = "Atualização";
     l->message = "Há uma nova versão do aplicativo disponível.";
     l->link = c.link;
@@ -262,7 +265,6 @@ TEST_P(LinkPopupChoice, OpensTheLinkWhileClosingThenRunsLinkCallback) {
     if (*c.link) expected.push_back(std::string("open ") + c.link + " while open");
     expected.push_back("callback");
     EXPECT_EQ(order, expected);
-    LinkPopup::navigateToURL = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, LinkPopupChoice,
@@ -277,7 +279,7 @@ class LinkPopupGaps : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(LinkPopupGaps, AreThreeHundredOnEveryStage) {
     auto [w, hgt] = GetParam();
     ViewHarness h(w, hgt);
-    auto l = std::make_unique<LinkPopup>(LinkPopup::TYPE_INSTALL);
+    auto l = std::make_unique<LinkPopup>(LinkPopup::TYPE_INSTALL, nullptr);
     l->title = "Aplicativo desatualizado";
     l->message = "Existe uma versão mais recente deste aplicativo. Por favor, instale a atualização para continuar.";
     auto& box = openPopup(h.stage, std::move(l));

@@ -22,7 +22,7 @@ TEST(KhanPopup, CountsDownThenRunsCallbackWhileShrinkingAndRemovesTheBox) {
     ViewHarness h;
     std::int64_t calledAt = -1;
     std::size_t popupsAtCall = 0;
-    auto& box = openPopup(h.stage, std::make_unique<KhanPopup>([&] {
+    auto& box = openPopup(h.stage, std::make_unique<KhanPopup>(&h.loop, [&] {
         calledAt = h.clock.nowMs();
         popupsAtCall = h.popups().popUpCount();
     }));
@@ -43,7 +43,7 @@ TEST(KhanPopup, CountsDownThenRunsCallbackWhileShrinkingAndRemovesTheBox) {
 
 TEST(KhanPopup, WithoutCallbackClosesAfterItsCountdown) {
     ViewHarness h;
-    openPopup(h.stage, std::make_unique<KhanPopup>());
+    openPopup(h.stage, std::make_unique<KhanPopup>(&h.loop));
     h.advanceMs(3000);
     EXPECT_EQ(h.popups().popUpCount(), 0u);
 }
@@ -51,7 +51,7 @@ TEST(KhanPopup, WithoutCallbackClosesAfterItsCountdown) {
 TEST(CreditsPopup, AFailedLoadLeavesItOpenUntilTheCloseButton) {
     ViewHarness h;
     model::Constants::POPUP_CREDITS_URL = "http://127.0.0.1:9/creditos";
-    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>());
+    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>(&h.loop));
     auto* credits = static_cast<CreditsPopup*>(box.panel());
     h.advanceMs(400);
     ASSERT_NE(credits->webView(), nullptr);
@@ -74,7 +74,7 @@ TEST(CreditsPopup, ACompletedLoadStopsTheWatchdog) {
     ViewHarness h;
     auto saved = WebView::loader;
     WebView::loader = [](WebView& v, const std::string&) { v.reportComplete(); };
-    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>());
+    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>(&h.loop));
     h.advanceMs(100);
     EXPECT_FALSE(static_cast<CreditsPopup*>(box.panel())->isWatchdogRunning());
     WebView::loader = saved;
@@ -86,7 +86,7 @@ TEST(CreditsPopup, ShowsTheCreditsPageInTheNativeViewOverItsFrameOnceLoaded) {
     platform::runtime::NativeStage native;
     brevio::controls::QuestionWebView::STAGE = &native;
     model::Constants::POPUP_CREDITS_URL = "https://school.example/creditos";
-    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>());
+    auto& box = openPopup(h.stage, std::make_unique<CreditsPopup>(&h.loop));
     auto* credits = static_cast<CreditsPopup*>(box.panel());
     h.advanceMs(400);
     ASSERT_EQ(platform::webview::FakeWebView::instances().size(), 1u);
@@ -140,7 +140,7 @@ TEST(PopupQuestion, PlacesTheWebViewInsideTheBorderAndReleasesItOnClose) {
     q.setSize(600, 400);
     q.setPosition(100, 50);
     q.showQuestion();  // no web view: nothing happens
-    auto& view = q.addChild(std::make_unique<WebView>());
+    auto& view = q.addChild(std::make_unique<WebView>(&h.loop));
     q.webview = &view;
     q.validate();
     q.showQuestion();

@@ -86,7 +86,7 @@ TEST_F(BridgeFramesHelper, OnlyTheLoadedPagesMainFrameReachesTheApp) {
         server.answer("GET", path, page);
     }
 
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop_, 0, 0, 1, 1);
     view.setSize(320, 240);
     view.setVisible(false);
     std::vector<std::string> probes, asked;

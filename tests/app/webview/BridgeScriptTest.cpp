@@ -74,7 +74,7 @@ protected:
         env_.emplace("DISPLAY", x_.name().c_str());
         platform::webview::WebView::resetFactory();  // the real helper, not a scripted page
         QuestionWebView::STAGE = &stage_;
-        view_ = std::make_unique<QuestionWebView>(0, 0, 320, 240);
+        view_ = std::make_unique<QuestionWebView>(&loop_, 0, 0, 320, 240);
         view_->setVisible(true);
     }
     void TearDown() override {

@@ -35,7 +35,7 @@ TEST_F(CreditsPopupHelper, TheCreditsPageLoadsIntoTheNativeViewOverTheFrame) {
     server.answer("GET", "/creditos", page);
     model::Constants::POPUP_CREDITS_URL = server.url("/creditos");
 
-    auto popup = std::make_unique<CreditsPopup>();
+    auto popup = std::make_unique<CreditsPopup>(&loop_);
     popup->setBackground(std::make_unique<platform::display::Quad>(700, 600, 0xFFFFFF));
     auto& box = view::popups::openPopup(stage_, std::move(popup));
     auto* credits = static_cast<CreditsPopup*>(box.panel());

@@ -62,7 +62,7 @@ TEST_F(QuestionPanelHelper, AHiddenPageRunsItsTimersThenShowsAndIsPictured) {
     page.body = questionPage();
     page.contentType = "text/html; charset=utf-8";
     server.answer("GET", "/question/forevaluation", page);
-    auto& panel = stage_.addChild(std::make_unique<QuestionPanel>());
+    auto& panel = stage_.addChild(std::make_unique<QuestionPanel>(&loop_));
     panel.setPosition(0, 0);
     panel.setSize(400, 300);
     std::vector<std::string> events;

@@ -42,7 +42,7 @@ protected:
     }
     template <typename P>
     P& addPanel() {
-        auto& p = stage.addChild(std::make_unique<P>());
+        auto& p = stage.addChild(std::make_unique<P>(&loop));
         p.setPosition(100, 50);
         p.setSize(400, 300);
         for (auto type : {QuestionPanel::ERROR_EVENT, QuestionPanel::TITLE_ERROR_EVENT, QuestionPanel::ALL_LOADED_EVENT,
@@ -128,7 +128,7 @@ TEST_F(PanelFixture, AlternativeVerdictAndCancelTalkToThePage) {
     auto& panel = addPanel<QuestionPanel>();
     // Before activation there is no page: the callbacks run at once.
     int early = 0;
-    QuestionPanel idle;
+    QuestionPanel idle(&loop);
     idle.confirm(true, [&] { ++early; });
     idle.cancel([&] { ++early; });
     EXPECT_EQ(early, 2);

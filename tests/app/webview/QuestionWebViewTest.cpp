@@ -59,7 +59,7 @@ protected:
 TEST_F(WebViewFixture, ConstructionNeedsTheNativeStage) {
     QuestionWebView::STAGE = nullptr;
     try {
-        QuestionWebView view(0, 0, 1, 1);
+        QuestionWebView view(&loop, 0, 0, 1, 1);
         FAIL() << "built without a stage";
     } catch (const control::error::VDLError& e) {
         EXPECT_EQ(e.errorID, 6601);
@@ -67,7 +67,7 @@ TEST_F(WebViewFixture, ConstructionNeedsTheNativeStage) {
 }
 
 TEST_F(WebViewFixture, PageCallRunsTheFunctionAnswersAndIsAcknowledged) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     std::vector<json> got;
     view.addJSEventListener("sum", [&](const std::vector<json>& args) {
@@ -89,7 +89,7 @@ TEST_F(WebViewFixture, PageCallRunsTheFunctionAnswersAndIsAcknowledged) {
 }
 
 TEST_F(WebViewFixture, AcknowledgesFiveTimesUntilTheNextMessage) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     int runs = 0;
     view.addJSEventListener("tick", [&](const std::vector<json>&) { ++runs; return json(); });
@@ -112,7 +112,7 @@ TEST_F(WebViewFixture, AcknowledgesFiveTimesUntilTheNextMessage) {
 }
 
 TEST_F(WebViewFixture, MalformedMessagesAreDroppedAndReachTheUncaughtPath) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     view.addJSEventListener("f", [](const std::vector<json>&) { return json(); });
     pageNavigates(page, pageLocation(pageCall("f", json::array(), 3)));
@@ -175,7 +175,7 @@ TEST_F(WebViewFixture, TrustedDocumentsAndHostsCompareExactly) {
 }
 
 TEST_F(WebViewFixture, OnlyThePageTheAppLoadedMayCall) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     int runs = 0;
     view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
@@ -221,7 +221,7 @@ TEST_F(WebViewFixture, OnlyThePageTheAppLoadedMayCall) {
 }
 
 TEST_F(WebViewFixture, PagesOfTheTrustedHostMayCallWhereverThePupilWent) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     view.setTrustedHost("cdn.school.example");
     view.loadURL("https://cdn.school.example/c/1.html");
     auto& page = *FakeWebView::last();
@@ -237,7 +237,7 @@ TEST_F(WebViewFixture, PagesOfTheTrustedHostMayCallWhereverThePupilWent) {
 
 TEST_F(WebViewFixture, IosUsesItsOwnPrefix) {
     brevio::utils::Information::setPlatformText("IOS 17.0");
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     int runs = 0;
     view.addJSEventListener("f", [&](const std::vector<json>&) { ++runs; return json(); });
@@ -247,7 +247,7 @@ TEST_F(WebViewFixture, IosUsesItsOwnPrefix) {
 }
 
 TEST_F(WebViewFixture, MessageWithoutIdRunsThenFailsTheViewForGood) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     view.setVisible(true);
     auto& page = questionPage(view);
     ASSERT_TRUE(page.isAttached());
@@ -268,7 +268,7 @@ TEST_F(WebViewFixture, MessageWithoutIdRunsThenFailsTheViewForGood) {
 }
 
 TEST_F(WebViewFixture, DomReadyAndDeviceReadyRaiseTheirEvents) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     std::vector<std::string> types;
     json payload;
@@ -290,7 +290,7 @@ TEST_F(WebViewFixture, DomReadyAndDeviceReadyRaiseTheirEvents) {
 }
 
 TEST_F(WebViewFixture, AppCallsGoOutInOrderAndTheirAnswersRunTheCallback) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     json answer;
     view.call("js_validate", [&](const std::vector<json>& args) { answer = args.empty() ? json() : args[0]; return json(); },
@@ -305,7 +305,7 @@ TEST_F(WebViewFixture, AppCallsGoOutInOrderAndTheirAnswersRunTheCallback) {
 }
 
 TEST_F(WebViewFixture, BridgeScriptGoesAfterEveryHeadOfHtmlOnly) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = *FakeWebView::last();
     const std::string element = "<script type=\"text/javascript\">" + QuestionWebView::bridgeScript() + "</script>";
     view.loadString("<html><head><title>t</title></head><head></head></html>");
@@ -325,7 +325,7 @@ TEST_F(WebViewFixture, BridgeScriptGoesAfterEveryHeadOfHtmlOnly) {
 }
 
 TEST_F(WebViewFixture, VisibilityAndSnapshotSwap) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto& page = questionPage(view);
     view.setVisible(false);
     view.setX(10);
@@ -369,7 +369,7 @@ TEST_F(WebViewFixture, VisibilityAndSnapshotSwap) {
 }
 
 TEST_F(WebViewFixture, AfterDisposeLoadsAndCallsRaise6602) {
-    QuestionWebView view(0, 0, 1, 1);
+    QuestionWebView view(&loop, 0, 0, 1, 1);
     auto disposed = FakeWebView::last()->disposal();
     view.dispose();
     EXPECT_TRUE(*disposed);

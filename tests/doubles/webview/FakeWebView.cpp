@@ -12,10 +12,10 @@ std::vector<FakeWebView*>& FakeWebView::instances() {
 
 void FakeWebView::installFactory() {
     instances().clear();
-    WebView::setFactory([] { return std::make_unique<FakeWebView>(); });
+    WebView::setFactory([](runtime::EventLoop* loop) { return std::make_unique<FakeWebView>(loop); });
 }
 
-FakeWebView::FakeWebView() : loop_(runtime::EventLoop::current()) { instances().push_back(this); }
+FakeWebView::FakeWebView(runtime::EventLoop* loop) : loop_(loop) { instances().push_back(this); }
 
 FakeWebView::~FakeWebView() {
     auto& all = instances();

@@ -6,8 +6,8 @@
 // test can answer them as a page would; they never count as loads. Notices are raised at once,
 // inside the call that caused them, unlike a real engine; tests wrap page actions in the loop's
 // boundary where a handler may throw. A load commits at once: the location changes and LOCATION_CHANGE
-// is raised inside the call. Snapshots answer as the engine does, on a later loop turn (the
-// loop current at construction): the page colour over the viewport's size, or nullopt when painting
+// is raised inside the call. Snapshots answer as the engine does, on a later turn of the loop it
+// was made with: the page colour over the viewport's size, or nullopt when painting
 // fails; holdSnapshots() keeps the answers back until releaseSnapshots().
 
 #include <cstdint>
@@ -36,7 +36,7 @@ public:
     static void installFactory();
     static FakeWebView* last() { return instances().empty() ? nullptr : instances().back(); }
 
-    FakeWebView();
+    explicit FakeWebView(runtime::EventLoop* loop);
     ~FakeWebView() override;
 
     // ---- What the app did ----------------------------------------------------------------------

@@ -47,7 +47,7 @@ protected:
         if (!std::filesystem::exists(ProcessWebView::defaultHelperPath()))
             VINDEL_SKIP_OR_FAIL_UNDER_CI("no helper at " << ProcessWebView::defaultHelperPath());
         env_.emplace("DISPLAY", x_.name().c_str());
-        view_ = std::make_unique<ProcessWebView>();
+        view_ = std::make_unique<ProcessWebView>(&loop_);
         ASSERT_TRUE(view_->isRunning());
         view_->snapshotTimeoutMs = kPatienceMs;
         view_->setViewport({0, 0, 320, 240});
@@ -203,7 +203,7 @@ TEST_F(NativeHelper, AHiddenViewLoadsPagesAndRunsTheirTimers) {
         std::unique_ptr<ProcessWebView> fresh;
         ProcessWebView* view = view_.get();
         if (!shownBefore) {
-            fresh = std::make_unique<ProcessWebView>();
+            fresh = std::make_unique<ProcessWebView>(&loop_);
             view = fresh.get();
             view->snapshotTimeoutMs = kPatienceMs;
             view->setStage(nullptr);  // what a hidden question view does at once

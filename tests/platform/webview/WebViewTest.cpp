@@ -18,7 +18,7 @@ using namespace vindel::platform::webview;
 namespace {
 
 TEST(FakeWebView, CancelledNavigationKeepsThePage) {
-    FakeWebView view;
+    FakeWebView view{nullptr};
     view.loadURL("http://school/page");
     std::vector<std::string> changed;
     auto a = view.on(WebViewEvents::LOCATION_CHANGING, [](events::Event& e) {
@@ -33,7 +33,7 @@ TEST(FakeWebView, CancelledNavigationKeepsThePage) {
 }
 
 TEST(FakeWebView, ScriptUrlsRunInOrderAndAreNotLoads) {
-    FakeWebView view;
+    FakeWebView view{nullptr};
     std::vector<std::string> ran;
     view.onScript = [&](const std::string& s) { ran.push_back(s); };
     view.loadString("<html></html>", "text/html");
@@ -49,7 +49,7 @@ class ProcessClient : public ::testing::Test {
 protected:
     runtime::SystemClock clock;
     runtime::EventLoop loop{clock};
-    ProcessWebView view{std::string(VINDEL_WEBVIEW_TEST_DIR) + "/scripted-helper.sh"};
+    ProcessWebView view{&loop, std::string(VINDEL_WEBVIEW_TEST_DIR) + "/scripted-helper.sh"};
 };
 
 TEST_F(ProcessClient, NavigationAsksTheAppAndReportsCompletion) {
@@ -124,7 +124,7 @@ TEST_P(UnansweredSnapshot, IsReportedAsAFailureWhileTheLoopRunsOn) {
     ScopedEnv mode("VINDEL_TEST_ON_SNAPSHOT", c.onSnapshot);
     runtime::SystemClock clock;
     runtime::EventLoop loop{clock};
-    ProcessWebView view{std::string(VINDEL_WEBVIEW_TEST_DIR) + "/unanswering-helper.sh"};
+    ProcessWebView view{&loop, std::string(VINDEL_WEBVIEW_TEST_DIR) + "/unanswering-helper.sh"};
     ASSERT_TRUE(view.isRunning());
     view.snapshotTimeoutMs = c.timeoutMs;
     int ticks = 0;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Helpers, UnansweredSnapshot,
 TEST(ProcessClientDispose, DropsTheSnapshotsStillWaiting) {
     runtime::SystemClock clock;
     runtime::EventLoop loop{clock};
-    ProcessWebView view{std::string(VINDEL_WEBVIEW_TEST_DIR) + "/unanswering-helper.sh"};
+    ProcessWebView view{&loop, std::string(VINDEL_WEBVIEW_TEST_DIR) + "/unanswering-helper.sh"};
     view.snapshotTimeoutMs = 1;
     bool called = false;
     view.takeSnapshot([&](std::optional<render::Bitmap>) { called = true; });
@@ -176,7 +176,7 @@ TEST(ProcessClientDispose, DropsTheSnapshotsStillWaiting) {
 TEST(ProcessClientMissing, LoadsReportTheMissingHelperOnce) {
     runtime::SystemClock clock;
     runtime::EventLoop loop{clock};
-    ProcessWebView view{"/nonexistent/vindel-webview"};
+    ProcessWebView view{&loop, "/nonexistent/vindel-webview"};
     EXPECT_FALSE(view.isRunning());
     std::vector<int> errors;
     auto a = view.on(WebViewEvents::ERROR, [&](events::Event& e) { errors.push_back(static_cast<WebViewErrorEvent&>(e).errorID); });

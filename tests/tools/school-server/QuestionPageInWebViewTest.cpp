@@ -47,7 +47,7 @@ protected:
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
         client_->set_read_timeout(5);
 
-        panel_ = &stage_.addChild(std::make_unique<QuestionPanel>());
+        panel_ = &stage_.addChild(std::make_unique<QuestionPanel>(&loop_));
         panel_->setSize(640, 400);
         for (auto type : {QuestionPanel::ALL_LOADED_EVENT, QuestionPanel::ALTERNATIVE_SELECTED_EVENT, QuestionPanel::ERROR_EVENT,
                           QuestionPanel::TITLE_ERROR_EVENT})

@@ -34,7 +34,7 @@ std::string plainNumber(double v) {
 
 }  // namespace
 
-AppContentViewer::AppContentViewer() = default;
+AppContentViewer::AppContentViewer(platform::runtime::EventLoop* loop) : loop_(loop) {}
 
 AppContentViewer::~AppContentViewer() {
     for (auto& call : readyCalls_) call->cancel();
@@ -101,7 +101,7 @@ void AppContentViewer::draw() {
 void AppContentViewer::makePanel() {
     if (panel()) return;
     if (type == WEB_TYPE || type == VIDEO_TYPE || type == IMAGE_TYPE) {
-        webPanel_ = &addChild(std::make_unique<WebPanel>());
+        webPanel_ = &addChild(std::make_unique<WebPanel>(loop_));
         map_.addMap(*webPanel_, WebPanel::COMPLETE_EVENT, this, &AppContentViewer::onPanelReady);
         map_.addMap(*webPanel_, WebPanel::ERROR_EVENT, this, &AppContentViewer::onPanelError);
         map_.addMap(*webPanel_, WebPanel::ERROR_TIMEOUT_EVENT, "relay-timeout",
@@ -109,7 +109,7 @@ void AppContentViewer::makePanel() {
         map_.addMap(*webPanel_, WebPanel::CANCEL_CONFIRM_USER_EVENT, "relay-cancel",
                     [this](platform::events::Event& e) { relay(e, AppContentViewerEvent::CANCEL_CONFIRM_USER_EVENT); });
     } else if (type == AUDIO_TYPE) {
-        auto made = std::make_unique<AudioPanel>();
+        auto made = std::make_unique<AudioPanel>(loop_);
         made->addStyleName(AUDIOPLAYER_NAME);
         audioPanel_ = &addChild(std::move(made));
         map_.addMap(*audioPanel_, AudioPanel::LOADED_EVENT, this, &AppContentViewer::onPanelReady);

@@ -17,6 +17,8 @@
 #include "app/brevio/events/EventMap.h"
 #include "platform/display/DelayedCall.h"
 
+namespace vindel::platform::runtime { class EventLoop; }
+
 namespace vindel::apps::contentviewer {
 
 namespace panel {
@@ -36,7 +38,8 @@ public:
     static constexpr const char* ERROR_PREFIX = "[AppContentViewer.onError] ";
     static constexpr double READY_DELAY_SECONDS = 1.0;
 
-    AppContentViewer();
+    // Its panels run on `loop`.
+    explicit AppContentViewer(platform::runtime::EventLoop* loop);
     ~AppContentViewer() override;
 
     int type = WEB_TYPE;  // set before the first draw
@@ -71,6 +74,7 @@ private:
     void onStreamNotMade(platform::events::Event& e);
     void relay(platform::events::Event& e, const char* asType);
 
+    platform::runtime::EventLoop* loop_;
     std::string url_;
     platform::display::DisplayObject* background_ = nullptr;
     panel::WebPanel* webPanel_ = nullptr;

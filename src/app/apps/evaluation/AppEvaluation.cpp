@@ -23,14 +23,10 @@ using platform::events::Event;
 using platform::skeleton::SkeletonAnimation;
 
 namespace {
-std::int64_t nowMs() {
-    auto* loop = platform::runtime::EventLoop::current();
-    return loop ? loop->nowMs() : 0;
-}
 double orZero(double v) { return std::isnan(v) ? 0 : v; }
 }  // namespace
 
-AppEvaluation::AppEvaluation() = default;
+AppEvaluation::AppEvaluation(platform::runtime::EventLoop* loop) : loop_(loop) {}
 AppEvaluation::~AppEvaluation() = default;
 
 // ---- Fields --------------------------------------------------------------------------------------
@@ -102,7 +98,7 @@ void AppEvaluation::createChildren() {
     }
 
     std::unique_ptr<panel::QuestionPanel> made =
-        useTemplates ? std::make_unique<panel::QuestionPanelWithTemplates>() : std::make_unique<panel::QuestionPanel>();
+        useTemplates ? std::make_unique<panel::QuestionPanelWithTemplates>(loop_) : std::make_unique<panel::QuestionPanel>(loop_);
     if (ratioWidth > 1) {
         made->setRatioWidth(ratioWidth);
         made->setRatioHeight(ratioHeight);
@@ -219,7 +215,7 @@ void AppEvaluation::onAppError() {
 
 void AppEvaluation::onQuestionLoaded() {
     raise(AppEvaluationEvent::CONTENT_READY_EVENT);
-    questionStartMs_ = nowMs();
+    questionStartMs_ = (loop_ ? loop_->nowMs() : 0);
 }
 
 void AppEvaluation::onAlternativeSelected() {
@@ -239,7 +235,7 @@ void AppEvaluation::onRedirect(Event& e) {
 }
 
 void AppEvaluation::onConfirm() {
-    elapsedTime = nowMs() - questionStartMs_;
+    elapsedTime = (loop_ ? loop_->nowMs() : 0) - questionStartMs_;
     if (!questionPanel_) {
         raise(AppEvaluationEvent::CONFIRM_EVENT);
         return;

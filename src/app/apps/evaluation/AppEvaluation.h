@@ -18,6 +18,7 @@
 
 namespace vindel::platform::controls { class ListCollection; }
 namespace vindel::platform::skeleton { class SkeletonAnimation; }
+namespace vindel::platform::runtime { class EventLoop; }
 namespace vindel::apps::evaluation::panel { class IQuestionPanel; }
 namespace vindel::control::error { class VDLError; }
 
@@ -37,7 +38,8 @@ public:
     static constexpr double FEEDBACK_SCALE = 1.5;
     static constexpr double SLIDE_SECONDS = 0.5;
 
-    AppEvaluation();
+    // The question panel and the answer times run on `loop` (none: every time reads 0).
+    explicit AppEvaluation(platform::runtime::EventLoop* loop);
     ~AppEvaluation() override;
 
     // ---- Written by the host ------------------------------------------------------------------
@@ -121,6 +123,7 @@ private:
     int points_ = 0;
     std::shared_ptr<platform::controls::ListCollection> progressData_;
     platform::skeleton::SkeletonAnimation* feedback_ = nullptr;
+    platform::runtime::EventLoop* loop_;
     std::int64_t questionStartMs_ = 0;
     bool childrenCreated_ = false;
 };

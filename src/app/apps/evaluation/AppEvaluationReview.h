@@ -12,6 +12,7 @@ namespace vindel::apps::evaluation {
 
 class AppEvaluationReview : public AppEvaluation {
 public:
+    using AppEvaluation::AppEvaluation;
     void postConfirm() override;
     void clear();
     // Without a question panel the callback is never called.

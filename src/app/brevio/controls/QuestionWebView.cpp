@@ -80,11 +80,12 @@ bool QuestionWebView::isOnHost(const std::string& location, const std::string& h
     return parts->host == wanted;
 }
 
-QuestionWebView::QuestionWebView(unsigned x, unsigned y, unsigned width, unsigned height)
-    : loop_(platform::runtime::EventLoop::current()) {
+QuestionWebView::QuestionWebView(platform::runtime::EventLoop* loop, unsigned x, unsigned y, unsigned width,
+                                 unsigned height)
+    : loop_(loop) {
     if (!STAGE) raise(6601, "QuestionWebView::Objeto 'STAGE' não pode estar nulo!");
     viewport_ = pw::Viewport{0, 0, static_cast<int>(width), static_cast<int>(height)};
-    view_ = pw::WebView::create();
+    view_ = pw::WebView::create(loop_);
     (void)bridgeScript();
     if (utils::Information::isIOS()) {
         view_->setStage(STAGE);

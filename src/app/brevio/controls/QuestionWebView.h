@@ -25,7 +25,7 @@
 // function that throws, is still acknowledged and then thrown from the native notice, so it reaches
 // the loop's uncaught-error path.
 //
-// Timers run on the current runtime EventLoop (acknowledgements). The snapshot notice is raised once
+// Timers run on the loop it is made with (acknowledgements). The snapshot notice is raised once
 // the native view's picture has arrived (or failed, or timed out), on a later turn of that loop. Listeners of the native view's notices (WebViewEvents) go on nativeView();
 // the wrapper itself raises only the three QuestionWebViewEvent types.
 
@@ -82,7 +82,8 @@ public:
     // of one nested deeper than platform::json::kMaxNesting).
     static Value decodeMessage(const std::string& payload);
 
-    QuestionWebView(unsigned x = 0, unsigned y = 0, unsigned width = 400, unsigned height = 400);
+    explicit QuestionWebView(platform::runtime::EventLoop* loop, unsigned x = 0, unsigned y = 0, unsigned width = 400,
+                             unsigned height = 400);
     ~QuestionWebView() override;
 
     // ---- Bridge --------------------------------------------------------------------------------

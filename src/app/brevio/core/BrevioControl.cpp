@@ -1,12 +1,6 @@
 #include "app/brevio/core/BrevioControl.h"
 
-#include "app/brevio/controls/text/NativeTextEditorWithTab.h"
-
 namespace vindel::brevio::core {
-
-std::function<std::unique_ptr<platform::controls::TextEditor>()> BrevioControl::defaultTextEditorFactory = [] {
-    return std::make_unique<controls::text::NativeTextEditorWithTab>();
-};
 
 namespace {
 void setIfChanged(BrevioControl& c, double& field, double v) {

@@ -3,11 +3,7 @@
 // each subclass reads in its own layout. A padding set to the value it holds changes nothing;
 // any other value invalidates "styles".
 
-#include <functional>
-#include <memory>
-
 #include "platform/controls/Control.h"
-#include "platform/controls/TextEditor.h"
 
 namespace vindel::brevio::core {
 
@@ -24,9 +20,6 @@ public:
     // Sets top, right, bottom, left in that order; reads back paddingTop.
     void setPadding(double v);
     double padding() const { return paddingTop_; }
-
-    // The kit's replaceable default editor factory (a NativeTextEditorWithTab); nothing reads it.
-    static std::function<std::unique_ptr<platform::controls::TextEditor>()> defaultTextEditorFactory;
 
 private:
     double paddingTop_ = 0, paddingRight_ = 0, paddingBottom_ = 0, paddingLeft_ = 0;

@@ -65,8 +65,7 @@ bool isUtf8(std::string_view s) {
 LocaleManager::LocaleManager(std::vector<std::string> localeChain) : localeChain_(std::move(localeChain)) {}
 
 LocaleManager::~LocaleManager() {
-    auto* loop = loop_ ? loop_ : platform::runtime::EventLoop::current();
-    if (nextStart_ && loop) loop->clearTimeout(nextStart_);
+    if (nextStart_ && loop_) loop_->clearTimeout(nextStart_);
 }
 
 bool LocaleManager::parseBundle(const std::string& locale, const std::string& bundleName, std::string_view content,
@@ -171,9 +170,8 @@ void LocaleManager::setLoadingContext(platform::runtime::EventLoop* loop, std::f
 }
 
 platform::runtime::EventLoop& LocaleManager::loop() const {
-    auto* loop = loop_ ? loop_ : platform::runtime::EventLoop::current();
-    assert(loop && "the loading queue runs on an event loop");
-    return *loop;
+    assert(loop_ && "the loading queue runs on the loop setLoadingContext gave");
+    return *loop_;
 }
 
 std::filesystem::path LocaleManager::appDir() const {

@@ -62,7 +62,8 @@ public:
     bool hasBundle(const std::string& locale, const std::string& bundleName) const;
 
     // ---- Loading queue -------------------------------------------------------------------------
-    // The loop and app dir the queue uses; unset, the current loop and the runtime's app dir.
+    // The loop and app dir the queue uses; the queue needs the loop. Unset, the app dir is the
+    // runtime's.
     void setLoadingContext(platform::runtime::EventLoop* loop, std::filesystem::path appDir);
     // Queues the file of the bundle; onComplete(locale, bundleName, success) once it has loaded
     // (a bundle already held counts as loaded without reading).

@@ -7,29 +7,12 @@
 #include "app/error/VDLError.h"
 #include "app/model/Model.h"
 #include "app/model/apps/ExternalApp.h"
-#include "platform/runtime/EventLoop.h"
-#include "platform/runtime/Files.h"
-#include "platform/runtime/NativeProcess.h"
+#include "app/control/util/DeviceServices.h"
 #include "platform/runtime/UrlOpener.h"
 
 namespace vindel::control::command {
 
 using platform::runtime::UrlOpener;
-
-std::function<bool(std::string_view, const std::vector<std::string>&)> LaunchServices::openUrl;
-std::function<bool(const std::string&)> LaunchServices::fileExists;
-std::function<bool()> LaunchServices::supportsNativeProcess;
-std::function<bool(const std::filesystem::path&, const std::vector<std::string>&, std::function<void()>)>
-    LaunchServices::startProcess;
-std::function<bool()> LaunchServices::htmlViewShowsPdf;
-std::function<std::filesystem::path()> LaunchServices::installDirectory;
-
-namespace {
-const bool kDefaults = [] {
-    LaunchServices::reset();
-    return true;
-}();
-}  // namespace
 
 std::vector<std::string> LaunchServices::schemesOf(const std::vector<std::string>& urls) {
     std::vector<std::string> schemes;
@@ -72,34 +55,10 @@ void LaunchServices::checkLink(std::string_view url, const model::Model* model,
                           std::string(error::ErrorCodes::LINK_REFUSED));
 }
 
-bool LaunchServices::openLink(std::string_view url, const model::Model* model,
+bool LaunchServices::openLink(const util::DeviceServices& devices, std::string_view url, const model::Model* model,
                               const std::vector<std::string>& ownSchemes) {
     checkLink(url, model, ownSchemes);
-    return openUrl && openUrl(url, joined(appSchemes(model), ownSchemes));
-}
-
-void LaunchServices::reset() {
-    (void)kDefaults;
-    openUrl = [](std::string_view url, const std::vector<std::string>& schemes) {
-        return UrlOpener(std::string(UrlOpener::DEFAULT_PROGRAM), schemes).open(url).ok();
-    };
-    fileExists = [](const std::string& path) {
-        std::error_code ec;
-        return !path.empty() && std::filesystem::exists(path, ec);
-    };
-    supportsNativeProcess = [] { return true; };
-    startProcess = [](const std::filesystem::path& exe, const std::vector<std::string>& args,
-                      std::function<void()> onExit) {
-        auto process = platform::runtime::NativeProcess::start(exe, args);
-        if (!process.ok()) return false;
-        if (auto* loop = platform::runtime::EventLoop::current(); loop && onExit)
-            platform::runtime::NativeProcess::watchExit(std::move(process).value(), *loop,
-                                                        [onExit = std::move(onExit)](int) { onExit(); });
-        return true;
-    };
-    // The desktop HTML view (the web view helper) shows PDF documents.
-    htmlViewShowsPdf = [] { return true; };
-    installDirectory = [] { return platform::runtime::Files::applicationDirectory(); };
+    return devices.openUrl && devices.openUrl(url, joined(appSchemes(model), ownSchemes));
 }
 
 }  // namespace vindel::control::command

@@ -12,6 +12,7 @@
 #include "app/control/command/AppFrames.h"
 #include "app/control/command/ExternalAppParameters.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/control/command/Popups.h"
 #include "app/control/command/TrackOpen.h"
 #include "app/error/ErrorCodes.h"
@@ -184,28 +185,28 @@ bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
                     if (app->iosDownload.empty())
                         throw VDLError(DOWNLOAD_UNAVAILABLE_IOS, std::string(ErrorCodes::OPEN_CONTENT));
                     self->track(TrackerEvent::CAT_APPSTORE, app->title);
-                    LaunchServices::openLink(app->iosDownload, self->model.get());
+                    LaunchServices::openLink(*self->devices, app->iosDownload, self->model.get());
                 },
                 LaunchServices::appSchemes(model.get()));
             return false;
         }
-        if (LaunchServices::fileExists(app->androidPath)) {
+        if (devices->fileExists(app->androidPath)) {
             LaunchServices::checkLink(app->scheme, model.get());
             track(TrackerEvent::CAT_APPEXTERNAL, title);
-            LaunchServices::openLink(app->scheme, model.get());
+            LaunchServices::openLink(*devices, app->scheme, model.get());
         } else if (!app->androidDownload.empty()) {
             LaunchServices::checkLink(app->androidDownload, model.get());
             track(TrackerEvent::CAT_APPSTORE, title);
-            LaunchServices::openLink(app->androidDownload, model.get());
+            LaunchServices::openLink(*devices, app->androidDownload, model.get());
         } else {
             throw VDLError(DOWNLOAD_UNAVAILABLE_ANDROID, std::string(ErrorCodes::OPEN_CONTENT));
         }
         return false;
     }
 
-    if (LaunchServices::supportsNativeProcess() && model->loginData) {
+    if (devices->supportsNativeProcess() && model->loginData) {
         try {
-            const auto exe = resolveExecutable(LaunchServices::installDirectory(), app->windowsPath);
+            const auto exe = resolveExecutable(devices->installDirectory(), app->windowsPath);
             if (exe.empty()) throw std::runtime_error("windowsPath");
             std::vector<std::string> args;
             const bool quillo = model->vindelQuilloType != 0;
@@ -213,7 +214,7 @@ bool OpenAppCommand::openExternalApp(const std::shared_ptr<view::apps::ExternalA
                 business::viewer::ExternalAppParameters::launchRecord(*model)));
             args.push_back(quillo ? "QUILLO" : "VIEWER");
             model->clearPendingLaunch();
-            if (!LaunchServices::startProcess(exe, args, e.endedHandler)) throw std::runtime_error("start");
+            if (!devices->startProcess(exe, args, e.endedHandler)) throw std::runtime_error("start");
             track(TrackerEvent::CAT_APPEXTERNAL, title);
         } catch (...) {
             throw VDLError(std::string(ErrorCodes::NATIVE_PROCESS), ErrorCodes::FILE);

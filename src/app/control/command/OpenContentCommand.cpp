@@ -7,6 +7,7 @@
 #include "app/brevio/utils/LocaleManager.h"
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 #include "app/control/command/LaunchServices.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/control/command/Popups.h"
 #include "app/control/command/TrackOpen.h"
 #include "app/error/ErrorCodes.h"
@@ -91,7 +92,7 @@ bool OpenContentCommand::openApp(int id, OpenContentEvent& order, std::function<
 void OpenContentCommand::openBrowser() {
     const auto& content = model->selectedContent();
     if (!content) throw std::runtime_error("nenhum conteúdo selecionado");
-    LaunchServices::openLink(content->urlPath(), model.get());
+    LaunchServices::openLink(*devices, content->urlPath(), model.get());
 }
 
 void OpenContentCommand::openAndroidApp(int id, const std::string& extra) {
@@ -99,15 +100,15 @@ void OpenContentCommand::openAndroidApp(int id, const std::string& extra) {
     if (model->apps)
         if (auto it = model->apps->find(id); it != model->apps->end()) app = std::dynamic_pointer_cast<view::apps::ExternalApp>(it->second);
     if (!app) throw VDLError(NO_ANDROID_APP_MESSAGE, std::string(ErrorCodes::OPEN_CONTENT));
-    if (LaunchServices::fileExists(app->androidPath)) {
+    if (devices->fileExists(app->androidPath)) {
         const auto slash = app->androidPath.find_last_of('/');
         const std::string package = slash == std::string::npos ? app->androidPath : app->androidPath.substr(slash + 1);
-        LaunchServices::openLink(model->selectedContent()->urlPath() + "#Intent;package=" + package +
+        LaunchServices::openLink(*devices, model->selectedContent()->urlPath() + "#Intent;package=" + package +
                                      ";action=android.intent.action.VIEW;" + extra + "end",
                                  model.get());
         trackOpened(app->title);
     } else {
-        LaunchServices::openLink(app->androidDownload, model.get());
+        LaunchServices::openLink(*devices, app->androidDownload, model.get());
     }
 }
 
@@ -116,7 +117,7 @@ void OpenContentCommand::openPdfReader() {
     if (model->apps)
         if (auto it = model->apps->find(PDF_READER_ID); it != model->apps->end())
             reader = std::dynamic_pointer_cast<view::apps::ExternalApp>(it->second);
-    if (reader && LaunchServices::fileExists(reader->androidPath)) {
+    if (reader && devices->fileExists(reader->androidPath)) {
         openAndroidApp(PDF_READER_ID, "");
         return;
     }
@@ -127,8 +128,8 @@ void OpenContentCommand::openPdfReader() {
     prompt.message = locale ? locale->getString("locale", "popup_adobereader_notfound_mobile_msg") : "";
     prompt.size = {stage->stageWidth() / 2, stage->stageHeight() / 4};
     const std::string store = reader ? reader->androidDownload : std::string();
-    prompt.ok = [store, model = model] {
-        if (!store.empty()) LaunchServices::openLink(store, model.get());
+    prompt.ok = [store, model = model, devices = devices] {
+        if (!store.empty()) LaunchServices::openLink(*devices, store, model.get());
     };
     popups->open(*stage, popups->confirm(std::move(prompt)));
 }
@@ -142,18 +143,18 @@ void OpenContentCommand::openMultimedia() {
     };
     // The content names its own app and that app's store page: those two may leave the app here.
     const auto own = LaunchServices::schemesOf({text("scheme"), text("androidDownload")});
-    if (LaunchServices::fileExists(text("androidPath"))) {
-        LaunchServices::openLink(text("scheme"), model.get(), own);
+    if (devices->fileExists(text("androidPath"))) {
+        LaunchServices::openLink(*devices, text("scheme"), model.get(), own);
         trackOpened(content->Nome().value_or(""));
     } else if (!text("androidDownload").empty()) {
-        LaunchServices::openLink(text("androidDownload"), model.get(), own);
+        LaunchServices::openLink(*devices, text("androidDownload"), model.get(), own);
     } else {
         throw VDLError(NO_MULTIMEDIA_DOWNLOAD_MESSAGE, std::string(ErrorCodes::OPEN_CONTENT));
     }
 }
 
 void OpenContentCommand::pdfRule(OpenContentEvent& order) {
-    if (LaunchServices::htmlViewShowsPdf()) openContentViewer(order);
+    if (devices->htmlViewShowsPdf()) openContentViewer(order);
     else openApp(14, order);
 }
 
@@ -184,7 +185,7 @@ void OpenContentCommand::open(OpenContentEvent& order) {
     if (type == E::OPEN_CONTENT_EVENT) {
         if (content->IdTipoMidia() == nav::ConteudoVO::MIDIA_IMAGE || mode == E::TYPE_VIEWER) openApp(14, order);
         else if (mode == E::TYPE_INTENT)
-            LaunchServices::openLink(viewIntent(content->urlPath(), content->IdTipoMidia()), model.get());
+            LaunchServices::openLink(*devices, viewIntent(content->urlPath(), content->IdTipoMidia()), model.get());
         else openContentViewer(order);
     } else if (type == E::OPEN_CONTENT_DOC_EVENT) {
         if (mode == E::TYPE_VIEWER) openApp(14, order);

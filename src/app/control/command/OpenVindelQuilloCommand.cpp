@@ -11,6 +11,7 @@
 #include "app/error/VDLError.h"
 #include "app/control/event/OpenVindelLumetEvent.h"
 #include "app/control/event/OpenVindelQuilloEvent.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/control/util/Util.h"
 #include "app/control/util/ios/CheckAppInstall.h"
 #include "platform/ioc/Container.h"
@@ -41,17 +42,18 @@ std::shared_ptr<view::apps::ExternalApp> descriptorOf(std::shared_ptr<view::apps
 
 // The probe's outcome on iOS: started, or the store page, or the failure.
 // `tracker` is the command's (the container's); null means the app's one.
-void probeOrStore(const util::ios::CheckAppInstall& probe, const std::string& url,
+void probeOrStore(const util::ios::CheckAppInstall& probe, std::shared_ptr<const util::DeviceServices> devices,
+                  const std::string& url,
                   std::shared_ptr<view::apps::ExternalApp> app, std::string unavailable,
                   std::shared_ptr<tracker::Tracker> tracker, std::shared_ptr<model::Model> model) {
     LaunchServices::checkLink(url, model.get());
     auto schemes = LaunchServices::appSchemes(model.get());
     probe.start(
         url, 1000, [app, tracker] { trackOpen(tracker.get(), TrackerEvent::CAT_APPEXTERNAL, app->title); },
-        [app, unavailable, tracker, model] {
+        [devices, app, unavailable, tracker, model] {
             if (app->iosDownload.empty()) throw openContentError(unavailable);
             trackOpen(tracker.get(), TrackerEvent::CAT_APPSTORE, app->title);
-            LaunchServices::openLink(app->iosDownload, model.get());
+            LaunchServices::openLink(*devices, app->iosDownload, model.get());
         },
         std::move(schemes));
 }
@@ -61,11 +63,6 @@ bool androidAtLeast(int major, int minor, int rev) {
 }
 
 }  // namespace
-
-std::shared_ptr<const util::ios::CheckAppInstall> appProbeOf(platform::ioc::Container& c) {
-    if (auto probe = c.find<util::ios::CheckAppInstall>()) return probe;
-    return std::make_shared<util::ios::CheckAppInstall>(nullptr, nullptr);
-}
 
 std::string OpenVindelQuilloCommand::launchQuery(model::Model& model) {
     business::quillo::QuilloVO vo(model.quilloData);
@@ -96,12 +93,12 @@ void OpenVindelQuilloCommand::launch() {
     auto reset = [this] { model_->clearPendingLaunch(); };
     if (Information::isIOS()) {
         reset();
-        probeOrStore(*appProbe_, app->scheme + "?" + query, app, UNAVAILABLE, tracker_, model_);
+        probeOrStore(*appProbe_, devices_, app->scheme + "?" + query, app, UNAVAILABLE, tracker_, model_);
     } else if (Information::isAndroid()) {
         std::string target;
         std::string_view category;
         if (androidAtLeast(4, 4, 0)) {
-            if (LaunchServices::fileExists(app->androidPath)) {
+            if (devices_->fileExists(app->androidPath)) {
                 target = app->scheme + "?" + query;
                 category = TrackerEvent::CAT_APPEXTERNAL;
             } else if (!app->androidDownload.empty()) {
@@ -118,7 +115,7 @@ void OpenVindelQuilloCommand::launch() {
         LaunchServices::checkLink(target, model_.get());
         trackOpen(tracker_.get(), category, app->title);
         reset();
-        LaunchServices::openLink(target, model_.get());
+        LaunchServices::openLink(*devices_, target, model_.get());
     } else {
         throw openContentError(DESKTOP);
     }
@@ -134,16 +131,16 @@ void OpenVindelLumetCommand::executeRequest() {
             std::string page = Constants::AMAZON_URL + Constants::PDF_VIEWER_URL;
             if (auto at = page.find("{0}"); at != std::string::npos)
                 page.replace(at, 3, Constants::AMAZON_URL + content->URL.value_or(""));
-            LaunchServices::openLink(page, model_.get());
+            LaunchServices::openLink(*devices_, page, model_.get());
             trackOpen(tracker_.get(), TrackerEvent::CAT_APPEXTERNAL, app->title);
         } else {
-            probeOrStore(*appProbe_, app->scheme + block, app, UNAVAILABLE_IOS, tracker_, model_);
+            probeOrStore(*appProbe_, devices_, app->scheme + block, app, UNAVAILABLE_IOS, tracker_, model_);
         }
     } else if (Information::isAndroid()) {
         std::string target;
         std::string_view category;
         if (androidAtLeast(4, 1, 0)) {
-            if (LaunchServices::fileExists(app->androidPath)) {
+            if (devices_->fileExists(app->androidPath)) {
                 target = app->scheme + block;
                 category = TrackerEvent::CAT_APPEXTERNAL;
             } else if (!app->androidDownload.empty()) {
@@ -159,7 +156,7 @@ void OpenVindelLumetCommand::executeRequest() {
         }
         LaunchServices::checkLink(target, model_.get());
         trackOpen(tracker_.get(), category, app->title);
-        LaunchServices::openLink(target, model_.get());
+        LaunchServices::openLink(*devices_, target, model_.get());
     } else {
         throw openContentError(DESKTOP);
     }

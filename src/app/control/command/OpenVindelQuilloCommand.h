@@ -7,13 +7,10 @@
 #include <string>
 
 #include "app/control/command/AbstractCommand.h"
-
-namespace vindel::control::util::ios { class CheckAppInstall; }
+#include "app/control/command/OpeningCommand.h"
+#include "app/control/util/DeviceServices.h"
 
 namespace vindel::control::command {
-
-// The installed-app probe of the container (one without a window or time-out when absent).
-std::shared_ptr<const util::ios::CheckAppInstall> appProbeOf(platform::ioc::Container& c);
 
 class OpenVindelQuilloCommand final : public AbstractCommand {
 public:
@@ -25,7 +22,8 @@ public:
     std::string_view commandName() const override { return CLASS_NAME; }
     void inject(platform::ioc::Container& c) override {
         AbstractCommand::inject(c);
-        appProbe_ = appProbeOf(c);
+        devices_ = util::devicesOf(c);
+        appProbe_ = appProbeOf(c, devices_);
     }
 
     // The query: tk, dat, l, ver, usr, prt and acs, each value a URI component.
@@ -37,6 +35,7 @@ protected:
 private:
     void launch();
 
+    std::shared_ptr<const util::DeviceServices> devices_;
     std::shared_ptr<const util::ios::CheckAppInstall> appProbe_;
 };
 
@@ -55,13 +54,15 @@ public:
     std::string_view commandName() const override { return CLASS_NAME; }
     void inject(platform::ioc::Container& c) override {
         AbstractCommand::inject(c);
-        appProbe_ = appProbeOf(c);
+        devices_ = util::devicesOf(c);
+        appProbe_ = appProbeOf(c, devices_);
     }
 
 protected:
     void executeRequest() override;
 
 private:
+    std::shared_ptr<const util::DeviceServices> devices_;
     std::shared_ptr<const util::ios::CheckAppInstall> appProbe_;
 };
 

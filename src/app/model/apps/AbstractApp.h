@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+namespace vindel::platform::runtime { class EventLoop; }
+
 namespace vindel::view::apps {
 
 class AbstractApp {
@@ -20,7 +22,8 @@ public:
 
     virtual ~AbstractApp() = default;
 
-    virtual void create() {}
+    // Makes the app's control, whose timers run on `loop`.
+    virtual void create(platform::runtime::EventLoop* loop) { (void)loop; }
     virtual void destroy() {}
 
     int id = 0;

@@ -20,7 +20,7 @@ public:
     ~InternalApp() override;
 
     // Builds the control once (until destroy()); a descriptor without kind raises AppsError 10.
-    void create() override;
+    void create(platform::runtime::EventLoop* loop) override;
     // Removes the control from its parent with disposal and forgets it.
     void destroy() override;
 

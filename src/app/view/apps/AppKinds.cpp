@@ -25,23 +25,23 @@ void AppKinds::add(const std::string& kind, Factory factory) { table()[kind] = s
 
 bool AppKinds::has(const std::string& kind) { return table().count(kind) != 0; }
 
-std::unique_ptr<brevio::core::BrevioControl> AppKinds::make(const std::string& kind) {
+std::unique_ptr<brevio::core::BrevioControl> AppKinds::make(const std::string& kind, platform::runtime::EventLoop* loop) {
     auto it = table().find(kind);
     if (it == table().end() || !it->second) return nullptr;
-    return it->second();
+    return it->second(loop);
 }
 
 void AppKinds::registerAll() {
     // The app classes are added here as they join the system.
-    add("AppContentViewer", [] { return std::make_unique<vindel::apps::contentviewer::AppContentViewer>(); });
-    add("AppTask", [] { return std::make_unique<vindel::apps::task::AppTask>(); });
-    add("AppAchievement", [] { return std::make_unique<vindel::apps::achievement::AppAchievement>(); });
-    add("AppIndexSchool", [] { return std::make_unique<vindel::apps::index::AppIndexSchool>(); });
-    add("AppIndexVindel", [] { return std::make_unique<vindel::apps::index::AppIndexVindel>(); });
-    add("AppPerformance", [] { return std::make_unique<vindel::apps::performance::AppPerformance>(); });
-    add("AppAcademy", [] { return std::make_unique<vindel::apps::academy::AppAcademy>(); });
-    add("AppEvaluation", [] { return std::make_unique<vindel::apps::evaluation::AppEvaluation>(); });
-    add("AppEvaluationReview", [] { return std::make_unique<vindel::apps::evaluation::AppEvaluationReview>(); });
+    add("AppContentViewer", [](auto* loop) { return std::make_unique<vindel::apps::contentviewer::AppContentViewer>(loop); });
+    add("AppTask", [](auto*) { return std::make_unique<vindel::apps::task::AppTask>(); });
+    add("AppAchievement", [](auto*) { return std::make_unique<vindel::apps::achievement::AppAchievement>(); });
+    add("AppIndexSchool", [](auto*) { return std::make_unique<vindel::apps::index::AppIndexSchool>(); });
+    add("AppIndexVindel", [](auto*) { return std::make_unique<vindel::apps::index::AppIndexVindel>(); });
+    add("AppPerformance", [](auto*) { return std::make_unique<vindel::apps::performance::AppPerformance>(); });
+    add("AppAcademy", [](auto*) { return std::make_unique<vindel::apps::academy::AppAcademy>(); });
+    add("AppEvaluation", [](auto* loop) { return std::make_unique<vindel::apps::evaluation::AppEvaluation>(loop); });
+    add("AppEvaluationReview", [](auto* loop) { return std::make_unique<vindel::apps::evaluation::AppEvaluationReview>(loop); });
 }
 
 }  // namespace vindel::view::apps

@@ -8,17 +8,19 @@
 #include <string>
 
 namespace vindel::brevio::core { class BrevioControl; }
+namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::view::apps {
 
 class AppKinds {
 public:
-    using Factory = std::function<std::unique_ptr<brevio::core::BrevioControl>()>;
+    // Makes a control whose timers run on `loop`.
+    using Factory = std::function<std::unique_ptr<brevio::core::BrevioControl>(platform::runtime::EventLoop* loop)>;
 
     static void add(const std::string& kind, Factory factory);
     static bool has(const std::string& kind);
     // A new control of that kind, or null for an unknown kind.
-    static std::unique_ptr<brevio::core::BrevioControl> make(const std::string& kind);
+    static std::unique_ptr<brevio::core::BrevioControl> make(const std::string& kind, platform::runtime::EventLoop* loop);
     // Registers every app class of the system (idempotent).
     static void registerAll();
 };

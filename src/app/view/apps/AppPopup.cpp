@@ -60,7 +60,7 @@ void AppPopup::initialize() {
     container_ = &addChild(std::make_unique<Container>());
     if (!app) throw control::error::AppsError("Propriedade [app] do AppPopup deve estar setado!", 10);
 
-    app->create();
+    app->create(loop);
     if (auto owned = app->takeTarget()) control_ = &container_->addChild(std::move(owned));
     else control_ = app->target();
 

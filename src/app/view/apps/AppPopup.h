@@ -10,6 +10,7 @@
 #include "app/brevio/core/BrevioControl.h"
 #include "app/model/apps/InternalApp.h"
 
+namespace vindel::platform::runtime { class EventLoop; }
 namespace vindel::platform::controls {
 class Button;
 class Header;
@@ -43,6 +44,7 @@ public:
     std::string descriptionLabelName;
     std::unique_ptr<platform::display::DisplayObject> descriptionImage;  // set by a skin; moved in at set-up
     platform::display::Juggler* juggler = nullptr;  // the frame clock; null = the stage's
+    platform::runtime::EventLoop* loop = nullptr;   // the loop the app's control runs on; set by its maker
 
     platform::controls::Header* header = nullptr;
     platform::controls::Button* btnClose = nullptr;

@@ -10,10 +10,10 @@ namespace vindel::view::apps {
 InternalApp::InternalApp() = default;
 InternalApp::~InternalApp() = default;
 
-void InternalApp::create() {
+void InternalApp::create(platform::runtime::EventLoop* loop) {
     if (target()) return;
     std::unique_ptr<brevio::core::BrevioControl> control;
-    if (!kind.empty()) control = AppKinds::make(kind);
+    if (!kind.empty()) control = AppKinds::make(kind, loop);
     if (!control)
         throw control::error::AppsError("propriedade [kind] do InternalApp '" + title + "' está nula!", 10);
     target_ = control->weakRef();

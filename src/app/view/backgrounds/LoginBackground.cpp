@@ -5,6 +5,7 @@
 #include <ctime>
 #include <random>
 
+#include "app/control/util/DeviceServices.h"
 #include "app/base/EventPayload.h"
 #include "app/model/Constants.h"
 #include "app/view/AmbientJuggler.h"
@@ -32,18 +33,6 @@ std::string animationName(const platform::events::Event& e) {
 }
 }  // namespace
 
-std::function<int()> LoginBackground::localHour = [] {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour;
-};
-
-std::function<double(double)> LoginBackground::random = [](double x) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(engine) * x;
-};
-
 std::uint32_t LoginBackground::colorOfHour(int hour) {
     if (hour >= 1 && hour <= 6) return COLOR_MORNING;
     if (hour >= 7 && hour <= 12) return COLOR_NOON;
@@ -60,7 +49,8 @@ std::array<std::uint32_t, 4> LoginBackground::phaseOrderOfHour(int hour) {
     }
 }
 
-LoginBackground::LoginBackground() = default;
+LoginBackground::LoginBackground(std::shared_ptr<const control::util::DeviceServices> devices)
+    : devices_(std::move(devices)) {}
 LoginBackground::~LoginBackground() = default;
 
 // ---- Building -----------------------------------------------------------------------------------
@@ -248,13 +238,13 @@ void LoginBackground::cancel(std::shared_ptr<platform::display::DelayedCall>& ca
 // ---- Sky ----------------------------------------------------------------------------------------
 
 std::uint32_t LoginBackground::currentColor() {
-    const int hour = localHour();
+    const int hour = devices_->localHour();
     const auto order = phaseOrderOfHour(hour);
     timeOrder_.assign(order.begin(), order.end());
     return colorOfHour(hour);
 }
 
-std::uint32_t LoginBackground::skyColor() const { return sky_ ? sky_->color() : colorOfHour(localHour()); }
+std::uint32_t LoginBackground::skyColor() const { return sky_ ? sky_->color() : colorOfHour(devices_->localHour()); }
 
 void LoginBackground::nextPhase() {
     if (timeOrder_.empty()) return;
@@ -339,22 +329,22 @@ void LoginBackground::onCloudsComplete() {
         rain_->state().addAnimation(0, "loop", platform::skeleton::Loop::Forever);
         if (auto* w = weatherClock()) w->add(*rain_);
         cancel(stopRainCall_);
-        stopRainCall_ = j->delayCall([this] { stopRain(); }, random(Constants::RAIN_MAX_INTERVAL) + 60, this);
+        stopRainCall_ = j->delayCall([this] { stopRain(); }, devices_->random(Constants::RAIN_MAX_INTERVAL) + 60, this);
         return;
     }
     cloudsWatch_.reset();
     cancel(nextCloudsCall_);
-    nextCloudsCall_ = j->delayCall([this] { startClouds(); }, random(Constants::CLOUDS_MAX_RANDOM_DELAY), this);
+    nextCloudsCall_ = j->delayCall([this] { startClouds(); }, devices_->random(Constants::CLOUDS_MAX_RANDOM_DELAY), this);
 }
 
 void LoginBackground::resetRainTimer() {
     auto* j = clock();
     if (!j) return;
     cancel(startRainCall_);
-    startRainCall_ = j->delayCall([this] { startRain(); }, random(Constants::RAIN_MAX_INTERVAL) + 60, this);
+    startRainCall_ = j->delayCall([this] { startRain(); }, devices_->random(Constants::RAIN_MAX_INTERVAL) + 60, this);
 }
 
-void LoginBackground::startRain() { willRain_ = random(400) > 200; }
+void LoginBackground::startRain() { willRain_ = devices_->random(400) > 200; }
 
 void LoginBackground::stopRain() {
     willRain_ = false;

@@ -33,6 +33,8 @@ class SkeletonAnimation;
 class SkeletonData;
 }  // namespace vindel::platform::skeleton
 
+namespace vindel::control::util { struct DeviceServices; }
+
 namespace vindel::view::backgrounds {
 
 class LoginBackground : public AbstractBackground {
@@ -45,15 +47,13 @@ public:
     static constexpr std::uint32_t GROUND_FILL_COLOR = 0xADEA9B;
     static constexpr double PHASE_FADE_SECONDS = 0.5;
 
-    // The local hour 0..23 (replaceable for tests) and random(x), uniform in [0, x).
-    static std::function<int()> localHour;
-    static std::function<double(double)> random;
 
     // The sky colour of an hour, and the phase colours that follow it, next first.
     static std::uint32_t colorOfHour(int hour);
     static std::array<std::uint32_t, 4> phaseOrderOfHour(int hour);
 
-    LoginBackground();
+    // The sky follows the devices' local hour; the weather's pauses and rain are its random numbers.
+    explicit LoginBackground(std::shared_ptr<const control::util::DeviceServices> devices);
     ~LoginBackground() override;
 
     // ---- Skins (set by the theme before initialisation) -------------------------------------
@@ -104,6 +104,7 @@ protected:
     void render(platform::display::Painter& painter, double parentAlpha) override;
 
 private:
+    std::shared_ptr<const control::util::DeviceServices> devices_;
     void resize();
     void sizeStrips();
     void layout();

@@ -1,6 +1,7 @@
 #include "app/view/popups/AlertPopup.h"
 
 #include "app/control/command/LaunchServices.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/view/popups/LinkPopup.h"
 
 namespace vindel::view::popups {
@@ -24,14 +25,12 @@ AbstractPopup::Callback AlertPopup::closingCallback(int chosenButton) {
     };
 }
 
-std::function<void(std::string_view)> LinkPopup::navigateToURL = [](std::string_view url) {
-    (void)control::command::LaunchServices::openLink(url);  // a web page: the update or install page
-};
-
-LinkPopup::LinkPopup(std::string type) : typePopUp(type.empty() ? TYPE_LINK : std::move(type)) {}
+LinkPopup::LinkPopup(std::string type, std::shared_ptr<const control::util::DeviceServices> devices)
+    : typePopUp(type.empty() ? TYPE_LINK : std::move(type)), devices_(std::move(devices)) {}
 
 void LinkPopup::afterChoice(std::size_t buttonIndex) {
-    if (buttonIndex == 0 && !link.empty() && navigateToURL) navigateToURL(link);
+    // A web page: the update or install page.
+    if (buttonIndex == 0 && !link.empty() && devices_) (void)control::command::LaunchServices::openLink(*devices_, link);
 }
 
 }  // namespace vindel::view::popups

@@ -3,6 +3,7 @@
 #include "app/view/popups/AlertPopup.h"
 #include "app/view/popups/ConfirmPopup.h"
 #include "app/view/popups/LinkPopup.h"
+#include "app/control/util/DeviceServices.h"
 #include "app/view/popups/PopupBox.h"
 #include "platform/display/Stage.h"
 
@@ -19,7 +20,7 @@ CommandPopups::Panel CommandPopups::alert(Alert request) {
 }
 
 CommandPopups::Panel CommandPopups::installLink(InstallLink request) {
-    auto link = std::make_unique<LinkPopup>(LinkPopup::TYPE_INSTALL);
+    auto link = std::make_unique<LinkPopup>(LinkPopup::TYPE_INSTALL, control::util::devicesOf(container_));
     link->linkCallback = std::move(request.onLink);
     link->title = std::move(request.title);
     link->message = std::move(request.message);

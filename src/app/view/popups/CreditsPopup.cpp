@@ -48,7 +48,7 @@ void CreditsPopup::draw() {
     const bool all = isInvalid(INVALIDATION_FLAG_ALL), data = isInvalid(INVALIDATION_FLAG_DATA);
     const bool size = isInvalid(INVALIDATION_FLAG_SIZE), state = isInvalid(INVALIDATION_FLAG_STATE);
     if (all && !webView_) {
-        webView_ = &addChild(std::make_unique<WebView>());
+        webView_ = &addChild(std::make_unique<WebView>(loop_));
         completeSub_ = webView_->on(WebView::COMPLETE, [this](platform::events::Event&) { stopWatchdog(); });
         errorSub_ = webView_->on(WebView::ERROR, [](platform::events::Event& e) {
             const auto* reason = mediator::payloadAs<std::string>(e.data);
@@ -58,7 +58,6 @@ void CreditsPopup::draw() {
     if (data && webView_) {
         // The watchdog starts first so that a load that completes at once stops it.
         stopWatchdog();
-        loop_ = platform::runtime::EventLoop::current();
         if (loop_) {
             platform::events::WeakRef<CreditsPopup> self(this);
             watchdog_ = loop_->setTimeout(LOAD_TIMEOUT, [self] {

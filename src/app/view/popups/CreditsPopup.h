@@ -19,6 +19,8 @@ public:
     static constexpr std::int64_t LOAD_TIMEOUT = 10000;  // ms
     static constexpr double CLOSE_DELAY = 0.1;           // s
 
+    // The watchdog and the web view run on `loop`.
+    explicit CreditsPopup(platform::runtime::EventLoop* loop) : loop_(loop) {}
     ~CreditsPopup() override;
 
     void setBackground(std::unique_ptr<platform::display::DisplayObject> background);  // set by the theme

@@ -6,7 +6,8 @@
 
 namespace vindel::view::popups {
 
-KhanPopup::KhanPopup(Callback callback) : callback_(std::move(callback)) {}
+KhanPopup::KhanPopup(platform::runtime::EventLoop* loop, Callback callback)
+    : callback_(std::move(callback)), loop_(loop) {}
 KhanPopup::~KhanPopup() { stopTimer(); }
 
 void KhanPopup::setIcon(std::unique_ptr<platform::display::Image> icon) {
@@ -47,7 +48,6 @@ void KhanPopup::onActivateTransitionEnd(platform::events::Event&) {
 }
 
 void KhanPopup::startTimer() {
-    loop_ = platform::runtime::EventLoop::current();
     if (!loop_) return;
     platform::events::WeakRef<KhanPopup> self(this);
     timer_ = loop_->setTimeout(TIMER_TIMEOUT, [self] {

@@ -20,7 +20,8 @@ public:
     static constexpr std::int64_t TIMER_TIMEOUT = 1000;  // ms per countdown step
     static constexpr double LABEL_WIDTH = 30;
 
-    explicit KhanPopup(Callback callback = {});
+    // The countdown runs on `loop` (none: it never ends by itself).
+    explicit KhanPopup(platform::runtime::EventLoop* loop, Callback callback = {});
     ~KhanPopup() override;
 
     void setIcon(std::unique_ptr<platform::display::Image> icon);  // set by the theme

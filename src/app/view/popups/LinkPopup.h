@@ -5,10 +5,13 @@
 // gone.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/view/popups/MessagePopup.h"
+
+namespace vindel::control::util { struct DeviceServices; }
 
 namespace vindel::view::popups {
 
@@ -21,10 +24,8 @@ public:
     static constexpr const char* TYPE_LINK = "vdl1-link-btnlinktype";
     static constexpr const char* TYPE_INSTALL = "vdl1-link-btninstalltype";
 
-    // The URL navigation of the runtime; tests replace it.
-    static std::function<void(std::string_view url)> navigateToURL;
-
-    explicit LinkPopup(std::string type = TYPE_LINK);
+    // The link opens through the device's opener (none: it is not opened).
+    explicit LinkPopup(std::string type, std::shared_ptr<const control::util::DeviceServices> devices);
 
     std::string typePopUp;  // second style name of the link button
     std::string link;
@@ -41,6 +42,9 @@ protected:
     }
     const char* titleStyleName() const override { return LBLTITLE_NAME; }
     const char* messageStyleName() const override { return LBLMESSAGE_NAME; }
+
+private:
+    std::shared_ptr<const control::util::DeviceServices> devices_;
 };
 
 }  // namespace vindel::view::popups

@@ -17,7 +17,7 @@ using brevio::controls::QuestionWebView;
 
 std::function<void(WebView&, const std::string&)> WebView::loader;
 
-WebView::WebView() {
+WebView::WebView(platform::runtime::EventLoop* loop) : loop_(loop) {
     addedSub_ = on(pd::DisplayEvents::ADDED_TO_STAGE, [this](platform::events::Event&) {
         onStage_ = true;
         if (auto* s = stage()) frameSub_ = s->on(pd::DisplayEvents::ENTER_FRAME, [this](platform::events::Event&) { place(); });
@@ -46,7 +46,7 @@ void WebView::loadURL(std::string url) {
         auto fail = [ref] {
             if (auto* v = ref.get()) v->reportError("no native web view");
         };
-        if (auto* loop = platform::runtime::EventLoop::current()) loop->defer(fail);
+        if (loop_) loop_->defer(fail);
         else fail();
         return;
     }
@@ -57,7 +57,7 @@ void WebView::loadURL(std::string url) {
 
 void WebView::openNative() {
     if (native_) return;
-    native_ = std::make_unique<QuestionWebView>(0, 0, 1, 1);
+    native_ = std::make_unique<QuestionWebView>(loop_, 0, 0, 1, 1);
     native_->setVisible(false);  // hidden until the page is there
     nativeSubs_.push_back(native_->nativeView()->on(pw::WebViewEvents::COMPLETE, [this](platform::events::Event&) {
         loaded_ = true;

@@ -17,6 +17,7 @@
 #include "platform/events/EventDispatcher.h"
 
 namespace vindel::brevio::controls { class QuestionWebView; }
+namespace vindel::platform::runtime { class EventLoop; }
 
 namespace vindel::view::popups {
 
@@ -26,10 +27,12 @@ public:
     static constexpr const char* ERROR = "error";
 
     // When set, answers loadURL() in place of the native view (through view.reportComplete() /
-    // view.reportError()).
+    // view.reportError()). Static: the view is made inside the credits popup, which only tests
+    // open, and no container or maker reaches it.
     static std::function<void(WebView& view, const std::string& url)> loader;
 
-    WebView();
+    // The native view and its reports run on `loop`.
+    explicit WebView(platform::runtime::EventLoop* loop);
     ~WebView() override;
 
     void loadURL(std::string url);
@@ -58,6 +61,7 @@ private:
     void showIfReady();
     void releaseNative();
 
+    platform::runtime::EventLoop* loop_;
     std::string location_;
     int loads_ = 0;
     bool loaded_ = false, onStage_ = false, hidden_ = false;

@@ -65,6 +65,8 @@ public:
     // and the tiles, made by their lists' factories, share no owner that could hold it.
     static inline bool ERROR_ISSHOWING = false;
     // Whole number in [lo, hi]; replaceable so tests can pin the animations and the mirroring.
+    // Static: the tiles come from their lists' factories and the info popup's bird picks with it,
+    // and neither is made by a container or a maker that could hand it the device's services.
     static std::function<int(int lo, int hi)> random;
 
     // Three-digit skin name of a type id: 1 -> "001", 10 -> "010", 102 -> "102".

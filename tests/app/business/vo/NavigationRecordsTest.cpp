@@ -7,7 +7,6 @@
 #include "app/model/Constants.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/Writer.h"
-#include "platform/runtime/EventLoop.h"
 
 namespace vindel::business::service::vo::navigation {
 namespace {
@@ -63,18 +62,17 @@ TEST(NodeLists, ChildrenAndFindById) {
 }
 
 TEST(ModuleContents, NeedRefreshAfterDataRefreshTime) {
-    platform::runtime::ManualClock clock;
-    platform::runtime::EventLoop loop(clock);
     Constants::DATA_REFRESH_TIME = 15000;
     ModuloVO module;
-    EXPECT_TRUE(module.needRefresh());
-    module.setConteudos(std::make_shared<std::vector<Ptr<ConteudoVO>>>());  // empty counts as a collection
-    clock.advance(15000);
-    EXPECT_FALSE(module.needRefresh());
-    clock.advance(1);
-    EXPECT_TRUE(module.needRefresh());
-    module.setConteudos(nullptr);
-    EXPECT_TRUE(module.needRefresh());
+    EXPECT_TRUE(module.needRefresh(0));
+    module.setConteudos(std::make_shared<std::vector<Ptr<ConteudoVO>>>(), 1000);  // empty counts as a collection
+    EXPECT_FALSE(module.needRefresh(16000));
+    EXPECT_TRUE(module.needRefresh(16001));
+    module.setConteudos(nullptr, 16001);
+    EXPECT_TRUE(module.needRefresh(16001));
+    // Contents that came with a decoded record carry no fetch time: the menu fetches them again.
+    module.setConteudos(std::make_shared<std::vector<Ptr<ConteudoVO>>>());
+    EXPECT_TRUE(module.needRefresh(16001));
     Constants::reset();
 }
 

@@ -19,7 +19,7 @@ using platform::runtime::SoundChannel;
 using platform::runtime::SoundStream;
 namespace pd = platform::display;
 
-AudioPanel::AudioPanel() : loop_(platform::runtime::EventLoop::current()) {
+AudioPanel::AudioPanel(platform::runtime::EventLoop* loop) : loop_(loop) {
     delayMs_ = TIMEOUT;
     failures_ = LOAD_ATTEMPTS;
 }

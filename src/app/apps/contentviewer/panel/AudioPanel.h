@@ -50,7 +50,8 @@ public:
     static constexpr int TIMEOUT_MULTIPLIER = 10000;  // ms added per expiry that asks
     static constexpr int LOAD_ATTEMPTS = 0;           // failure count the panel starts from
 
-    AudioPanel();
+    // Its watchdog (and its web view) run on `loop`; none: no watchdog.
+    explicit AudioPanel(platform::runtime::EventLoop* loop);
     ~AudioPanel() override;
 
     // ---- Skin --------------------------------------------------------------------------------

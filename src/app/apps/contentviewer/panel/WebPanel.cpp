@@ -25,7 +25,7 @@ constexpr const char* kBlankPage = "<html><body></body></html>";
 pd::TexturePtr blankTexture() { return pd::Texture::fromBitmap(platform::render::Bitmap(1, 1, 0xFFFFFFFF)); }
 }  // namespace
 
-WebPanel::WebPanel() : loop_(platform::runtime::EventLoop::current()) {
+WebPanel::WebPanel(platform::runtime::EventLoop* loop) : loop_(loop) {
     setTouchable(false);  // touches go to the native view above the stage
     delayMs_ = TIMEOUT;
     failures_ = LOAD_ATTEMPTS;
@@ -67,7 +67,7 @@ void WebPanel::draw() {
 void WebPanel::activation() {
     cancelled_ = false;
     if (!webView_) {
-        webView_ = std::make_unique<QuestionWebView>(0, 0, 1, 1);
+        webView_ = std::make_unique<QuestionWebView>(loop_, 0, 0, 1, 1);
         webView_->setVisible(false);
         webView_->setTrustedHost(model::Constants::AMAZON_HOST);  // the content's own pages link to each other
         subs_.push_back(webView_->nativeView()->on(pw::WebViewEvents::COMPLETE, [this](platform::events::Event&) { onComplete(); }));

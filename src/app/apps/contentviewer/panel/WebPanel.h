@@ -49,7 +49,8 @@ public:
     static constexpr int TIMEOUT_MULTIPLIER = 20000;  // ms added per failure that asks
     static constexpr int LOAD_ATTEMPTS = 0;           // failure count a load starts from
 
-    WebPanel();
+    // Its watchdog (and its web view) run on `loop`; none: no watchdog.
+    explicit WebPanel(platform::runtime::EventLoop* loop);
     ~WebPanel() override;
 
     // ---- Skin --------------------------------------------------------------------------------

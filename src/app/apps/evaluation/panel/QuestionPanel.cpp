@@ -19,7 +19,7 @@ namespace {
 pd::TexturePtr plainTexture(int size) { return pd::Texture::fromBitmap(platform::render::Bitmap(size, size, 0xFFFFFFFF)); }
 }  // namespace
 
-QuestionPanel::QuestionPanel() : loop_(platform::runtime::EventLoop::current()) {
+QuestionPanel::QuestionPanel(platform::runtime::EventLoop* loop) : loop_(loop) {
     setTouchable(false);  // the pupil touches the native view above the stage
     attemptsLeft_ = LOAD_ATTEMPTS;
     delayMs_ = TIMEOUT;
@@ -59,7 +59,7 @@ void QuestionPanel::draw() {
 
 void QuestionPanel::createParts() {
     if (!webView_) {
-        webView_ = std::make_unique<QuestionWebView>(0, 0, 1, 1);
+        webView_ = std::make_unique<QuestionWebView>(loop_, 0, 0, 1, 1);
         webView_->setVisible(false);
         subs_.push_back(webView_->on(QuestionWebViewEvent::DEVICE_READY, [this](platform::events::Event&) { onDeviceReady(); }));
         subs_.push_back(webView_->on(pw::WebViewEvents::HTTP_RESPONSE_STATUS, [this](platform::events::Event& e) { onResponseStatus(e); }));

@@ -49,7 +49,8 @@ public:
     static constexpr int TIMEOUT = 15000;        // ms, first watchdog delay
     static constexpr int TIMEOUT_DELTA = 15000;  // ms, added per failed attempt
 
-    QuestionPanel();
+    // Its watchdog (and its web view) run on `loop`; none: no watchdog.
+    explicit QuestionPanel(platform::runtime::EventLoop* loop);
     ~QuestionPanel() override;
 
     // ---- Skin --------------------------------------------------------------------------------

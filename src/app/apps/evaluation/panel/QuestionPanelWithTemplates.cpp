@@ -35,7 +35,7 @@ const std::string& QuestionPanelWithTemplates::templateText() {
     return text;
 }
 
-QuestionPanelWithTemplates::QuestionPanelWithTemplates() {
+QuestionPanelWithTemplates::QuestionPanelWithTemplates(platform::runtime::EventLoop* loop) : QuestionPanel(loop) {
     if (templateText().empty()) throw control::error::VDLError("Template não foi carregado corretamente!", 666);
     attemptsLeft_ = LOAD_ATTEMPTS;
     delayMs_ = TIMEOUT;

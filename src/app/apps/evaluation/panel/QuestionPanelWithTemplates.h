@@ -32,7 +32,7 @@ public:
     // The template, line feeds and tabs removed (read once per process).
     static const std::string& templateText();
 
-    QuestionPanelWithTemplates();
+    explicit QuestionPanelWithTemplates(platform::runtime::EventLoop* loop);
 
     void setTemplateMETADefault(const std::string& value);
     void setTemplateCSSMain(const std::string& value);

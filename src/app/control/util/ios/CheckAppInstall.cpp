@@ -2,17 +2,12 @@
 
 #include <memory>
 
-#include "app/control/command/LaunchServices.h"
+#include "app/control/util/DeviceServices.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/NativeEvents.h"
 
 namespace vindel::control::util::ios {
-
-std::function<bool(std::string_view, const std::vector<std::string>&)> CheckAppInstall::openUrl =
-    [](std::string_view url, const std::vector<std::string>& appSchemes) {
-        return command::LaunchServices::openUrl && command::LaunchServices::openUrl(url, appSchemes);
-    };
 
 namespace {
 
@@ -62,7 +57,7 @@ void CheckAppInstall::start(const std::string& url, std::int64_t timeoutMs, Call
                                                     if (auto outcome = p->finish(true)) outcome();
                                             });
     }
-    const bool opened = openUrl && openUrl(url, appSchemes);
+    const bool opened = devices_ && devices_->openUrl && devices_->openUrl(url, appSchemes);
     if (!opened)
         if (auto outcome = probe->finish(false)) outcome();
 }

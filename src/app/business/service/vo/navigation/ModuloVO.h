@@ -1,8 +1,9 @@
 #pragma once
 // A module of a skill. Apart from IsAdvancedModule its own fields are set by the curriculum menu
-// from other answers; `Conteudos` holds its contents with the time they were set.
+// from other answers; `Conteudos` holds its contents, with the loop time the menu fetched them at.
 
 #include <cstdint>
+#include <optional>
 
 #include "app/business/service/vo/navigation/ConteudoVO.h"
 
@@ -31,11 +32,14 @@ public:
     std::weak_ptr<HabilidadeVO> parentSkill;
 
     const Collection<Ptr<ConteudoVO>>& Conteudos() const { return _Conteudos; }
-    // Stores the collection (also none) and stamps the runtime's millisecond clock.
+    // Stores the collection (also none); the decoding's setter, which stamps no time.
     void setConteudos(Collection<Ptr<ConteudoVO>> value);
+    // Stores the collection fetched at `nowMs` of the loop's clock.
+    void setConteudos(Collection<Ptr<ConteudoVO>> value, std::int64_t nowMs);
 
-    // The contents must be fetched again: none are set, or they are older than DATA_REFRESH_TIME.
-    bool needRefresh() const;
+    // The contents must be fetched again at `nowMs`: none are set, none were stamped, or they are
+    // older than DATA_REFRESH_TIME.
+    bool needRefresh(std::int64_t nowMs) const;
 
     VINDEL_RECORD(ModuloVO, NavigationNodeResponseVO,
         field("idAvaliacao", &ModuloVO::idAvaliacao),
@@ -53,14 +57,13 @@ public:
         field("LastEvaluationProficiency", &ModuloVO::LastEvaluationProficiency),
         field("IsAdvancedModule", &ModuloVO::IsAdvancedModule),
         field("StarsCount", &ModuloVO::StarsCount),
-        property("Conteudos", &ModuloVO::Conteudos, &ModuloVO::setConteudos),
+        property("Conteudos", &ModuloVO::Conteudos, static_cast<void (ModuloVO::*)(Collection<Ptr<ConteudoVO>>)>(&ModuloVO::setConteudos)),
         VINDEL_NODE_ALIASES(ModuloVO),
-        VINDEL_NODE_LEVEL_ALIASES(ModuloVO),
-        getter("needRefresh", &ModuloVO::needRefresh, Transient))
+        VINDEL_NODE_LEVEL_ALIASES(ModuloVO))
 
 private:
     Collection<Ptr<ConteudoVO>> _Conteudos;
-    std::int64_t lastCall = 0;  // ms of the runtime clock at the last setConteudos
+    std::optional<std::int64_t> lastCall;  // the loop's ms when the menu stored fetched contents
 };
 
 }  // namespace vindel::business::service::vo::navigation
