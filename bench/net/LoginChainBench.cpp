@@ -1,7 +1,7 @@
 // The requests that follow a pupil's login, on loopback against the school server, and the app's
 // resident memory once the menu is up.
 //
-// Each run is a child process: the app in process as main.cpp starts it (a window, the Core), the
+// Each run is a child process: the app in process as Entry.cpp starts it (a window, the Core), the
 // pupil typed and tapped in, until the menu is shown. The chain is read from the school server's
 // request log: from the login request to the last request before the menu was shown, with the gaps
 // between requests, so the app's own share (from one answer to the next request) shows.

@@ -1,6 +1,6 @@
 // Start-up figures, headless, against a running school server:
 //   1. wall time from process start to the first frame of the login screen, for a child process
-//      that starts the app exactly as main.cpp does and exits at that frame;
+//      that starts the app exactly as Entry.cpp does and exits at that frame;
 //   2. the same for a minimal SDL program that opens a window and presents one frame, with the same
 //      video driver and renderer as the app's run (offscreen, software, no GL framebuffer);
 //   3. the peak resident memory (VmHWM) of the app: at that frame, and after a pupil has logged in

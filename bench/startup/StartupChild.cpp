@@ -90,7 +90,7 @@ bool logInAndShowMenu(vindel::Core& core, vindel::platform::runtime::EventLoop& 
     return true;
 }
 
-// The child: main.cpp's start (offscreen window, Core), until the first frame after "init_views".
+// The child: Entry.cpp's start (offscreen window, Core), until the first frame after "init_views".
 int runChild() {
     using namespace vindel::platform::runtime;
     SystemClock clock;
