@@ -12,7 +12,6 @@
 namespace vindel::platform::runtime {
 
 namespace {
-EventLoop* gCurrent = nullptr;
 
 std::string demangle(const char* name) {
     int status = 0;
@@ -23,9 +22,7 @@ std::string demangle(const char* name) {
 }
 }  // namespace
 
-EventLoop::EventLoop(Clock& clock) : clock_(clock), lastFrameMs_(clock.nowMs()), previous_(gCurrent) {
-    gCurrent = this;
-}
+EventLoop::EventLoop(Clock& clock) : clock_(clock), lastFrameMs_(clock.nowMs()) {}
 
 EventLoop::~EventLoop() {
     // The pending callbacks go first, while the loop is whole: what they own (a socket among it)
@@ -39,10 +36,7 @@ EventLoop::~EventLoop() {
     }
     timers_.clear();
     deferred_.clear();
-    if (gCurrent == this) gCurrent = previous_;
 }
-
-EventLoop* EventLoop::current() { return gCurrent; }
 
 TimerId EventLoop::setTimeout(std::int64_t delayMs, std::function<void()> fn) {
     auto id = nextTimer_++;

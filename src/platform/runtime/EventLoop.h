@@ -45,9 +45,6 @@ public:
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
 
-    // The loop that is running (or the last one made); set by the constructor.
-    static EventLoop* current();
-
     Clock& clock() const { return clock_; }
     std::int64_t nowMs() const { return clock_.nowMs(); }
 
@@ -121,7 +118,6 @@ private:
     std::int64_t lastFrameEndMs_ = 0;  // and when it ended
     std::function<void(const UncaughtError&)> uncaught_;
     bool quit_ = false;
-    EventLoop* previous_ = nullptr;
 };
 
 }  // namespace vindel::platform::runtime
