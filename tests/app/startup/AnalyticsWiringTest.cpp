@@ -2,10 +2,12 @@
 // names, a local server here; the shipped configuration names none.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "AppRig.h"
 #include "app/tracker/AnalyticsService.h"
@@ -53,7 +55,15 @@ TEST(AnalyticsWiring, StartUpHitsReachTheConfiguredCollectorWithTheInstallsClien
     EXPECT_EQ(collector.requestCount(), 0u) << "hits wait for the dispatch interval";
 
     app.advanceMs(30'000);
-    ASSERT_TRUE(app.runUntil([&] { return collector.requestCount() > 0; }, 60'000));
+    // The hits go out within the next minute of loop time; the collector, a real server, hears them
+    // in real time, so the loop keeps turning (its clock no further) until it has or 20 s went by.
+    app.runUntil([&] { return collector.requestCount() > 0; }, 60'000);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (collector.requestCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        app.loop.runOnce(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(collector.requestCount(), 0u) << "no hit reached the collector";
     auto requests = collector.requests();
     ASSERT_EQ(requests[0].path, "/collect/batch");
 
