@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace vindel::platform::render {
 
@@ -24,6 +25,18 @@ Bitmap::Bitmap(int width, int height, Unfilled)
 
 Bitmap::Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_, Unfilled{}) {
     if (size_) std::memcpy(pixels_.get(), other.pixels_.get(), size_);
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      size_(std::exchange(other.size_, 0)), pixels_(std::move(other.pixels_)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    size_ = std::exchange(other.size_, 0);
+    pixels_ = std::move(other.pixels_);
+    return *this;
 }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {

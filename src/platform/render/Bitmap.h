@@ -23,8 +23,9 @@ public:
     Bitmap(int width, int height, Unfilled);
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
-    Bitmap(Bitmap&& other) noexcept = default;
-    Bitmap& operator=(Bitmap&& other) noexcept = default;
+    // A moved-from bitmap is empty (0x0, no pixels), as its size and its buffer must agree.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     int width() const { return width_; }
     int height() const { return height_; }

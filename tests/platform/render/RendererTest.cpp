@@ -23,6 +23,20 @@ std::vector<Vertex> quad(float x, float y, float w, float h, std::uint8_t alpha 
     return {v(x, y, 0, 0), v(x + w, y, 1, 0), v(x, y + h, 0, 1), v(x + w, y, 1, 0), v(x + w, y + h, 1, 1), v(x, y + h, 0, 1)};
 }
 
+TEST(Bitmap, CopiesOwnTheirPixelsAndAMovedFromBitmapIsEmpty) {
+    Bitmap a(3, 2, 0x11223344);
+    Bitmap copy = a;
+    copy.setPixel(0, 0, 0xFFFFFFFF);
+    EXPECT_EQ(a.pixel(0, 0), 0x11223344u);
+    Bitmap moved = std::move(a);
+    EXPECT_EQ(moved.pixel(2, 1), 0x11223344u);
+    EXPECT_TRUE(a.empty());  // NOLINT(bugprone-use-after-move): the state it is left in
+    EXPECT_EQ(a.byteSize(), 0u);
+    const Bitmap ofMoved = a;  // copying it must not read a buffer it no longer has
+    EXPECT_TRUE(ofMoved.empty());
+    EXPECT_EQ(Bitmap(2, 2).pixel(1, 1), 0u);  // cleared unless Unfilled
+}
+
 TEST(Bitmap, PngRoundTripAndBadInput) {
     vindel::testsupport::TempDir dir;
     Bitmap b(3, 2);
