@@ -81,6 +81,7 @@ public:
     Core& operator=(const Core&) = delete;
 
     DisplayEngine* engine() const { return engine_.get(); }
+    platform::http::HttpClient& http() const { return *http_; }
     Main* root() const { return main_; }
     platform::runtime::SoundSystem* sounds() const { return sounds_.get(); }
     std::shared_ptr<model::Model> model() const;

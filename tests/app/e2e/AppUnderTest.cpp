@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Core.h"
+#include "platform/http/HttpClient.h"
 #include "app/Main.h"
 #include "app/business/service/vo/navigation/IndicationRecords.h"
 #include "app/business/service/vo/navigation/NavigationNodeResponseVO.h"
@@ -96,13 +98,16 @@ AppUnderTest::~AppUnderTest() {
 
 bool AppUnderTest::runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs) {
     // The server and the sockets answer in real time while the manual clock steps 16 ms a turn:
-    // a short real pause per turn keeps loop time within about 4x of real time, so that answers
-    // arrive long before any of the app's time-outs.
+    // a short real pause per turn keeps loop time within about 4x of real time. While a request is
+    // out, a turn takes at least its 16 ms of real time: a server slowed down by a busy machine
+    // then meets the app's idle time-outs and these waits in real time, not four times sooner.
     const auto end = loop.nowMs() + timeoutMs;
     while (loop.nowMs() < end) {
         if (pred()) return true;
+        const auto turnEnd = std::chrono::steady_clock::now() +
+                             std::chrono::milliseconds(core->http().activeCount() > 0 ? 16 : 4);
         loop.runUntil([] { return false; }, 16, 16);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        std::this_thread::sleep_until(turnEnd);
     }
     return pred();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -266,6 +267,22 @@ TEST(FailureMatrix, ALaterTreeThatHoldsNothingIsUnreadable) {
     }
     p.tapMath();
     EXPECT_TRUE(p.barReady()) << "the next tap opens the levels";
+}
+
+// An answer that takes 5 s is waited for: the app's idle time-out is 15 s of its own clock, which
+// keeps to real time while a request is out, so the levels open with no alert and one request.
+TEST(FailureMatrix, ASlowAnswerIsWaitedFor) {
+    Pupil p;
+    p.toAreas();
+    p.app.server->setFault(
+        json{{"route", kTree}, {"kind", "delay"}, {"delayMs", 5000}, {"times", 1}}.dump());
+    p.app.server->clearLog();
+    const auto sent = std::chrono::steady_clock::now();
+    p.tapMath();
+    ASSERT_TRUE(p.barReady()) << "the levels did not open after the slow answer";
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(5000)) << "the answer was not slow";
+    EXPECT_TRUE(p.app.alerts().empty());
+    EXPECT_EQ(countOf(p.app.requests(), kTree), 1);
 }
 
 }  // namespace

@@ -114,12 +114,15 @@ bool NavRig::logIn(const std::string& login, const std::string& password) {
 }
 
 bool NavRig::runUntil(const std::function<bool()>& pred, std::int64_t timeoutMs) {
+    // While a request is out a turn takes its 16 ms of real time, so that a server slowed down by
+    // a busy machine meets the app's idle time-outs and these waits in real time.
     const auto end = loop.nowMs() + timeoutMs;
     while (loop.nowMs() < end) {
         if (pred()) return true;
+        const auto turnEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(http.activeCount() > 0 ? 16 : 2);
         loop.runUntil([] { return false; }, 16, 16);
         container.tickBindings();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_until(turnEnd);
     }
     return pred();
 }
