@@ -35,6 +35,7 @@
 #include "platform/runtime/NativeEvents.h"
 #include "platform/runtime/NativeStage.h"
 #include "platform/runtime/SoundSystem.h"
+#include "platform/sql/Database.h"
 
 namespace vindel {
 
@@ -224,9 +225,11 @@ void Main::checkFinished() {
             else m->endOfLoading();
         },
         0.25);
-    // Uploaded within that pause: otherwise the login screen's first frame would wait for them.
+    // Uploaded within that pause: otherwise the login screen's first frame would wait for them; so
+    // are the stores' ciphers, which the settings read when the views are made.
     if (context_.uploadTexture)
         for (const auto& image : theme::resources::EmbeddedResources::startImages(*assets_)) context_.uploadTexture(*image);
+    platform::sql::Database::prepareCipher();
 }
 
 void Main::endOfLoading() {

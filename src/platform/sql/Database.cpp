@@ -1,5 +1,7 @@
 #include "platform/sql/Database.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <sqlcipher/sqlite3.h>
 
 #include "platform/crypto/Bytes.h"
@@ -38,6 +40,25 @@ Database Database::open(const std::filesystem::path& path, std::span<const std::
     if (key.size() != 16 && key.size() != 32)
         throw SqlError(SQLITE_MISUSE, "open", "an encryption key has 16 or 32 bytes, not " + std::to_string(key.size()));
     return openWith(path, key, true, mode, options);
+}
+
+void Database::prepareCipher() {
+    // The calls the cipher makes on a file's first page: key derivations, page HMACs, AES-CBC. The
+    // library builds its tables of each kind on the first use of it.
+    const unsigned char secret[16] = {}, salt[16] = {};
+    unsigned char out[64];
+    PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(secret), sizeof secret, salt, sizeof salt, 1, 32, out);
+    PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(secret), sizeof secret, salt, sizeof salt, 1, EVP_sha512(), 32, out);
+    unsigned int length = 0;
+    HMAC(EVP_sha1(), secret, sizeof secret, salt, sizeof salt, out, &length);
+    HMAC(EVP_sha512(), secret, sizeof secret, salt, sizeof salt, out, &length);
+    if (EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new()) {
+        const unsigned char key[32] = {}, iv[16] = {};
+        EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key, iv, 0);
+        EVP_CIPHER_CTX_reset(ctx);
+        EVP_CipherInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, iv, 0);
+        EVP_CIPHER_CTX_free(ctx);
+    }
 }
 
 Database Database::openPlain(const std::filesystem::path& path, Mode mode, const OpenOptions& options) {

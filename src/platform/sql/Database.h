@@ -43,6 +43,9 @@ class Database {
 public:
     static Database open(const std::filesystem::path& path, std::span<const std::uint8_t> key, Mode mode = Mode::Create,
                          const OpenOptions& options = {});
+    // Readies the cipher library's ciphers and digests, which the first encrypted file opened would
+    // otherwise do (about a millisecond): for a moment when nothing waits on the loop.
+    static void prepareCipher();
     static Database openPlain(const std::filesystem::path& path, Mode mode = Mode::Create,
                               const OpenOptions& options = {});
 
