@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Painter.h"
 
 namespace vindel::platform::particles {
@@ -25,6 +26,12 @@ void halfSize(const display::Texture* texture, float size, double& hw, double& h
 ParticleSystem::ParticleSystem(ParticleConfig config, display::TexturePtr texture, std::uint64_t seed)
     : emitter_(config, seed), texture_(std::move(texture)) {
     setTouchable(false);
+}
+
+bool ParticleSystem::shown() const {
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return stage() != nullptr;
 }
 
 void ParticleSystem::render(display::Painter& painter, double parentAlpha) {

@@ -37,15 +37,19 @@ public:
     bool isEmitting() const { return emitter_.isEmitting(); }
     std::size_t particleCount() const { return emitter_.particles().size(); }
 
+    // Particles move on while nobody sees them (hidden, fully transparent or off the stage), but
+    // ask for no frame then: being shown again does.
     void advanceTime(double seconds) override {
         const bool idle = emitter_.isIdle();
         emitter_.advance(seconds);
-        if (!idle || !emitter_.isIdle()) markChanged();
+        if ((!idle || !emitter_.isIdle()) && shown()) markChanged();
     }
     void render(display::Painter& painter, double parentAlpha) override;
     display::Rectangle localBounds() const override;
 
 private:
+    bool shown() const;
+
     ParticleEmitter emitter_;
     display::TexturePtr texture_;
 };

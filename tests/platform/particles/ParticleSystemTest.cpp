@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "TempDir.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/particles/ParticleConfig.h"
@@ -47,6 +49,7 @@ protected:
     std::unique_ptr<render::Renderer> renderer_;
     display::Stage stage_{100, 100, 0x000000};
     ParticleSystem* system_ = nullptr;
+    std::unique_ptr<display::DisplayObject> removed_;
 };
 
 TEST_F(ParticleSystemTest, EmitsOnTheFrameClockAndStopsLettingParticlesDie) {
@@ -66,6 +69,52 @@ TEST_F(ParticleSystemTest, EmitsOnTheFrameClockAndStopsLettingParticlesDie) {
     for (int i = 0; i < 70; ++i) stage_.advanceTime(1.0 / 60);
     EXPECT_EQ(system_->particleCount(), 0u);
     EXPECT_EQ(pixelAt(50, 50), 0x000000u);
+}
+
+// Sparkles nobody sees keep moving but ask for no frame: a still screen with a hidden effect
+// draws nothing. Shown again, they are drawn where they got to.
+TEST_F(ParticleSystemTest, HiddenParticlesAskForNoFrame) {
+    stage_.juggler().add(*system_);
+    system_->start();
+    for (int i = 0; i < 6; ++i) stage_.advanceTime(1.0 / 12);
+    ASSERT_GT(system_->particleCount(), 0u);
+    stage_.renderFrame(*renderer_);
+    ASSERT_FALSE(stage_.needsRender());
+
+    struct Case {
+        const char* what;
+        std::function<void(bool hide)> apply;
+    };
+    auto& holder = stage_.addChild(std::make_unique<display::DisplayObjectContainer>());
+    const Case cases[] = {
+        {"hidden", [&](bool hide) { system_->setVisible(!hide); }},
+        {"fully transparent", [&](bool hide) { system_->setAlpha(hide ? 0 : 1); }},
+        {"inside a hidden parent", [&](bool hide) {
+             if (hide) holder.addChild(stage_.removeChild(*system_));
+             else stage_.addChild(holder.removeChild(*system_));
+             holder.setVisible(!hide);
+         }},
+        {"off the stage", [&](bool hide) {
+             if (hide) removed_ = stage_.removeChild(*system_);
+             else stage_.addChild(std::move(removed_));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.apply(true);
+        stage_.renderFrame(*renderer_);
+        for (int i = 0; i < 6; ++i) {
+            stage_.advanceTime(1.0 / 12);
+            EXPECT_FALSE(stage_.needsRender());
+        }
+        EXPECT_GT(system_->particleCount(), 0u);
+        c.apply(false);
+        EXPECT_TRUE(stage_.needsRender());
+        EXPECT_EQ(pixelAt(50, 50), 0xffff00u);
+        stage_.advanceTime(1.0 / 12);
+        EXPECT_TRUE(stage_.needsRender());  // seen again: every step is a frame
+        stage_.renderFrame(*renderer_);
+    }
 }
 
 TEST_F(ParticleSystemTest, NotTouchable) {
