@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/GroupPicture.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Stage.h"
 
 namespace vindel::platform::display {
@@ -16,6 +18,28 @@ void DisplayObject::setRotation(double radians) {
     while (radians < -pi) radians += 2 * pi;
     while (radians > pi) radians -= 2 * pi;
     change(rotation_, radians);
+}
+
+void DisplayObject::setDrawnAsPicture(std::optional<double> atScale) {
+    if (!atScale) {
+        if (picture_) markChanged();
+        picture_.reset();
+        return;
+    }
+    if (picture_ && picture_->atScale() == *atScale) return;
+    picture_ = std::make_unique<GroupPicture>(*atScale);
+    markChanged();
+}
+
+bool DisplayObject::renderPicture(Painter& painter, double parentAlpha) {
+    if (!picture_ || !painter.picturesAllowed()) return false;
+    return picture_->draw(painter, *this, parentAlpha * alpha_, [this](Painter& inPicture) {
+        // The content without the object's own alpha, which the picture takes as a whole.
+        const double own = alpha_;
+        alpha_ = 1;
+        render(inPicture, 1.0);
+        alpha_ = own;
+    });
 }
 
 Matrix DisplayObject::transformationMatrix() const {
@@ -82,6 +106,7 @@ std::unique_ptr<DisplayObject> DisplayObject::removeFromParent() {
 
 void DisplayObject::dispose() {
     removeEventListeners();
+    picture_.reset();
     disposed_ = true;
 }
 

@@ -22,6 +22,7 @@
 namespace vindel::platform::display {
 
 class DisplayObjectContainer;
+class GroupPicture;
 class Stage;
 class Painter;
 
@@ -63,6 +64,16 @@ public:
     void setBlendMode(std::optional<BlendMode> mode) { change(blendMode_, mode); }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+
+    // ---- Drawn as one picture ------------------------------------------------------------------
+    // While set, frames that allow it (the software renderer's engine frames) draw the object's
+    // content into a picture made as if its scale were atScale, and then that picture with its
+    // transform and alpha (see GroupPicture.h). nullopt drops the picture.
+    void setDrawnAsPicture(std::optional<double> atScale);
+    const GroupPicture* picture() const { return picture_.get(); }
+    // Draws the object as its picture when it has one and the painter allows it; false when the
+    // object is to be drawn live (render()). The painter's matrix is already the object's.
+    bool renderPicture(Painter& painter, double parentAlpha);
 
     // ---- Size -------------------------------------------------------------------------------
     // The object's own content in its local space (containers: the union of their children).
@@ -136,6 +147,7 @@ private:
     std::optional<BlendMode> blendMode_;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
+    std::unique_ptr<GroupPicture> picture_;
     static inline std::uint64_t revision_ = 0;
 };
 

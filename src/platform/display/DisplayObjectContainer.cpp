@@ -155,7 +155,7 @@ void DisplayObjectContainer::renderChild(Painter& painter, DisplayObject& child,
     painter.push();
     painter.prependMatrix(child.transformationMatrix());
     if (child.blendMode()) painter.setBlendMode(*child.blendMode());
-    child.render(painter, alpha);
+    if (!child.renderPicture(painter, alpha)) child.render(painter, alpha);
     painter.pop();
 }
 

@@ -62,6 +62,11 @@ public:
 
     void flush();
 
+    // Whether objects set to be drawn as a picture may be (the stage allows it where that is
+    // cheaper; off by default, so a painter draws everything live).
+    bool picturesAllowed() const { return pictures_; }
+    void allowPictures(bool on) { pictures_ = on; }
+
 private:
     struct State {
         Matrix matrix;
@@ -78,6 +83,7 @@ private:
     State state_;
     std::vector<State> stack_;
     std::vector<render::Vertex> scratch_;
+    bool pictures_ = false;
 };
 
 }  // namespace vindel::platform::display

@@ -135,6 +135,9 @@ void Stage::renderFrame(render::Renderer& renderer, Present present) {
     record_.clear(w, h);
     {
         Painter painter(renderer, view_, &record_);
+        // Pictures of groups pay where every scaled or faded draw is dear, and not in the reference
+        // frames drawn whole.
+        painter.allowPictures(partialFrames_ && renderer.copiesPlainQuads());
         // A stage smaller than the output (letterboxed) keeps what lies past its edges, such as the
         // wide scenery strips, off the bars.
         const Rectangle shown = view_.transformRect({0, 0, width_, height_});

@@ -97,6 +97,14 @@ struct Renderer::Impl {
     // kept without one, in the output's own channel order.
     std::optional<Uint32> opaqueFormat;  // UNKNOWN when the output has no such twin
     std::unordered_map<ScaledKey, bool, ScaledKeyHash> opaqueRegions;  // by source, version, region
+    // It blends a picture with an alpha channel under an alpha modulation (a fade) by its generic
+    // per-pixel path too, and even copies one so. A large faded one is blended at its full alpha over
+    // a copy of what lies under it, kept in this picture without an alpha channel (as large as the
+    // largest of them, while fades draw), which then goes back at the fade's alpha.
+    SDL_Texture* fadeScratch = nullptr;
+    int fadeScratchWidth = 0, fadeScratchHeight = 0;
+    std::uint64_t fadeScratchFrame = 0;
+    std::vector<std::uint8_t> underPixels;
 
     // Current batch.
     std::vector<Vertex> vertices;
@@ -301,6 +309,7 @@ struct Renderer::Impl {
                 ++it;
             }
         }
+        if (fadeScratch && frame - fadeScratchFrame > kScaledEvictAfterFrames) dropFadeScratch();
         drawCalls = 0;
         fastCalls = 0;
         triangles = 0;
@@ -325,7 +334,51 @@ struct Renderer::Impl {
         applyClip();
     }
 
+    void dropFadeScratch() {
+        if (fadeScratch) SDL_DestroyTexture(fadeScratch);
+        fadeScratch = nullptr;
+        fadeScratchWidth = fadeScratchHeight = 0;
+    }
+
+    // Draws the part `window` of texture's `from` scaled to w x h (1:1 when from is w x h) at `to`
+    // (inside the output) under an alpha modulation: the same sum as SDL's own blend of it,
+    // under (1 - a pa) + picture a pa, at its fast paths. False when it cannot (nothing drawn).
+    bool fadedCopy(SDL_Texture* texture, const SDL_Rect& from, int w, int h, const SDL_Rect& window,
+                   const SDL_Rect& to, const Vertex& tint) {
+        const Uint32 format = opaquePictureFormat();
+        if (format == SDL_PIXELFORMAT_UNKNOWN || intoWidth > 0 || tint.r != 255 || tint.g != 255 || tint.b != 255)
+            return false;
+        if (!fadeScratch || fadeScratchWidth < to.w || fadeScratchHeight < to.h) {
+            const int sw = std::max(fadeScratchWidth, to.w), sh = std::max(fadeScratchHeight, to.h);
+            dropFadeScratch();
+            fadeScratch = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, sw, sh);
+            if (!fadeScratch) return false;
+            fadeScratchWidth = sw;
+            fadeScratchHeight = sh;
+        }
+        fadeScratchFrame = frame;
+        const SDL_Rect part{0, 0, to.w, to.h};
+        underPixels.resize(static_cast<std::size_t>(to.w) * to.h * 4);
+        if (SDL_RenderReadPixels(sdl, &to, format, underPixels.data(), to.w * 4) != 0 ||
+            SDL_UpdateTexture(fadeScratch, &part, underPixels.data(), to.w * 4) != 0)
+            return false;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, fadeScratch);
+        // Cut to the window's size, the scratch samples as a picture of that size (scaledCopy()).
+        SDL_RenderSetClipRect(sdl, &part);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        const SDL_Rect whole{-window.x, -window.y, w, h};
+        copy(texture, &from, &whole, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(sdl, previous);
+        applyClip();
+        Vertex fade;
+        fade.a = tint.a;
+        copy(fadeScratch, &part, &to, SDL_BLENDMODE_BLEND, fade);
+        return true;
+    }
+
     void dropTextures() {
+        dropFadeScratch();
         for (auto& [key, c] : scaled) dropScaled(key, c);
         scaled.clear();
         for (auto& [id, c] : cache) release(c);
@@ -754,6 +807,7 @@ struct Renderer::Impl {
         if (blend == BlendMode::Normal && tl.a == 0) return true;  // leaves every pixel as it is
         SDL_Rect from = src;
         SDL_Rect to = dst;
+        const bool largeFade = blend == BlendMode::Normal && tl.a < 255 && std::int64_t(dst.w) * dst.h >= 64 * 64;
         if (src.w != dst.w || src.h != dst.h) {
             // Only the part inside the target is scaled: the same part whatever the clip or damage
             // area, so a cut draw shows what the uncut one shows there.
@@ -764,6 +818,13 @@ struct Renderer::Impl {
             if (!SDL_IntersectRect(&dst, &target, &shown)) return true;
             const bool inside = shown.x == dst.x && shown.y == dst.y && shown.w == dst.w && shown.h == dst.h;
             const SDL_Rect window{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+            // Opaque regions fade fast from their pictures without an alpha channel.
+            if (largeFade && std::int64_t(shown.w) * shown.h >= 64 * 64 && !regionOpaque(*source, src) &&
+                fadedCopy(texture, src, dst.w, dst.h, window, shown, tl)) {
+                ++drawCalls;
+                ++fastCalls;
+                return true;
+            }
             SDL_Texture* scaled = scaledCopy(*source, texture, src, dst.w, dst.h, inside ? nullptr : &window);
             if (!scaled) return false;
             // Into a texture with alpha of its own a faded opaque picture must blend that alpha too.
@@ -956,6 +1017,8 @@ void Renderer::setFrameTexture(bool on) {
 bool Renderer::usesFrameTexture() const { return impl_->wantsFrameTexture(); }
 
 void Renderer::setFastPaths(bool on) { impl_->fastPaths = on; }
+
+bool Renderer::copiesPlainQuads() const { return impl_->fastPaths && impl_->isSoftware(); }
 
 void Renderer::drawQuad(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex, 4> corners) {
     auto& im = *impl_;

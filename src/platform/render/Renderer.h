@@ -75,6 +75,8 @@ public:
     // Copies and fills for plain quads on the software renderer (on by default). Off: every quad
     // is geometry, as a reference for how the fast paths look.
     void setFastPaths(bool on);
+    // Whether plain quads go out as copies and fills now (the software renderer, fast paths on).
+    bool copiesPlainQuads() const;
 
     // Adds triangles to the batch. source may be null for untextured (solid) geometry.
     // indices: three per triangle into vertices; empty means vertices are already a triangle list.

@@ -305,7 +305,8 @@ long long unmatchedPixels(const Bitmap& a, const Bitmap& b) {
 // uncut one shows there, so partial frames match whole ones. Scaled quads past the target's edges are
 // copied as far as the target shows them and look as the uncut quad does there; mirrored quads and
 // 1:1 quads past the origin stay geometry. Opaque pictures and large translucent fills are drawn
-// from pictures without an alpha channel (faster to fade): they look the same.
+// from pictures without an alpha channel (faster to fade), and large faded pictures with one are
+// blended at full alpha over a copy of what lies under them: they look the same.
 TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
     constexpr int kW = 160, kH = 120;
     auto atlas = TextureSource::create(distinctTexels(97, 61));
@@ -329,6 +330,8 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
         {"shrunk, the whole texture", corners(20, 30, 20 + 97 * 0.6f, 30 + 61 * 0.6f, 0, 0, 1, 1, 0xffffffff), false, BlendMode::Normal, true, 2},
         {"stretched one way only", corners(5, 9, 155, 70, 10 / tw, 20 / th, 60 / tw, 81 / th - 20 / th, 0xffffffff), false, BlendMode::None, true},
         {"tinted and faded", corners(12, 14, 140.5f, 100.25f, 0.1f, 0.2f, 0.9f, 0.7f, 0x80c0ffa0), false, BlendMode::Normal, true},
+        {"enlarged and faded", corners(10.6f, 7.3f, 110.6f, 82.3f, 3 / tw, 5 / th, 43 / tw, 35 / th, 0xffffff80), false, BlendMode::Normal, true},
+        {"faded past the far edges", corners(100, 80, 100 + 97 * 1.7f, 80 + 61 * 1.3f, 0, 0, 1, 1, 0xffffffa0), false, BlendMode::Normal, true, 1},
         {"added", corners(12, 14, 70, 50, 0.1f, 0.2f, 0.5f, 0.7f, 0xffffffff), false, BlendMode::Add, true},
         {"smoothed", corners(30.5f, 20.5f, 130, 90, 0.25f, 0.1f, 0.75f, 0.9f, 0xffffffff), true, BlendMode::Normal, true},
         {"a slice under a texel wide, stretched", corners(10, 10, 135, 65, 40.3f / tw, 5 / th, 40.9f / tw, 35 / th, 0xffffffff), false, BlendMode::Normal, true},

@@ -25,6 +25,16 @@ namespace {
 constexpr int kAreas = 1, kLevels = 2, kSkills = 3, kModules = 4, kContents = 5;
 
 int orderOf(const AbstractMenu* screen) { return screen ? screen->order() : 0; }
+
+// A list that scales (and fades) as one is drawn as one picture of itself at rest while it tweens,
+// and live again when the tween ends: far cheaper than scaling each card, icon and text.
+std::function<void()> asPictureWhile(DisplayObject& list, double restScale, std::function<void()> ended) {
+    list.setDrawnAsPicture(restScale);
+    return [ref = list.weakRef(), ended = std::move(ended)] {
+        if (auto* l = ref.get()) l->setDrawnAsPicture(std::nullopt);
+        if (ended) ended();
+    };
+}
 }  // namespace
 
 MenuTransitionManager::MenuTransitionManager(platform::controls::ScreenNavigator* navigator) : navigator_(navigator) {
@@ -172,7 +182,7 @@ void MenuTransitionManager::animateLevels(AbstractMenu& screen, Direction direct
         case Direction::OutToBack: t.scaleTo(restScale - 0.8); break;
         case Direction::OutToFront: t.scaleTo(restScale + 1.2).animate("y", 1.6 * restY).fadeTo(0); break;
     }
-    t.onComplete(std::move(ended));
+    t.onComplete(asPictureWhile(list, restScale, std::move(ended)));
 }
 
 void MenuTransitionManager::animateSkills(AbstractMenu& screen, Direction direction, std::function<void()> ended) {
@@ -189,7 +199,8 @@ void MenuTransitionManager::animateSkills(AbstractMenu& screen, Direction direct
         case Direction::OutToFront: to = restY + d; break;
     }
     list.setY(from);
-    clock(screen).tween(list, duration, curve).setDelay(wait).animate("y", to).onComplete(std::move(ended));
+    clock(screen).tween(list, duration, curve).setDelay(wait).animate("y", to).onComplete(
+        asPictureWhile(list, list.scaleX(), std::move(ended)));
 }
 
 void MenuTransitionManager::animateModules(AbstractMenu& screen, Direction direction, std::function<void()> ended) {

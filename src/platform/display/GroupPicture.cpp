@@ -1,0 +1,97 @@
+#include "platform/display/GroupPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Painter.h"
+#include "platform/render/Renderer.h"
+
+namespace vindel::platform::display {
+
+namespace {
+// Larger groups are drawn live: a picture that big costs more than it saves.
+constexpr std::int64_t kMaxPixels = 2048 * 2048;
+
+// Blending over a transparent picture leaves each pixel's colour multiplied by its coverage; the
+// picture is drawn with straight alpha, so the colours are divided back.
+void straighten(render::Bitmap& px) {
+    std::uint8_t* p = px.data();
+    for (std::size_t i = 0; i + 3 < px.byteSize(); i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>(std::min(255u, (p[i + c] * 255u + a / 2) / a));
+    }
+}
+}  // namespace
+
+bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double alpha,
+                        const std::function<void(Painter&)>& content) {
+    const Matrix& m = painter.matrix();
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0) || !(object.scaleX() > 0) || !(object.scaleY() > 0) ||
+        !(atScale_ > 0))
+        return false;
+    // Output pixels per local unit at rest.
+    const double kx = m.a * atScale_ / object.scaleX(), ky = m.d * atScale_ / object.scaleY();
+    const Rectangle local = object.localBounds();
+    if (!std::isfinite(kx) || !std::isfinite(ky) || local.width <= 0 || local.height <= 0) return false;
+    const double px0 = std::floor(local.x * kx), py0 = std::floor(local.y * ky);
+    const double w = std::ceil(local.right() * kx) - px0, h = std::ceil(local.bottom() * ky) - py0;
+    if (!(w >= 1 && h >= 1) || w * h > double(kMaxPixels)) return false;
+    const int pw = static_cast<int>(w), ph = static_cast<int>(h);
+
+    const Matrix inPicture = Matrix::translation(-px0, -py0) * Matrix::scaling(kx, ky);
+    record_.clear(pw, ph);
+    {
+        Painter recorder(painter.renderer(), inPicture, &record_);
+        content(recorder);
+    }
+    std::uint64_t fingerprint = 1469598103934665603ull;
+    auto mix = [&](std::uint64_t v) { fingerprint = (fingerprint ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(pw) << 32 | static_cast<std::uint32_t>(ph));
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(px0)));
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(py0)));
+    for (const DrawMark& mark : record_.marks()) mix(mark.hash);
+
+    const std::int64_t frame = painter.renderer().presentedFrameCount();
+    const bool changed = fingerprint != seen_;
+    // Changed in the last frame too: an animation inside. Drawn live until it settles.
+    const bool unsettled = changed && lastChange_ + 1 >= frame;
+    seen_ = fingerprint;
+    if (changed) lastChange_ = frame;
+    if (!source_ || fingerprint != shown_) {
+        if (source_ && unsettled) return false;
+        if (!source_ || source_->width() != pw || source_->height() != ph) {
+            source_ = render::TextureSource::create(render::Bitmap(pw, ph));
+            texture_ = Texture::fromSource(source_);
+        } else {
+            source_->replacePixels(render::Bitmap(pw, ph));
+        }
+        render::Renderer& renderer = painter.renderer();
+        renderer.renderInto(*source_, [&] { record_.play(renderer); });
+        render::Bitmap px = source_->pixels();
+        straighten(px);
+        source_->replacePixels(std::move(px));
+        shown_ = fingerprint;
+        ++made_;
+    }
+
+    // Texels above or left of the output's origin are left out, whole ones: a quad reaching past the
+    // origin would be rasterised rather than copied.
+    auto firstShown = [](double outputEdge, double texel, int texels) {
+        return outputEdge >= 0 ? 0 : std::min<double>(texels, std::ceil(-outputEdge / texel - 1e-6));
+    };
+    const double tx = firstShown(m.a * (px0 / kx) + m.tx, m.a / kx, pw);
+    const double ty = firstShown(m.d * (py0 / ky) + m.ty, m.d / ky, ph);
+    if (tx >= pw || ty >= ph) return true;
+    const double x0 = (px0 + tx) / kx, y0 = (py0 + ty) / ky, x1 = (px0 + w) / kx, y1 = (py0 + h) / ky;
+    const double u0 = tx / w, v0 = ty / h;
+    const MeshVertex q[4] = {{x0, y0, u0, v0, 0xffffff, 1},
+                             {x1, y0, 1, v0, 0xffffff, 1},
+                             {x0, y1, u0, 1, 0xffffff, 1},
+                             {x1, y1, 1, 1, 0xffffff, 1}};
+    painter.drawQuad(texture_.get(), q, alpha);
+    return true;
+}
+
+}  // namespace vindel::platform::display
