@@ -38,29 +38,41 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
     const double px0 = std::floor(local.x * kx), py0 = std::floor(local.y * ky);
     const double w = std::ceil(local.right() * kx) - px0, h = std::ceil(local.bottom() * ky) - py0;
     if (!(w >= 1 && h >= 1) || w * h > double(kMaxPixels)) return false;
-    const int pw = static_cast<int>(w), ph = static_cast<int>(h);
-
-    const Matrix inPicture = Matrix::translation(-px0, -py0) * Matrix::scaling(kx, ky);
-    record_.clear(pw, ph);
-    {
+    // A pixel more each way: the content sits in it shifted by the fraction of a pixel at which the
+    // object stood when the picture was made, so that there it lands exactly where it would live.
+    const int pw = static_cast<int>(w) + 1, ph = static_cast<int>(h) + 1;
+    auto record = [&] {
+        const Matrix inPicture = Matrix::translation(shiftX_ - px0, shiftY_ - py0) * Matrix::scaling(kx, ky);
+        record_.clear(pw, ph);
         Painter recorder(painter.renderer(), inPicture, &record_);
         content(recorder);
-    }
-    std::uint64_t fingerprint = 1469598103934665603ull;
-    auto mix = [&](std::uint64_t v) { fingerprint = (fingerprint ^ v) * 1099511628211ull; };
-    mix(static_cast<std::uint64_t>(pw) << 32 | static_cast<std::uint32_t>(ph));
-    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(px0)));
-    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(py0)));
-    for (const DrawMark& mark : record_.marks()) mix(mark.hash);
+        std::uint64_t f = 1469598103934665603ull;
+        auto mix = [&](std::uint64_t v) { f = (f ^ v) * 1099511628211ull; };
+        mix(static_cast<std::uint64_t>(pw) << 32 | static_cast<std::uint32_t>(ph));
+        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(px0)));
+        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(py0)));
+        for (const DrawMark& mark : record_.marks()) mix(mark.hash);
+        return f;
+    };
+    const std::uint64_t fingerprint = record();
 
     const std::int64_t frame = painter.renderer().presentedFrameCount();
-    const bool changed = fingerprint != seen_;
+    const bool changed = source_ && fingerprint != seen_;
     // Changed in the last frame too: an animation inside. Drawn live until it settles.
     const bool unsettled = changed && lastChange_ + 1 >= frame;
     seen_ = fingerprint;
     if (changed) lastChange_ = frame;
     if (!source_ || fingerprint != shown_) {
         if (source_ && unsettled) return false;
+        const double ox = m.a * (px0 / kx) + m.tx, oy = m.d * (py0 / ky) + m.ty;
+        const double shiftX = ox - std::floor(ox), shiftY = oy - std::floor(oy);
+        std::uint64_t made = fingerprint;
+        if (shiftX != shiftX_ || shiftY != shiftY_) {
+            shiftX_ = shiftX;
+            shiftY_ = shiftY;
+            made = record();
+            seen_ = made;
+        }
         if (!source_ || source_->width() != pw || source_->height() != ph) {
             source_ = render::TextureSource::create(render::Bitmap(pw, ph));
             texture_ = Texture::fromSource(source_);
@@ -72,7 +84,7 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
         render::Bitmap px = source_->pixels();
         straighten(px);
         source_->replacePixels(std::move(px));
-        shown_ = fingerprint;
+        shown_ = made;
         ++made_;
     }
 
@@ -81,11 +93,12 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
     auto firstShown = [](double outputEdge, double texel, int texels) {
         return outputEdge >= 0 ? 0 : std::min<double>(texels, std::ceil(-outputEdge / texel - 1e-6));
     };
-    const double tx = firstShown(m.a * (px0 / kx) + m.tx, m.a / kx, pw);
-    const double ty = firstShown(m.d * (py0 / ky) + m.ty, m.d / ky, ph);
+    const double left = px0 - shiftX_, top = py0 - shiftY_;
+    const double tx = firstShown(m.a * (left / kx) + m.tx, m.a / kx, pw);
+    const double ty = firstShown(m.d * (top / ky) + m.ty, m.d / ky, ph);
     if (tx >= pw || ty >= ph) return true;
-    const double x0 = (px0 + tx) / kx, y0 = (py0 + ty) / ky, x1 = (px0 + w) / kx, y1 = (py0 + h) / ky;
-    const double u0 = tx / w, v0 = ty / h;
+    const double x0 = (left + tx) / kx, y0 = (top + ty) / ky, x1 = (left + pw) / kx, y1 = (top + ph) / ky;
+    const double u0 = tx / pw, v0 = ty / ph;
     const MeshVertex q[4] = {{x0, y0, u0, v0, 0xffffff, 1},
                              {x1, y0, 1, v0, 0xffffff, 1},
                              {x0, y1, u0, 1, 0xffffff, 1},

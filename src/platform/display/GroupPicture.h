@@ -41,6 +41,7 @@ private:
     FrameRecord record_;
     std::shared_ptr<render::TextureSource> source_;
     TexturePtr texture_;
+    double shiftX_ = 0, shiftY_ = 0;  // the fraction of a pixel the content sits shifted by
     std::uint64_t shown_ = 0;         // what the picture shows
     std::uint64_t seen_ = 0;          // what the content drew last
     std::int64_t lastChange_ = -2;    // the frame it last changed in

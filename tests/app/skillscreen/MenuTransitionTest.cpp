@@ -97,3 +97,25 @@ TEST(MenuTransition, ClearingExitsToTheBackAndRefusesNoScreens) {
     EXPECT_THROW(rig.manager->transition(nullptr, nullptr, [] {}), std::invalid_argument);
     EXPECT_THROW(view::menus::MenuTransitionManager(nullptr), std::invalid_argument);
 }
+
+// The lists that scale or slide as one are drawn as pictures of themselves while they tween, and
+// live again once their tween has ended.
+TEST(MenuTransition, ListsTweenAsPicturesAndEndLive) {
+    NavRig rig;
+    auto& levels = rig.show("S2");
+    rig.advance(2);
+    ASSERT_NE(levels.menu(), nullptr);
+    EXPECT_EQ(levels.menu()->picture(), nullptr) << "at rest, live";
+    platform::events::WeakRef<platform::display::DisplayObject> levelList(levels.menu());
+
+    auto& skills = rig.show("S3");  // levels -> skills: the levels scale up and fade, the skills slide in
+    rig.stage->advanceTime(1.0 / 60);
+    ASSERT_NE(skills.menu(), nullptr);
+    ASSERT_TRUE(levelList);
+    EXPECT_NE(levelList->picture(), nullptr);
+    EXPECT_NE(skills.menu()->picture(), nullptr);
+    rig.advance(2);
+    EXPECT_EQ(rig.completes, 2);
+    EXPECT_EQ(skills.menu()->picture(), nullptr);
+    if (levelList) EXPECT_EQ(levelList->picture(), nullptr);
+}
