@@ -7,6 +7,9 @@
 //     frames (only what changed is drawn) and with whole frames (the stage's partial frames off).
 //     Per change: the longest loop turn and the turns' total CPU (and of them the longest and total
 //     drawing), the median over the walks, and whole / engine.
+//   bench_menu_frames snapshots [dir]
+//     Pictures of levels -> skills and back every few turns, each frame drawn as the engine draws
+//     it and whole (every object live), and how many pixels differ between the two.
 //   bench_menu_frames growth [scales...]    (default 1 100 1000)
 //     The school server answers the fixture's disciplines copied scale times. Per scale and screen
 //     change (login -> areas, levels, skills, contents, back to the areas): the longest loop turn,
@@ -293,6 +296,70 @@ int transitions(int walks) {
     return 0;
 }
 
+// Mid-change pictures of the screen, each frame drawn twice at the same moment: as the engine draws it
+// (groups as pictures) and whole (every object live), with how many pixels differ between them.
+int snapshots(const std::string& dir) {
+    Run r(true);
+    if (!r.until([&] { return r.app.loginReady(); }, nullptr)) return 1;
+    r.settle(1500);
+    auto& stage = r.app.stage();
+    auto* renderer = r.app.core->engine()->renderer();
+    auto shoot = [&](const std::string& change, int turn) {
+        const std::string base = dir + "/" + change + "-" + std::to_string(turn);
+        stage.renderFrame(*renderer, pd::Stage::Present::No);
+        const auto engine = renderer->readPixels();
+        renderer->endFrame();
+        stage.setPartialFrames(false);
+        stage.renderFrame(*renderer, pd::Stage::Present::No);
+        const auto whole = renderer->readPixels();
+        renderer->endFrame();
+        stage.setPartialFrames(true);
+        engine.savePng(base + "-engine.png");
+        whole.savePng(base + "-whole.png");
+        long long differ = 0;
+        for (int y = 0; y < engine.height(); ++y)
+            for (int x = 0; x < engine.width(); ++x) {
+                const std::uint32_t a = engine.pixel(x, y), b = whole.pixel(x, y);
+                for (int shift : {24, 16, 8})
+                    if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 8) {
+                        ++differ;
+                        break;
+                    }
+            }
+        std::printf("%-20s turn %2d: %lld pixels differ by more than 8 (%s-*.png)\n", change.c_str(), turn, differ,
+                    base.c_str());
+    };
+    // Starts a change and pictures it at a few turns into it.
+    auto during = [&](const std::string& name, const std::function<void()>& start, const std::function<bool()>& done) {
+        start();
+        for (int turn = 1; turn <= 40 && !done(); ++turn) {
+            r.turn(nullptr);
+            if (turn % 6 == 0) shoot(name, turn);
+        }
+        return r.until(done, nullptr);
+    };
+    bool ok = r.login(nullptr) && (r.settle(800), true) && r.toLevels(nullptr);
+    r.settle(800);
+    ok = ok && during("levels-skills", [&] {
+        std::vector<vindel::view::renderers::MenuLevelItemRenderer*> cards;
+        vindel::e2etest::collect(*r.screen(), cards);
+        for (auto* card : cards) {
+            if (card->currentState() != vindel::view::renderers::MenuLevelItemRenderer::STATE_ACTIVE) continue;
+            for (int k = 0; k < 4; ++k)
+                if (card->crown(k) && card->crown(k)->visible() && card->crownRaisesTap(k)) {
+                    r.app.tap(*card->crown(k));
+                    return;
+                }
+        }
+    }, [&] { return r.at(AbstractMenu::MENU_SKILL); });
+    r.settle(800);
+    ok = ok && during("skills-levels", [&] {
+        auto slots = r.app.core->model()->navigationData;
+        if (slots && slots->count(1)) r.app.loop.atBoundary([&] { slots->at(1)->callback(); });
+    }, [&] { return r.at(AbstractMenu::MENU_LEVEL); });
+    return ok ? 0 : 1;
+}
+
 int growth(const std::vector<int>& scales) {
     struct Row {
         int scale = 1;
@@ -379,12 +446,13 @@ int main(int argc, char** argv) {
     setenv("VINDEL_BUILD_DIR", VINDEL_BENCH_BUILD_DIR, 0);
     const std::string what = argc > 1 ? argv[1] : "transitions";
     if (what == "transitions") return transitions(argc > 2 ? std::max(1, std::atoi(argv[2])) : 3);
+    if (what == "snapshots") return snapshots(argc > 2 ? argv[2] : ".");
     if (what == "growth") {
         std::vector<int> scales;
         for (int i = 2; i < argc; ++i) scales.push_back(std::max(1, std::atoi(argv[i])));
         if (scales.empty()) scales = {1, 100, 1000};
         return growth(scales);
     }
-    std::fprintf(stderr, "usage: bench_menu_frames transitions [walks] | growth [scales...]\n");
+    std::fprintf(stderr, "usage: bench_menu_frames transitions [walks] | snapshots [dir] | growth [scales...]\n");
     return 2;
 }

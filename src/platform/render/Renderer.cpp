@@ -338,6 +338,7 @@ struct Renderer::Impl {
         if (fadeScratch) SDL_DestroyTexture(fadeScratch);
         fadeScratch = nullptr;
         fadeScratchWidth = fadeScratchHeight = 0;
+        underPixels = {};
     }
 
     // Draws the part `window` of texture's `from` scaled to w x h (1:1 when from is w x h) at `to`
