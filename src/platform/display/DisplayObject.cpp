@@ -20,14 +20,13 @@ void DisplayObject::setRotation(double radians) {
     change(rotation_, radians);
 }
 
-void DisplayObject::setDrawnAsPicture(std::optional<double> atScale) {
+void DisplayObject::setDrawnAsPicture(std::optional<double> atScale, std::optional<Rectangle> within) {
     if (!atScale) {
         if (picture_) markChanged();
         picture_.reset();
         return;
     }
-    if (picture_ && picture_->atScale() == *atScale) return;
-    picture_ = std::make_unique<GroupPicture>(*atScale);
+    picture_ = std::make_unique<GroupPicture>(*atScale, within);
     markChanged();
 }
 

@@ -68,8 +68,9 @@ public:
     // ---- Drawn as one picture ------------------------------------------------------------------
     // While set, frames that allow it (the software renderer's engine frames) draw the object's
     // content into a picture made as if its scale were atScale, and then that picture with its
-    // transform and alpha (see GroupPicture.h). nullopt drops the picture.
-    void setDrawnAsPicture(std::optional<double> atScale);
+    // transform and alpha (see GroupPicture.h), holding what the content draws within `within`
+    // (local space; nullopt = all of it). nullopt drops the picture.
+    void setDrawnAsPicture(std::optional<double> atScale, std::optional<Rectangle> within = std::nullopt);
     const GroupPicture* picture() const { return picture_.get(); }
     // Draws the object as its picture when it has one and the painter allows it; false when the
     // object is to be drawn live (render()). The painter's matrix is already the object's.

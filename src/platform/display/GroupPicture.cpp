@@ -33,10 +33,29 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
         return false;
     // Output pixels per local unit at rest.
     const double kx = m.a * atScale_ / object.scaleX(), ky = m.d * atScale_ / object.scaleY();
-    const Rectangle local = object.localBounds();
-    if (!std::isfinite(kx) || !std::isfinite(ky) || local.width <= 0 || local.height <= 0) return false;
-    const double px0 = std::floor(local.x * kx), py0 = std::floor(local.y * ky);
-    const double w = std::ceil(local.right() * kx) - px0, h = std::ceil(local.bottom() * ky) - py0;
+    if (!std::isfinite(kx) || !std::isfinite(ky)) return false;
+    // What the content draws, found by recording it far from the picture's origin (a record keeps
+    // only the bounds inside its output), kept to the part of it asked for.
+    constexpr double kFar = 8192;
+    record_.clear(int(2 * kFar), int(2 * kFar));
+    {
+        Painter recorder(painter.renderer(), Matrix::translation(kFar, kFar) * Matrix::scaling(kx, ky), &record_);
+        content(recorder);
+    }
+    Rectangle drawn;
+    bool any = false;
+    for (const DrawMark& mark : record_.marks()) {
+        if (mark.bounds.width <= 0 || mark.bounds.height <= 0) continue;
+        const Rectangle r{mark.bounds.x - kFar, mark.bounds.y - kFar, double(mark.bounds.width), double(mark.bounds.height)};
+        drawn = any ? drawn.united(r) : r;
+        any = true;
+    }
+    if (!any) return false;
+    if (within_)
+        drawn = drawn.intersected({within_->x * kx, within_->y * ky, within_->width * kx, within_->height * ky});
+    if (drawn.width <= 0 || drawn.height <= 0) return true;  // nothing of it can show
+    const double px0 = std::floor(drawn.x), py0 = std::floor(drawn.y);
+    const double w = std::ceil(drawn.right()) - px0, h = std::ceil(drawn.bottom()) - py0;
     if (!(w >= 1 && h >= 1) || w * h > double(kMaxPixels)) return false;
     // A pixel more each way: the content sits in it shifted by the fraction of a pixel at which the
     // object stood when the picture was made, so that there it lands exactly where it would live.

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/display/FrameRecord.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Texture.h"
 
 namespace vindel::platform::display {
@@ -24,7 +26,9 @@ class Painter;
 
 class GroupPicture {
 public:
-    explicit GroupPicture(double atScale) : atScale_(atScale) {}
+    // within: the part of the content (in the object's local space) the picture holds, such as what
+    // the output can show of it while it tweens; nullopt = all it draws.
+    GroupPicture(double atScale, std::optional<Rectangle> within) : atScale_(atScale), within_(within) {}
 
     double atScale() const { return atScale_; }
     // Draws the object's picture (its transform is the painter's) at `alpha`; content draws what the
@@ -38,6 +42,7 @@ public:
 
 private:
     double atScale_;
+    std::optional<Rectangle> within_;
     FrameRecord record_;
     std::shared_ptr<render::TextureSource> source_;
     TexturePtr texture_;

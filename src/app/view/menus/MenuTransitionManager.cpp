@@ -26,10 +26,20 @@ constexpr int kAreas = 1, kLevels = 2, kSkills = 3, kModules = 4, kContents = 5;
 
 int orderOf(const AbstractMenu* screen) { return screen ? screen->order() : 0; }
 
-// A list that scales (and fades) as one is drawn as one picture of itself at rest while it tweens,
-// and live again when the tween ends: far cheaper than scaling each card, icon and text.
-std::function<void()> asPictureWhile(DisplayObject& list, double restScale, std::function<void()> ended) {
-    list.setDrawnAsPicture(restScale);
+// A list that scales (and fades) or slides as one is drawn as one picture of itself at rest while
+// it tweens, and live again when the tween ends: far cheaper than scaling each card, icon and text.
+// The picture holds what the stage shows of the list at rest (call it there), and `reach` (in the
+// list's parent's units) further up and down for a slide; a scale about a point on the stage never
+// shows more of it than that.
+std::function<void()> asPictureWhile(DisplayObject& list, double reach, std::function<void()> ended) {
+    std::optional<platform::display::Rectangle> shown;
+    if (auto* stage = list.stage(); stage && list.scaleY() != 0) {
+        const platform::display::Point a = list.globalToLocal({0, 0});
+        const platform::display::Point b = list.globalToLocal({stage->stageWidth(), stage->stageHeight()});
+        const double more = reach / list.scaleY();
+        shown = platform::display::Rectangle{a.x, a.y - more, b.x - a.x, b.y - a.y + 2 * more};
+    }
+    list.setDrawnAsPicture(list.scaleX(), shown);
     return [ref = list.weakRef(), ended = std::move(ended)] {
         if (auto* l = ref.get()) l->setDrawnAsPicture(std::nullopt);
         if (ended) ended();
@@ -167,6 +177,7 @@ void MenuTransitionManager::animateAreas(AbstractMenu& screen, Direction directi
 void MenuTransitionManager::animateLevels(AbstractMenu& screen, Direction direction, std::function<void()> ended) {
     auto& list = *screen.menu();
     const double restScale = list.scaleX(), restY = list.y();
+    auto ends = asPictureWhile(list, 0, std::move(ended));
     auto& t = clock(screen).tween(list, duration).setDelay(delay);
     switch (direction) {
         case Direction::InFromBack:
@@ -182,7 +193,7 @@ void MenuTransitionManager::animateLevels(AbstractMenu& screen, Direction direct
         case Direction::OutToBack: t.scaleTo(restScale - 0.8); break;
         case Direction::OutToFront: t.scaleTo(restScale + 1.2).animate("y", 1.6 * restY).fadeTo(0); break;
     }
-    t.onComplete(asPictureWhile(list, restScale, std::move(ended)));
+    t.onComplete(std::move(ends));
 }
 
 void MenuTransitionManager::animateSkills(AbstractMenu& screen, Direction direction, std::function<void()> ended) {
@@ -198,9 +209,9 @@ void MenuTransitionManager::animateSkills(AbstractMenu& screen, Direction direct
         case Direction::OutToBack: to = restY - d; break;
         case Direction::OutToFront: to = restY + d; break;
     }
+    auto ends = asPictureWhile(list, d, std::move(ended));
     list.setY(from);
-    clock(screen).tween(list, duration, curve).setDelay(wait).animate("y", to).onComplete(
-        asPictureWhile(list, list.scaleX(), std::move(ended)));
+    clock(screen).tween(list, duration, curve).setDelay(wait).animate("y", to).onComplete(std::move(ends));
 }
 
 void MenuTransitionManager::animateModules(AbstractMenu& screen, Direction direction, std::function<void()> ended) {
