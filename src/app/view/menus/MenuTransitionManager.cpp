@@ -29,8 +29,8 @@ int orderOf(const AbstractMenu* screen) { return screen ? screen->order() : 0; }
 // A list that scales (and fades) or slides as one is drawn as one picture of itself at rest while
 // it tweens, and live again when the tween ends: far cheaper than scaling each card, icon and text.
 // The picture holds what the stage shows of the list at rest (call it there), and `reach` (in the
-// list's parent's units) further up and down for a slide; a scale about a point on the stage never
-// shows more of it than that.
+// list's parent's units) further up and down for a slide; growing about a point on the stage it
+// never shows more than that.
 std::function<void()> asPictureWhile(DisplayObject& list, double reach, std::function<void()> ended) {
     std::optional<platform::display::Rectangle> shown;
     if (auto* stage = list.stage(); stage && list.scaleY() != 0) {
@@ -177,7 +177,10 @@ void MenuTransitionManager::animateAreas(AbstractMenu& screen, Direction directi
 void MenuTransitionManager::animateLevels(AbstractMenu& screen, Direction direction, std::function<void()> ended) {
     auto& list = *screen.menu();
     const double restScale = list.scaleX(), restY = list.y();
-    auto ends = asPictureWhile(list, 0, std::move(ended));
+    // Shrunk from its rest, the list would show more of its content than the stage shows at rest
+    // (the levels past the edges): those changes stay live.
+    const bool grows = direction == Direction::InFromFront || direction == Direction::OutToFront;
+    auto ends = grows ? asPictureWhile(list, 0, std::move(ended)) : std::move(ended);
     auto& t = clock(screen).tween(list, duration).setDelay(delay);
     switch (direction) {
         case Direction::InFromBack:
