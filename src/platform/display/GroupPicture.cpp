@@ -42,9 +42,14 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
         Painter recorder(painter.renderer(), Matrix::translation(kFar, kFar) * Matrix::scaling(kx, ky), &record_);
         content(recorder);
     }
+    // What it draws, fingerprinted from this same record: it stands where it stood relative to the
+    // object whatever the picture's place, so the content is recorded again only to make the picture.
+    std::uint64_t f = 1469598103934665603ull;
+    auto mix = [&](std::uint64_t v) { f = (f ^ v) * 1099511628211ull; };
     Rectangle drawn;
     bool any = false;
     for (const DrawMark& mark : record_.marks()) {
+        mix(mark.hash);
         if (mark.bounds.width <= 0 || mark.bounds.height <= 0) continue;
         const Rectangle r{mark.bounds.x - kFar, mark.bounds.y - kFar, double(mark.bounds.width), double(mark.bounds.height)};
         drawn = any ? drawn.united(r) : r;
@@ -60,20 +65,10 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
     // A pixel more each way: the content sits in it shifted by the fraction of a pixel at which the
     // object stood when the picture was made, so that there it lands exactly where it would live.
     const int pw = static_cast<int>(w) + 1, ph = static_cast<int>(h) + 1;
-    auto record = [&] {
-        const Matrix inPicture = Matrix::translation(shiftX_ - px0, shiftY_ - py0) * Matrix::scaling(kx, ky);
-        record_.clear(pw, ph);
-        Painter recorder(painter.renderer(), inPicture, &record_);
-        content(recorder);
-        std::uint64_t f = 1469598103934665603ull;
-        auto mix = [&](std::uint64_t v) { f = (f ^ v) * 1099511628211ull; };
-        mix(static_cast<std::uint64_t>(pw) << 32 | static_cast<std::uint32_t>(ph));
-        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(px0)));
-        mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(py0)));
-        for (const DrawMark& mark : record_.marks()) mix(mark.hash);
-        return f;
-    };
-    const std::uint64_t fingerprint = record();
+    mix(static_cast<std::uint64_t>(pw) << 32 | static_cast<std::uint32_t>(ph));
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(px0)));
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(py0)));
+    const std::uint64_t fingerprint = f;
 
     const std::int64_t frame = painter.renderer().presentedFrameCount();
     const bool changed = source_ && fingerprint != seen_;
@@ -84,13 +79,13 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
     if (!source_ || fingerprint != shown_) {
         if (source_ && unsettled) return false;
         const double ox = m.a * (px0 / kx) + m.tx, oy = m.d * (py0 / ky) + m.ty;
-        const double shiftX = ox - std::floor(ox), shiftY = oy - std::floor(oy);
-        std::uint64_t made = fingerprint;
-        if (shiftX != shiftX_ || shiftY != shiftY_) {
-            shiftX_ = shiftX;
-            shiftY_ = shiftY;
-            made = record();
-            seen_ = made;
+        shiftX_ = ox - std::floor(ox);
+        shiftY_ = oy - std::floor(oy);
+        const Matrix inPicture = Matrix::translation(shiftX_ - px0, shiftY_ - py0) * Matrix::scaling(kx, ky);
+        record_.clear(pw, ph);
+        {
+            Painter recorder(painter.renderer(), inPicture, &record_);
+            content(recorder);
         }
         if (!source_ || source_->width() != pw || source_->height() != ph) {
             source_ = render::TextureSource::create(render::Bitmap(pw, ph));
@@ -103,7 +98,7 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
         render::Bitmap px = source_->pixels();
         straighten(px);
         source_->replacePixels(std::move(px));
-        shown_ = made;
+        shown_ = fingerprint;
         ++made_;
     }
 
