@@ -103,6 +103,8 @@ struct Renderer::Impl {
     // largest of them, while fades draw), which then goes back at the fade's alpha.
     SDL_Texture* fadeScratch = nullptr;
     int fadeScratchWidth = 0, fadeScratchHeight = 0;
+    SDL_Texture* stretchScratch = nullptr;  // a faded picture's scaled texels, before they are blended
+    int stretchScratchWidth = 0, stretchScratchHeight = 0;
     std::uint64_t fadeScratchFrame = 0;
     std::vector<std::uint8_t> underPixels;
 
@@ -338,6 +340,9 @@ struct Renderer::Impl {
         if (fadeScratch) SDL_DestroyTexture(fadeScratch);
         fadeScratch = nullptr;
         fadeScratchWidth = fadeScratchHeight = 0;
+        if (stretchScratch) SDL_DestroyTexture(stretchScratch);
+        stretchScratch = nullptr;
+        stretchScratchWidth = stretchScratchHeight = 0;
         underPixels = {};
     }
 
@@ -360,22 +365,53 @@ struct Renderer::Impl {
         fadeScratchFrame = frame;
         const SDL_Rect part{0, 0, to.w, to.h};
         underPixels.resize(static_cast<std::size_t>(to.w) * to.h * 4);
-        if (SDL_RenderReadPixels(sdl, &to, format, underPixels.data(), to.w * 4) != 0 ||
+        // Read as the output holds it when that is the scratch's layout (a plain copy, no conversion).
+        const Uint32 readAs = outputMatchesOpaqueFormat() ? outputFormat() : format;
+        if (SDL_RenderReadPixels(sdl, &to, readAs, underPixels.data(), to.w * 4) != 0 ||
             SDL_UpdateTexture(fadeScratch, &part, underPixels.data(), to.w * 4) != 0)
             return false;
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-        SDL_SetRenderTarget(sdl, fadeScratch);
         // Cut to the window's size, the scratch samples as a picture of that size (scaledCopy()).
-        SDL_RenderSetClipRect(sdl, &part);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         const SDL_Rect whole{-window.x, -window.y, w, h};
-        copy(texture, &from, &whole, SDL_BLENDMODE_BLEND);
+        SDL_Texture* picture = texture;
+        SDL_Rect pictureFrom = from, pictureTo = whole;
+        // Scaled as it is first, then blended 1:1: SDL's stretch and its unscaled blend are each
+        // several times faster than its scaled blend.
+        // A picture past the output's edges is stretched whole into the scratch (SDL would stretch it
+        // whole into a new surface of its own each time), unless that is too large to keep.
+        constexpr std::int64_t kStretchWholeBudget = 2'000'000;
+        const bool inside = window.x == 0 && window.y == 0 && window.w == w && window.h == h;
+        const bool wholeFits = inside || std::int64_t(w) * h <= kStretchWholeBudget;
+        if ((from.w != w || from.h != h) && isSoftware() && stretchInto(wholeFits ? w : to.w, wholeFits ? h : to.h)) {
+            SDL_SetRenderTarget(sdl, stretchScratch);
+            const SDL_Rect all{0, 0, w, h};
+            SDL_RenderSetClipRect(sdl, wholeFits ? &all : &part);
+            copy(texture, &from, wholeFits ? &all : &whole, SDL_BLENDMODE_NONE);
+            picture = stretchScratch;
+            pictureFrom = wholeFits ? window : part;
+            pictureTo = part;
+        }
+        SDL_SetRenderTarget(sdl, fadeScratch);
+        SDL_RenderSetClipRect(sdl, &part);
+        copy(picture, &pictureFrom, &pictureTo, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(sdl, previous);
         applyClip();
         Vertex fade;
         fade.a = tint.a;
         copy(fadeScratch, &part, &to, SDL_BLENDMODE_BLEND, fade);
         return true;
+    }
+
+    // A stretch scratch of at least w x h; false when none can be made.
+    bool stretchInto(int w, int h) {
+        if (stretchScratch && stretchScratchWidth >= w && stretchScratchHeight >= h) return true;
+        const int sw = std::max(stretchScratchWidth, w), sh = std::max(stretchScratchHeight, h);
+        if (stretchScratch) SDL_DestroyTexture(stretchScratch);
+        stretchScratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, sw, sh);
+        stretchScratchWidth = stretchScratch ? sw : 0;
+        stretchScratchHeight = stretchScratch ? sh : 0;
+        return stretchScratch != nullptr;
     }
 
     void dropTextures() {
@@ -417,6 +453,27 @@ struct Renderer::Impl {
         }
         opaqueFormat = out;
         return out;
+    }
+
+    // Whether the output, drawn to directly, lays its pixels out as opaquePictureFormat() does but
+    // for the alpha byte.
+    bool outputMatchesOpaqueFormat() {
+        if (SDL_GetRenderTarget(sdl) || (!surface && !(window && isSoftware()))) return false;
+        const Uint32 out = outputFormat();
+        return SDL_BITSPERPIXEL(out) == 32 && opaquePictureFormat() != SDL_PIXELFORMAT_UNKNOWN &&
+               (out == opaquePictureFormat() || (SDL_ISPIXELFORMAT_ALPHA(out) && twinOf(out) == opaquePictureFormat()));
+    }
+
+    Uint32 outputFormat() const { return surface ? surface->format->format : SDL_GetWindowPixelFormat(window); }
+
+    static Uint32 twinOf(Uint32 format) {
+        switch (format) {
+            case SDL_PIXELFORMAT_ARGB8888: return SDL_PIXELFORMAT_RGB888;
+            case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_BGR888;
+            case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBX8888;
+            case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRX8888;
+            default: return SDL_PIXELFORMAT_UNKNOWN;
+        }
     }
 
     static bool hasAlphaChannel(SDL_Texture* texture) {
