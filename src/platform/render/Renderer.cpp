@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/SoftwareGeometry.h"
+#include "platform/render/Stretch.h"
 
 namespace vindel::platform::render {
 
@@ -349,8 +350,8 @@ struct Renderer::Impl {
     // Draws the part `window` of texture's `from` scaled to w x h (1:1 when from is w x h) at `to`
     // (inside the output) under an alpha modulation: the same sum as SDL's own blend of it,
     // under (1 - a pa) + picture a pa, at its fast paths. False when it cannot (nothing drawn).
-    bool fadedCopy(SDL_Texture* texture, const SDL_Rect& from, int w, int h, const SDL_Rect& window,
-                   const SDL_Rect& to, const Vertex& tint) {
+    bool fadedCopy(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& from, int w, int h,
+                   const SDL_Rect& window, const SDL_Rect& to, const Vertex& tint) {
         const Uint32 format = opaquePictureFormat();
         if (format == SDL_PIXELFORMAT_UNKNOWN || intoWidth > 0 || tint.r != 255 || tint.g != 255 || tint.b != 255)
             return false;
@@ -376,21 +377,24 @@ struct Renderer::Impl {
         const SDL_Rect whole{-window.x, -window.y, w, h};
         SDL_Texture* picture = texture;
         SDL_Rect pictureFrom = from, pictureTo = whole;
-        // Scaled as it is first, then blended 1:1: SDL's stretch and its unscaled blend are each
-        // several times faster than its scaled blend.
-        // A picture past the output's edges is stretched whole into the scratch (SDL would stretch it
-        // whole into a new surface of its own each time), unless that is too large to keep.
-        constexpr std::int64_t kStretchWholeBudget = 2'000'000;
-        const bool inside = window.x == 0 && window.y == 0 && window.w == w && window.h == h;
-        const bool wholeFits = inside || std::int64_t(w) * h <= kStretchWholeBudget;
-        if ((from.w != w || from.h != h) && isSoftware() && stretchInto(wholeFits ? w : to.w, wholeFits ? h : to.h)) {
-            SDL_SetRenderTarget(sdl, stretchScratch);
-            const SDL_Rect all{0, 0, w, h};
-            SDL_RenderSetClipRect(sdl, wholeFits ? &all : &part);
-            copy(texture, &from, wholeFits ? &all : &whole, SDL_BLENDMODE_NONE);
-            picture = stretchScratch;
-            pictureFrom = wholeFits ? window : part;
-            pictureTo = part;
+        // Stretched as it is first (only the part shown), then blended 1:1: SDL's scaled blend is
+        // several times slower than the two.
+        if ((from.w != w || from.h != h) && isSoftware() && stretchInto(to.w, to.h) && from.x >= 0 && from.y >= 0 &&
+            from.x + from.w <= source.width() && from.y + from.h <= source.height()) {
+            Texels texels = texelsOf(source, texture);
+            void* out = nullptr;
+            int pitch = 0;
+            bool stretched = false;
+            if (texels.data && SDL_LockTexture(stretchScratch, &part, &out, &pitch) == 0) {
+                stretched = stretchWindow(texels.data, texels.pitch, {from.x, from.y, from.w, from.h}, w, h,
+                                          {window.x, window.y, window.w, window.h}, static_cast<std::uint8_t*>(out), pitch);
+                SDL_UnlockTexture(stretchScratch);
+            }
+            if (texels.locked) SDL_UnlockTexture(texels.locked);
+            if (stretched) {
+                picture = stretchScratch;
+                pictureFrom = pictureTo = part;
+            }
         }
         SDL_SetRenderTarget(sdl, fadeScratch);
         SDL_RenderSetClipRect(sdl, &part);
@@ -408,7 +412,7 @@ struct Renderer::Impl {
         if (stretchScratch && stretchScratchWidth >= w && stretchScratchHeight >= h) return true;
         const int sw = std::max(stretchScratchWidth, w), sh = std::max(stretchScratchHeight, h);
         if (stretchScratch) SDL_DestroyTexture(stretchScratch);
-        stretchScratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, sw, sh);
+        stretchScratch = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, sw, sh);
         stretchScratchWidth = stretchScratch ? sw : 0;
         stretchScratchHeight = stretchScratch ? sh : 0;
         return stretchScratch != nullptr;
@@ -552,6 +556,52 @@ struct Renderer::Impl {
         scaledPixels += key.pixels();
     }
 
+    // A source's texels as this renderer reads them on the CPU: its own copy, or the streaming texture
+    // it keeps them in (locked until released). Empty when another renderer keeps them.
+    struct Texels {
+        const std::uint8_t* data = nullptr;
+        int pitch = 0;
+        SDL_Texture* locked = nullptr;
+    };
+    Texels texelsOf(const TextureSource& source, SDL_Texture* texture) {
+        if (!source.pixelsLent()) {
+            const Bitmap& px = source.pixels();
+            if (px.empty()) return {};
+            return {px.data(), px.width() * 4, nullptr};
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!source.lentTo(this) || !texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+        return {static_cast<const std::uint8_t*>(pixels), pitch, texture};
+    }
+
+    // The window of src stretched to w x h as a new streaming picture of the window's size in the given
+    // format (whose texels lie as RGBA32's do). False when the texels cannot be read here (nothing made);
+    // true with a null picture when it could not be made.
+    bool stretchedOnCpu(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h,
+                        const SDL_Rect& window, Uint32 format, SDL_Texture*& picture) {
+        picture = nullptr;
+        if (src.x < 0 || src.y < 0 || src.x + src.w > source.width() || src.y + src.h > source.height()) return false;
+        Texels texels = texelsOf(source, texture);
+        if (!texels.data) return false;
+        picture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STREAMING, window.w, window.h);
+        void* out = nullptr;
+        int pitch = 0;
+        bool made = picture && SDL_LockTexture(picture, nullptr, &out, &pitch) == 0;
+        if (made) {
+            made = stretchWindow(texels.data, texels.pitch, {src.x, src.y, src.w, src.h}, w, h,
+                                 {window.x, window.y, window.w, window.h}, static_cast<std::uint8_t*>(out), pitch);
+            SDL_UnlockTexture(picture);
+        }
+        if (texels.locked) SDL_UnlockTexture(texels.locked);
+        if (!made && picture) {
+            SDL_DestroyTexture(picture);
+            picture = nullptr;
+            return false;
+        }
+        return true;
+    }
+
     // The region src of texture scaled to w x h, made on first use. Call between batches. Given a
     // window (a part of the w x h picture), only that part is made, as a picture of its own size.
     SDL_Texture* scaledCopy(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h,
@@ -565,6 +615,23 @@ struct Renderer::Impl {
         const int pw = window ? window->w : w, ph = window ? window->h : h;
         if (SDL_Texture* found = findScaled(key)) return found;
         if (!makeRoomForScaled(pw, ph)) return nullptr;
+        if (isSoftware()) {
+            const bool opaque = regionOpaque(source, src);
+            // Opaque texels go straight into a picture without an alpha channel when it lays them out alike.
+            const Uint32 format = opaque && opaquePictureFormat() == twinOf(SDL_PIXELFORMAT_RGBA32)
+                                      ? opaquePictureFormat()
+                                      : Uint32(SDL_PIXELFORMAT_RGBA32);
+            SDL_Texture* picture = nullptr;
+            if (stretchedOnCpu(source, texture, src, w, h, window ? *window : SDL_Rect{0, 0, w, h}, format, picture)) {
+                if (picture && opaque && format == SDL_PIXELFORMAT_RGBA32)
+                    if (SDL_Texture* twin = withoutAlpha(picture, pw, ph)) {
+                        SDL_DestroyTexture(picture);
+                        picture = twin;
+                    }
+                if (picture) keepScaled(key, picture);
+                return picture;
+            }
+        }
         SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pw, ph);
         if (!picture) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
@@ -878,7 +945,7 @@ struct Renderer::Impl {
             const SDL_Rect window{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
             // Opaque regions fade fast from their pictures without an alpha channel.
             if (largeFade && std::int64_t(shown.w) * shown.h >= 64 * 64 && !regionOpaque(*source, src) &&
-                fadedCopy(texture, src, dst.w, dst.h, window, shown, tl)) {
+                fadedCopy(*source, texture, src, dst.w, dst.h, window, shown, tl)) {
                 ++drawCalls;
                 ++fastCalls;
                 return true;
