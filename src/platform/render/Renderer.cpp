@@ -104,6 +104,13 @@ struct Renderer::Impl {
     // largest of them, while fades draw), which then goes back at the fade's alpha.
     SDL_Texture* fadeScratch = nullptr;
     int fadeScratchWidth = 0, fadeScratchHeight = 0;
+    // The last draw, when it was an opaque solid fill of the output: a shading over it can be drawn as
+    // one opaque picture of the two (a sky's colour and its gradient). Any other draw forgets it.
+    struct OpaqueFill {
+        SDL_Rect rect;
+        Vertex colour;
+    };
+    std::optional<OpaqueFill> lastFill;
     SDL_Texture* stretchScratch = nullptr;  // a faded picture's scaled texels, before they are blended
     int stretchScratchWidth = 0, stretchScratchHeight = 0;
     std::uint64_t fadeScratchFrame = 0;
@@ -292,6 +299,7 @@ struct Renderer::Impl {
     // Common start of every frame; draws go to the frame texture when one is used.
     void startFrame() {
         restoreIfLost();
+        lastFill.reset();
         ++frame;
         if (frame % 60 == 0) {
             for (auto it = cache.begin(); it != cache.end();) {
@@ -683,6 +691,39 @@ struct Renderer::Impl {
         return picture;
     }
 
+    // The shading above drawn over an opaque colour, as one opaque picture; made on first use (by SDL's
+    // own blend, so it holds what the two drawn one after the other do). Null when it cannot be made.
+    SDL_Texture* shadingOver(const Vertex& colour, const Vertex& top, const Vertex& bottom, float span, float offset,
+                             int w, int h) {
+        const Uint32 format = opaquePictureFormat();
+        if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+        auto rgba = [](const Vertex& v) {
+            return std::uint64_t(v.r) << 24 | std::uint64_t(v.g) << 16 | std::uint64_t(v.b) << 8 | v.a;
+        };
+        int spanBits = 0, offsetBits = 0;
+        std::memcpy(&spanBits, &span, sizeof span);
+        std::memcpy(&offsetBits, &offset, sizeof offset);
+        const int rgb = int(colour.r) << 16 | int(colour.g) << 8 | colour.b;
+        // Told apart from the plain shading by a window no picture has.
+        const ScaledKey key{0, rgba(top) << 32 | rgba(bottom), spanBits, offsetBits, rgb, 0, w, h, -2, -2, 0, 0};
+        if (SDL_Texture* found = findScaled(key)) return found;
+        SDL_Texture* gradient = shading(top, bottom, span, offset, w, h);
+        if (!gradient || !makeRoomForScaled(w, h)) return nullptr;
+        SDL_Texture* picture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!picture) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        SDL_SetRenderTarget(sdl, picture);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, 255);
+        SDL_RenderFillRect(sdl, nullptr);
+        copy(gradient, nullptr, nullptr, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(sdl, previous);
+        applyClip();
+        keepScaled(key, picture);
+        return picture;
+    }
+
     // Destroys an entry's texture, first handing its pixels back when it kept the only copy.
     void release(Cached& c) {
         if (auto source = c.lentBy.lock(); source && source->lentTo(this) && c.texture)
@@ -819,7 +860,9 @@ struct Renderer::Impl {
     }
 
     // A copy or a fill for a plain quad on the software renderer; false when it is not plain.
-    bool drawPlainQuad(const TextureSource* source, BlendMode blend, std::span<const Vertex, 4> q) {
+    // `under`: the opaque fill drawn just before, if any.
+    bool drawPlainQuad(const TextureSource* source, BlendMode blend, std::span<const Vertex, 4> q,
+                       const std::optional<OpaqueFill>& under) {
         constexpr float kEdge = 1e-3f;
         const Vertex &tl = q[0], &tr = q[1], &bl = q[2], &br = q[3];
         if (!near(tl.y, tr.y, kEdge) || !near(bl.y, br.y, kEdge) || !near(tl.x, bl.x, kEdge) ||
@@ -839,6 +882,14 @@ struct Renderer::Impl {
             if (pastOrigin) return false;
             flush();
             if (clipEmpty || dst.w <= 0 || dst.h <= 0) return true;
+            if (blend == BlendMode::Normal && under && dst.x >= under->rect.x && dst.y >= under->rect.y && dst.x + dst.w <= under->rect.x + under->rect.w &&
+                dst.y + dst.h <= under->rect.y + under->rect.h)
+                if (SDL_Texture* picture = shadingOver(under->colour, tl, bl, bl.y - tl.y, tl.y - float(dst.y), dst.w, dst.h)) {
+                    copy(picture, nullptr, &dst, SDL_BLENDMODE_NONE);
+                    ++drawCalls;
+                    ++fastCalls;
+                    return true;
+                }
             if (SDL_Texture* picture = shading(tl, bl, bl.y - tl.y, tl.y - float(dst.y), dst.w, dst.h)) {
                 copy(picture, nullptr, &dst, toSdl(blend));
                 ++drawCalls;
@@ -890,6 +941,7 @@ struct Renderer::Impl {
             SDL_SetRenderDrawBlendMode(sdl, toSdl(opaque ? BlendMode::None : blend));
             SDL_SetRenderDrawColor(sdl, tl.r, tl.g, tl.b, tl.a);
             SDL_RenderFillRect(sdl, &dst);
+            if (opaque && intoWidth == 0) lastFill = OpaqueFill{dst, tl};
             ++drawCalls;
             ++fastCalls;
             return true;
@@ -1115,6 +1167,7 @@ void Renderer::endFrame() {
 void Renderer::clearRect(const ClipRect& area, std::uint32_t rgb, float alpha) {
     auto& im = *impl_;
     im.flush();
+    im.lastFill.reset();
     SDL_Rect r{area.x, area.y, area.width, area.height};
     if (r.w <= 0 || r.h <= 0) return;
     im.notePresentArea(area);
@@ -1128,6 +1181,7 @@ void Renderer::clearRect(const ClipRect& area, std::uint32_t rgb, float alpha) {
 
 void Renderer::setDamageClip(std::optional<ClipRect> area) {
     if (area == impl_->damage) return;
+    impl_->lastFill.reset();
     impl_->flush();
     if (area) impl_->notePresentArea(*area);
     impl_->damage = area;
@@ -1147,7 +1201,8 @@ bool Renderer::copiesPlainQuads() const { return impl_->fastPaths && impl_->isSo
 
 void Renderer::drawQuad(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex, 4> corners) {
     auto& im = *impl_;
-    if (im.fastPaths && im.isSoftware() && !im.lost && im.drawPlainQuad(source, blend, corners)) return;
+    const auto under = std::exchange(im.lastFill, std::nullopt);
+    if (im.fastPaths && im.isSoftware() && !im.lost && im.drawPlainQuad(source, blend, corners, under)) return;
     static constexpr int kQuad[6] = {0, 1, 2, 1, 3, 2};
     draw(source, smoothing, blend, corners, kQuad);
 }
@@ -1160,6 +1215,7 @@ void Renderer::upload(const TextureSource& source) {
 
 void Renderer::draw(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex> vertices,
                     std::span<const int> indices) {
+    impl_->lastFill.reset();
     if (vertices.empty()) return;
     SDL_Texture* texture = source ? impl_->textureFor(*source) : nullptr;
     if (source && !texture) return;
@@ -1184,6 +1240,7 @@ void Renderer::draw(const TextureSource* source, bool smoothing, BlendMode blend
 
 void Renderer::setClip(std::optional<ClipRect> clip) {
     if (clip == impl_->clip) return;
+    impl_->lastFill.reset();
     impl_->flush();
     impl_->clip = clip;
     impl_->applyClip();
@@ -1194,6 +1251,7 @@ std::optional<ClipRect> Renderer::clip() const { return impl_->clip; }
 void Renderer::renderInto(TextureSource& target, const std::function<void()>& drawing) {
     auto& im = *impl_;
     im.flush();
+    im.lastFill.reset();
     SDL_Texture* previous = SDL_GetRenderTarget(im.sdl);
     auto savedClip = im.clip;
     auto savedDamage = im.damage;

@@ -411,3 +411,50 @@ TEST(Renderer, ScaledQuadsCopyAsGeometryDrawsThemAlsoUnderAClip) {
             }
     }
 }
+
+// A shaded quad drawn right over an opaque fill that holds it (a sky's colour and its gradient) is
+// drawn as one opaque picture of the two: it looks exactly as the two drawn one after the other,
+// under a clip and as a damage area too; one that leaves the fill, or comes after another draw, is
+// drawn on its own. (The colours are compared: SDL's blend leaves the output's alpha a little under
+// opaque, which no window shows.)
+TEST(Renderer, AShadingOverAnOpaqueFillLooksAsTheTwoDrawnInTurn) {
+    constexpr int kW = 160, kH = 120;
+    struct Case {
+        const char* what;
+        std::array<Vertex, 4> fill, shading;
+    };
+    const auto sky = corners(0, 0, 160, 120, 0, 0, 0, 0, 0x4a90d9ff);
+    const std::vector<Case> cases = {
+        {"white fading out over the sky", sky, shaded(corners(0, 0, 160, 48, 0, 0, 0, 0, 0xffffffc0), 0xffffff00)},
+        {"at a fractional place inside it", sky, shaded(corners(10.5f, 20.25f, 150, 90.75f, 0, 0, 0, 0, 0x20ff4080), 0x00208030)},
+        {"leaving the fill", corners(0, 0, 100, 60, 0, 0, 0, 0, 0x4a90d9ff), shaded(corners(20, 10, 140, 100, 0, 0, 0, 0, 0xffffffc0), 0xffffff00)},
+    };
+    auto r = Renderer::createHeadless(kW, kH);
+    ASSERT_NE(r, nullptr);
+    const auto nothing = corners(0, 0, 10, 10, 0, 0, 0, 0, 0xffffff00);
+    auto frame = [&](const Case& c, bool between, std::optional<ClipRect> clip, std::optional<ClipRect> damage) {
+        r->beginFrame(0x102030);
+        r->setDamageClip(damage);
+        r->setClip(clip);
+        r->drawQuad(nullptr, false, BlendMode::Normal, c.fill);
+        if (between) r->drawQuad(nullptr, false, BlendMode::Normal, nothing);  // draws nothing, but comes between
+        r->drawQuad(nullptr, false, BlendMode::Normal, c.shading);
+        Bitmap px = r->readPixels();
+        r->endFrame();
+        return px;
+    };
+    const std::vector<std::optional<ClipRect>> clips = {std::nullopt, ClipRect{33, 21, 17, 9}, ClipRect{0, 40, 160, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& clip : clips)
+            for (bool asDamage : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (clip ? "clipped" : "whole") << (asDamage ? " as damage" : ""));
+                const auto cut = asDamage ? std::nullopt : clip, area = asDamage ? clip : std::nullopt;
+                const Bitmap merged = frame(c, false, cut, area), inTurn = frame(c, true, cut, area);
+                long long differ = 0;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x) differ += ((merged.pixel(x, y) ^ inTurn.pixel(x, y)) & 0xffffff00u) != 0;
+                EXPECT_EQ(differ, 0);
+            }
+    }
+}
