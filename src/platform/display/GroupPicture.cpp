@@ -87,17 +87,16 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
             Painter recorder(painter.renderer(), inPicture, &record_);
             content(recorder);
         }
+        render::Renderer& renderer = painter.renderer();
+        render::Bitmap px = renderer.renderToPixels(pw, ph, [&] { record_.play(renderer); });
+        if (px.width() != pw || px.height() != ph) return false;
+        straighten(px);
         if (!source_ || source_->width() != pw || source_->height() != ph) {
-            source_ = render::TextureSource::create(render::Bitmap(pw, ph));
+            source_ = render::TextureSource::create(std::move(px));
             texture_ = Texture::fromSource(source_);
         } else {
-            source_->replacePixels(render::Bitmap(pw, ph));
+            source_->replacePixels(std::move(px));
         }
-        render::Renderer& renderer = painter.renderer();
-        renderer.renderInto(*source_, [&] { record_.play(renderer); });
-        render::Bitmap px = source_->pixels();
-        straighten(px);
-        source_->replacePixels(std::move(px));
         shown_ = fingerprint;
         ++made_;
     }

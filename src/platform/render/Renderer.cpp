@@ -776,17 +776,31 @@ struct Renderer::Impl {
         auto& c = cache[source.id()];
         c.lastFrame = frame;
         if (c.texture && c.version == source.version()) return c.texture;
+        // New pixels of the same size go into the texture the old ones had (no new surface to clear).
+        SDL_Texture* reuse = nullptr;
+        if (c.texture && !source.lentTo(this)) std::swap(reuse, c.texture);
         release(c);
-        if (source.width() <= 0 || source.height() <= 0) return nullptr;
+        if (source.width() <= 0 || source.height() <= 0) {
+            if (reuse) SDL_DestroyTexture(reuse);
+            return nullptr;
+        }
         // Pixels another renderer keeps are copied, not taken from it.
         Bitmap borrowed;
         if (source.pixelsLent()) borrowed = source.copyRegion(0, 0, source.width(), source.height());
         const Bitmap& px = source.pixelsLent() ? borrowed : source.pixels();
         auto owner = source.weak_from_this();
         const bool keep = !source.pixelsLent() && !owner.expired() && canKeepOnlyCopy();
-        c.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32,
-                                      keep ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, px.width(),
-                                      px.height());
+        const int access = keep ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+        if (reuse) {
+            int w = 0, h = 0, was = -1;
+            Uint32 format = 0;
+            if (SDL_QueryTexture(reuse, &format, &was, &w, &h) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
+                was != access || w != px.width() || h != px.height()) {
+                SDL_DestroyTexture(reuse);
+                reuse = nullptr;
+            }
+        }
+        c.texture = reuse ? reuse : SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, access, px.width(), px.height());
         if (!c.texture) return nullptr;
         SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
         c.version = source.version();
@@ -1014,6 +1028,42 @@ struct Renderer::Impl {
         ++drawCalls;
         ++fastCalls;
         return true;
+    }
+
+    // Draws into a new width x height picture, starting from `from`'s pixels or transparent, and
+    // returns what it holds (empty when it could not be made).
+    Bitmap renderInto(int width, int height, const std::function<void()>& drawing, const TextureSource* from) {
+        flush();
+        lastFill.reset();
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        auto savedClip = clip;
+        auto savedDamage = damage;
+        SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!texture) return {};
+        damage.reset();
+        SDL_SetRenderTarget(sdl, texture);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        // Start from the current content so repeated draws accumulate.
+        if (from)
+            if (SDL_Texture* old = textureFor(*from)) copy(old, nullptr, nullptr, SDL_BLENDMODE_NONE);
+        clip.reset();
+        applyClip();
+        intoWidth = width;
+        intoHeight = height;
+        drawing();
+        flush();
+        intoWidth = intoHeight = 0;
+        Bitmap out(width, height, Bitmap::Unfilled{});
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.width() * 4) != 0)
+            out = Bitmap(width, height);
+        SDL_SetRenderTarget(sdl, previous);
+        SDL_DestroyTexture(texture);
+        clip = savedClip;
+        damage = savedDamage;
+        applyClip();
+        return out;
     }
 
     void restoreIfLost() {
@@ -1249,38 +1299,14 @@ void Renderer::setClip(std::optional<ClipRect> clip) {
 std::optional<ClipRect> Renderer::clip() const { return impl_->clip; }
 
 void Renderer::renderInto(TextureSource& target, const std::function<void()>& drawing) {
-    auto& im = *impl_;
-    im.flush();
-    im.lastFill.reset();
-    SDL_Texture* previous = SDL_GetRenderTarget(im.sdl);
-    auto savedClip = im.clip;
-    auto savedDamage = im.damage;
-    SDL_Texture* texture =
-        SDL_CreateTexture(im.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, target.width(), target.height());
-    if (!texture) return;
-    im.damage.reset();
-    SDL_SetRenderTarget(im.sdl, texture);
-    SDL_SetRenderDrawBlendMode(im.sdl, SDL_BLENDMODE_NONE);
-    // Start from the current content so repeated draws accumulate.
-    SDL_Texture* old = im.textureFor(target);
-    SDL_SetRenderDrawColor(im.sdl, 0, 0, 0, 0);
-    SDL_RenderClear(im.sdl);
-    if (old) im.copy(old, nullptr, nullptr, SDL_BLENDMODE_NONE);
-    im.clip.reset();
-    im.applyClip();
-    im.intoWidth = target.width();
-    im.intoHeight = target.height();
-    drawing();
-    im.flush();
-    im.intoWidth = im.intoHeight = 0;
-    Bitmap out(target.width(), target.height());
-    SDL_RenderReadPixels(im.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.width() * 4);
-    SDL_SetRenderTarget(im.sdl, previous);
-    SDL_DestroyTexture(texture);
-    im.clip = savedClip;
-    im.damage = savedDamage;
-    im.applyClip();
-    target.replacePixels(std::move(out));
+    if (target.width() <= 0 || target.height() <= 0) return;
+    Bitmap out = impl_->renderInto(target.width(), target.height(), drawing, &target);
+    if (!out.empty()) target.replacePixels(std::move(out));
+}
+
+Bitmap Renderer::renderToPixels(int width, int height, const std::function<void()>& drawing) {
+    if (width <= 0 || height <= 0) return {};
+    return impl_->renderInto(width, height, drawing, nullptr);
 }
 
 Bitmap Renderer::readPixels() {

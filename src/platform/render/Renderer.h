@@ -92,6 +92,8 @@ public:
     // Runs drawing() with output going into target's pixels (size = the target's size); the target is
     // cleared to transparent first. Nested calls are not supported.
     void renderInto(TextureSource& target, const std::function<void()>& drawing);
+    // The same into a new transparent width x height picture, returned as pixels.
+    Bitmap renderToPixels(int width, int height, const std::function<void()>& drawing);
 
     // The current target's pixels (what has been drawn so far this frame, after a flush).
     Bitmap readPixels();
