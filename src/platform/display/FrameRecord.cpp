@@ -185,8 +185,26 @@ void FrameRecord::add(std::shared_ptr<const render::TextureSource> source, bool 
     draws_.push_back(std::move(d));
 }
 
-void FrameRecord::play(render::Renderer& renderer, const std::optional<render::ClipRect>& area) const {
-    for (std::size_t i = 0; i < draws_.size(); ++i) {
+void FrameRecord::play(render::Renderer& renderer, const std::optional<render::ClipRect>& area, Cull cull) const {
+    // What a later opaque quad covers over the whole area cannot show: the draws before it are left out
+    // (the menu's scenery under an opaque background).
+    std::size_t first = 0;
+    const render::ClipRect wanted = area ? *area : render::ClipRect{0, 0, width_, height_};
+    auto holds = [](const render::ClipRect& outer, const render::ClipRect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    if (cull == Cull::Yes && wanted.width > 0 && wanted.height > 0)
+        for (std::size_t i = draws_.size(); i-- > 1;) {
+            const Draw& d = draws_[i];
+            if (!d.quad || !holds(marks_[i].bounds, wanted)) continue;
+            std::span<const render::Vertex, 4> q(vertices_.data() + d.firstVertex, 4);
+            if (auto cover = renderer.opaqueCover(d.source.get(), d.blend, q, d.clip); cover && holds(*cover, wanted)) {
+                first = i;
+                break;
+            }
+        }
+    for (std::size_t i = first; i < draws_.size(); ++i) {
         if (area && !overlaps(marks_[i].bounds, *area)) continue;
         const Draw& d = draws_[i];
         renderer.setClip(d.clip);

@@ -40,7 +40,10 @@ public:
 
     // Draws everything in order (each draw under its own clip; the renderer's damage clip narrows it).
     // Given an area, only the draws that can touch it: the others would be clipped away whole.
-    void play(render::Renderer& renderer, const std::optional<render::ClipRect>& area = std::nullopt) const;
+    // Draws wholly hidden under a later opaque quad are left out, unless told not to (a reference).
+    enum class Cull { Yes, No };
+    void play(render::Renderer& renderer, const std::optional<render::ClipRect>& area = std::nullopt,
+              Cull cull = Cull::Yes) const;
 
     const std::vector<DrawMark>& marks() const { return marks_; }
     std::size_t size() const { return draws_.size(); }

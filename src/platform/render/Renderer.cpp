@@ -1257,6 +1257,53 @@ void Renderer::drawQuad(const TextureSource* source, bool smoothing, BlendMode b
     draw(source, smoothing, blend, corners, kQuad);
 }
 
+std::optional<ClipRect> Renderer::opaqueCover(const TextureSource* source, BlendMode blend,
+                                              std::span<const Vertex, 4> q, const std::optional<ClipRect>& clip) {
+    auto& im = *impl_;
+    if (!im.fastPaths || im.lost || (blend != BlendMode::Normal && blend != BlendMode::None)) return std::nullopt;
+    constexpr float kEdge = 1e-3f;
+    const Vertex &tl = q[0], &tr = q[1], &bl = q[2], &br = q[3];
+    if (!near(tl.y, tr.y, kEdge) || !near(bl.y, br.y, kEdge) || !near(tl.x, bl.x, kEdge) || !near(tr.x, br.x, kEdge) ||
+        !(tr.x > tl.x) || !(bl.y > tl.y))
+        return std::nullopt;
+    if (blend == BlendMode::Normal) {
+        for (const Vertex& v : q)
+            if (v.a != 255) return std::nullopt;
+        if (source) {
+            // Not mirrored, and every texel it can sample opaque.
+            const float tw = float(source->width()), th = float(source->height());
+            const float u0 = tl.u * tw, u1 = tr.u * tw, v0 = tl.v * th, v1 = bl.v * th;
+            if (!near(tl.u, bl.u, 1e-6f) || !near(tr.u, br.u, 1e-6f) || !near(tl.v, tr.v, 1e-6f) ||
+                !near(bl.v, br.v, 1e-6f) || !(u1 > u0) || !(v1 > v0))
+                return std::nullopt;
+            const int x0 = std::max(0, int(std::floor(u0)) - 1), y0 = std::max(0, int(std::floor(v0)) - 1);
+            const int x1 = std::min(source->width(), int(std::ceil(u1)) + 1);
+            const int y1 = std::min(source->height(), int(std::ceil(v1)) + 1);
+            if (x1 <= x0 || y1 <= y0 || !im.regionOpaque(*source, SDL_Rect{x0, y0, x1 - x0, y1 - y0})) return std::nullopt;
+        }
+    }
+    int targetW = im.intoWidth, targetH = im.intoHeight;
+    if (targetW <= 0) SDL_GetRendererOutputSize(im.sdl, &targetW, &targetH);
+    // An edge inside the target may land a pixel either way (a copy or the rasteriser): a pixel in
+    // from it is surely covered; an edge at or past the target's is covered up to it.
+    auto inner = [](float edge, int limit, int inward) {
+        const float e = inward > 0 ? std::ceil(edge) : std::floor(edge);
+        if (inward > 0) return edge <= 0 ? 0 : int(e) + 1;
+        return edge >= float(limit) ? limit : int(e) - 1;
+    };
+    const int left = inner(tl.x, targetW, 1), right = inner(tr.x, targetW, -1);
+    const int top = inner(tl.y, targetH, 1), bottom = inner(bl.y, targetH, -1);
+    ClipRect cover{left, top, right - left, bottom - top};
+    if (clip) {
+        const int cx0 = std::max(cover.x, clip->x), cy0 = std::max(cover.y, clip->y);
+        const int cx1 = std::min(cover.x + cover.width, clip->x + clip->width);
+        const int cy1 = std::min(cover.y + cover.height, clip->y + clip->height);
+        cover = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+    }
+    if (cover.width <= 0 || cover.height <= 0) return std::nullopt;
+    return cover;
+}
+
 void Renderer::flush() { impl_->flush(); }
 
 void Renderer::upload(const TextureSource& source) {

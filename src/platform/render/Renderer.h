@@ -84,6 +84,11 @@ public:
               std::span<const int> indices = {});
     // A quad: corners top-left, top-right, bottom-left, bottom-right. Plain ones take a fast path.
     void drawQuad(const TextureSource* source, bool smoothing, BlendMode blend, std::span<const Vertex, 4> corners);
+    // The target pixels a quad surely covers with opaque pixels (under its clip), whatever path draws
+    // it: what lies under them there cannot show. Nullopt when it may let something through, or when
+    // fast paths are off (reference frames draw everything).
+    std::optional<ClipRect> opaqueCover(const TextureSource* source, BlendMode blend, std::span<const Vertex, 4> corners,
+                                        const std::optional<ClipRect>& clip);
     // Creates the source's texture now, so the first frame that draws it does not wait for it.
     void upload(const TextureSource& source);
     void setClip(std::optional<ClipRect> clip);  // nullopt = whole target

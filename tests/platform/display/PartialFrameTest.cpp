@@ -16,6 +16,7 @@
 #include "platform/display/FontRegistry.h"
 #include "platform/display/FrameRecord.h"
 #include "platform/display/Image.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -340,3 +341,79 @@ TEST(ChangedAreas, OldAndNewBoundsOfWhatMovedCameOrWent) {
 }
 
 }  // namespace
+
+// Draws wholly under a later opaque quad that covers the area drawn are left out: the picture is the
+// one every draw makes, and fewer draws reach the renderer. A cover that lets anything through (a
+// fade, a transparent texel, a turn) or leaves part of the area uncovered leaves every draw in.
+TEST(PartialFrames, DrawsHiddenUnderAnOpaqueCoverAreLeftOut) {
+    auto opaque = [](int w, int h, bool oneClearTexel) {
+        render::Bitmap b(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) b.setPixel(x, y, (std::uint32_t(x * 5 & 255) << 24) | (std::uint32_t(y * 3 & 255) << 16) | 0xff);
+        if (oneClearTexel) b.setPixel(w / 2, h / 2, 0x00000000);
+        return Texture::fromBitmap(std::move(b));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DisplayObjectContainer&)> cover;
+        std::optional<render::ClipRect> area;
+        bool culls;
+    };
+    const std::vector<Case> cases = {
+        {"an opaque picture over the whole output", [&](DisplayObjectContainer& c) { c.addChild(std::make_unique<Image>(opaque(kW, kH, false))); }, std::nullopt, true},
+        {"a larger one, stretched, reaching past the edges", [&](DisplayObjectContainer& c) {
+             auto& i = c.addChild(std::make_unique<Image>(opaque(160, 120, false)));
+             i.setPosition(-20.5, -40.25);
+             i.setScale(2.4);
+         }, std::nullopt, true},
+        {"an opaque quad over a small area", [](DisplayObjectContainer& c) {
+             c.addChild(std::make_unique<Quad>(100, 80, 0x336699)).setPosition(50.5, 40.5);
+         }, render::ClipRect{60, 50, 40, 30}, true},
+        {"the same quad, the area past its edge", [](DisplayObjectContainer& c) {
+             c.addChild(std::make_unique<Quad>(100, 80, 0x336699)).setPosition(50.5, 40.5);
+         }, render::ClipRect{60, 50, 100, 30}, false},
+        {"a nearly opaque picture", [&](DisplayObjectContainer& c) {
+             c.addChild(std::make_unique<Image>(opaque(kW, kH, false))).setAlpha(0.99);
+         }, std::nullopt, false},
+        {"a picture with one clear texel", [&](DisplayObjectContainer& c) { c.addChild(std::make_unique<Image>(opaque(kW, kH, true))); }, std::nullopt, false},
+        {"a turned picture", [&](DisplayObjectContainer& c) {
+             auto& i = c.addChild(std::make_unique<Image>(opaque(kW * 2, kH * 2, false)));
+             i.setPosition(-100, -100);
+             i.setRotation(0.1);
+         }, std::nullopt, false},
+    };
+    auto r = render::Renderer::createHeadless(kW, kH, render::Backend::Software);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayObjectContainer root;
+        root.addChild(std::make_unique<Image>(patterned(kW, kH)));
+        for (int i = 0; i < 5; ++i) root.addChild(std::make_unique<Quad>(30, 20, 0x20a040 + i)).setPosition(40.0 * i + 3, 60);
+        c.cover(root);
+        auto& top = root.addChild(std::make_unique<Image>(patterned(40, 30)));
+        top.setPosition(70, 55);
+        top.setAlpha(0.6);
+        FrameRecord record;
+        record.clear(kW, kH);
+        {
+            Painter painter(*r, {}, &record);
+            root.render(painter, 1.0);
+        }
+        auto frame = [&](FrameRecord::Cull cull) {
+            r->beginFrame(0x204060);
+            if (c.area) r->setDamageClip(c.area);
+            record.play(*r, c.area, cull);
+            r->setDamageClip(std::nullopt);
+            r->flush();
+            const int calls = r->drawCallCount();
+            render::Bitmap px = r->readPixels();
+            r->endFrame();
+            return std::pair{std::move(px), calls};
+        };
+        const auto [all, allCalls] = frame(FrameRecord::Cull::No);
+        const auto [culled, culledCalls] = frame(FrameRecord::Cull::Yes);
+        std::string where;
+        EXPECT_TRUE(sameBitmaps(culled, all, where)) << where;
+        if (c.culls) EXPECT_LT(culledCalls, allCalls);
+        else EXPECT_EQ(culledCalls, allCalls);
+    }
+}
