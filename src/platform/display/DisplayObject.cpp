@@ -30,6 +30,11 @@ void DisplayObject::setDrawnAsPicture(std::optional<double> atScale, std::option
     markChanged();
 }
 
+void DisplayObject::preparePicture(Painter& painter, double parentAlpha) {
+    if (alpha_ > 0) return;
+    renderPicture(painter, parentAlpha);
+}
+
 bool DisplayObject::renderPicture(Painter& painter, double parentAlpha) {
     if (!picture_ || !painter.picturesAllowed()) return false;
     return picture_->draw(painter, *this, parentAlpha * alpha_, [this](Painter& inPicture) {

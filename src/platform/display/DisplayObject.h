@@ -75,6 +75,8 @@ public:
     // Draws the object as its picture when it has one and the painter allows it; false when the
     // object is to be drawn live (render()). The painter's matrix is already the object's.
     bool renderPicture(Painter& painter, double parentAlpha);
+    // Makes the picture of an object drawn as one while it is faded out, drawing nothing.
+    void preparePicture(Painter& painter, double parentAlpha);
 
     // ---- Size -------------------------------------------------------------------------------
     // The object's own content in its local space (containers: the union of their children).

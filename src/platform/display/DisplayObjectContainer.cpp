@@ -171,7 +171,18 @@ void DisplayObjectContainer::render(Painter& painter, double parentAlpha) {
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         DisplayObject& child = *children_[i];
-        if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0) continue;
+        if (!child.visible() || child.scaleX() == 0 || child.scaleY() == 0) continue;
+        if (child.alpha() <= 0) {
+            // Faded out, to be shown as a picture (a list waiting to fade in): its picture is made
+            // while nothing of it shows, not in the first frame that shows it.
+            if (child.picture()) {
+                painter.push();
+                painter.prependMatrix(child.transformationMatrix());
+                child.preparePicture(painter, alpha);
+                painter.pop();
+            }
+            continue;
+        }
         renderChild(painter, child, alpha);
     }
     if (clipped) painter.pop();

@@ -77,7 +77,7 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
     seen_ = fingerprint;
     if (changed) lastChange_ = frame;
     if (!source_ || fingerprint != shown_) {
-        if (source_ && unsettled) return false;
+        if (source_ && unsettled) return alpha <= 0;  // live until it settles; faded out, nothing to draw
         const double ox = m.a * (px0 / kx) + m.tx, oy = m.d * (py0 / ky) + m.ty;
         shiftX_ = ox - std::floor(ox);
         shiftY_ = oy - std::floor(oy);
@@ -101,6 +101,7 @@ bool GroupPicture::draw(Painter& painter, const DisplayObject& object, double al
         ++made_;
     }
 
+    if (alpha <= 0) return true;  // made ahead, while nothing of it shows
     // Texels above or left of the output's origin are left out, whole ones: a quad reaching past the
     // origin would be rasterised rather than copied.
     auto firstShown = [](double outputEdge, double texel, int texels) {

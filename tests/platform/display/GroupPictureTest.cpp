@@ -171,3 +171,21 @@ TEST(GroupPicture, SurvivesALostContextAndAResizeAndGoesWhenDropped) {
     EXPECT_EQ(p.engine.list->picture(), nullptr);
     EXPECT_EQ(p.unmatched(), 0);
 }
+
+// Faded out and about to fade in (a list entering a screen), the picture is made while nothing of it
+// shows, so the first frame that shows it only draws it; nothing shows until then.
+TEST(GroupPicture, IsMadeWhileFadedOutAndShowsOnlyOnceFadedIn) {
+    Pair p;
+    p.both([](Scene& s) {
+        for (Quad* c : s.card) c->setVisible(false);  // nothing overlaps: faded as one, it looks as faded alone
+        s.list->setScale(Scene::kRest + 0.6);
+        s.list->setAlpha(0);
+    });
+    EXPECT_EQ(p.unmatched(), 0) << "nothing of it shows";
+    EXPECT_EQ(p.made(), 1) << "made while faded out";
+    EXPECT_EQ(p.unmatched(), 0);
+    EXPECT_EQ(p.made(), 1) << "and not again while nothing changes";
+    p.both([](Scene& s) { s.list->setAlpha(0.4); });
+    EXPECT_LE(p.unmatched(), 2 * (kW + kH));
+    EXPECT_EQ(p.made(), 1) << "the first frame that shows it draws the picture made ahead";
+}
