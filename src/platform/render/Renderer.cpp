@@ -531,6 +531,13 @@ struct Renderer::Impl {
         const ScaledKey key{0, rgb, 0, 0, 0, 0, w, h, -1, -1, 0, 0};
         if (SDL_Texture* found = findScaled(key)) return found;
         if (!makeRoomForScaled(w, h)) return nullptr;
+        SDL_Texture* picture = filledPicture(format, colour, w, h, nullptr);
+        if (picture) keepScaled(key, picture);
+        return picture;
+    }
+
+    // A new w x h target picture in `format` of one opaque colour, `over` (if any) blended on it.
+    SDL_Texture* filledPicture(Uint32 format, const Vertex& colour, int w, int h, SDL_Texture* over) {
         SDL_Texture* picture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!picture) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
@@ -539,9 +546,9 @@ struct Renderer::Impl {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, 255);
         SDL_RenderFillRect(sdl, nullptr);
+        if (over) copy(over, nullptr, nullptr, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(sdl, previous);
         applyClip();
-        keepScaled(key, picture);
         return picture;
     }
 
@@ -709,18 +716,8 @@ struct Renderer::Impl {
         if (SDL_Texture* found = findScaled(key)) return found;
         SDL_Texture* gradient = shading(top, bottom, span, offset, w, h);
         if (!gradient || !makeRoomForScaled(w, h)) return nullptr;
-        SDL_Texture* picture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!picture) return nullptr;
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-        SDL_SetRenderTarget(sdl, picture);
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, 255);
-        SDL_RenderFillRect(sdl, nullptr);
-        copy(gradient, nullptr, nullptr, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(sdl, previous);
-        applyClip();
-        keepScaled(key, picture);
+        SDL_Texture* picture = filledPicture(format, colour, w, h, gradient);
+        if (picture) keepScaled(key, picture);
         return picture;
     }
 
