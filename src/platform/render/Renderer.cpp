@@ -387,22 +387,10 @@ struct Renderer::Impl {
         SDL_Rect pictureFrom = from, pictureTo = whole;
         // Stretched as it is first (only the part shown), then blended 1:1: SDL's scaled blend is
         // several times slower than the two.
-        if ((from.w != w || from.h != h) && isSoftware() && stretchInto(to.w, to.h) && from.x >= 0 && from.y >= 0 &&
-            from.x + from.w <= source.width() && from.y + from.h <= source.height()) {
-            Texels texels = texelsOf(source, texture);
-            void* out = nullptr;
-            int pitch = 0;
-            bool stretched = false;
-            if (texels.data && SDL_LockTexture(stretchScratch, &part, &out, &pitch) == 0) {
-                stretched = stretchWindow(texels.data, texels.pitch, {from.x, from.y, from.w, from.h}, w, h,
-                                          {window.x, window.y, window.w, window.h}, static_cast<std::uint8_t*>(out), pitch);
-                SDL_UnlockTexture(stretchScratch);
-            }
-            if (texels.locked) SDL_UnlockTexture(texels.locked);
-            if (stretched) {
-                picture = stretchScratch;
-                pictureFrom = pictureTo = part;
-            }
+        if ((from.w != w || from.h != h) && isSoftware() && stretchInto(to.w, to.h) &&
+            stretchOnto(source, texture, from, w, h, window, stretchScratch, part)) {
+            picture = stretchScratch;
+            pictureFrom = pictureTo = part;
         }
         SDL_SetRenderTarget(sdl, fadeScratch);
         SDL_RenderSetClipRect(sdl, &part);
@@ -453,15 +441,11 @@ struct Renderer::Impl {
         if (surface) out = surface->format->format;
         else if (window) out = SDL_GetWindowPixelFormat(window);
         switch (out) {
-            case SDL_PIXELFORMAT_ARGB8888: out = SDL_PIXELFORMAT_RGB888; break;
-            case SDL_PIXELFORMAT_ABGR8888: out = SDL_PIXELFORMAT_BGR888; break;
-            case SDL_PIXELFORMAT_RGBA8888: out = SDL_PIXELFORMAT_RGBX8888; break;
-            case SDL_PIXELFORMAT_BGRA8888: out = SDL_PIXELFORMAT_BGRX8888; break;
             case SDL_PIXELFORMAT_RGB888:
             case SDL_PIXELFORMAT_BGR888:
             case SDL_PIXELFORMAT_RGBX8888:
             case SDL_PIXELFORMAT_BGRX8888: break;
-            default: out = SDL_PIXELFORMAT_UNKNOWN;
+            default: out = twinOf(out);
         }
         opaqueFormat = out;
         return out;
@@ -590,31 +574,36 @@ struct Renderer::Impl {
         return {static_cast<const std::uint8_t*>(pixels), pitch, texture};
     }
 
+    // Writes the window of src stretched to w x h into `into` (a streaming texture whose texels lie as
+    // RGBA32's do) at `at`, the window's size. False when the texels cannot be read here or written.
+    bool stretchOnto(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h,
+                     const SDL_Rect& window, SDL_Texture* into, const SDL_Rect& at) {
+        if (src.x < 0 || src.y < 0 || src.x + src.w > source.width() || src.y + src.h > source.height()) return false;
+        Texels texels = texelsOf(source, texture);
+        if (!texels.data) return false;
+        void* out = nullptr;
+        int pitch = 0;
+        bool made = SDL_LockTexture(into, &at, &out, &pitch) == 0;
+        if (made) {
+            made = stretchWindow(texels.data, texels.pitch, {src.x, src.y, src.w, src.h}, w, h,
+                                 {window.x, window.y, window.w, window.h}, static_cast<std::uint8_t*>(out), pitch);
+            SDL_UnlockTexture(into);
+        }
+        if (texels.locked) SDL_UnlockTexture(texels.locked);
+        return made;
+    }
+
     // The window of src stretched to w x h as a new streaming picture of the window's size in the given
     // format (whose texels lie as RGBA32's do). False when the texels cannot be read here (nothing made);
     // true with a null picture when it could not be made.
     bool stretchedOnCpu(const TextureSource& source, SDL_Texture* texture, const SDL_Rect& src, int w, int h,
                         const SDL_Rect& window, Uint32 format, SDL_Texture*& picture) {
-        picture = nullptr;
-        if (src.x < 0 || src.y < 0 || src.x + src.w > source.width() || src.y + src.h > source.height()) return false;
-        Texels texels = texelsOf(source, texture);
-        if (!texels.data) return false;
         picture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STREAMING, window.w, window.h);
-        void* out = nullptr;
-        int pitch = 0;
-        bool made = picture && SDL_LockTexture(picture, nullptr, &out, &pitch) == 0;
-        if (made) {
-            made = stretchWindow(texels.data, texels.pitch, {src.x, src.y, src.w, src.h}, w, h,
-                                 {window.x, window.y, window.w, window.h}, static_cast<std::uint8_t*>(out), pitch);
-            SDL_UnlockTexture(picture);
-        }
-        if (texels.locked) SDL_UnlockTexture(texels.locked);
-        if (!made && picture) {
-            SDL_DestroyTexture(picture);
-            picture = nullptr;
-            return false;
-        }
-        return true;
+        if (!picture) return true;
+        if (stretchOnto(source, texture, src, w, h, window, picture, SDL_Rect{0, 0, window.w, window.h})) return true;
+        SDL_DestroyTexture(picture);
+        picture = nullptr;
+        return false;
     }
 
     // The region src of texture scaled to w x h, made on first use. Call between batches. Given a
@@ -670,14 +659,23 @@ struct Renderer::Impl {
 
     // A w x h picture of a quad shaded from top to bottom whose top edge sits `offset` below the
     // picture's top, made on first use. Rows take the colour at their centres.
-    SDL_Texture* shading(const Vertex& top, const Vertex& bottom, float span, float offset, int w, int h) {
+    // The key of a shading's picture; `under` the opaque colour it lies on, if any.
+    static ScaledKey shadingKey(const Vertex& top, const Vertex& bottom, float span, float offset, int w, int h,
+                                const Vertex* under) {
         auto rgba = [](const Vertex& v) {
             return std::uint64_t(v.r) << 24 | std::uint64_t(v.g) << 16 | std::uint64_t(v.b) << 8 | v.a;
         };
         int spanBits = 0, offsetBits = 0;
         std::memcpy(&spanBits, &span, sizeof span);
         std::memcpy(&offsetBits, &offset, sizeof offset);
-        const ScaledKey key{0, rgba(top) << 32 | rgba(bottom), spanBits, offsetBits, 0, 0, w, h};
+        if (!under) return ScaledKey{0, rgba(top) << 32 | rgba(bottom), spanBits, offsetBits, 0, 0, w, h};
+        // Told apart from the plain shading by a window no picture has.
+        const int rgb = int(under->r) << 16 | int(under->g) << 8 | under->b;
+        return ScaledKey{0, rgba(top) << 32 | rgba(bottom), spanBits, offsetBits, rgb, 0, w, h, -2, -2, 0, 0};
+    }
+
+    SDL_Texture* shading(const Vertex& top, const Vertex& bottom, float span, float offset, int w, int h) {
+        const ScaledKey key = shadingKey(top, bottom, span, offset, w, h, nullptr);
         if (SDL_Texture* found = findScaled(key)) return found;
         if (!makeRoomForScaled(w, h)) return nullptr;
         SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -704,15 +702,7 @@ struct Renderer::Impl {
                              int w, int h) {
         const Uint32 format = opaquePictureFormat();
         if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
-        auto rgba = [](const Vertex& v) {
-            return std::uint64_t(v.r) << 24 | std::uint64_t(v.g) << 16 | std::uint64_t(v.b) << 8 | v.a;
-        };
-        int spanBits = 0, offsetBits = 0;
-        std::memcpy(&spanBits, &span, sizeof span);
-        std::memcpy(&offsetBits, &offset, sizeof offset);
-        const int rgb = int(colour.r) << 16 | int(colour.g) << 8 | colour.b;
-        // Told apart from the plain shading by a window no picture has.
-        const ScaledKey key{0, rgba(top) << 32 | rgba(bottom), spanBits, offsetBits, rgb, 0, w, h, -2, -2, 0, 0};
+        const ScaledKey key = shadingKey(top, bottom, span, offset, w, h, &colour);
         if (SDL_Texture* found = findScaled(key)) return found;
         SDL_Texture* gradient = shading(top, bottom, span, offset, w, h);
         if (!gradient || !makeRoomForScaled(w, h)) return nullptr;
